@@ -1,0 +1,28 @@
+// The closing lines of a pass and the OPERATION menu that sets isel.
+#include <cmath>
+#include <limits>
+
+#include "driver/driver.h"
+#include "entry/wgstate.h"
+#include "text/text.h"
+
+namespace {
+constexpr text::Layout rule{"(6X,72(1H-))"};
+constexpr text::Layout stored{"(6X,'Output data stored in User filename: ',A20)"};
+constexpr text::Layout menu{
+    "(/,6X,'Rectangular Waveguide calculations completed.',' Select next OPERATION:',/,15X,"
+    "'1. Select new OPTION.',/,15X,'2. RECYCLE and CONTINUE.',/,14X,'*3. EXIT to operating system.')"};
+constexpr text::Layout prompt{"(6X,'OPERATION selected = ')"};
+}  // namespace
+
+void next_operation(pass_workspace& w) {
+    const bool storing = wgstate.blk3.istore == 1;
+    if (storing) text::write(text::output_file_unit, rule);
+    text::write(text::screen, rule);
+    if (storing) text::write_report(true, stored, {wgstate.blk1.fn});
+    text::write(text::screen, menu);
+    text::write(text::screen, prompt, {}, text::Advance::no);
+    text::read(text::keyboard, text::number_layout, w.sel);
+    wgstate.blk3.isel = text::nearest_integer(w.sel);
+    if (wgstate.blk3.isel < 1) wgstate.blk3.isel = 3;
+}

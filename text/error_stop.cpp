@@ -1,0 +1,34 @@
+// The end of the program when an input or file failure cannot be handed back:
+// two lines on standard error, every file written out, exit status 2.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "text/text.h"
+#include "text/unit_table.h"
+
+namespace text {
+
+void error_stop(int unit, std::string_view message, Where where) {
+    char unit_text[300];
+    const std::string_view described = detail::describe_unit(unit, unit_text, sizeof unit_text);
+    char report[1200];
+    int len = std::snprintf(report, sizeof report, "Error stop at %s:%u, unit %d%s%.*s\r\n",
+                            where.file_name(), unsigned(where.line()), unit, described.empty() ? "" : ", ",
+                            int(described.size()), described.data());
+    len += std::snprintf(report + len, sizeof report - std::size_t(len), "Morvane run-time error: %.*s\r\n",
+                         int(message.size()), message.data());
+    detail::close_all_quietly();
+    const char* p = report;
+    std::size_t left = std::size_t(std::min<int>(len, int(sizeof report) - 1));
+    while (left > 0) {
+        const ssize_t n = ::write(STDERR_FILENO, p, left);
+        if (n <= 0) break;
+        p += n;
+        left -= std::size_t(n);
+    }
+    std::_Exit(2);
+}
+
+}  // namespace text

@@ -1,0 +1,161 @@
+#pragma once
+// Layout strings: the notation of every written and read line, parsed into a
+// flat list of items when the program is compiled, never while it runs.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace text {
+
+enum class ItemKind : std::uint8_t {
+    blank_skip,   // nX
+    real_field,   // Fw.d
+    int_field,    // Iw
+    text_field,   // Aw
+    literal,      // 'quoted' or nH counted text
+    line_end,     // /
+    group_open,   // k( ... the repeat count is in `count`, the matching close in `partner`
+    group_close,  // ... )  `partner` is the matching open
+};
+
+struct LayoutItem {
+    ItemKind kind = ItemKind::line_end;
+    std::uint16_t width = 0;     // w of Fw.d, Iw, Aw; n of nX
+    std::uint16_t decimals = 0;  // d of Fw.d
+    std::uint16_t count = 0;     // repeat count of a group
+    std::uint16_t partner = 0;   // index of the matching parenthesis
+    std::string_view chars;      // characters of a literal
+
+    static constexpr LayoutItem make(ItemKind kind, unsigned width = 0, unsigned decimals = 0,
+                                     unsigned count = 0, std::string_view chars = {}) {
+        LayoutItem item;
+        item.kind = kind;
+        item.width = std::uint16_t(width);
+        item.decimals = std::uint16_t(decimals);
+        item.count = std::uint16_t(count);
+        item.chars = chars;
+        return item;
+    }
+
+    constexpr bool is_value_field() const {
+        return kind == ItemKind::real_field || kind == ItemKind::int_field ||
+               kind == ItemKind::text_field;
+    }
+};
+
+class Layout {
+public:
+    static constexpr std::size_t max_items = 64;
+
+    // A malformed literal fails to compile: every layout is a fixed string.
+    consteval Layout(const char* source) : source_(source) { parse(); }
+
+    constexpr std::size_t size() const { return size_; }
+    constexpr const LayoutItem& operator[](std::size_t i) const { return items_[i]; }
+    constexpr bool has_value_fields() const { return value_fields_ > 0; }
+    // Where the walk starts over when values are left at the end of the layout:
+    // the last repeated group of the outermost level, or the start.
+    constexpr std::size_t reversion_point() const { return reversion_; }
+    constexpr std::string_view source() const { return source_; }
+
+private:
+    // Reached only for a malformed literal; the compiler then reports the call
+    // of this non-constant function together with the reason.
+    static void malformed_layout(const char* why);
+    consteval void require(bool ok, const char* why) {
+        if (!ok) malformed_layout(why);
+    }
+    consteval void fail(const char* why) { require(false, why); }
+
+    consteval void add(LayoutItem item) {
+        if (size_ == max_items) fail("too many items");
+        if (item.is_value_field()) ++value_fields_;
+        items_[size_++] = item;
+    }
+
+    consteval unsigned number(std::size_t& p) {
+        if (p >= source_.size() || source_[p] < '0' || source_[p] > '9') fail("number expected");
+        unsigned n = 0;
+        while (p < source_.size() && source_[p] >= '0' && source_[p] <= '9')
+            n = n * 10 + unsigned(source_[p++] - '0');
+        return n;
+    }
+
+    consteval void parse() {
+        std::size_t p = 0;
+        while (p < source_.size() && source_[p] == ' ') ++p;
+        if (p == source_.size() || source_[p] != '(') fail("layout must open with (");
+        ++p;
+        std::array<std::uint16_t, 8> open_groups{};
+        std::size_t depth = 0;
+        for (;;) {
+            if (p >= source_.size()) fail("unclosed layout");
+            const char ch = source_[p];
+            if (ch == ' ' || ch == ',') {
+                ++p;
+            } else if (ch == '/') {
+                add(LayoutItem::make(ItemKind::line_end));
+                ++p;
+            } else if (ch == '\'') {
+                const std::size_t end = source_.find('\'', p + 1);
+                if (end == std::string_view::npos) fail("unclosed quote");
+                add(LayoutItem::make(ItemKind::literal, 0, 0, 0, source_.substr(p + 1, end - p - 1)));
+                p = end + 1;
+            } else if (ch == ')') {
+                ++p;
+                if (depth == 0) break;
+                const std::uint16_t open = open_groups[--depth];
+                items_[open].partner = std::uint16_t(size_);
+                LayoutItem close = LayoutItem::make(ItemKind::group_close);
+                close.partner = open;
+                add(close);
+            } else {
+                unsigned repeat = 1;
+                const bool counted = ch >= '0' && ch <= '9';
+                if (counted) repeat = number(p);
+                if (p >= source_.size()) fail("descriptor expected");
+                const char letter = source_[p++];
+                if (letter == '(') {
+                    if (depth == open_groups.size()) fail("groups nested too deep");
+                    if (depth == 0) reversion_ = size_;
+                    open_groups[depth++] = std::uint16_t(size_);
+                    add(LayoutItem::make(ItemKind::group_open, 0, 0, repeat));
+                } else if (letter == 'X') {
+                    if (!counted) fail("X needs a count");
+                    add(LayoutItem::make(ItemKind::blank_skip, repeat));
+                } else if (letter == 'H') {
+                    if (!counted || p + repeat > source_.size()) fail("bad counted text");
+                    add(LayoutItem::make(ItemKind::literal, 0, 0, 0, source_.substr(p, repeat)));
+                    p += repeat;
+                } else if (letter == 'F' || letter == 'I' || letter == 'A') {
+                    const unsigned width = number(p);
+                    LayoutItem field = LayoutItem::make(ItemKind::text_field, width);
+                    if (letter == 'F') {
+                        if (p >= source_.size() || source_[p] != '.') fail("F needs .d");
+                        ++p;
+                        field.kind = ItemKind::real_field;
+                        field.decimals = std::uint16_t(number(p));
+                        if (field.decimals > 9) fail("at most 9 decimals");
+                    } else {
+                        field.kind = letter == 'I' ? ItemKind::int_field : ItemKind::text_field;
+                    }
+                    if (field.width == 0) fail("zero field width");
+                    for (unsigned k = 0; k < repeat; ++k) add(field);
+                } else {
+                    fail("unknown descriptor");
+                }
+            }
+        }
+        if (depth != 0) fail("unbalanced parentheses");
+    }
+
+    std::string_view source_;
+    std::array<LayoutItem, max_items> items_{};
+    std::size_t size_ = 0;
+    std::size_t value_fields_ = 0;
+    std::size_t reversion_ = 0;
+};
+
+}  // namespace text

@@ -1,0 +1,104 @@
+#pragma once
+// The console and report text layer: every line the program writes or reads
+// passes through here.
+//
+//   Layout strings ............ layout.h (parsed when the program is compiled)
+//   Values of a statement ..... value.h, fixed_text.h
+//   Field rendering ........... render_field.cpp
+//   Write statements .......... render_statement.cpp, units.cpp
+//   Input fields .............. read_field.cpp
+//   Units, files, delivery .... units.cpp
+//   Whole numbers ............. whole_number.cpp
+//   Date and time ............. date_and_time.cpp
+//   Error stops ............... error_stop.cpp
+//   Floating-point setup ...... floating_point.cpp
+
+#include <cstdint>
+#include <initializer_list>
+#include <source_location>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "text/fixed_text.h"
+#include "text/layout.h"
+#include "text/value.h"
+
+namespace text {
+
+// ---- Units ---------------------------------------------------------------
+inline constexpr int output_file_unit = 1;  // the report file named by the user
+inline constexpr int defaults_unit = 2;     // the defaults file
+inline constexpr int keyboard = 5;          // standard input
+inline constexpr int screen = 6;            // standard output
+
+enum class Advance : bool { no, yes };
+enum class OpenStatus { old, none };
+enum class ReadResult { ok, bad_value, end_of_input };
+
+using Where = std::source_location;
+
+// Connects the keyboard and the screen. The process entry passes 0 and 1.
+void connect_console(int input_fd, int output_fd);
+
+// Opens a named file on a unit; every failure is an error stop.
+void open_unit(int unit, std::string_view name, OpenStatus status, Where where = Where::current());
+
+// Writes every buffered byte of every unit, closes the named files and
+// leaves the console connected. Run at every end of the process.
+void close_all();
+
+// ---- Write statements ----------------------------------------------------
+void write(int unit, const Layout& layout, std::initializer_list<Value> values = {},
+           Advance advance = Advance::yes, Where where = Where::current());
+
+// A report line: to the screen, then the same to the output file when asked.
+void write_report(bool to_output_file, const Layout& layout, std::initializer_list<Value> values = {},
+                  Where where = Where::current());
+
+// The text of one statement appended to `out`; no device is involved.
+void render_statement(std::string& out, const Layout& layout, std::span<const Value> values,
+                      bool advancing);
+
+// Exactly w characters at `out`.
+void render_real(char* out, float value, int w, int d);
+void render_int(char* out, std::int32_t value, int w);
+void render_text(char* out, std::string_view value, int w);
+
+// ---- Read statements -----------------------------------------------------
+inline constexpr Layout number_layout{"(F13.0)"};
+inline constexpr Layout name_layout{"(A20)"};
+
+// One line from the keyboard or the defaults file. On the keyboard a bad value
+// or the end of input is an error stop, so only `ok` comes back; on the
+// defaults file the target keeps its value when the result is not `ok`.
+ReadResult read(int unit, const Layout& layout, float& target, Where where = Where::current());
+ReadResult read(int unit, const Layout& layout, FixedText<20>& target, Where where = Where::current());
+ReadResult read(int unit, const Layout& layout, Where where = Where::current());  // line discarded
+
+// The characters of a line that a field of `width` reads.
+std::string_view take_field(std::string_view line, std::size_t width, bool numeric);
+// A numeric field's value; false for a bad value (value untouched).
+bool interpret_number(std::string_view field, float& value);
+
+// ---- Whole numbers from reals -------------------------------------------
+// A typed choice as an integer: nearest, halves away from zero. Both
+// conversions saturate at the 32-bit range and give 0 for NaN.
+std::int32_t nearest_integer(float value);
+// The integer part, truncated toward zero (the sweep count).
+std::int32_t truncated_integer(float value);
+
+// ---- Date and time -------------------------------------------------------
+struct DateAndTime {
+    std::int32_t values[8];  // year, month, day, UTC offset (min), hour, minute, second, ms
+};
+DateAndTime date_and_time();
+
+// ---- Error stops ---------------------------------------------------------
+[[noreturn]] void error_stop(int unit, std::string_view message, Where where = Where::current());
+
+// ---- Floating point ------------------------------------------------------
+// Masks every floating-point exception: invalid arithmetic gives NaN or infinity.
+void mask_floating_point_exceptions();
+
+}  // namespace text

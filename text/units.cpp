@@ -1,0 +1,306 @@
+// Units 5, 6, 2 and 1: connection, opening by name, delivery of written text
+// and reading of input lines.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "text/text.h"
+#include "text/unit_table.h"
+
+namespace text {
+namespace {
+
+constexpr std::size_t file_buffer_size = 64 * 1024;
+constexpr std::size_t kept_line_size = 64;  // more than any field reads
+
+enum class Access { read_write, read_only, write_only };
+
+struct Unit {
+    bool connected = false;
+    bool named = false;  // opened by name (units 1 and 2)
+    int fd = -1;
+    std::string name;
+    Access access = Access::read_write;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool buffered = false;        // regular files gather text until the buffer fills
+    bool cut_pending = false;     // the old content behind the first statement goes
+    bool line_open = false;       // the last statement was non-advancing
+    std::uint64_t position = 0;   // bytes this run has written
+    std::string pending;          // written but not yet delivered
+    std::array<char, 4096> input{};
+    std::size_t input_at = 0, input_end = 0;
+    bool input_ended = false;
+};
+
+std::array<Unit, 7> units;
+bool stopping = false;  // inside an error stop: failures are not reported twice
+
+Unit& unit_at(int number) { return units.at(std::size_t(number)); }
+
+
+[[noreturn]] void failed_transfer(int number, const char* verb, int error, const Where& where) {
+    char message[512];
+    const Unit& u = unit_at(number);
+    std::snprintf(message, sizeof message, "Cannot %s %s: %s", verb,
+                  u.named ? u.name.c_str() : (number == keyboard ? "standard input" : "standard output"),
+                  std::strerror(error));
+    error_stop(number, message, where);
+}
+
+// Hands every pending byte to the operating system.
+bool deliver(Unit& u, int& error) {
+    std::size_t done = 0;
+    while (done < u.pending.size()) {
+        const ssize_t n = ::write(u.fd, u.pending.data() + done, u.pending.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            u.pending.erase(0, done);
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    u.pending.clear();
+    return true;
+}
+
+void deliver_or_stop(int number, const Where& where) {
+    int error = 0;
+    if (!deliver(unit_at(number), error)) failed_transfer(number, "write to", error, where);
+}
+
+// Closes a named unit with its content; a file never ends in an open line.
+// The console stays connected and only has its text delivered. A unit whose
+// close failed keeps its name for the error stop that follows.
+bool close_unit(Unit& u, int& error) {
+    if (!u.connected || u.fd < 0) return true;
+    if (u.line_open && u.named) {
+        u.pending.append("\r\n");
+        u.line_open = false;
+    }
+    bool ok = deliver(u, error);
+    if (u.named) {
+        if (::close(u.fd) != 0 && ok) {
+            error = errno;
+            ok = false;
+        }
+        u.fd = -1;
+        u.pending.clear();
+        if (ok) u = Unit{};
+    }
+    return ok;
+}
+
+void connect_fd(int number, int fd) {
+    Unit& u = unit_at(number);
+    u = Unit{};
+    u.connected = true;
+    u.fd = fd;
+    struct stat st{};
+    u.buffered = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (u.buffered) u.pending.reserve(file_buffer_size + 4096);
+}
+
+// Fills `line` with at most kept_line_size characters of the next input line
+// and consumes the whole line with its end. False when no character is left.
+bool next_line(int number, std::string_view& line, char* kept, const Where& where) {
+    Unit& u = unit_at(number);
+    std::size_t kept_len = 0, total = 0;
+    bool any = false;
+    for (;;) {
+        if (u.input_at == u.input_end) {
+            if (u.input_ended) break;
+            ssize_t n;
+            do n = ::read(u.fd, u.input.data(), u.input.size());
+            while (n < 0 && errno == EINTR);
+            if (n < 0) failed_transfer(number, "read from", errno, where);
+            if (n == 0) {
+                u.input_ended = true;
+                break;
+            }
+            u.input_at = 0;
+            u.input_end = std::size_t(n);
+        }
+        any = true;
+        const char c = u.input[u.input_at++];
+        if (c == '\n') {
+            if (total == kept_len && kept_len > 0 && kept[kept_len - 1] == '\r') --kept_len;
+            line = {kept, kept_len};
+            return true;
+        }
+        if (kept_len < kept_line_size) kept[kept_len++] = c;
+        ++total;
+    }
+    line = {kept, kept_len};
+    return any;
+}
+
+bool same_file(const Unit& u, const struct stat& st) {
+    return u.connected && u.named && u.device == st.st_dev && u.inode == st.st_ino;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string_view describe_unit(int number, char* buffer, std::size_t size) {
+    if (number < 0 || std::size_t(number) >= units.size()) return {};
+    const Unit& u = units[std::size_t(number)];
+    if (number == keyboard) return "standard input";
+    if (number == screen) return "standard output";
+    if (!u.connected) return {};
+    const int n = std::snprintf(buffer, size, "file '%s'", u.name.c_str());
+    return {buffer, std::min(std::size_t(n < 0 ? 0 : n), size - 1)};
+}
+
+void close_all_quietly() {
+    stopping = true;
+    int ignored = 0;
+    for (int number : {output_file_unit, defaults_unit, screen}) close_unit(unit_at(number), ignored);
+}
+
+}  // namespace detail
+
+void connect_console(int input_fd, int output_fd) {
+    connect_fd(keyboard, input_fd);
+    connect_fd(screen, output_fd);
+}
+
+void open_unit(int number, std::string_view given, OpenStatus status, Where where) {
+    const std::string_view trimmed = given.substr(0, given.find_last_not_of(' ') + 1);
+    const std::string name(given.find_last_not_of(' ') == std::string_view::npos ? std::string_view{} : trimmed);
+    Unit& u = unit_at(number);
+    struct stat st{};
+    const bool exists = ::stat(name.c_str(), &st) == 0;
+    if (u.connected) {
+        if (exists && same_file(u, st)) return;
+        int error = 0;
+        if (!close_unit(u, error)) failed_transfer(number, "close", error, where);
+    }
+    for (const Unit& other : units)
+        if (exists && same_file(other, st)) error_stop(number, "File already opened in another unit", where);
+
+    const int create = status == OpenStatus::none ? O_CREAT : 0;
+    const int common = O_CLOEXEC | O_NOCTTY | create;
+    Access access = Access::read_write;
+    int fd = ::open(name.c_str(), O_RDWR | common, 0666);
+    auto denied = [] { return errno == EACCES || errno == EPERM || errno == EROFS; };
+    if (fd < 0 && denied()) {
+        access = Access::read_only;
+        fd = ::open(name.c_str(), O_RDONLY | common, 0666);
+    }
+    if (fd < 0 && denied()) {
+        access = Access::write_only;
+        fd = ::open(name.c_str(), O_WRONLY | common, 0666);
+    }
+    if (fd < 0) {
+        const int error = errno;
+        char message[512];
+        if (error == ENOENT && status == OpenStatus::old)
+            std::snprintf(message, sizeof message, "File '%s' does not exist", name.c_str());
+        else if (error == EACCES || error == EPERM)
+            std::snprintf(message, sizeof message, "Permission denied trying to open file '%s'", name.c_str());
+        else if (error == EISDIR)
+            std::snprintf(message, sizeof message, "'%s' is a directory", name.c_str());
+        else
+            std::snprintf(message, sizeof message, "%s", std::strerror(error));
+        error_stop(number, message, where);
+    }
+    connect_fd(number, fd);
+    u.named = true;
+    u.name = name;
+    u.access = access;
+    ::fstat(fd, &st);
+    u.device = st.st_dev;
+    u.inode = st.st_ino;
+    u.cut_pending = S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+void write(int number, const Layout& layout, std::initializer_list<Value> values, Advance advance,
+           Where where) {
+    Unit& u = unit_at(number);
+    if (u.named && u.access == Access::read_only) error_stop(number, "Cannot write to file opened for READ", where);
+    const std::size_t before = u.pending.size();
+    render_statement(u.pending, layout, std::span<const Value>(values.begin(), values.size()),
+                     advance == Advance::yes);
+    u.position += u.pending.size() - before;
+    u.line_open = advance == Advance::no;
+    if (u.cut_pending) {
+        // The first statement after the open removes whatever an older file
+        // held behind it.
+        deliver_or_stop(number, where);
+        if (::ftruncate(u.fd, off_t(u.position)) != 0) failed_transfer(number, "shorten", errno, where);
+        u.cut_pending = false;
+    } else if (!u.buffered || u.pending.size() >= file_buffer_size) {
+        deliver_or_stop(number, where);
+    }
+}
+
+void write_report(bool to_output_file, const Layout& layout, std::initializer_list<Value> values, Where where) {
+    write(screen, layout, values, Advance::yes, where);
+    if (to_output_file) write(output_file_unit, layout, values, Advance::yes, where);
+}
+
+namespace {
+
+ReadResult read_line_field(int number, std::size_t width, bool numeric, std::string_view& field,
+                           char* kept, const Where& where) {
+    if (number == keyboard) {
+        // Everything written so far reaches its device before the program waits.
+        for (int out : {screen, output_file_unit})
+            if (unit_at(out).connected) deliver_or_stop(out, where);
+    }
+    std::string_view line;
+    if (!next_line(number, line, kept, where)) {
+        if (number == keyboard) error_stop(number, "End of file", where);
+        return ReadResult::end_of_input;
+    }
+    field = take_field(line, width, numeric);
+    return ReadResult::ok;
+}
+
+}  // namespace
+
+ReadResult read(int number, const Layout& layout, float& target, Where where) {
+    char kept[kept_line_size];
+    std::string_view field;
+    if (read_line_field(number, layout[0].width, true, field, kept, where) != ReadResult::ok)
+        return ReadResult::end_of_input;
+    if (!interpret_number(field, target)) {
+        if (number == keyboard) error_stop(number, "Bad value during floating point read", where);
+        return ReadResult::bad_value;
+    }
+    return ReadResult::ok;
+}
+
+ReadResult read(int number, const Layout& layout, FixedText<20>& target, Where where) {
+    char kept[kept_line_size];
+    std::string_view field;
+    if (read_line_field(number, layout[0].width, false, field, kept, where) != ReadResult::ok)
+        return ReadResult::end_of_input;
+    target.assign(field);
+    return ReadResult::ok;
+}
+
+ReadResult read(int number, const Layout& layout, Where where) {
+    char kept[kept_line_size];
+    std::string_view field;
+    return read_line_field(number, layout[0].width, false, field, kept, where);
+}
+
+void close_all() {
+    for (int number : {output_file_unit, defaults_unit, screen}) {
+        int error = 0;
+        if (!close_unit(unit_at(number), error) && !stopping)
+            failed_transfer(number, number == screen ? "write to" : "close", error, Where::current());
+    }
+}
+
+}  // namespace text
