@@ -12,6 +12,12 @@ template <std::size_t N>
 struct FixedText {
     char chars[N];  // zero-filled in the shared record until first assigned
 
+    static FixedText of(std::string_view value) {
+        FixedText t;
+        t.assign(value);
+        return t;
+    }
+
     // Takes the first N characters of `value`, blank-padded when shorter.
     void assign(std::string_view value) {
         const std::size_t taken = std::min(value.size(), N);

@@ -1,0 +1,101 @@
+// The characters of a "(F13.0)" field and the 32-bit real they give.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "support.h"
+#include "text/text.h"
+
+namespace {
+
+// The field that a line gives, then its value; false for a bad value.
+bool read_line(std::string_view line, float& value) {
+    return text::interpret_number(text::take_field(line, 13, true), value);
+}
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+
+struct Accepted {
+    const char* line;
+    float expected;
+};
+
+TEST(ReadNumberField, AcceptedFieldsGiveTheNearestFloat) {
+    const Accepted cases[] = {
+        {"2.84", 2.84f},
+        {"", 0.0f},
+        {"             ", 0.0f},
+        {"-", 0.0f},
+        {"1 2 . 5", 12.5f},
+        {"+ 7", 7.0f},
+        {"1,000", 1.0f},
+        {"12345678901234", 1234567954432.0f},
+        {"1.5E3", 1500.0f},
+        {"1.5e3", 1500.0f},
+        {"1.5D3", 1500.0f},
+        {"1.5d3", 1500.0f},
+        {"1.5+3", 1500.0f},
+        {"15-1", 1.5f},
+        {"1.5 E 3", 1500.0f},
+        {"1.5E+3", 1500.0f},
+        {"1.5E-3", 0.0015f},
+        {"E5", 0.0f},
+        {"1E39", inf},
+        {"-1E39", -inf},
+        {"1E-50", 0.0f},
+        {"1E99999", inf},
+        {"1E-99999", 0.0f},
+        {"1E999999999", inf},
+        {"0E99999", 0.0f},
+        {"         2.845", 2.84f},  // cut at column 13
+        {"3", 3.0f},
+        {"-2", -2.0f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"0.4", 0.4f},
+        {"3.4028235E38", std::numeric_limits<float>::max()},
+        {"3.5E38", inf},
+        {"1E-45", std::numeric_limits<float>::denorm_min()},
+        {"4.0           note", 4.0f},
+        {"inf", inf},
+        {"+Infinity", inf},
+        {"INF", inf},
+        {"-inf", -inf},
+        {"INF 5", inf},
+    };
+    for (const Accepted& c : cases) {
+        float value = -999.0f;
+        ASSERT_TRUE(read_line(c.line, value)) << '"' << c.line << '"';
+        EXPECT_EQ(value, c.expected) << '"' << c.line << '"';
+        EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << '"' << c.line << '"';
+    }
+}
+
+TEST(ReadNumberField, NotANumberSpellingsGiveNaN) {
+    for (const char* line : {"NaN", "nan", "NAN(123)", "NaN()", "-nan"}) {
+        float value = 0;
+        ASSERT_TRUE(read_line(line, value)) << line;
+        EXPECT_TRUE(std::isnan(value)) << line;
+    }
+}
+
+TEST(ReadNumberField, BadValuesLeaveTheTargetUntouched) {
+    const char* cases[] = {"1E",      "1E+",   "abc",       "1.2.3",    "0x10",  "12a",        "1\t2",
+                           "\t",      "in",    "infinite",  "INF()",    "NAN(1", "NAN)1(",     "NAN(1 2)",
+                           "NAN)(",   "1E5.",  "1E+-5",     "1.5++3",   "NAN-1", "1E 5 a",     "$5",
+                           "NAN((1))"};
+    for (const char* line : cases) {
+        float value = 42.0f;
+        EXPECT_FALSE(read_line(line, value)) << '"' << line << '"';
+        EXPECT_EQ(value, 42.0f) << '"' << line << '"';
+    }
+}
+
+TEST(ReadNumberField, TheFieldEndsAtThirteenCharactersOrAComma) {
+    EXPECT_EQ(text::take_field("12345678901234567", 13, true), "1234567890123");
+    EXPECT_EQ(text::take_field("1,abc", 13, true), "1");
+    EXPECT_EQ(text::take_field("a,b", 20, false), "a,b");
+    EXPECT_EQ(text::take_field("short", 20, false), "short");
+}
+
+}  // namespace

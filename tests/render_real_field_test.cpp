@@ -1,0 +1,77 @@
+// Fw.d fields: rounding half away from zero on the exact stored value, the
+// sign of values that round to zero, the optional leading 0, overflow,
+// NaN and the infinities.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "support.h"
+#include "text/text.h"
+
+namespace {
+
+struct RealCase {
+    float value;
+    int w, d;
+    const char* expected;
+};
+
+std::string rendered(float value, int w, int d) {
+    std::string field(std::size_t(w), '?');
+    text::render_real(field.data(), value, w, d);
+    return field;
+}
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+
+const RealCase cases[] = {
+    {0.5f, 8, 4, "  0.5000"},
+    {0.5f, 5, 3, "0.500"},
+    {-0.5f, 5, 3, "-.500"},
+    {-0.5f, 5, 2, "-0.50"},
+    {123.4f, 5, 2, "*****"},
+    {9.9996f, 5, 3, "*****"},  // rounds to 10.000, six characters
+    {0.0f, 8, 4, "  0.0000"},
+    {-0.0f, 8, 4, " -0.0000"},
+    {-0.00004f, 8, 4, " -0.0000"},
+    {-0.0004f, 5, 3, "-.000"},
+    {0.125f, 5, 2, " 0.13"},  // exactly held: a true tie goes away from zero
+    {-0.125f, 5, 2, "-0.13"},
+    {2.675f, 8, 2, "    2.67"},      // stored slightly below 2.675
+    {1.0005f, 6, 3, " 1.000"},       // stored as 1.000499963...
+    {1234.5678f, 9, 4, "1234.5677"},  // stored as 1234.5677490234375
+    {inf, 8, 4, "Infinity"},
+    {-inf, 8, 4, "    -Inf"},
+    {-inf, 9, 4, "-Infinity"},
+    {inf, 5, 2, "  Inf"},
+    {std::numeric_limits<float>::quiet_NaN(), 7, 3, "    NaN"},
+    {-0.0003f, 9, 3, "   -0.000"},
+    {0.0003f, 9, 3, "    0.000"},
+    {10.0f, 8, 4, " 10.0000"},
+    {244.66255f, 10, 2, "    244.66"},
+    {0.99999f, 5, 3, "1.000"},
+};
+
+TEST(RenderRealField, MatchesTheTableOfCases) {
+    for (const RealCase& c : cases) {
+        EXPECT_EQ(rendered(c.value, c.w, c.d), c.expected) << "value " << c.value << " F" << c.w << '.' << c.d;
+    }
+}
+
+TEST(RenderRealField, DropsTheLeadingZeroOnlyWhenTheFieldHasNoRoomForIt) {
+    EXPECT_EQ(rendered(0.25f, 4, 3), ".250");
+    EXPECT_EQ(rendered(0.25f, 5, 3), "0.250");
+    EXPECT_EQ(rendered(-0.25f, 5, 3), "-.250");
+    EXPECT_EQ(rendered(-0.25f, 6, 3), "-0.250");
+}
+
+TEST(RenderRealField, HugeAndTinyValuesNeverBreakTheFieldWidth) {
+    EXPECT_EQ(rendered(std::numeric_limits<float>::max(), 10, 2), "**********");
+    EXPECT_EQ(rendered(-std::numeric_limits<float>::max(), 10, 2), "**********");
+    EXPECT_EQ(rendered(std::numeric_limits<float>::denorm_min(), 8, 4), "  0.0000");
+    EXPECT_EQ(rendered(-std::numeric_limits<float>::denorm_min(), 8, 4), " -0.0000");
+    EXPECT_EQ(rendered(9999999.0f, 10, 2), "9999999.00");
+    EXPECT_EQ(rendered(99999999.0f, 10, 2), "**********");
+}
+
+}  // namespace
