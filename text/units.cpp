@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -169,6 +170,9 @@ void close_all_quietly() {
 }  // namespace detail
 
 void connect_console(int input_fd, int output_fd) {
+    // A screen pipe closed by its reader becomes a failed write and an error
+    // stop that still writes out the output file, not a silent death.
+    ::signal(SIGPIPE, SIG_IGN);
     connect_fd(keyboard, input_fd);
     connect_fd(screen, output_fd);
 }

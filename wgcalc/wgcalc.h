@@ -1,0 +1,33 @@
+#pragma once
+// Waveguide computations for the TE10 mode and the higher TE(m,n) modes.
+// Every argument is passed by reference; an output that a path does not
+// write keeps the caller's value. Each numbered step of a routine stores one
+// single-precision result; inside a step the arithmetic is double.
+//
+//   wgzo.cpp .... cutoff wavelength and frequency, impedances at infinite frequency
+//   wgab.cpp .... height or width for a required impedance
+//   wgfa.cpp .... wavelengths, impedances and peak power at a frequency (into wgfa1)
+//   wglos.cpp ... conductor attenuation with surface roughness
+//   wgpwr.cpp ... peak power capacity and central-region power share
+//   wgmode.cpp .. the TE(m,n) modes that propagate, written as report lines
+//   wgsen.cpp ... sensitivities to the dimensions
+
+#include <cstdint>
+
+namespace wgconst {
+inline constexpr float c = 11.802855f;    // speed of light, inches times GHz
+inline constexpr float eta = 376.73047f;  // wave impedance of free space, ohms
+inline constexpr float pi = 3.1415927f;
+}  // namespace wgconst
+
+void wgzo(const float& a, const float& b, float& fc10, float& lc10, float& zpioo, float& zpvoo, float& zvioo);
+void wgab(float& a, float& b, const float& f, float& fc10, const std::int32_t& iab, const std::int32_t& iz,
+          const float& zo);
+void wgfa(const float& a, const float& f, std::int32_t& ifa, const float& ptot, const float& zpioo,
+          const float& zpvoo, const float& zvioo);
+void wglos(const float& a, float& ac, const float& b, const float& f, float& qu, const float& res, const float& sr);
+void wgpwr(const float& a, const float& b, float& pcpc, float& ptot, const float& s, const std::int32_t& ifunc,
+           const std::int32_t& iop);
+void wgmode(const float& a, const float& b, const float& f, const std::int32_t& istore);
+void wgsen(const float& a, const float& b, const float& f, std::int32_t& ifa, float& sipa, float& swga, float& szoa,
+           float& szob, float& wg, float& wl);

@@ -1,0 +1,58 @@
+// The TE(m,n) modes that propagate at f, one report line each: TE10 first,
+// then TE(m,0) upwards, then for each m the modes with n of 1 or more.
+// Grouped by m, not sorted by cutoff.
+#include <cmath>
+#include <limits>
+
+#include "text/text.h"
+#include "wgcalc/wgcalc.h"
+
+namespace {
+
+constexpr text::Layout first_mode{"(16X,F9.4,1X,F9.4,2X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
+constexpr text::Layout further_mode{"(37X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
+constexpr text::Layout all_cut_off{"(16X,F9.4,1X,'--All Modes in Cutoff(FC10=',F7.3,' GHz)--')"};
+
+float guide_wavelength(float wl, float lc) {
+    const double ratio = double(wl) / double(lc);
+    return float(double(wl) / std::sqrt(1.0 - ratio * ratio));
+}
+
+}  // namespace
+
+void wgmode(const float& a, const float& b, const float& f, const std::int32_t& istore) {
+    using namespace wgconst;
+    const bool to_file = istore == 1;
+    const float wl = float(double(c) / double(f));
+    const float lc10 = float(double(a) + double(a));
+    const float fc10 = float(double(c) / double(lc10));
+    // Only a positive finite frequency has a finite list of modes; any other
+    // is shown as a guide in cutoff.
+    if (fc10 >= f || !(f > 0.0f) || std::isinf(f)) {
+        text::write_report(to_file, all_cut_off, {f, fc10});
+        return;
+    }
+    std::int32_t m = 1, n = 0;
+    text::write_report(to_file, first_mode, {f, wl, m, n, fc10, guide_wavelength(wl, lc10)});
+
+    constexpr std::int32_t m_limit = std::numeric_limits<std::int32_t>::max();
+    while (m < m_limit) {
+        ++m;
+        const float lc = float((double(a) + double(a)) / double(m));
+        const float fc = float(double(c) / double(lc));
+        if (fc > f) break;
+        text::write_report(to_file, further_mode, {m, n, fc, guide_wavelength(wl, lc)});
+    }
+    const std::int32_t mmax = m - 1;
+
+    for (m = 0; m <= mmax; ++m) {
+        for (n = 1; n < m_limit; ++n) {
+            const double across_width = (double(m) * 0.5) * (1.0 / double(a));
+            const double across_height = (double(n) * 0.5) / double(b);
+            const float lc = float(1.0 / std::sqrt(across_width * across_width + across_height * across_height));
+            const float fc = float(double(c) / double(lc));
+            if (fc >= f) break;
+            text::write_report(to_file, further_mode, {m, n, fc, guide_wavelength(wl, lc)});
+        }
+    }
+}
