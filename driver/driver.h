@@ -32,3 +32,41 @@ void write_report_header();
 void connect_output_file();
 void next_operation(pass_workspace& w);
 void run_report(pass_workspace& w);
+
+// ---- Reports ---------------------------------------------------------------
+//   impedance_analysis.cpp ................ analysis option 1; its table serves synthesis option 2
+//   sensitivity_analysis.cpp .............. analysis option 2; its table serves synthesis option 3
+//   mode_analysis.cpp ..................... analysis option 3
+//   synthesis_versus_impedance.cpp ........ synthesis option 1
+//   synthesis_with_frequency_analysis.cpp . synthesis option 2
+//   synthesis_with_sensitivity_analysis.cpp synthesis option 3
+void impedance_analysis(pass_workspace& w);
+void impedance_table(pass_workspace& w);
+void sensitivity_analysis(pass_workspace& w);
+void sensitivity_table(pass_workspace& w);
+void mode_analysis(pass_workspace& w);
+void synthesis_versus_impedance(pass_workspace& w);
+void synthesis_with_frequency_analysis(pass_workspace& w);
+void synthesis_with_sensitivity_analysis(pass_workspace& w);
+
+// A sweep visits i = 0 to l (nothing when l is negative), l = 2^31 - 1 included.
+template <typename Row>
+void sweep(std::int32_t l, std::int32_t& i, Row row) {
+    if (l < 0) return;
+    for (i = 0;; ++i) {
+        row();
+        if (i == l) return;
+    }
+}
+
+// Each sweep value afresh from its index, formed in double and rounded once.
+inline float sweep_value(float start, std::int32_t i, float step) {
+    return float(double(start) + double(i) * double(step));
+}
+
+// zpvi, the label of the impedance type chosen by iz.
+void set_impedance_label(pass_workspace& w);
+
+// The impedance of wgfa1 chosen by iz (1 Z(P,I), 2 Z(V,I), 3 Z(P,V)), or
+// none for any other iz.
+float* chosen_impedance(std::int32_t iz);

@@ -1,0 +1,18 @@
+// The banner, the program line with the first pass's date, the description.
+#include "entry/entry.h"
+#include "entry/wgstate.h"
+
+namespace {
+constexpr text::Layout banner{
+    R"L((///,14X,'Morvane Project contributors, free software for RF use',/,16X,'RF/Microwave Computer-Aided Engineering Software.'))L"};
+constexpr text::Layout program_line{R"L((16X,'  Program: Morvane (v. 1.0)   Date: ',I2,'/',I2,'/',I4))L"};
+constexpr text::Layout description{
+    R"L((/,6X,'This program performs Impedance ANALYSIS versus Frequency and',/,6X,'Dimensional SYNTHESIS for Rectangular Waveguide transmission lines.'))L"};
+}  // namespace
+
+void show_opening_screen() {
+    const auto& t = wgstate.blk1;
+    text::write(text::screen, banner);
+    text::write(text::screen, program_line, {t.imon, t.iday, t.iyr});
+    text::write(text::screen, description);
+}
