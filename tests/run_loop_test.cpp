@@ -1,22 +1,18 @@
 // The whole program as a process: passes, exit statuses, the missing
-// defaults file.
+// defaults file, the end of the keyboard input.
 #include "support.h"
 
 namespace {
 
-const std::string defaults =
-    "Morvane test defaults\n2.84\n1.34\n3.0\n3.95\n2.6\n0.05\n1\n4.0\n1.0\n1.0\n500\n300\n400\n20\nout.txt\n";
+using support::count_of;
 
-class RunLoop : public support::InTempDir {};
+class RunLoop : public support::Program {};
 
-std::size_t count(const std::string& haystack, const std::string& needle) {
-    std::size_t n = 0;
-    for (auto at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
-    return n;
-}
+// Analysis option 2 of the delivered guide with every default taken.
+const std::string sensitivity_pass = "1\n2\n\n\n\n\n\n0\n";
 
 TEST_F(RunLoop, WithoutTheDefaultsFileNothingIsShownAndTheStopNamesIt) {
-    const support::Run run = support::run_program(dir, "");
+    const support::Outcome run = support::run_program(dir, "");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("File 'MorvaneDEMO.DEF' does not exist"), std::string::npos) << run.err;
@@ -24,23 +20,35 @@ TEST_F(RunLoop, WithoutTheDefaultsFileNothingIsShownAndTheStopNamesIt) {
 }
 
 TEST_F(RunLoop, ARecycleRunsAnotherPassWithTheSameDateAndExitEndsWithStatusZero) {
-    support::write_file(dir + "/MorvaneDEMO.DEF", defaults);
-    const support::Run run = support::run_program(dir, "2\n3\n");
+    const support::Outcome run = this->run(sensitivity_pass + "2\n" + sensitivity_pass + "3\n");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(count(run.out, "Morvane (v. 1.0)"), 2u);
-    EXPECT_EQ(count(run.out, "OPERATION selected = "), 2u);
+    EXPECT_EQ(count_of(run.out, "Rectangular Waveguide Transmission Lines:"), 2u);
+    EXPECT_EQ(count_of(run.out, "RF/Microwave Computer-Aided Engineering Software."), 2u);
+    EXPECT_EQ(count_of(run.out, "OPERATION selected = "), 2u);
     const auto first = run.out.find("Date:");
     const auto second = run.out.find("Date:", first + 1);
-    EXPECT_EQ(run.out.substr(first, 34), run.out.substr(second, 34));
+    const auto third = run.out.find("Date:", second + 1);
+    const auto fourth = run.out.find("Date:", third + 1);
+    ASSERT_NE(fourth, std::string::npos);
+    // Program line and header of the second pass show the first pass's date.
+    EXPECT_EQ(run.out.substr(first, 15), run.out.substr(third, 15));
+    EXPECT_EQ(run.out.substr(second, 34), run.out.substr(fourth, 34));
     EXPECT_TRUE(run.out.ends_with("      OPERATION selected = "));  // the screen line stays open
     EXPECT_EQ(run.err, "");
 }
 
-TEST_F(RunLoop, TheEndOfInputAtThePromptIsAnErrorStop) {
-    support::write_file(dir + "/MorvaneDEMO.DEF", defaults);
-    const support::Run run = support::run_program(dir, "");
+TEST_F(RunLoop, TheEndOfInputAtAPromptIsAnErrorStop) {
+    const support::Outcome run = this->run("1\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("End of file"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("unit 5"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.ends_with("Analysis OPTION selected = ")) << run.out;
+}
+
+TEST_F(RunLoop, ALetterAtAPromptIsAnErrorStop) {
+    const support::Outcome run = this->run("x\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Bad value during floating point read"), std::string::npos) << run.err;
 }
 
 }  // namespace

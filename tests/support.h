@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace support {
 
@@ -33,12 +34,30 @@ private:
     int in_fd = -1, out_fd = -1;
 };
 
-struct Run {
+struct Outcome {
     int status;  // exit status, or 128 + signal
     std::string out, err;
 };
 
 // Runs the built program in `dir` with `keyboard` on its standard input.
-Run run_program(const std::string& dir, const std::string& keyboard);
+Outcome run_program(const std::string& dir, const std::string& keyboard);
+
+// The example defaults of a WR-284 guide (A 2.84, B 1.34, F 3.0, Fmax 3.95,
+// Fmin 2.6, Fstep 0.05, IZ 1, RES 4.0, S 1.0, SR 1.0, Zmax 500, Zmin 300,
+// Zo 400, Zstep 20, FN out.txt).
+extern const std::string example_defaults;
+
+// A fresh directory holding a defaults file, and the program run in it.
+class Program : public InTempDir {
+protected:
+    Outcome run(const std::string& keyboard, const std::string& defaults = example_defaults);
+};
+
+std::vector<std::string> lines_of(const std::string& text);  // split at CR LF
+bool has_line(const std::string& text, const std::string& line);
+// The lines that follow the first line equal to `first`, `first` included.
+std::vector<std::string> lines_from(const std::string& text, const std::string& first, std::size_t count);
+std::size_t count_of(const std::string& text, const std::string& needle);
+std::string blanks(std::size_t n);
 
 }  // namespace support
