@@ -17,6 +17,8 @@ bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j 2
 	./build/bench/bench/morvane_bench
+	cmake --build --preset release -j 2
+	./bench/whole_program.sh build/release/morvane
 
 clean:
 	rm -rf build

@@ -10,12 +10,21 @@ namespace {
 
 constexpr double power_of_ten[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-void fill_asterisks(char* out, int w) { std::memset(out, '*', std::size_t(w)); }
+// Fields are a few characters wide: plain loops beat library calls here.
+void fill(char* out, int n, char c) {
+    for (int k = 0; k < n; ++k) out[k] = c;
+}
+
+void copy(char* out, const char* from, int n) {
+    for (int k = 0; k < n; ++k) out[k] = from[k];
+}
+
+void fill_asterisks(char* out, int w) { fill(out, w, '*'); }
 
 void right_justify(char* out, int w, const char* word, int len) {
     if (len > w) return fill_asterisks(out, w);
-    std::memset(out, ' ', std::size_t(w - len));
-    std::memcpy(out + (w - len), word, std::size_t(len));
+    fill(out, w - len, ' ');
+    copy(out + (w - len), word, len);
 }
 
 // Decimal digits of n, most significant first; returns their count.
@@ -43,33 +52,33 @@ void render_real(char* out, float value, int w, int d) {
     // half-away-from-zero decision below is taken on the exact stored value.
     const double scaled = std::fabs(double(value)) * power_of_ten[d];
     if (scaled >= 1e18) return fill_asterisks(out, w);
-    const double whole = std::floor(scaled);
-    const std::uint64_t rounded = std::uint64_t(whole) + (scaled - whole >= 0.5 ? 1 : 0);
+    const std::uint64_t whole = std::uint64_t(scaled);  // truncation is the floor here
+    const std::uint64_t rounded = whole + (scaled - double(whole) >= 0.5 ? 1 : 0);
 
-    const std::uint64_t scale = std::uint64_t(power_of_ten[d]);
-    const std::uint64_t int_part = rounded / scale;
-    std::uint64_t frac_part = rounded % scale;
-
-    char int_digits[20];
-    const int i = int_part == 0 ? 0 : digits_of(int_part, int_digits);
+    // Built from the right in a scratch block: d decimals, the point, the
+    // integer digits, then the sign and the blanks; copied out in one piece.
+    char text[32];
+    int at = sizeof text;
+    std::uint64_t rest = rounded;
+    for (int k = 0; k < d; ++k) {
+        text[--at] = char('0' + rest % 10);
+        rest /= 10;
+    }
+    text[--at] = '.';
+    const int point_at = at;
+    if (rest < 4294967296u) {  // 32-bit division is much cheaper and covers every sane value
+        for (std::uint32_t r = std::uint32_t(rest); r != 0; r /= 10) text[--at] = char('0' + r % 10);
+    } else {
+        for (; rest != 0; rest /= 10) text[--at] = char('0' + rest % 10);
+    }
+    const int i = point_at - at;  // digits before the decimal point
     const int needed = i + 1 + d + (negative ? 1 : 0);
     if (needed > w) return fill_asterisks(out, w);
-    int blanks = w - needed;
-    const bool leading_zero = i == 0 && blanks >= 1;
-    if (leading_zero) --blanks;
-
-    char* p = out;
-    std::memset(p, ' ', std::size_t(blanks));
-    p += blanks;
-    if (negative) *p++ = '-';
-    if (leading_zero) *p++ = '0';
-    std::memcpy(p, int_digits, std::size_t(i));
-    p += i;
-    *p++ = '.';
-    for (int k = d - 1; k >= 0; --k) {
-        p[k] = char('0' + frac_part % 10);
-        frac_part /= 10;
-    }
+    if (i == 0 && needed < w) text[--at] = '0';  // the optional leading zero
+    if (negative) text[--at] = '-';
+    const int start = int(sizeof text) - w;
+    while (at > start) text[--at] = ' ';
+    copy(out, text + start, w);
 }
 
 void render_int(char* out, std::int32_t value, int w) {
@@ -84,13 +93,10 @@ void render_int(char* out, std::int32_t value, int w) {
 
 void render_text(char* out, std::string_view value, int w) {
     const std::size_t width = std::size_t(w);
-    if (value.size() >= width) {
-        std::memcpy(out, value.data(), width);
-        return;
-    }
-    const std::size_t pad = width - value.size();
-    std::memset(out, ' ', pad);
-    std::memcpy(out + pad, value.data(), value.size());
+    if (value.size() >= width) return copy(out, value.data(), w);
+    const int pad = int(width - value.size());
+    fill(out, pad, ' ');
+    copy(out + pad, value.data(), int(value.size()));
 }
 
 }  // namespace text

@@ -227,14 +227,24 @@ void open_unit(int number, std::string_view given, OpenStatus status, Where wher
     u.cut_pending = S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
-void write(int number, const Layout& layout, std::initializer_list<Value> values, Advance advance,
-           Where where) {
+namespace {
+
+// The text of the statement being written: rendered once, then handed to the
+// screen and, for a report line, to the output file as the same bytes.
+std::string& statement_text() {
+    static std::string text = [] {
+        std::string t;
+        t.reserve(4096);
+        return t;
+    }();
+    return text;
+}
+
+void put(int number, std::string_view bytes, Advance advance, const Where& where) {
     Unit& u = unit_at(number);
     if (u.named && u.access == Access::read_only) error_stop(number, "Cannot write to file opened for READ", where);
-    const std::size_t before = u.pending.size();
-    render_statement(u.pending, layout, std::span<const Value>(values.begin(), values.size()),
-                     advance == Advance::yes);
-    u.position += u.pending.size() - before;
+    u.pending.append(bytes);
+    u.position += bytes.size();
     u.line_open = advance == Advance::no;
     if (u.cut_pending) {
         // The first statement after the open removes whatever an older file
@@ -247,9 +257,24 @@ void write(int number, const Layout& layout, std::initializer_list<Value> values
     }
 }
 
+std::string_view render(const Layout& layout, std::initializer_list<Value> values, Advance advance) {
+    std::string& text = statement_text();
+    text.clear();
+    render_statement(text, layout, std::span<const Value>(values.begin(), values.size()), advance == Advance::yes);
+    return text;
+}
+
+}  // namespace
+
+void write(int number, const Layout& layout, std::initializer_list<Value> values, Advance advance,
+           Where where) {
+    put(number, render(layout, values, advance), advance, where);
+}
+
 void write_report(bool to_output_file, const Layout& layout, std::initializer_list<Value> values, Where where) {
-    write(screen, layout, values, Advance::yes, where);
-    if (to_output_file) write(output_file_unit, layout, values, Advance::yes, where);
+    const std::string_view text = render(layout, values, Advance::yes);
+    put(screen, text, Advance::yes, where);
+    if (to_output_file) put(output_file_unit, text, Advance::yes, where);
 }
 
 namespace {
