@@ -17,8 +17,7 @@ bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j 2
 	./build/bench/bench/morvane_bench
-	cmake --build --preset release -j 2
-	./bench/whole_program.sh build/release/morvane
+	./bench/whole_program.sh build/bench/morvane
 
 clean:
 	rm -rf build

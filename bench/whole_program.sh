@@ -15,16 +15,22 @@ run_sweep() {  # $1: step in GHz
   /usr/bin/time -f '%M' -o rss.txt "$program" < answers.txt > screen.txt
 }
 
+median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+# Runs alternate with the copies, and the ratio is taken pair by pair, so a
+# drift in the machine's speed moves both sides; the medians are reported.
 for step in 0.00001 0.000001; do
-  best_run=999 best_cat=999
-  for _ in 1 2 3; do
+  : > runs.txt
+  for _ in 1 2 3 4 5 6 7; do
     t0=$(now); run_sweep "$step"; t1=$(now)
     cat bench.txt > copy1.txt; cat screen.txt > copy2.txt; t2=$(now)
-    best_run=$(echo "$best_run $t0 $t1" | awk '{d=$3-$2; print (d<$1)?d:$1}')
-    best_cat=$(echo "$best_cat $t1 $t2" | awk '{d=$3-$2; print (d<$1)?d:$1}')
+    echo "$t0 $t1 $t2" >> runs.txt
   done
+  run=$(awk '{print $2-$1}' runs.txt | median)
+  floor=$(awk '{print $3-$2}' runs.txt | median)
+  ratio=$(awk '{print ($2-$1)/($3-$2)}' runs.txt | median)
   rows=$(grep -c '^         [ 0-9][0-9]\.[0-9]\{4\} ' bench.txt || true)
-  awk -v rows="$rows" -v run="$best_run" -v floor="$best_cat" -v rss="$(cat rss.txt)" 'BEGIN {
+  awk -v rows="$rows" -v run="$run" -v floor="$floor" -v ratio="$ratio" -v rss="$(cat rss.txt)" 'BEGIN {
     printf "%8d rows: %.3f s (%.2f M rows/s), cat floor %.3f s, ratio %.2f, peak RSS %d KiB\n",
-           rows, run, rows / run / 1e6, floor, run / floor, rss }'
+           rows, run, rows / run / 1e6, floor, ratio, rss }'
 done

@@ -50,6 +50,8 @@ const RealCase cases[] = {
     {10.0f, 8, 4, " 10.0000"},
     {244.66255f, 10, 2, "    244.66"},
     {0.99999f, 5, 3, "1.000"},
+    {3.0e9f, 16, 2, "   3000000000.00"},  // more digits than 32 bits hold
+    {-4.25f, 40, 1, "                                    -4.3"},  // wider than any number needs
 };
 
 TEST(RenderRealField, MatchesTheTableOfCases) {

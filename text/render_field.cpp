@@ -9,6 +9,7 @@ namespace text {
 namespace {
 
 constexpr double power_of_ten[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr std::uint64_t power_of_ten_int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // Fields are a few characters wide: plain loops beat library calls here.
 void fill(char* out, int n, char c) {
@@ -39,6 +40,25 @@ int digits_of(std::uint64_t n, char* buf) {
     return len;
 }
 
+// Number of decimal digits before the point of n/10^d: none when n < 10^d.
+int integer_digits(std::uint64_t n, int d) {
+    int count = 0;
+    for (std::uint64_t limit = power_of_ten_int[d]; n >= limit && count < 19; limit *= 10) ++count;
+    return count;
+}
+
+// Writes n/10^d as "digits.decimals" leftwards, ending just before `end`.
+template <typename Unsigned>
+char* digits_from_right(char* end, Unsigned n, int d) {
+    for (int k = 0; k < d; ++k) {
+        *--end = char('0' + n % 10);
+        n /= 10;
+    }
+    *--end = '.';
+    for (; n != 0; n /= 10) *--end = char('0' + n % 10);
+    return end;
+}
+
 }  // namespace
 
 void render_real(char* out, float value, int w, int d) {
@@ -48,37 +68,25 @@ void render_real(char* out, float value, int w, int d) {
         return w >= 9 ? right_justify(out, w, "-Infinity", 9) : right_justify(out, w, "-Inf", 4);
     }
     const bool negative = std::signbit(value);
-    // The float times 10^d is exact in double (24 + 14 significant bits), so the
+    // The float times 10^d is exact in double (at most 24 + 21 significant bits), so the
     // half-away-from-zero decision below is taken on the exact stored value.
     const double scaled = std::fabs(double(value)) * power_of_ten[d];
     if (scaled >= 1e18) return fill_asterisks(out, w);
     const std::uint64_t whole = std::uint64_t(scaled);  // truncation is the floor here
     const std::uint64_t rounded = whole + (scaled - double(whole) >= 0.5 ? 1 : 0);
 
-    // Built from the right in a scratch block: d decimals, the point, the
-    // integer digits, then the sign and the blanks; copied out in one piece.
-    char text[32];
-    int at = sizeof text;
-    std::uint64_t rest = rounded;
-    for (int k = 0; k < d; ++k) {
-        text[--at] = char('0' + rest % 10);
-        rest /= 10;
-    }
-    text[--at] = '.';
-    const int point_at = at;
-    if (rest < 4294967296u) {  // 32-bit division is much cheaper and covers every sane value
-        for (std::uint32_t r = std::uint32_t(rest); r != 0; r /= 10) text[--at] = char('0' + r % 10);
-    } else {
-        for (; rest != 0; rest /= 10) text[--at] = char('0' + rest % 10);
-    }
-    const int i = point_at - at;  // digits before the decimal point
+    const int i = integer_digits(rounded, d);
     const int needed = i + 1 + d + (negative ? 1 : 0);
     if (needed > w) return fill_asterisks(out, w);
-    if (i == 0 && needed < w) text[--at] = '0';  // the optional leading zero
-    if (negative) text[--at] = '-';
-    const int start = int(sizeof text) - w;
-    while (at > start) text[--at] = ' ';
-    copy(out, text + start, w);
+
+    // Written straight into the field from the right: decimals, the point,
+    // the integer digits, the optional leading zero, the sign, the blanks.
+    // 32-bit arithmetic is much cheaper and covers every value a table shows.
+    char* at = rounded < 4294967296u ? digits_from_right(out + w, std::uint32_t(rounded), d)
+                                     : digits_from_right(out + w, rounded, d);
+    if (i == 0 && needed < w) *--at = '0';
+    if (negative) *--at = '-';
+    fill(out, int(at - out), ' ');
 }
 
 void render_int(char* out, std::int32_t value, int w) {
