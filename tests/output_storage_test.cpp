@@ -78,6 +78,8 @@ TEST_F(OutputStorage, NamesThatCannotTakeTheReportStopAfterTheHeader) {
     } const cases[] = {
         {"MorvaneDEMO.DEF", "File already opened in another unit"},
         {"./MorvaneDEMO.DEF", "File already opened in another unit"},
+        {".keyboard", "File already opened in another unit"},  // the answers being read
+        {".out", "File already opened in another unit"},       // where the screen goes
         {"folder", "'folder' is a directory"},
         {"missing/out.txt", "No such file or directory"},
         {"/dev/full", "/dev/full: No space left on device"},

@@ -62,6 +62,10 @@ TEST(ReadNumberField, AcceptedFieldsGiveTheNearestFloat) {
         {"INF", inf},
         {"-inf", -inf},
         {"INF 5", inf},
+        {"-0", -0.0f},  // the nearest real keeps the sign
+        {"- 0.000", -0.0f},
+        {"-1E-50", -0.0f},
+        {"-E5", 0.0f},  // no mantissa digit at all: plain zero
     };
     for (const Accepted& c : cases) {
         float value = -999.0f;

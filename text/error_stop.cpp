@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "text/text.h"
 #include "text/unit_table.h"
@@ -28,7 +27,7 @@ void error_stop(int unit, std::string_view message, Where where) {
         p += n;
         left -= std::size_t(n);
     }
-    std::_Exit(2);
+    end_process(2);
 }
 
 }  // namespace text

@@ -143,8 +143,12 @@ bool interpret_number(std::string_view field, float& value) {
         }
         if (!exponent_digit) return false;
     }
-    if (digits == 0 || !nonzero_seen) {
+    if (digits == 0) {  // no mantissa at all: "-E5", "."
         value = 0;
+        return true;
+    }
+    if (!nonzero_seen) {  // the nearest real of "-0" is negative zero
+        value = negative ? -0.0f : 0.0f;
         return true;
     }
     if (number[len - 1] == '.') --len;

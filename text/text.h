@@ -10,7 +10,7 @@
 //   Units, files, delivery .... units.cpp
 //   Whole numbers ............. whole_number.cpp
 //   Date and time ............. date_and_time.cpp
-//   Error stops ............... error_stop.cpp
+//   Error stops ............... error_stop.cpp, end_process.cpp
 //   Floating-point setup ...... floating_point.cpp
 
 #include <cstdint>
@@ -96,6 +96,11 @@ DateAndTime date_and_time();
 
 // ---- Error stops ---------------------------------------------------------
 [[noreturn]] void error_stop(int unit, std::string_view message, Where where = Where::current());
+
+// The last act of an error stop, once every unit is closed: the process ends
+// with `status`. Alone in its file so that a test harness which runs the
+// program inside a thread can link its own ending in its place.
+[[noreturn]] void end_process(int status);
 
 // ---- Floating point ------------------------------------------------------
 // Masks every floating-point exception: invalid arithmetic gives NaN or infinity.

@@ -30,7 +30,8 @@ struct Unit {
     Access access = Access::read_write;
     dev_t device = 0;
     ino_t inode = 0;
-    bool buffered = false;        // regular files gather text until the buffer fills
+    bool regular = false;         // a regular file (the console may be redirected to one)
+    bool buffered = false;        // regular output files gather text until the buffer fills
     bool cut_pending = false;     // the old content behind the first statement goes
     bool line_open = false;       // the last statement was non-advancing
     std::uint64_t position = 0;   // bytes this run has written
@@ -105,7 +106,10 @@ void connect_fd(int number, int fd) {
     u.connected = true;
     u.fd = fd;
     struct stat st{};
-    u.buffered = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    u.regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    u.buffered = u.regular;
+    u.device = st.st_dev;
+    u.inode = st.st_ino;
     if (u.buffered) u.pending.reserve(file_buffer_size + 4096);
 }
 
@@ -143,8 +147,11 @@ bool next_line(int number, std::string_view& line, char* kept, const Where& wher
     return any;
 }
 
+// A keyboard or screen redirected from or to a regular file counts as
+// connected to it: naming it for the output file would cut the answers being
+// read, or interleave two copies of the report in one file.
 bool same_file(const Unit& u, const struct stat& st) {
-    return u.connected && u.named && u.device == st.st_dev && u.inode == st.st_ino;
+    return u.connected && (u.named || u.regular) && u.device == st.st_dev && u.inode == st.st_ino;
 }
 
 }  // namespace
@@ -173,6 +180,7 @@ void connect_console(int input_fd, int output_fd) {
     // A screen pipe closed by its reader becomes a failed write and an error
     // stop that still writes out the output file, not a silent death.
     ::signal(SIGPIPE, SIG_IGN);
+    stopping = false;
     connect_fd(keyboard, input_fd);
     connect_fd(screen, output_fd);
 }

@@ -1,0 +1,10 @@
+// The end of the process after an error stop.
+#include <cstdlib>
+
+#include "text/text.h"
+
+namespace text {
+
+void end_process(int status) { std::_Exit(status); }
+
+}  // namespace text
