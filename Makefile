@@ -1,5 +1,6 @@
 # The two commands a newcomer needs: `make run` and `make test`.
-.PHONY: run build test bench clean
+SHELL := /bin/bash
+.PHONY: run build test bench fuzz clean
 
 run: build
 	./build/release/morvane
@@ -18,6 +19,24 @@ bench:
 	cmake --build --preset bench -j 2
 	./build/bench/bench/morvane_bench
 	./bench/whole_program.sh build/bench/morvane
+
+# Each fuzz target runs FUZZ_SECONDS (60 by default): make fuzz FUZZ_SECONDS=600.
+# New inputs gather in build/fuzz/corpus, findings in build/fuzz/findings.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = number_field real_field defaults_file dialog
+fuzz:
+	@command -v clang++-16 >/dev/null || { echo "make fuzz needs clang++-16 and libclang-rt-16-dev (Debian: apt-get install clang-16 libclang-rt-16-dev)"; exit 1; }
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j 2
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(CURDIR)/build/fuzz/corpus/$$t $(CURDIR)/build/fuzz/findings; \
+	  echo "== $$t: $(FUZZ_SECONDS) s"; \
+	  $(CURDIR)/build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 \
+	    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix=$(CURDIR)/build/fuzz/findings/$$t- \
+	    $(CURDIR)/build/fuzz/corpus/$$t $(CURDIR)/tests/fuzz/corpus/$$t 2>&1 \
+	    | grep -E '^(stat::number_of_executed_units|stat::new_units_added|==|INFO: Seed|Done|.*ERROR|.*fuzz check)' ; \
+	  test $${PIPESTATUS[0]} -eq 0 || exit 1; \
+	done
 
 clean:
 	rm -rf build
