@@ -1,6 +1,6 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 SHELL := /bin/bash
-.PHONY: run build test bench fuzz clean
+.PHONY: run build test bench fuzz install package format-check tidy clean
 
 run: build
 	./build/release/morvane
@@ -37,6 +37,25 @@ fuzz:
 	    | grep -E '^(stat::number_of_executed_units|stat::new_units_added|==|INFO: Seed|Done|.*ERROR|.*fuzz check)' ; \
 	  test $${PIPESTATUS[0]} -eq 0 || exit 1; \
 	done
+
+# make install PREFIX=/opt/morvane (default /usr/local)
+PREFIX ?= /usr/local
+install: build
+	cmake --install build/release --prefix $(PREFIX)
+
+# A Debian package of the release build: build/release/morvane_1.0.0_amd64.deb
+package: build
+	cd build/release && cpack -G DEB
+
+format-check:
+	./tests/format_check.sh .
+
+# Static checks for real faults (bugprone-*, performance-*), as .clang-tidy says.
+tidy:
+	@command -v clang-tidy-16 >/dev/null || { echo "make tidy needs clang-tidy-16 (Debian: apt-get install clang-tidy-16)"; exit 1; }
+	cmake --preset release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+	git ls-files 'text/*.cpp' 'entry/*.cpp' 'wgcalc/*.cpp' 'driver/*.cpp' \
+	  | xargs -P 2 -n 4 clang-tidy-16 -p build/release --quiet --warnings-as-errors='*'
 
 clean:
 	rm -rf build

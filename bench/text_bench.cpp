@@ -18,10 +18,9 @@ void render_impedance_row(benchmark::State& state) {
     float f = 10.0f;
     for (auto _ : state) {
         line.clear();
-        text::render_statement(line, impedance_row,
-                               {{f, 1.1802855f, 1.5632728f, 273.5935f, 348.35007f, 443.53305f, 0.032803472f,
-                                 244.66255f}},
-                               true);
+        text::render_statement(
+            line, impedance_row,
+            {{f, 1.1802855f, 1.5632728f, 273.5935f, 348.35007f, 443.53305f, 0.032803472f, 244.66255f}}, true);
         benchmark::DoNotOptimize(line.data());
         f += 0.0001f;
     }

@@ -16,7 +16,8 @@ constexpr text::Layout cutoff_row{
     R"L((8X,F8.4,F8.4,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L"};
 constexpr text::Layout data_row{R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2))L"};
 constexpr text::Layout infinity_row{R"L((8X,'Infinity',17X,3F8.2,8X,F10.2))L"};
-constexpr text::Layout percent_power{R"L((/,11X,'In Central Region of S =',F7.3,'", Percent Power =',F7.2,'%'))L"};
+constexpr text::Layout percent_power{
+    R"L((/,11X,'In Central Region of S =',F7.3,'", Percent Power =',F7.2,'%'))L"};
 
 }  // namespace
 

@@ -26,9 +26,13 @@ void run_report(pass_workspace& w) {
 float* chosen_impedance(std::int32_t iz) {
     auto& g = wgstate.wgfa1;
     switch (iz) {
-        case 1: return &g.zpi;
-        case 2: return &g.zvi;
-        case 3: return &g.zpv;
-        default: return nullptr;
+        case 1:
+            return &g.zpi;
+        case 2:
+            return &g.zvi;
+        case 3:
+            return &g.zpv;
+        default:
+            return nullptr;
     }
 }

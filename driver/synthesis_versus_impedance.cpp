@@ -24,7 +24,7 @@ void synthesis_versus_impedance(pass_workspace& w) {
     w.synab1.assign(width_given_as_fixed ? "A " : "B ");
 
     // Heading and column heads go to the screen together, then to the file.
-    const std::initializer_list<text::Value> heading_values{w.synab1, w.temp, s.blk1.syn, s.blk4.res1,
+    const std::initializer_list<text::Value> heading_values{w.synab1, w.temp,     s.blk1.syn, s.blk4.res1,
                                                             w.f,      s.blk4.sr1, s.blk3.iop};
     const std::initializer_list<text::Value> column_values{s.blk1.syn, s.blk1.synab};
     text::write(text::screen, heading, heading_values);

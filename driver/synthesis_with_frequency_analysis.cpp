@@ -20,8 +20,9 @@ void synthesis_with_frequency_analysis(pass_workspace& w) {
     w.fp = w.f;
     wgzo(s.blk2.a, s.blk2.b, w.fc10, w.lc10, w.zpioo, w.zpvoo, w.zvioo);
     w.temp = float(double(w.fc10) + double(w.fc10));
-    text::write_report(to_file, heading,
-                       {s.blk2.a, s.blk1.syn, s.blk4.res1, s.blk2.b, s.blk4.sr1, w.lc10, s.blk3.iop, w.fc10, w.temp});
+    text::write_report(
+        to_file, heading,
+        {s.blk2.a, s.blk1.syn, s.blk4.res1, s.blk2.b, s.blk4.sr1, w.lc10, s.blk3.iop, w.fc10, w.temp});
     set_impedance_label(w);
     text::write_report(to_file, level, {w.zpvi, s.blk4.zo, w.f});
     impedance_table(w);

@@ -18,7 +18,8 @@ void synthesis_with_sensitivity_analysis(pass_workspace& w) {
     wgzo(s.blk2.a, s.blk2.b, w.fc10, w.lc10, w.zpioo, w.zpvoo, w.zvioo);
     w.temp = float(double(w.fc10) + double(w.fc10));
     set_impedance_label(w);
-    text::write_report(s.blk3.istore == 1, heading,
-                       {s.blk2.a, s.blk1.syn, w.fc10, s.blk2.b, w.lc10, w.zpvi, s.blk4.zo, s.blk3.iop, w.temp, w.f});
+    text::write_report(
+        s.blk3.istore == 1, heading,
+        {s.blk2.a, s.blk1.syn, w.fc10, s.blk2.b, w.lc10, w.zpvi, s.blk4.zo, s.blk3.iop, w.temp, w.f});
     sensitivity_table(w);
 }

@@ -19,7 +19,7 @@ struct StandardSize {
 
 // Band edges in GHz; width, height and common wall thickness in inches.
 constexpr StandardSize wgsize[] = {
-    {"WR-284 ", 2.6f, 3.95f, 2.84f, 1.34f, 0.08f},    {"WR-229 ", 3.3f, 4.9f, 2.29f, 1.145f, 0.64f},
+    {"WR-284 ", 2.6f, 3.95f, 2.84f, 1.34f, 0.08f},     {"WR-229 ", 3.3f, 4.9f, 2.29f, 1.145f, 0.64f},
     {"WR-187 ", 3.95f, 5.85f, 1.872f, 0.872f, 0.064f}, {"WR-137 ", 5.85f, 8.2f, 1.372f, 0.622f, 0.064f},
     {"WR-112 ", 7.05f, 10.0f, 1.122f, 0.497f, 0.064f}, {"WR-90  ", 8.2f, 12.4f, 0.9f, 0.4f, 0.05f},
     {"WR-75  ", 10.0f, 15.0f, 0.75f, 0.375f, 0.05f},   {"WR-62  ", 12.4f, 18.0f, 0.622f, 0.311f, 0.04f},

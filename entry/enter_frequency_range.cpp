@@ -7,8 +7,10 @@
 
 namespace {
 
-constexpr text::Layout impedance_heading{R"L((/,6X,'Please enter Frequency range for IMPEDANCE ANALYSIS:'))L"};
-constexpr text::Layout sensitivity_heading{R"L((/,6X,'Please enter Frequency range for SENSITIVITY ANALYSIS:'))L"};
+constexpr text::Layout impedance_heading{
+    R"L((/,6X,'Please enter Frequency range for IMPEDANCE ANALYSIS:'))L"};
+constexpr text::Layout sensitivity_heading{
+    R"L((/,6X,'Please enter Frequency range for SENSITIVITY ANALYSIS:'))L"};
 constexpr text::Layout modal_heading{R"L((/,6X,'Please enter Frequency range for MODAL ANALYSIS:'))L"};
 constexpr text::Layout te10_line{
     R"L((11X,'-Waveguide`s TE10 Cutoff Freq  =',F8.4,' GHz for W/G width =',F6.3,'"'))L"};

@@ -35,8 +35,8 @@ void show_opening_screen();
 
 float ask_value(const text::Layout& prompt, float kept, std::initializer_list<text::Value> values = {});
 std::int32_t ask_choice(const text::Layout& prompt);
-std::int32_t select_choice(const text::Layout& menu, const text::Layout& prompt, std::int32_t non_positive_choice,
-                           std::int32_t last_choice);
+std::int32_t select_choice(const text::Layout& menu, const text::Layout& prompt,
+                           std::int32_t non_positive_choice, std::int32_t last_choice);
 
 void enter_analysis_dimensions();
 void enter_synthesis_dimension();

@@ -2,8 +2,8 @@
 // default and an answer above the last choice gives choice 1.
 #include "entry/entry.h"
 
-std::int32_t select_choice(const text::Layout& menu, const text::Layout& prompt, std::int32_t non_positive_choice,
-                           std::int32_t last_choice) {
+std::int32_t select_choice(const text::Layout& menu, const text::Layout& prompt,
+                           std::int32_t non_positive_choice, std::int32_t last_choice) {
     text::write(text::screen, menu);
     const std::int32_t itemp = ask_choice(prompt);
     std::int32_t field = non_positive_choice;

@@ -14,8 +14,10 @@ using support::lines_from;
 class DialogChecks : public support::Program {};
 
 // With the delivered WR-284 width of 2.84 inches.
-const std::string te10_line = blanks(11) + "-Waveguide`s TE10 Cutoff Freq  =  2.0780 GHz for W/G width = 2.840\"";
-const std::string te20_line = blanks(11) + "-Waveguide`s TE20 Cutoff Freq  =  4.1559 GHz for W/G width = 2.840\"";
+const std::string te10_line =
+    blanks(11) + "-Waveguide`s TE10 Cutoff Freq  =  2.0780 GHz for W/G width = 2.840\"";
+const std::string te20_line =
+    blanks(11) + "-Waveguide`s TE20 Cutoff Freq  =  4.1559 GHz for W/G width = 2.840\"";
 
 std::vector<std::string> frequency_error(const char* which) {
     return {
@@ -84,7 +86,8 @@ TEST_F(DialogChecks, OperatingFrequencyMustLieWithinTheSweep) {
 TEST_F(DialogChecks, HeightSynthesisNeedsAnOperatingFrequencyAboveCutoff) {
     const support::Outcome run = this->run("2\n1\n1\n0.9\n\n\n5\n10\n\n\n\n\n0\n3\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(has_line(run.out, blanks(11) + "-Waveguide`s TE10 Cutoff Frequency, GHz=  6.5571 for W/G width = 0.900\""));
+    EXPECT_TRUE(has_line(
+        run.out, blanks(11) + "-Waveguide`s TE10 Cutoff Frequency, GHz=  6.5571 for W/G width = 0.900\""));
     const std::vector<std::string> notice = {
         blanks(6) + "ERROR DETECTED: Operating Frequency must be greater than",
         blanks(22) + "TE10 Cutoff Frequency (FC10 =    6.557 GHz).",

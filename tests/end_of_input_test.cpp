@@ -36,13 +36,14 @@ const Dialog dialogs[] = {
          std::vector<std::string>{"2", "", "", "", "", ""} + stored + new_option +
          std::vector<std::string>{"3", "", "", "", "", ""} + stored + std::vector<std::string>{"3"}},
     {"synthesis options 1 and 2 of the height",
-     std::vector<std::string>{"2", "1", "1", "0.9", "2", "5", "10", "300", "340", "20", "1"} + stored + recycle +
-         std::vector<std::string>{"2", "2", "1", "0.9", "2", "5", "10", "12", "0.5", "10", "300", "1"} + stored +
-         std::vector<std::string>{"3"}},
+     std::vector<std::string>{"2", "1", "1", "0.9", "2", "5", "10", "300", "340", "20", "1"} + stored +
+         recycle +
+         std::vector<std::string>{"2", "2", "1", "0.9", "2", "5", "10", "12", "0.5", "10", "300", "1"} +
+         stored + std::vector<std::string>{"3"}},
     {"synthesis option 2 of the width and option 3",
-     std::vector<std::string>{"2", "2", "2", "", "", "", "1.0", "3.0", "1.0", "3.0", "400", "1"} + stored + recycle +
-         std::vector<std::string>{"2", "3", "1", "0.9", "10", "12", "0.5", "10", "300", "1"} + stored +
-         std::vector<std::string>{"3"}},
+     std::vector<std::string>{"2", "2", "2", "", "", "", "1.0", "3.0", "1.0", "3.0", "400", "1"} + stored +
+         recycle + std::vector<std::string>{"2", "3", "1", "0.9", "10", "12", "0.5", "10", "300", "1"} +
+         stored + std::vector<std::string>{"3"}},
 };
 
 std::string keyboard(const std::vector<std::string>& answers, std::size_t count) {

@@ -43,7 +43,8 @@ TEST_F(ImpedanceReport, RowsRunFromTheStartInWholeSteps) {
     const auto rows = lines_from(run.out, blanks(8) + std::string(67, '-'), 7);
     ASSERT_EQ(rows.size(), 7u);
     const char* frequencies[] = {"2.6000", "2.7000", "2.8000", "2.9000", "3.0000"};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(rows[std::size_t(k) + 1].substr(0, 16), blanks(10) + frequencies[k]);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(rows[std::size_t(k) + 1].substr(0, 16), blanks(10) + frequencies[k]);
     EXPECT_EQ(rows[6].substr(0, 16), "        Infinity");
 }
 

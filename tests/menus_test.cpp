@@ -97,12 +97,13 @@ TEST_F(Menus, ConductorChoicesMapToTheirTablesAndDefaults) {
         const char* res_shown;
         const char* sr_shown;
     } const cases[] = {
-        {"3", "1", "RES =  2.4400", "SR =250.000 u\""}, {"7", "9", "RES =  4.0000", "SR =  1.000 u\""},
+        {"3", "1", "RES =  2.4400", "SR =250.000 u\""},   {"7", "9", "RES =  4.0000", "SR =  1.000 u\""},
         {"0.5", "4", "RES =  1.6000", "SR = 32.000 u\""}, {"-0.5", "", "RES =  4.0000", "SR =  1.000 u\""},
         {"6", "3", "RES = 11.8000", "SR = 63.000 u\""},   {"", "2", "RES =  4.0000", "SR =125.000 u\""},
     };
     for (const auto& c : cases) {
-        const auto run = this->run(std::string("1\n1\n\n\n") + c.resistivity + "\n" + c.roughness + "\n\n\n\n\n0\n3\n");
+        const auto run =
+            this->run(std::string("1\n1\n\n\n") + c.resistivity + "\n" + c.roughness + "\n\n\n\n\n0\n3\n");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find(c.res_shown), std::string::npos) << c.resistivity;
         EXPECT_NE(run.out.find(c.sr_shown), std::string::npos) << c.roughness;
@@ -131,7 +132,8 @@ TEST_F(Menus, ANewOptionStartsAtTheOptionMenuOfTheSameFunction) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count_of(run.out, "RF/Microwave Computer-Aided Engineering Software."), 1u);
     EXPECT_EQ(count_of(run.out, "Please select a SYNTHESIS OPTION:"), 2u);
-    EXPECT_NE(run.out.find("      OPERATION selected = \r\n      Please select a SYNTHESIS OPTION:"), std::string::npos);
+    EXPECT_NE(run.out.find("      OPERATION selected = \r\n      Please select a SYNTHESIS OPTION:"),
+              std::string::npos);
 }
 
 TEST_F(Menus, ABlankAnswerAfterARecycleTakesTheDefaultsFileNotThePreviousPass) {

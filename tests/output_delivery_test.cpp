@@ -63,7 +63,8 @@ TEST_F(OutputDeliveryDeathTest, AnErrorStopKeepsEveryLineAlreadyWritten) {
     text::write(text::output_file_unit, rule);
     text::write(text::output_file_unit, rule);
     float answer = 0;
-    EXPECT_EXIT(text::read(text::keyboard, text::number_layout, answer), testing::ExitedWithCode(2), "End of file");
+    EXPECT_EXIT(text::read(text::keyboard, text::number_layout, answer), testing::ExitedWithCode(2),
+                "End of file");
     const std::string line = std::string(6, ' ') + std::string(72, '-') + "\r\n";
     EXPECT_EQ(read_file("out.txt"), line + line);
 }

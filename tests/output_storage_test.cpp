@@ -28,13 +28,14 @@ std::string first_segment(const std::string& file, const std::string& name) {
 }
 
 TEST_F(OutputStorage, TheSameNameCollectsPassesAndAPassWithoutStorageAddsNothing) {
-    const auto run = this->run(first_pass + "1\nout.txt\n2\n" + first_pass + "1\n\n1\n" + option_pass + "0\n3\n");
+    const auto run =
+        this->run(first_pass + "1\nout.txt\n2\n" + first_pass + "1\n\n1\n" + option_pass + "0\n3\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string file = read_file(dir + "/out.txt");
     const std::string pass = first_segment(file, "out.txt");
     ASSERT_FALSE(pass.empty());
     EXPECT_TRUE(pass.starts_with("\r\n      ----"));
-    EXPECT_EQ(file, pass + pass);  // same date, same guide: two identical passes
+    EXPECT_EQ(file, pass + pass);                      // same date, same guide: two identical passes
     EXPECT_NE(run.out.find(pass), std::string::npos);  // byte for byte what the screen showed
     EXPECT_EQ(count_of(run.out, "Sensitivity Analysis"), 3u);
     EXPECT_EQ(count_of(run.out, "Output data stored in User filename"), 2u);
@@ -97,7 +98,7 @@ TEST_F(OutputStorage, TheAnswerIsRoundedAndTheNameCutToTwentyCharacters) {
     struct {
         const char* answer;
         bool stored;
-    } const cases[] = {{"1", true}, {"1.4", true}, {"0.5", true}, {"1.5", false},
+    } const cases[] = {{"1", true},  {"1.4", true}, {"0.5", true}, {"1.5", false},
                        {"2", false}, {"0", false},  {"-1", false}, {"", false}};
     for (const auto& c : cases) {
         std::filesystem::remove(dir + "/abcdefghijklmnopqrst");

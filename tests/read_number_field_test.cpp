@@ -84,10 +84,9 @@ TEST(ReadNumberField, NotANumberSpellingsGiveNaN) {
 }
 
 TEST(ReadNumberField, BadValuesLeaveTheTargetUntouched) {
-    const char* cases[] = {"1E",      "1E+",   "abc",       "1.2.3",    "0x10",  "12a",        "1\t2",
-                           "\t",      "in",    "infinite",  "INF()",    "NAN(1", "NAN)1(",     "NAN(1 2)",
-                           "NAN)(",   "1E5.",  "1E+-5",     "1.5++3",   "NAN-1", "1E 5 a",     "$5",
-                           "NAN((1))"};
+    const char* cases[] = {"1E",    "1E+",      "abc",   "1.2.3",  "0x10",   "12a",      "1\t2",  "\t",
+                           "in",    "infinite", "INF()", "NAN(1",  "NAN)1(", "NAN(1 2)", "NAN)(", "1E5.",
+                           "1E+-5", "1.5++3",   "NAN-1", "1E 5 a", "$5",     "NAN((1))"};
     for (const char* line : cases) {
         float value = 42.0f;
         EXPECT_FALSE(read_line(line, value)) << '"' << line << '"';

@@ -24,8 +24,8 @@ TEST(RenderIntField, RightJustifiesWithBlanksAndStarsOnOverflow) {
         int w;
         const char* expected;
     } const cases[] = {
-        {5, 2, " 5"},   {-5, 2, "-5"},     {123, 2, "**"},     {10, 1, "*"},
-        {0, 2, " 0"},   {2024, 4, "2024"}, {1, 1, "1"},        {-2147483647, 4, "****"},
+        {5, 2, " 5"},           {-5, 2, "-5"},           {123, 2, "**"}, {10, 1, "*"},
+        {0, 2, " 0"},           {2024, 4, "2024"},       {1, 1, "1"},    {-2147483647, 4, "****"},
         {-2147483647, 2, "**"}, {2147483647, 4, "****"},
     };
     for (const auto& c : cases) EXPECT_EQ(int_field(c.value, c.w), c.expected) << c.value << " I" << c.w;

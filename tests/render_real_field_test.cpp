@@ -37,8 +37,8 @@ const RealCase cases[] = {
     {-0.0004f, 5, 3, "-.000"},
     {0.125f, 5, 2, " 0.13"},  // exactly held: a true tie goes away from zero
     {-0.125f, 5, 2, "-0.13"},
-    {2.675f, 8, 2, "    2.67"},      // stored slightly below 2.675
-    {1.0005f, 6, 3, " 1.000"},       // stored as 1.000499963...
+    {2.675f, 8, 2, "    2.67"},       // stored slightly below 2.675
+    {1.0005f, 6, 3, " 1.000"},        // stored as 1.000499963...
     {1234.5678f, 9, 4, "1234.5677"},  // stored as 1234.5677490234375
     {inf, 8, 4, "Infinity"},
     {-inf, 8, 4, "    -Inf"},
@@ -50,13 +50,14 @@ const RealCase cases[] = {
     {10.0f, 8, 4, " 10.0000"},
     {244.66255f, 10, 2, "    244.66"},
     {0.99999f, 5, 3, "1.000"},
-    {3.0e9f, 16, 2, "   3000000000.00"},  // more digits than 32 bits hold
+    {3.0e9f, 16, 2, "   3000000000.00"},                          // more digits than 32 bits hold
     {-4.25f, 40, 1, "                                    -4.3"},  // wider than any number needs
 };
 
 TEST(RenderRealField, MatchesTheTableOfCases) {
     for (const RealCase& c : cases) {
-        EXPECT_EQ(rendered(c.value, c.w, c.d), c.expected) << "value " << c.value << " F" << c.w << '.' << c.d;
+        EXPECT_EQ(rendered(c.value, c.w, c.d), c.expected)
+            << "value " << c.value << " F" << c.w << '.' << c.d;
     }
 }
 

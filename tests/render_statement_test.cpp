@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string statement(const text::Layout& layout, std::vector<text::Value> values = {}, bool advancing = true) {
+std::string statement(const text::Layout& layout, std::vector<text::Value> values = {},
+                      bool advancing = true) {
     std::string out;
     text::render_statement(out, layout, values, advancing);
     return out;
@@ -61,7 +62,8 @@ TEST(RenderStatement, WalkGoesOnAfterTheLastValueUntilTheNextValueField) {
     EXPECT_EQ(statement(layout, {1.5f}), "  1.50 GHz\r\n  next\r\n");
     constexpr text::Layout closing{"(6X,'Output data stored in User filename: ',A20)"};
     const auto fn = text::FixedText<20>::of("out.txt");
-    EXPECT_EQ(statement(closing, {fn}), blanks(6) + "Output data stored in User filename: out.txt             \r\n");
+    EXPECT_EQ(statement(closing, {fn}),
+              blanks(6) + "Output data stored in User filename: out.txt             \r\n");
 }
 
 TEST(RenderStatement, SurplusValuesRestartAtTheLastOutermostGroup) {

@@ -8,7 +8,9 @@ namespace {
 
 const std::string header =
     "\r\n"
-    "      " + std::string(72, '-') + "\r\n"
+    "      " +
+    std::string(72, '-') +
+    "\r\n"
     "        Morvane (v. 1.0)                     Date: 5/ 3/2024 at  9: 7: 5 Hours\r\n"
     "                 Morvane Project contributors, free software for RF use\r\n"
     "                RF/Microwave Computer-Aided Engineering Design Data For\r\n"

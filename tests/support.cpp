@@ -55,7 +55,7 @@ Outcome run_program(const std::string& dir, const std::string& keyboard) {
     const std::string command = "cd '" + dir + "' && '" MORVANE_PROGRAM "' < .keyboard > .out 2> .err";
     const int raw = std::system(command.c_str());
     Outcome run{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), read_file(dir + "/.out"),
-            read_file(dir + "/.err")};
+                read_file(dir + "/.err")};
     std::filesystem::remove(dir + "/.keyboard");
     std::filesystem::remove(dir + "/.out");
     std::filesystem::remove(dir + "/.err");
@@ -63,7 +63,8 @@ Outcome run_program(const std::string& dir, const std::string& keyboard) {
 }
 
 const std::string example_defaults =
-    "WR-284 defaults for tests\n2.84\n1.34\n3.0\n3.95\n2.6\n0.05\n1\n4.0\n1.0\n1.0\n500\n300\n400\n20\nout.txt\n";
+    "WR-284 defaults for "
+    "tests\n2.84\n1.34\n3.0\n3.95\n2.6\n0.05\n1\n4.0\n1.0\n1.0\n500\n300\n400\n20\nout.txt\n";
 
 Outcome Program::run(const std::string& keyboard, const std::string& defaults) {
     write_file(dir + "/MorvaneDEMO.DEF", defaults);
@@ -91,7 +92,8 @@ std::vector<std::string> lines_from(const std::string& text, const std::string& 
     const std::vector<std::string> all = lines_of(text);
     for (std::size_t k = 0; k < all.size(); ++k)
         if (all[k] == first)
-            return {all.begin() + std::ptrdiff_t(k), all.begin() + std::ptrdiff_t(std::min(all.size(), k + count))};
+            return {all.begin() + std::ptrdiff_t(k),
+                    all.begin() + std::ptrdiff_t(std::min(all.size(), k + count))};
     return {};
 }
 

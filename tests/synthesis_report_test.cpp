@@ -15,12 +15,12 @@ const std::string column_rule = blanks(5) + std::string(74, '-');
 // Synthesis option 1 in copper with roughness choice 5 at 10 GHz, a single
 // impedance level (the maximum typed below the minimum), impedance type `iz`.
 std::string option1(const char* method, const char* given, const char* level, const char* iz) {
-    return std::string("2\n1\n") + method + "\n" + given + "\n2\n5\n10\n" + level + "\n1\n\n" + iz + "\n0\n3\n";
+    return std::string("2\n1\n") + method + "\n" + given + "\n2\n5\n10\n" + level + "\n1\n\n" + iz +
+           "\n0\n3\n";
 }
 
 TEST_F(SynthesisReport, HeightForEachImpedanceTypeLeadsBackToTheWr90Guide) {
-    const std::string row =
-        "      6.5571  1.1803   1.5633  0.4000  273.59  348.35  443.53  0.0332    324.05";
+    const std::string row = "      6.5571  1.1803   1.5633  0.4000  273.59  348.35  443.53  0.0332    324.05";
     struct {
         const char* level;
         const char* iz;
@@ -48,12 +48,14 @@ TEST_F(SynthesisReport, HeightForEachImpedanceTypeLeadsBackToTheWr90Guide) {
 TEST_F(SynthesisReport, WidthSynthesisShowsTheFixedHeightAndTheWidthColumn) {
     const support::Outcome run = this->run(option1("2", "0.4", "273.5935", "1"));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(has_line(run.out, blanks(15) + "B =  0.4000\"     W/G Width  Synthesis        RES =  1.7000"));
-    EXPECT_TRUE(has_line(run.out, blanks(6) +
-                                      "Fre-   ---------------   Width  -----------------------   Total     Peak"));
-    EXPECT_TRUE(has_line(run.out, blanks(6) +
-                                      "quency Free-Sp   Guide     A     Z(P,I)  Z(V,I)  Z(P,V)   Loss      Power"));
-    EXPECT_TRUE(has_line(run.out, "      6.5571  1.1803   1.5633  0.9000  273.59  348.35  443.53  0.0332    324.05"));
+    EXPECT_TRUE(
+        has_line(run.out, blanks(15) + "B =  0.4000\"     W/G Width  Synthesis        RES =  1.7000"));
+    EXPECT_TRUE(has_line(
+        run.out, blanks(6) + "Fre-   ---------------   Width  -----------------------   Total     Peak"));
+    EXPECT_TRUE(has_line(
+        run.out, blanks(6) + "quency Free-Sp   Guide     A     Z(P,I)  Z(V,I)  Z(P,V)   Loss      Power"));
+    EXPECT_TRUE(
+        has_line(run.out, "      6.5571  1.1803   1.5633  0.9000  273.59  348.35  443.53  0.0332    324.05"));
 }
 
 TEST_F(SynthesisReport, ALowImpedanceGivesAWideGuide) {
@@ -68,7 +70,8 @@ TEST_F(SynthesisReport, ALowImpedanceGivesAWideGuide) {
 TEST_F(SynthesisReport, ImpedanceSweepRowsShowEachLevelAndKeepTheLastGuide) {
     // Levels 300, 320 and 340 ohms of Z(P,I); then a new option asks for the
     // width again with the last synthesised height still held.
-    const support::Outcome run = this->run("2\n1\n1\n0.9\n2\n5\n10\n300\n340\n20\n1\n0\n1\n1\n1\n\n\n\n\n\n\n\n\n0\n3\n");
+    const support::Outcome run =
+        this->run("2\n1\n1\n0.9\n2\n5\n10\n300\n340\n20\n1\n0\n1\n1\n1\n\n\n\n\n\n\n\n\n0\n3\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = lines_from(run.out, column_rule, 4);
     ASSERT_EQ(rows.size(), 4u);
@@ -123,7 +126,8 @@ TEST_F(SynthesisReport, SensitivityAnalysisHeadingEndsInGhzWithoutAPeriod) {
         blanks(36) + "Sensitivity of",
     };
     EXPECT_EQ(lines_from(run.out, expected[0], expected.size()), expected);
-    EXPECT_TRUE(has_line(run.out, blanks(9) + "  10.0000  1.1803   1.5633  -1.754  1.000   -0.754       0.754"));
+    EXPECT_TRUE(
+        has_line(run.out, blanks(9) + "  10.0000  1.1803   1.5633  -1.754  1.000   -0.754       0.754"));
 }
 
 }  // namespace

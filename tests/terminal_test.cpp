@@ -97,8 +97,9 @@ TEST_F(Terminal, EveryPromptIsShownBeforeItsAnswerIsReadAndRowsArriveOneByOne) {
     };
     long before_report = -1;  // counted while the program waits for the last answer
     for (const auto& step : dialog) {
-        ASSERT_TRUE(shows(step.prompt)) << "no prompt \"" << step.prompt << "\" before the read; screen so far:\n"
-                                        << screen;
+        ASSERT_TRUE(shows(step.prompt))
+            << "no prompt \"" << step.prompt << "\" before the read; screen so far:\n"
+            << screen;
         before_report = write_calls();
         answer(step.answer);
     }

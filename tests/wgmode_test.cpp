@@ -15,8 +15,7 @@ TEST_F(Wgmode, ListsThePropagatingModesInTheirOrder) {
         float b, f;
         const char* lines;
     } const cases[] = {
-        {0.4f, 10.0f,
-         "                  10.0000    1.1803    1   0    6.5571     1.5633\r\n"},
+        {0.4f, 10.0f, "                  10.0000    1.1803    1   0    6.5571     1.5633\r\n"},
         {0.9f, 10.0f,
          "                  10.0000    1.1803    1   0    6.5571     1.5633\r\n"
          "                                       0   1    6.5571     1.5633\r\n"
@@ -33,8 +32,7 @@ TEST_F(Wgmode, ListsThePropagatingModesInTheirOrder) {
          "                                       0   1   14.7536     0.8741\r\n"
          "                                       1   1   16.1451     0.9999\r\n"
          "                                       2   1   19.7396     3.6691\r\n"},
-        {0.4f, 6.5f,
-         "                   6.5000 --All Modes in Cutoff(FC10=  6.557 GHz)--\r\n"},
+        {0.4f, 6.5f, "                   6.5000 --All Modes in Cutoff(FC10=  6.557 GHz)--\r\n"},
         {0.4f, 6.557142f,  // the guide's own cutoff counts as cut off
          "                   6.5571 --All Modes in Cutoff(FC10=  6.557 GHz)--\r\n"},
     };
@@ -55,10 +53,12 @@ TEST_F(Wgmode, WithStorageTheFileReceivesTheSameLines) {
 }
 
 TEST_F(Wgmode, AFrequencyThatIsNotPositiveAndFiniteShowsTheCutoffLine) {
-    for (float f : {0.0f, -5.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    for (float f :
+         {0.0f, -5.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         connect();
         wgmode(0.9f, 0.4f, f, 0);
-        EXPECT_NE(screen_text().find("--All Modes in Cutoff(FC10=  6.557 GHz)--\r\n"), std::string::npos) << f;
+        EXPECT_NE(screen_text().find("--All Modes in Cutoff(FC10=  6.557 GHz)--\r\n"), std::string::npos)
+            << f;
     }
 }
 

@@ -41,8 +41,8 @@ TEST(Wgpwr, PeakPowerAndCentralRegionShare) {
         std::int32_t ifunc, iop;
         float pcpc;
     } const cases[] = {
-        {0.5f, 1, 1, 86.902954f}, {0.9f, 1, 1, 100.0f}, {0.0f, 1, 1, 0.0f},
-        {0.5f, 2, 1, 0.0f},       {0.5f, 2, 3, 0.0f},   {0.5f, 1, 2, 0.0f}, {0.5f, 1, 3, 0.0f},
+        {0.5f, 1, 1, 86.902954f}, {0.9f, 1, 1, 100.0f}, {0.0f, 1, 1, 0.0f}, {0.5f, 2, 1, 0.0f},
+        {0.5f, 2, 3, 0.0f},       {0.5f, 1, 2, 0.0f},   {0.5f, 1, 3, 0.0f},
     };
     for (const auto& c : cases) {
         float pcpc = -1, ptot = -1;

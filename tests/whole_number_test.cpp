@@ -13,8 +13,17 @@ TEST(WholeNumber, NearestRoundsHalvesAwayFromZeroAndSaturates) {
         float value;
         std::int32_t expected;
     } const cases[] = {
-        {0.4f, 0},   {0.5f, 1},   {1.49f, 1}, {1.5f, 2},  {2.49f, 2},  {2.5f, 3},        {-0.5f, -1},
-        {-0.4f, 0},  {99.0f, 99}, {3e9f, 2147483647},     {-3e9f, -2147483647 - 1},
+        {0.4f, 0},
+        {0.5f, 1},
+        {1.49f, 1},
+        {1.5f, 2},
+        {2.49f, 2},
+        {2.5f, 3},
+        {-0.5f, -1},
+        {-0.4f, 0},
+        {99.0f, 99},
+        {3e9f, 2147483647},
+        {-3e9f, -2147483647 - 1},
         {std::numeric_limits<float>::infinity(), 2147483647},
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };

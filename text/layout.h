@@ -40,8 +40,7 @@ struct LayoutItem {
     }
 
     constexpr bool is_value_field() const {
-        return kind == ItemKind::real_field || kind == ItemKind::int_field ||
-               kind == ItemKind::text_field;
+        return kind == ItemKind::real_field || kind == ItemKind::int_field || kind == ItemKind::text_field;
     }
 };
 

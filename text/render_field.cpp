@@ -9,7 +9,8 @@ namespace text {
 namespace {
 
 constexpr double power_of_ten[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr std::uint64_t power_of_ten_int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::uint64_t power_of_ten_int[] = {1,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
 
 // Fields are a few characters wide: plain loops beat library calls here.
 void fill(char* out, int n, char c) {

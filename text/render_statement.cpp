@@ -137,8 +137,7 @@ private:
 
 }  // namespace
 
-void render_statement(std::string& out, const Layout& layout, std::span<const Value> values,
-                      bool advancing) {
+void render_statement(std::string& out, const Layout& layout, std::span<const Value> values, bool advancing) {
     Sink sink(out);
     Walk walk(sink, values, advancing);
     bool completed = walk.run(layout, 0);

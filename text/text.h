@@ -57,8 +57,7 @@ void write_report(bool to_output_file, const Layout& layout, std::initializer_li
                   Where where = Where::current());
 
 // The text of one statement appended to `out`; no device is involved.
-void render_statement(std::string& out, const Layout& layout, std::span<const Value> values,
-                      bool advancing);
+void render_statement(std::string& out, const Layout& layout, std::span<const Value> values, bool advancing);
 
 // Exactly w characters at `out`.
 void render_real(char* out, float value, int w, int d);

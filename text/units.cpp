@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,7 +17,7 @@
 namespace text {
 namespace {
 
-constexpr std::size_t file_buffer_size = 64 * 1024;
+constexpr std::size_t file_buffer_size = std::size_t{64} * 1024;
 constexpr std::size_t kept_line_size = 64;  // more than any field reads
 
 enum class Access { read_write, read_only, write_only };
@@ -30,12 +30,12 @@ struct Unit {
     Access access = Access::read_write;
     dev_t device = 0;
     ino_t inode = 0;
-    bool regular = false;         // a regular file (the console may be redirected to one)
-    bool buffered = false;        // regular output files gather text until the buffer fills
-    bool cut_pending = false;     // the old content behind the first statement goes
-    bool line_open = false;       // the last statement was non-advancing
-    std::uint64_t position = 0;   // bytes this run has written
-    std::string pending;          // written but not yet delivered
+    bool regular = false;        // a regular file (the console may be redirected to one)
+    bool buffered = false;       // regular output files gather text until the buffer fills
+    bool cut_pending = false;    // the old content behind the first statement goes
+    bool line_open = false;      // the last statement was non-advancing
+    std::uint64_t position = 0;  // bytes this run has written
+    std::string pending;         // written but not yet delivered
     std::array<char, 4096> input{};
     std::size_t input_at = 0, input_end = 0;
     bool input_ended = false;
@@ -45,7 +45,6 @@ std::array<Unit, 7> units;
 bool stopping = false;  // inside an error stop: failures are not reported twice
 
 Unit& unit_at(int number) { return units.at(std::size_t(number)); }
-
 
 [[noreturn]] void failed_transfer(int number, const char* verb, int error, const Where& where) {
     char message[512];
@@ -105,7 +104,7 @@ void connect_fd(int number, int fd) {
     u = Unit{};
     u.connected = true;
     u.fd = fd;
-    struct stat st{};
+    struct stat st {};
     u.regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     u.buffered = u.regular;
     u.device = st.st_dev;
@@ -187,9 +186,10 @@ void connect_console(int input_fd, int output_fd) {
 
 void open_unit(int number, std::string_view given, OpenStatus status, Where where) {
     const std::string_view trimmed = given.substr(0, given.find_last_not_of(' ') + 1);
-    const std::string name(given.find_last_not_of(' ') == std::string_view::npos ? std::string_view{} : trimmed);
+    const std::string name(given.find_last_not_of(' ') == std::string_view::npos ? std::string_view{}
+                                                                                 : trimmed);
     Unit& u = unit_at(number);
-    struct stat st{};
+    struct stat st {};
     const bool exists = ::stat(name.c_str(), &st) == 0;
     if (u.connected) {
         if (exists && same_file(u, st)) return;
@@ -218,7 +218,8 @@ void open_unit(int number, std::string_view given, OpenStatus status, Where wher
         if (error == ENOENT && status == OpenStatus::old)
             std::snprintf(message, sizeof message, "File '%s' does not exist", name.c_str());
         else if (error == EACCES || error == EPERM)
-            std::snprintf(message, sizeof message, "Permission denied trying to open file '%s'", name.c_str());
+            std::snprintf(message, sizeof message, "Permission denied trying to open file '%s'",
+                          name.c_str());
         else if (error == EISDIR)
             std::snprintf(message, sizeof message, "'%s' is a directory", name.c_str());
         else
@@ -250,7 +251,8 @@ std::string& statement_text() {
 
 void put(int number, std::string_view bytes, Advance advance, const Where& where) {
     Unit& u = unit_at(number);
-    if (u.named && u.access == Access::read_only) error_stop(number, "Cannot write to file opened for READ", where);
+    if (u.named && u.access == Access::read_only)
+        error_stop(number, "Cannot write to file opened for READ", where);
     u.pending.append(bytes);
     u.position += bytes.size();
     u.line_open = advance == Advance::no;
@@ -268,7 +270,8 @@ void put(int number, std::string_view bytes, Advance advance, const Where& where
 std::string_view render(const Layout& layout, std::initializer_list<Value> values, Advance advance) {
     std::string& text = statement_text();
     text.clear();
-    render_statement(text, layout, std::span<const Value>(values.begin(), values.size()), advance == Advance::yes);
+    render_statement(text, layout, std::span<const Value>(values.begin(), values.size()),
+                     advance == Advance::yes);
     return text;
 }
 
@@ -279,7 +282,8 @@ void write(int number, const Layout& layout, std::initializer_list<Value> values
     put(number, render(layout, values, advance), advance, where);
 }
 
-void write_report(bool to_output_file, const Layout& layout, std::initializer_list<Value> values, Where where) {
+void write_report(bool to_output_file, const Layout& layout, std::initializer_list<Value> values,
+                  Where where) {
     const std::string_view text = render(layout, values, Advance::yes);
     put(screen, text, Advance::yes, where);
     if (to_output_file) put(output_file_unit, text, Advance::yes, where);
@@ -287,8 +291,8 @@ void write_report(bool to_output_file, const Layout& layout, std::initializer_li
 
 namespace {
 
-ReadResult read_line_field(int number, std::size_t width, bool numeric, std::string_view& field,
-                           char* kept, const Where& where) {
+ReadResult read_line_field(int number, std::size_t width, bool numeric, std::string_view& field, char* kept,
+                           const Where& where) {
     if (number == keyboard) {
         // Everything written so far reaches its device before the program waits.
         for (int out : {screen, output_file_unit})

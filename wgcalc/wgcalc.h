@@ -25,9 +25,10 @@ void wgab(float& a, float& b, const float& f, float& fc10, const std::int32_t& i
           const float& zo);
 void wgfa(const float& a, const float& f, std::int32_t& ifa, const float& ptot, const float& zpioo,
           const float& zpvoo, const float& zvioo);
-void wglos(const float& a, float& ac, const float& b, const float& f, float& qu, const float& res, const float& sr);
-void wgpwr(const float& a, const float& b, float& pcpc, float& ptot, const float& s, const std::int32_t& ifunc,
-           const std::int32_t& iop);
+void wglos(const float& a, float& ac, const float& b, const float& f, float& qu, const float& res,
+           const float& sr);
+void wgpwr(const float& a, const float& b, float& pcpc, float& ptot, const float& s,
+           const std::int32_t& ifunc, const std::int32_t& iop);
 void wgmode(const float& a, const float& b, const float& f, const std::int32_t& istore);
-void wgsen(const float& a, const float& b, const float& f, std::int32_t& ifa, float& sipa, float& swga, float& szoa,
-           float& szob, float& wg, float& wl);
+void wgsen(const float& a, const float& b, const float& f, std::int32_t& ifa, float& sipa, float& swga,
+           float& szoa, float& szob, float& wg, float& wl);

@@ -49,7 +49,8 @@ void wgmode(const float& a, const float& b, const float& f, const std::int32_t& 
         for (n = 1; n < m_limit; ++n) {
             const double across_width = (double(m) * 0.5) * (1.0 / double(a));
             const double across_height = (double(n) * 0.5) / double(b);
-            const float lc = float(1.0 / std::sqrt(across_width * across_width + across_height * across_height));
+            const float lc =
+                float(1.0 / std::sqrt(across_width * across_width + across_height * across_height));
             const float fc = float(double(c) / double(lc));
             if (fc >= f) break;
             text::write_report(to_file, further_mode, {m, n, fc, guide_wavelength(wl, lc)});

@@ -4,8 +4,8 @@
 
 #include "wgcalc/wgcalc.h"
 
-void wgpwr(const float& a, const float& b, float& pcpc, float& ptot, const float& s, const std::int32_t& ifunc,
-           const std::int32_t& iop) {
+void wgpwr(const float& a, const float& b, float& pcpc, float& ptot, const float& s,
+           const std::int32_t& ifunc, const std::int32_t& iop) {
     using namespace wgconst;
     const float ebd = 36830.0f;  // breakdown field strength, volts per inch
     pcpc = 0;

@@ -5,8 +5,8 @@
 
 #include "wgcalc/wgcalc.h"
 
-void wgsen(const float& a, const float& /*b*/, const float& f,
-           std::int32_t& ifa, float& sipa, float& swga, float& szoa, float& szob, float& wg, float& wl) {
+void wgsen(const float& a, const float& /*b*/, const float& f, std::int32_t& ifa, float& sipa, float& swga,
+           float& szoa, float& szob, float& wg, float& wl) {
     using namespace wgconst;
     ifa = 0;
     const float lc10 = float(double(a) + double(a));
@@ -17,7 +17,8 @@ void wgsen(const float& a, const float& /*b*/, const float& f,
     }
     const double cut = double(wl) / double(lc10);
     wg = float(double(wl) / std::sqrt(1.0 - cut * cut));
-    sipa = float((double(wl) * double(wl)) / (((double(a) * double(a)) - ((double(wl) * double(wl)) / 4.0)) * 4.0));
+    sipa = float((double(wl) * double(wl)) /
+                 (((double(a) * double(a)) - ((double(wl) * double(wl)) / 4.0)) * 4.0));
     swga = -sipa;
     const double ratio = double(wl) / (double(a) + double(a));
     szoa = float(-(1.0 / (1.0 - ratio * ratio)));

@@ -1,7 +1,8 @@
 // TE10 cutoff and the three guide impedances in the limit of infinite frequency.
 #include "wgcalc/wgcalc.h"
 
-void wgzo(const float& a, const float& b, float& fc10, float& lc10, float& zpioo, float& zpvoo, float& zvioo) {
+void wgzo(const float& a, const float& b, float& fc10, float& lc10, float& zpioo, float& zpvoo,
+          float& zvioo) {
     using namespace wgconst;
     lc10 = float(double(a) + double(a));
     fc10 = float(double(c) / double(lc10));

@@ -15,16 +15,18 @@
 
 namespace {
 
-constexpr const char* labels[16] = {"1st line.", "A.",    "B.",  "F.",  "Fmax.", "Fmin.", "Fstep.", "IZ.",
-                                    "RES.",      "S.",    "SR.", "Zmax.", "Zmin.", "Zo.", "Zstep.", "FN."};
+constexpr const char* labels[16] = {"1st line.", "A.", "B.",  "F.",    "Fmax.", "Fmin.", "Fstep.", "IZ.",
+                                    "RES.",      "S.", "SR.", "Zmax.", "Zmin.", "Zo.",   "Zstep.", "FN."};
 
 std::string message(bool end_of_file, const char* label) {
     std::string padded(label);
     padded.resize(11, ' ');
     return end_of_file ? "      End-of-file in RECTANGULAR WAVEGUIDE default value data\r\n"
-                         "      file (MorvaneDEMO.DEF). Entry missing for variable " + padded + "\r\n"
+                         "      file (MorvaneDEMO.DEF). Entry missing for variable " +
+                             padded + "\r\n"
                        : "      Error exists in RECTANGULAR WAVEGUIDE default value data\r\n"
-                         "      file (MorvaneDEMO.DEF). Fix entry for variable " + padded + "\r\n";
+                         "      file (MorvaneDEMO.DEF). Fix entry for variable " +
+                             padded + "\r\n";
 }
 
 // Lines as the reader sees them: a last line without its LF still counts.

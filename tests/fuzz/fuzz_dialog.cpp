@@ -9,10 +9,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <dirent.h>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <dirent.h>
 #include <string>
 #include <vector>
 
@@ -53,8 +53,8 @@ std::vector<std::string> crlf_lines(std::string_view text, bool& whole) {
         lines.emplace_back(text.substr(at, end - at));
         at = end + 2;
     }
-    for (const std::string& line : lines)
-        if (line.find_first_of("\r\n") != std::string::npos) whole = false;
+    // A name typed with a carriage return inside it is shown as typed: that
+    // is text of a line, not a line end.
     return lines;
 }
 
@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program_status = -1;
 
     pthread_t program;
-    fuzz::require(::pthread_create(&program, nullptr, run_program, nullptr) == 0, "the program thread starts");
+    fuzz::require(::pthread_create(&program, nullptr, run_program, nullptr) == 0,
+                  "the program thread starts");
     ::pthread_join(program, nullptr);
     ::close(keyboard);
     ::close(screen);

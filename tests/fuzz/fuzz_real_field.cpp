@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char detail[120];
     std::snprintf(detail, sizeof detail, "%.9g as F%d.%d: '%.*s'", double(value), f.w, f.d, f.w, out.get());
     fuzz::require(field.find_first_not_of(" 0123456789.-*NaInfity") == std::string_view::npos,
-                  "every character is a blank, digit, point, sign, asterisk or a letter of NaN/Infinity", detail);
+                  "every character is a blank, digit, point, sign, asterisk or a letter of NaN/Infinity",
+                  detail);
 
     if (std::isnan(value)) {
         fuzz::require(trimmed(field) == "NaN", "NaN is spelled NaN", detail);
