@@ -31,7 +31,7 @@ fuzz:
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(CURDIR)/build/fuzz/corpus/$$t $(CURDIR)/build/fuzz/findings; \
 	  echo "== $$t: $(FUZZ_SECONDS) s"; \
-	  $(CURDIR)/build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 \
+	  $(CURDIR)/build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 -handle_xfsz=0 \
 	    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix=$(CURDIR)/build/fuzz/findings/$$t- \
 	    $(CURDIR)/build/fuzz/corpus/$$t $(CURDIR)/tests/fuzz/corpus/$$t 2>&1 \
 	    | grep -E '^(stat::number_of_executed_units|stat::new_units_added|==|INFO: Seed|Done|.*ERROR|.*fuzz check)' ; \

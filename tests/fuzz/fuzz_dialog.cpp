@@ -94,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view answers(reinterpret_cast<const char*>(data), size);
     // A name with a slash could reach outside the private directory.
     if (answers.find('/') != std::string_view::npos) return -1;
+    // A write beyond the limit fails with EFBIG instead of raising a signal
+    // (set here, since the fuzzer may install its own handler after start-up).
+    std::signal(SIGXFSZ, SIG_IGN);
     fuzz::empty_private_directory();
     fuzz::write_whole_file("MorvaneDEMO.DEF", defaults);
     fuzz::write_whole_file("keyboard.txt", answers);
