@@ -1,16 +1,14 @@
 // Rendering of one value field into exactly w characters.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "text/text.h"
 
 namespace text {
 namespace {
 
-constexpr double power_of_ten[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr std::uint64_t power_of_ten_int[] = {1,      10,      100,      1000,      10000,
-                                              100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::uint64_t power_of_ten[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
 
 // Fields are a few characters wide: plain loops beat library calls here.
 void fill(char* out, int n, char c) {
@@ -44,7 +42,7 @@ int digits_of(std::uint64_t n, char* buf) {
 // Number of decimal digits before the point of n/10^d: none when n < 10^d.
 int integer_digits(std::uint64_t n, int d) {
     int count = 0;
-    for (std::uint64_t limit = power_of_ten_int[d]; n >= limit && count < 19; limit *= 10) ++count;
+    for (std::uint64_t limit = power_of_ten[d]; n >= limit && count < 19; limit *= 10) ++count;
     return count;
 }
 
@@ -71,7 +69,7 @@ void render_real(char* out, float value, int w, int d) {
     const bool negative = std::signbit(value);
     // The float times 10^d is exact in double (at most 24 + 21 significant bits), so the
     // half-away-from-zero decision below is taken on the exact stored value.
-    const double scaled = std::fabs(double(value)) * power_of_ten[d];
+    const double scaled = std::fabs(double(value)) * double(power_of_ten[d]);
     if (scaled >= 1e18) return fill_asterisks(out, w);
     const std::uint64_t whole = std::uint64_t(scaled);  // truncation is the floor here
     const std::uint64_t rounded = whole + (scaled - double(whole) >= 0.5 ? 1 : 0);

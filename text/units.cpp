@@ -30,8 +30,7 @@ struct Unit {
     Access access = Access::read_write;
     dev_t device = 0;
     ino_t inode = 0;
-    bool regular = false;        // a regular file (the console may be redirected to one)
-    bool buffered = false;       // regular output files gather text until the buffer fills
+    bool regular = false;        // output to a regular file gathers until the buffer fills
     bool cut_pending = false;    // the old content behind the first statement goes
     bool line_open = false;      // the last statement was non-advancing
     std::uint64_t position = 0;  // bytes this run has written
@@ -99,17 +98,18 @@ bool close_unit(Unit& u, int& error) {
     return ok;
 }
 
-void connect_fd(int number, int fd) {
+// Returns what the descriptor's file is, for the caller's own tests.
+struct stat connect_fd(int number, int fd) {
     Unit& u = unit_at(number);
     u = Unit{};
     u.connected = true;
     u.fd = fd;
     struct stat st {};
     u.regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    u.buffered = u.regular;
     u.device = st.st_dev;
     u.inode = st.st_ino;
-    if (u.buffered) u.pending.reserve(file_buffer_size + 4096);
+    if (u.regular) u.pending.reserve(file_buffer_size + 4096);
+    return st;
 }
 
 // Fills `line` with at most kept_line_size characters of the next input line
@@ -226,14 +226,11 @@ void open_unit(int number, std::string_view given, OpenStatus status, Where wher
             std::snprintf(message, sizeof message, "%s", std::strerror(error));
         error_stop(number, message, where);
     }
-    connect_fd(number, fd);
+    const struct stat opened = connect_fd(number, fd);
     u.named = true;
     u.name = name;
     u.access = access;
-    ::fstat(fd, &st);
-    u.device = st.st_dev;
-    u.inode = st.st_ino;
-    u.cut_pending = S_ISREG(st.st_mode) && st.st_size > 0;
+    u.cut_pending = u.regular && opened.st_size > 0;
 }
 
 namespace {
@@ -262,7 +259,7 @@ void put(int number, std::string_view bytes, Advance advance, const Where& where
         deliver_or_stop(number, where);
         if (::ftruncate(u.fd, off_t(u.position)) != 0) failed_transfer(number, "shorten", errno, where);
         u.cut_pending = false;
-    } else if (!u.buffered || u.pending.size() >= file_buffer_size) {
+    } else if (!u.regular || u.pending.size() >= file_buffer_size) {
         deliver_or_stop(number, where);
     }
 }
