@@ -4,11 +4,10 @@
 
 #include "driver/driver.h"
 #include "entry/wgstate.h"
+#include "report/layouts.h"
 #include "text/text.h"
 
 namespace {
-constexpr text::Layout rule{"(6X,72(1H-))"};
-constexpr text::Layout stored{"(6X,'Output data stored in User filename: ',A20)"};
 constexpr text::Layout menu{
     "(/,6X,'Rectangular Waveguide calculations completed.',' Select next OPERATION:',/,15X,"
     "'1. Select new OPTION.',/,15X,'2. RECYCLE and CONTINUE.',/,14X,'*3. EXIT to operating system.')"};
@@ -17,9 +16,9 @@ constexpr text::Layout prompt{"(6X,'OPERATION selected = ')"};
 
 void next_operation(pass_workspace& w) {
     const bool storing = wgstate.blk3.istore == 1;
-    if (storing) text::write(text::output_file_unit, rule);
-    text::write(text::screen, rule);
-    if (storing) text::write_report(true, stored, {wgstate.blk1.fn});
+    if (storing) text::write(text::output_file_unit, report::closing_rule);
+    text::write(text::screen, report::closing_rule);
+    if (storing) text::write_report(true, report::output_stored, {wgstate.blk1.fn});
     text::write(text::screen, menu);
     text::write(text::screen, prompt, {}, text::Advance::no);
     text::read(text::keyboard, text::number_layout, w.sel);

@@ -3,18 +3,10 @@
 // power at infinite frequency.
 #include "driver/driver.h"
 #include "entry/wgstate.h"
+#include "report/layouts.h"
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
-namespace {
-
-constexpr text::Layout heading{
-    R"L((15X,A1,' =',F8.4,'"     W/G ',A6,' Synthesis ',7X,'RES =',F8.4,/,15X,'F =',F8.4,'GHz  ====================== ',7X,'SR =',F7.3,' u"',/,37X,'(OPTION ',I1,')'))L"};
-constexpr text::Layout column_heads{
-    R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',/,6X,'(GHz)   (In.)    (In.)   (In.)   (Ohms)  (Ohms)  (Ohms)',2X,'(dB/Ft)    (kW)',/,5X,74(1H-)))L"};
-constexpr text::Layout row{R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2))L"};
-
-}  // namespace
 
 void synthesis_versus_impedance(pass_workspace& w) {
     auto& s = wgstate;
@@ -27,11 +19,11 @@ void synthesis_versus_impedance(pass_workspace& w) {
     const std::initializer_list<text::Value> heading_values{w.synab1, w.temp,     s.blk1.syn, s.blk4.res1,
                                                             w.f,      s.blk4.sr1, s.blk3.iop};
     const std::initializer_list<text::Value> column_values{s.blk1.syn, s.blk1.synab};
-    text::write(text::screen, heading, heading_values);
-    text::write(text::screen, column_heads, column_values);
+    text::write(text::screen, report::synthesis_heading, heading_values);
+    text::write(text::screen, report::synthesis_column_heads, column_values);
     if (s.blk3.istore == 1) {
-        text::write(text::output_file_unit, heading, heading_values);
-        text::write(text::output_file_unit, column_heads, column_values);
+        text::write(text::output_file_unit, report::synthesis_heading, heading_values);
+        text::write(text::output_file_unit, report::synthesis_column_heads, column_values);
     }
 
     sweep(s.blk3.l, w.i, [&] {
@@ -43,7 +35,7 @@ void synthesis_versus_impedance(pass_workspace& w) {
         wgfa(s.blk2.a, w.f, w.ifa, w.ptot, w.zpioo, w.zpvoo, w.zvioo);
         if (float* z = chosen_impedance(s.blk3.iz)) *z = s.blk4.zo;
         w.tp = s.blk2.iab == 1 ? s.blk2.b : s.blk2.a;
-        text::write_report(s.blk3.istore == 1, row,
+        text::write_report(s.blk3.istore == 1, report::synthesis_row,
                            {w.fc10, g.wl, g.wg, w.tp, g.zpi, g.zvi, g.zpv, w.ac, w.ptot});
     });
 }

@@ -7,12 +7,14 @@
 //   Field rendering ........... render_field.cpp
 //   Write statements .......... render_statement.cpp, units.cpp
 //   Input fields .............. read_field.cpp
+//   Written lines read back ... match_statement.cpp
 //   Units, files, delivery .... units.cpp
 //   Whole numbers ............. whole_number.cpp
 //   Date and time ............. date_and_time.cpp
 //   Error stops ............... error_stop.cpp, end_process.cpp
 //   Floating-point setup ...... floating_point.cpp
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <source_location>
@@ -79,6 +81,19 @@ ReadResult read(int unit, const Layout& layout, Where where = Where::current());
 std::string_view take_field(std::string_view line, std::size_t width, bool numeric);
 // A numeric field's value; false for a bad value (value untouched).
 bool interpret_number(std::string_view field, float& value);
+
+// ---- Written statements read back ----------------------------------------
+// The characters of each value field of an advancing statement, in order.
+struct StatementFields {
+    std::array<std::string_view, Layout::max_items> text;
+    std::size_t count = 0;
+};
+// When `lines` begin with exactly the literal text and blanks that `layout`
+// writes, with every line of the statement complete, `fields` receives the
+// text of the value fields and the number of lines the statement wrote comes
+// back; otherwise 0. Fields are not interpreted here.
+std::size_t match_statement(const Layout& layout, std::span<const std::string_view> lines,
+                            StatementFields& fields);
 
 // ---- Whole numbers from reals -------------------------------------------
 // A typed choice as an integer: nearest, halves away from zero. Both

@@ -4,14 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "report/layouts.h"
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
 namespace {
-
-constexpr text::Layout first_mode{"(16X,F9.4,1X,F9.4,2X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
-constexpr text::Layout further_mode{"(37X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
-constexpr text::Layout all_cut_off{"(16X,F9.4,1X,'--All Modes in Cutoff(FC10=',F7.3,' GHz)--')"};
 
 float guide_wavelength(float wl, float lc) {
     const double ratio = double(wl) / double(lc);
@@ -29,11 +26,11 @@ void wgmode(const float& a, const float& b, const float& f, const std::int32_t& 
     // Only a positive finite frequency has a finite list of modes; any other
     // is shown as a guide in cutoff.
     if (fc10 >= f || !(f > 0.0f) || std::isinf(f)) {
-        text::write_report(to_file, all_cut_off, {f, fc10});
+        text::write_report(to_file, report::all_modes_cut_off, {f, fc10});
         return;
     }
     std::int32_t m = 1, n = 0;
-    text::write_report(to_file, first_mode, {f, wl, m, n, fc10, guide_wavelength(wl, lc10)});
+    text::write_report(to_file, report::first_mode, {f, wl, m, n, fc10, guide_wavelength(wl, lc10)});
 
     constexpr std::int32_t m_limit = std::numeric_limits<std::int32_t>::max();
     while (m < m_limit) {
@@ -41,7 +38,7 @@ void wgmode(const float& a, const float& b, const float& f, const std::int32_t& 
         const float lc = float((double(a) + double(a)) / double(m));
         const float fc = float(double(c) / double(lc));
         if (fc > f) break;
-        text::write_report(to_file, further_mode, {m, n, fc, guide_wavelength(wl, lc)});
+        text::write_report(to_file, report::further_mode, {m, n, fc, guide_wavelength(wl, lc)});
     }
     const std::int32_t mmax = m - 1;
 
@@ -53,7 +50,7 @@ void wgmode(const float& a, const float& b, const float& f, const std::int32_t& 
                 float(1.0 / std::sqrt(across_width * across_width + across_height * across_height));
             const float fc = float(double(c) / double(lc));
             if (fc >= f) break;
-            text::write_report(to_file, further_mode, {m, n, fc, guide_wavelength(wl, lc)});
+            text::write_report(to_file, report::further_mode, {m, n, fc, guide_wavelength(wl, lc)});
         }
     }
 }

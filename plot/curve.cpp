@@ -1,0 +1,60 @@
+// Curves of any length in bounded memory: each bucket of consecutive samples
+// keeps its lowest and highest point in the order they came, which is all a
+// pixel column can show.
+#include <cmath>
+
+#include "plot/plot.h"
+
+namespace plot {
+
+void Curve::add(std::size_t bucket, float x, float y) {
+    if (!std::isfinite(y) || std::isnan(x)) {
+        broken_ = true;
+        return;
+    }
+    if (buckets_.size() <= bucket) buckets_.resize(bucket + 1);
+    Bucket& b = buckets_[bucket];
+    if (b.empty) {
+        b = {x, y, x, y, true, false, broken_ && points_ > 0};
+    } else {
+        if (y < b.y_min) {
+            b.y_min = y, b.x_min = x;
+            b.min_first = false;
+        }
+        if (y > b.y_max) {
+            b.y_max = y, b.x_max = x;
+            b.min_first = true;
+        }
+    }
+    broken_ = false;
+    ++points_;
+}
+
+void Curve::merge_pairs() {
+    std::vector<Bucket> merged((buckets_.size() + 1) / 2);
+    for (std::size_t k = 0; k < buckets_.size(); ++k) {
+        const Bucket& from = buckets_[k];
+        Bucket& to = merged[k / 2];
+        if (from.empty) continue;
+        if (to.empty) {
+            to = from;
+            continue;
+        }
+        if (from.y_min < to.y_min) to.y_min = from.y_min, to.x_min = from.x_min;
+        if (from.y_max > to.y_max) to.y_max = from.y_max, to.x_max = from.x_max;
+        to.min_first = to.x_min <= to.x_max;
+        to.break_before = to.break_before || from.break_before;
+    }
+    buckets_.swap(merged);
+}
+
+std::size_t Sweep::next_bucket(const std::vector<Curve*>& curves) {
+    if (samples_ == limit_ * width_) {
+        width_ *= 2;
+        for (Curve* curve : curves) curve->merge_pairs();
+    }
+    return samples_++ / width_;
+}
+
+}  // namespace plot
+

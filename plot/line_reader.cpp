@@ -1,0 +1,108 @@
+// Lines of a file descriptor in a bounded buffer: a window of the next lines
+// for statements that span several, and over-long lines cut short.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "plot/plot.h"
+
+namespace plot {
+namespace {
+constexpr std::size_t buffer_size = std::size_t(1) << 20;
+// The window's lines and one partial line always leave room to read into.
+static_assert(buffer_size >= 2 * (LineReader::max_window + 1) * (LineReader::max_line + 2));
+}  // namespace
+
+LineReader::LineReader(int fd) : fd_(fd), buffer_(buffer_size) {
+    lines_.reserve(max_window);
+    offsets_.reserve(max_window);
+    lengths_.reserve(max_window);
+}
+
+bool LineReader::fill() {
+    if (at_end_) return false;
+    // Move the window's lines and the unread bytes to the front, in order.
+    std::size_t to = 0;
+    for (std::size_t k = 0; k < offsets_.size(); ++k) {
+        std::memmove(buffer_.data() + to, buffer_.data() + offsets_[k], lengths_[k]);
+        offsets_[k] = to;
+        to += lengths_[k];
+    }
+    std::memmove(buffer_.data() + to, buffer_.data() + begin_, end_ - begin_);
+    end_ = to + (end_ - begin_);
+    begin_ = to;
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got > 0) {
+            end_ += std::size_t(got);
+            return true;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error_ = errno;
+        at_end_ = true;
+        return false;
+    }
+}
+
+bool LineReader::scan_line() {
+    std::size_t searched = begin_;
+    for (;;) {
+        const std::size_t limit = std::min(end_, begin_ + max_line + 2);  // a line, CR and LF
+        const void* lf = std::memchr(buffer_.data() + searched, '\n', limit - searched);
+        if (lf != nullptr) {
+            const std::size_t stop = std::size_t(static_cast<const char*>(lf) - buffer_.data());
+            std::size_t length = stop - begin_;
+            if (length > 0 && buffer_[stop - 1] == '\r') --length;
+            offsets_.push_back(begin_);
+            lengths_.push_back(std::min(length, max_line));
+            begin_ = stop + 1;
+            return true;
+        }
+        if (limit - begin_ == max_line + 2) {
+            // Over-long: its first max_line bytes stand for it; the rest is skipped.
+            offsets_.push_back(begin_);
+            lengths_.push_back(max_line);
+            begin_ += max_line;
+            for (;;) {
+                const void* next = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_);
+                if (next != nullptr) {
+                    begin_ = std::size_t(static_cast<const char*>(next) - buffer_.data()) + 1;
+                    return true;
+                }
+                begin_ = end_;
+                if (!fill()) return true;
+            }
+        }
+        const std::size_t scanned = limit - begin_;
+        if (!fill()) {
+            if (end_ == begin_) return false;
+            // A last line without its end.
+            std::size_t length = end_ - begin_;
+            if (buffer_[end_ - 1] == '\r') --length;
+            offsets_.push_back(begin_);
+            lengths_.push_back(std::min(length, max_line));
+            begin_ = end_;
+            return true;
+        }
+        searched = begin_ + scanned;
+    }
+}
+
+const std::vector<std::string_view>& LineReader::window() {
+    while (offsets_.size() < max_window && scan_line()) {
+    }
+    lines_.clear();
+    for (std::size_t k = 0; k < offsets_.size(); ++k) lines_.emplace_back(buffer_.data() + offsets_[k], lengths_[k]);
+    return lines_;
+}
+
+void LineReader::advance(std::size_t lines) {
+    lines = std::min(lines, offsets_.size());
+    offsets_.erase(offsets_.begin(), offsets_.begin() + std::ptrdiff_t(lines));
+    lengths_.erase(lengths_.begin(), lengths_.begin() + std::ptrdiff_t(lines));
+    line_number_ += lines;
+}
+
+}  // namespace plot

@@ -1,0 +1,132 @@
+// Files that appear under their final name only when complete: written under
+// a temporary name beside it, renamed at the end, removed when abandoned or
+// when a signal ends the run.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "plot/plot.h"
+
+namespace plot {
+namespace {
+
+// The temporary files now open, for the signal handler: fixed storage, since
+// the handler may only unlink and re-raise.
+constexpr int slots = 4;
+constexpr std::size_t path_room = 4096;
+char pending_path[slots][path_room];
+volatile std::sig_atomic_t pending_used[slots];
+
+extern "C" void remove_pending_and_reraise(int signal) {
+    for (int k = 0; k < slots; ++k)
+        if (pending_used[k]) ::unlink(pending_path[k]);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+int take_slot(const std::string& path) {
+    if (path.size() >= path_room) return -1;
+    for (int k = 0; k < slots; ++k) {
+        if (pending_used[k]) continue;
+        std::memcpy(pending_path[k], path.c_str(), path.size() + 1);
+        pending_used[k] = 1;
+        return k;
+    }
+    return -1;
+}
+
+void free_slot(int& slot) {
+    if (slot >= 0) pending_used[slot] = 0;
+    slot = -1;
+}
+
+}  // namespace
+
+void remove_temporary_files_on_signals() {
+    struct sigaction action {};
+    action.sa_handler = remove_pending_and_reraise;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+OutputFile::OutputFile(std::string final_path) : final_(std::move(final_path)) {}
+
+OutputFile::~OutputFile() { abandon(); }
+
+bool OutputFile::open(std::string& why) {
+    const std::size_t slash = final_.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : final_.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? final_ : final_.substr(slash + 1);
+    std::string pattern = folder + "." + name + ".XXXXXX";
+    // Block the signals while the name is made and registered, so that no
+    // file is left behind between the two.
+    sigset_t block, previous;
+    sigemptyset(&block);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&block, signal);
+    sigprocmask(SIG_BLOCK, &block, &previous);
+    const int fd = ::mkstemp(pattern.data());
+    const int error = errno;
+    if (fd >= 0) {
+        temporary_ = pattern;
+        slot_ = take_slot(temporary_);
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (fd < 0) {
+        why = std::strerror(error);
+        return false;
+    }
+    ::fchmod(fd, 0666 & ~[] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }());
+    stream_ = ::fdopen(fd, "wb");
+    if (stream_ == nullptr) {
+        why = std::strerror(errno);
+        ::close(fd);
+        abandon();
+        return false;
+    }
+    return true;
+}
+
+void OutputFile::close_stream() {
+    if (stream_ != nullptr) std::fclose(stream_);
+    stream_ = nullptr;
+}
+
+bool OutputFile::commit(std::string& why) {
+    if (stream_ != nullptr) {
+        const bool written = std::fflush(stream_) == 0 && !std::ferror(stream_);
+        const int error = errno;
+        const bool closed = std::fclose(stream_) == 0;
+        stream_ = nullptr;
+        if (!written || !closed) {
+            why = std::strerror(written ? errno : error);
+            abandon();
+            return false;
+        }
+    }
+    if (::rename(temporary_.c_str(), final_.c_str()) != 0) {
+        why = std::strerror(errno);
+        abandon();
+        return false;
+    }
+    free_slot(slot_);
+    temporary_.clear();
+    return true;
+}
+
+void OutputFile::abandon() {
+    if (stream_ != nullptr) std::fclose(stream_);
+    stream_ = nullptr;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    free_slot(slot_);
+}
+
+}  // namespace plot

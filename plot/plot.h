@@ -1,0 +1,204 @@
+#pragma once
+// morvane-plot: stored reports read back, drawn as figures and copied as tables.
+//
+//   Input lines ............... line_reader.cpp (a window of lines over a file descriptor)
+//   Reports read back ......... read_reports.cpp (headings, tables, their ends; warnings)
+//   Tables .................... write_csv.cpp (RFC 4180, cells as printed)
+//   Curves of a figure ........ curve.cpp (each pixel column's minimum and maximum)
+//   Figures ................... draw_figure.cpp (PLplot)
+//   Files under final names ... output_file.cpp (temporary name, then rename)
+//   Command line .............. main.cpp
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plot {
+
+// ---- Input lines -------------------------------------------------------------
+// Lines of a file descriptor, ended by LF with an optional CR before it; the
+// last line may lack its end. A line longer than `max_line` is cut there (the
+// rest is skipped unread into memory), so no input needs more than a bounded
+// buffer. Views stay valid until the next call of window() or advance().
+class LineReader {
+public:
+    static constexpr std::size_t max_line = 4096;
+    static constexpr std::size_t max_window = 16;
+
+    explicit LineReader(int fd);
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Up to max_window lines from the current one; fewer only at the end.
+    const std::vector<std::string_view>& window();
+    void advance(std::size_t lines);
+    std::size_t line_number() const { return line_number_; }  // of window()[0], from 1
+    bool failed() const { return error_ != 0; }
+    int error() const { return error_; }
+
+private:
+    bool scan_line();  // one more line into the window; false at the end
+    bool fill();       // more bytes; false at the end or on an error
+
+    int fd_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0, end_ = 0;  // unread bytes not yet in the window
+    std::vector<std::string_view> lines_;
+    std::vector<std::size_t> offsets_, lengths_;
+    std::size_t line_number_ = 1;
+    bool at_end_ = false;
+    int error_ = 0;
+};
+
+// ---- Reports read back -------------------------------------------------------
+enum class ReportKind : std::uint8_t {
+    impedance_analysis,                 // analysis option 1
+    sensitivity_analysis,               // analysis option 2
+    mode_analysis,                      // analysis option 3
+    synthesis_versus_impedance,         // synthesis option 1
+    synthesis_with_frequency_analysis,  // synthesis option 2, then the impedance table
+    synthesis_with_sensitivity_analysis,  // synthesis option 3, then the sensitivity table
+};
+
+enum class TableKind : std::uint8_t { impedance, sensitivity, modes, synthesis };
+TableKind table_of(ReportKind kind);
+std::string_view report_title(ReportKind kind);
+
+// What a heading prints, as printed (blanks trimmed); empty when this kind of
+// heading does not print it.
+struct Heading {
+    ReportKind kind{};
+    std::size_t line = 0;  // where the heading starts
+    std::string option;
+    std::string a, b;                  // inches
+    std::string res, sr;               // micro-ohm-cm, micro-inches
+    std::string lc10, fc10, fc20;      // inches, GHz, GHz
+    std::string synthesized;           // "Height" or "Width"
+    std::string fixed_letter, fixed;   // synthesis option 1: "A" or "B" and its value
+    std::string design_frequency;      // GHz
+    std::string impedance_label, level;  // "Z(P,I)" ..., ohms
+};
+
+// One table row: the cells in the order of its table's columns, as printed
+// (blanks trimmed, empty for a cell the row does not print or printed as
+// asterisks) and as read back (NaN where empty).
+enum class RowKind : std::uint8_t { data, cutoff, infinity };
+inline constexpr std::size_t max_columns = 9;
+struct Row {
+    RowKind kind = RowKind::data;
+    std::size_t line = 0;
+    std::size_t columns = 0;
+    std::array<std::string_view, max_columns> cell{};
+    std::array<float, max_columns> value{};
+};
+
+class ReportSink {
+public:
+    virtual ~ReportSink() = default;
+    virtual void begin(const Heading& heading) = 0;
+    virtual void row(const Row& row) = 0;
+    // The central-region width (inches) and percent power of analysis option 1.
+    virtual void percent_power(std::string_view s, std::string_view percent) = 0;
+    virtual void end() = 0;
+};
+
+// Warnings name the line; the reader goes on.
+using Warn = std::function<void(std::size_t line, const std::string& message)>;
+
+// Reads every report of the input; returns the number of reports found.
+std::size_t read_reports(LineReader& input, ReportSink& sink, const Warn& warn);
+
+// ---- Tables ------------------------------------------------------------------
+// The header row of a table's CSV, and the number of its columns.
+std::string_view csv_header(const Heading& heading);
+void write_csv_row(std::FILE* out, const Row& row);
+
+// ---- Curves of a figure ------------------------------------------------------
+// Points of one curve, in sweep order, kept as each bucket's minimum and
+// maximum; buckets double in width when there are too many, so a curve of any
+// length keeps at most 2 * columns buckets and every pixel column keeps its
+// extremes. NaN values break the curve.
+class Curve {
+public:
+    struct Bucket {
+        float x_min = 0, y_min = 0, x_max = 0, y_max = 0;
+        bool min_first = true;  // the minimum came before the maximum
+        bool empty = true;
+        bool break_before = false;
+    };
+    void add(std::size_t bucket, float x, float y);
+    void merge_pairs();
+    const std::vector<Bucket>& buckets() const { return buckets_; }
+    std::size_t points() const { return points_; }
+
+private:
+    std::vector<Bucket> buckets_;
+    std::size_t points_ = 0;
+    bool broken_ = false;
+};
+
+// The sample index of a sweep shared by a figure's curves.
+class Sweep {
+public:
+    explicit Sweep(std::size_t columns) : limit_(2 * columns) {}
+    // The bucket of the next sample; curves merge their buckets when the width doubles.
+    std::size_t next_bucket(const std::vector<Curve*>& curves);
+    std::size_t samples() const { return samples_; }
+
+private:
+    std::size_t limit_;
+    std::size_t width_ = 1;
+    std::size_t samples_ = 0;
+};
+
+// ---- Figures -----------------------------------------------------------------
+enum class Format : std::uint8_t { svg, png, pdf };
+std::string_view extension(Format format);
+
+// Gathers one report's rows and draws them when the report ends.
+class Figure {
+public:
+    explicit Figure(const Heading& heading);
+    ~Figure();
+    Figure(const Figure&) = delete;
+    Figure& operator=(const Figure&) = delete;
+    void row(const Row& row);
+    void percent_power(std::string_view s, std::string_view percent);
+    // Draws into `path`; false with a reason when PLplot cannot.
+    bool draw(const std::string& path, Format format, std::string& why);
+
+    struct Data;
+
+private:
+    Data* data_;
+};
+
+// ---- Files under final names -------------------------------------------------
+// A file written under a temporary name in the final file's folder and renamed
+// when complete; removed when abandoned, and on SIGINT, SIGTERM or SIGHUP.
+class OutputFile {
+public:
+    explicit OutputFile(std::string final_path);
+    ~OutputFile();  // abandons an uncommitted file
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    bool open(std::string& why);           // creates the temporary file
+    const std::string& temporary_path() const { return temporary_; }
+    std::FILE* stream() { return stream_; }  // open() must have succeeded
+    void close_stream();                    // for a writer that opens the path itself
+    bool commit(std::string& why);          // closes and renames
+    void abandon();
+
+private:
+    std::string final_, temporary_;
+    std::FILE* stream_ = nullptr;
+    int slot_ = -1;
+};
+void remove_temporary_files_on_signals();
+
+}  // namespace plot

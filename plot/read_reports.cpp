@@ -1,0 +1,336 @@
+// Reports read back from stored report files and screen transcripts: a
+// report is found by its heading, its table read row by row through the same
+// layouts the program writes them with, and its end by the closing rule.
+// Nothing but report lines is relied on, so a transcript's dialog lines and a
+// stored file's header lines are passed over.
+#include <cmath>
+#include <limits>
+
+#include "plot/plot.h"
+#include "report/layouts.h"
+#include "text/text.h"
+
+namespace plot {
+
+TableKind table_of(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::impedance_analysis:
+        case ReportKind::synthesis_with_frequency_analysis:
+            return TableKind::impedance;
+        case ReportKind::sensitivity_analysis:
+        case ReportKind::synthesis_with_sensitivity_analysis:
+            return TableKind::sensitivity;
+        case ReportKind::mode_analysis:
+            return TableKind::modes;
+        case ReportKind::synthesis_versus_impedance:
+            break;
+    }
+    return TableKind::synthesis;
+}
+
+std::string_view report_title(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::impedance_analysis:
+            return "Impedance analysis";
+        case ReportKind::sensitivity_analysis:
+            return "Sensitivity analysis";
+        case ReportKind::mode_analysis:
+            return "TE(m,n) mode analysis";
+        case ReportKind::synthesis_versus_impedance:
+            return "Synthesis versus impedances";
+        case ReportKind::synthesis_with_frequency_analysis:
+            return "Synthesis with frequency analysis";
+        case ReportKind::synthesis_with_sensitivity_analysis:
+            break;
+    }
+    return "Synthesis with sensitivity analysis";
+}
+
+namespace {
+
+constexpr float no_value = std::numeric_limits<float>::quiet_NaN();
+constexpr std::size_t star_warnings_shown = 5;
+
+std::string_view trimmed(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+enum class Field { value, stars, bad };
+
+// A written number field is right-justified and whole: blanks, then one run
+// of characters that the program's own number reading takes.
+Field read_field(std::string_view field, std::string_view& printed, float& value) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return Field::bad;
+    printed = field.substr(first);
+    if (printed.find(' ') != std::string_view::npos) return Field::bad;
+    if (printed.find_first_not_of('*') == std::string_view::npos && first == 0) return Field::stars;
+    return text::interpret_number(printed, value) ? Field::value : Field::bad;
+}
+
+class Reader {
+public:
+    Reader(LineReader& input, ReportSink& sink, const Warn& warn) : in_(input), sink_(sink), warn_(warn) {}
+
+    std::size_t run() {
+        for (;;) {
+            const auto& lines = in_.window();
+            if (lines.empty()) return reports_;
+            if (!heading(lines)) in_.advance(1);
+        }
+    }
+
+private:
+    bool matches(const text::Layout& layout) {
+        lines_taken_ = text::match_statement(layout, in_.window(), fields_);
+        return lines_taken_ > 0;
+    }
+    std::string field_text(std::size_t k) const { return std::string(trimmed(fields_.text[k])); }
+
+    bool heading(const std::vector<std::string_view>& lines) {
+        if (lines.front().size() < 20) return false;  // every heading's first line is longer
+        Heading h;
+        h.line = in_.line_number();
+        auto text = [this](std::size_t k) { return field_text(k); };
+        if (matches(report::impedance_heading)) {
+            h.kind = ReportKind::impedance_analysis;
+            h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.lc10 = text(4);
+            h.option = text(5), h.fc10 = text(6), h.fc20 = text(7);
+        } else if (matches(report::sensitivity_heading)) {
+            h.kind = ReportKind::sensitivity_analysis;
+            h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.option = text(4);
+            h.fc20 = text(5);
+        } else if (matches(report::mode_heading)) {
+            h.kind = ReportKind::mode_analysis;
+            h.a = text(0), h.b = text(1), h.option = text(2);
+        } else if (matches(report::synthesis_heading)) {
+            h.kind = ReportKind::synthesis_versus_impedance;
+            h.fixed_letter = text(0), h.fixed = text(1), h.synthesized = text(2), h.res = text(3);
+            h.design_frequency = text(4), h.sr = text(5), h.option = text(6);
+            (h.fixed_letter == "B" ? h.b : h.a) = h.fixed;
+        } else if (matches(report::frequency_synthesis_heading)) {
+            h.kind = ReportKind::synthesis_with_frequency_analysis;
+            h.a = text(0), h.synthesized = text(1), h.res = text(2), h.b = text(3), h.sr = text(4);
+            h.lc10 = text(5), h.option = text(6), h.fc10 = text(7), h.fc20 = text(8);
+        } else if (matches(report::sensitivity_synthesis_heading)) {
+            h.kind = ReportKind::synthesis_with_sensitivity_analysis;
+            h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
+            h.impedance_label = text(5), h.level = text(6), h.option = text(7), h.fc20 = text(8);
+            h.design_frequency = text(9);
+        } else {
+            return false;
+        }
+        in_.advance(lines_taken_);
+        if (h.kind == ReportKind::synthesis_with_frequency_analysis && matches(report::synthesis_level)) {
+            h.impedance_label = text(0), h.level = text(1), h.design_frequency = text(2);
+            in_.advance(lines_taken_);
+        } else if (h.kind == ReportKind::synthesis_with_frequency_analysis) {
+            report(h, false);
+            return true;
+        }
+        report(h, column_heads(h.kind));
+        return true;
+    }
+
+    bool column_heads(ReportKind kind) {
+        bool found = false;
+        switch (table_of(kind)) {
+            case TableKind::impedance:
+                found = matches(report::impedance_column_heads);
+                break;
+            case TableKind::sensitivity:
+                found = matches(report::sensitivity_column_heads);
+                break;
+            case TableKind::modes:
+                found = matches(report::mode_column_heads);
+                break;
+            case TableKind::synthesis:
+                found = matches(report::synthesis_column_heads);
+                break;
+        }
+        if (found) in_.advance(lines_taken_);
+        return found;
+    }
+
+    void report(const Heading& h, bool table_follows) {
+        ++reports_;
+        rows_ = 0;
+        stars_ = 0;
+        sink_.begin(h);
+        bool complete = false;
+        if (table_follows) {
+            switch (table_of(h.kind)) {
+                case TableKind::impedance:
+                    complete = impedance_table(h.kind == ReportKind::impedance_analysis);
+                    break;
+                case TableKind::sensitivity:
+                    complete = sensitivity_table();
+                    break;
+                case TableKind::modes:
+                    complete = mode_table();
+                    break;
+                case TableKind::synthesis:
+                    complete = synthesis_table();
+                    break;
+            }
+        }
+        if (stars_ > star_warnings_shown)
+            warn_(h.line, "report " + std::to_string(reports_) + ": " + std::to_string(stars_ - star_warnings_shown) +
+                              " more fields printed as asterisks, left empty");
+        if (!complete) {
+            const bool at_end = in_.window().empty();
+            warn_(at_end ? in_.line_number() - 1 : in_.line_number(),
+                  "report " + std::to_string(reports_) + " is cut short " +
+                      (at_end ? std::string("at the end of the input") : std::string("here")) + "; " +
+                      std::to_string(rows_) + (rows_ == 1 ? " row" : " rows") + " read");
+        } else if (rows_ == 0) {
+            warn_(h.line, "report " + std::to_string(reports_) + " has a table with no rows");
+        }
+        sink_.end();
+    }
+
+    // The fields of the last match as the cells of a row; false when a field
+    // is not a written number.
+    bool cells(Row& row, std::initializer_list<std::size_t> columns) {
+        row.line = in_.line_number();
+        std::size_t field = 0, starred[max_columns], stars = 0;
+        for (std::size_t column : columns) {
+            float value = no_value;
+            std::string_view printed;
+            switch (read_field(fields_.text[field], printed, value)) {
+                case Field::bad:
+                    return false;
+                case Field::stars:
+                    starred[stars++] = field;
+                    printed = {};
+                    value = no_value;
+                    break;
+                case Field::value:
+                    break;
+            }
+            row.cell[column] = printed;
+            row.value[column] = value;
+            ++field;
+        }
+        for (std::size_t k = 0; k < stars; ++k)
+            if (++stars_ <= star_warnings_shown)
+                warn_(row.line, "field " + std::to_string(starred[k] + 1) +
+                                    " is printed as asterisks (too wide for its column); its cell is left empty");
+        return true;
+    }
+
+    // A row of `layout` whose fields are all written numbers (or asterisks).
+    bool row_of(const text::Layout& layout, Row& row, RowKind kind, std::size_t columns,
+                std::initializer_list<std::size_t> cells_taken) {
+        if (!matches(layout)) return false;
+        row.kind = kind;
+        row.columns = columns;
+        row.cell.fill({});
+        row.value.fill(no_value);
+        return cells(row, cells_taken);
+    }
+
+    bool emit(Row& row) {
+        in_.advance(lines_taken_);
+        sink_.row(row);
+        ++rows_;
+        return true;
+    }
+
+    bool impedance_table(bool percent_power_follows) {
+        Row row;
+        for (;;) {
+            // Rows with literal text first: a data row's fields would take them too.
+            if (row_of(report::infinity_row, row, RowKind::infinity, 8, {3, 4, 5, 7})) {
+                row.cell[0] = "inf";
+                row.value[0] = std::numeric_limits<float>::infinity();
+                emit(row);
+                break;
+            } else if (!row_of(report::cutoff_row, row, RowKind::cutoff, 8, {0, 1}) &&
+                       !row_of(report::impedance_row, row, RowKind::data, 8, {0, 1, 2, 3, 4, 5, 6, 7})) {
+                return false;
+            }
+            emit(row);
+        }
+        if (percent_power_follows) {
+            if (!matches(report::percent_power)) return false;
+            sink_.percent_power(trimmed(fields_.text[0]), trimmed(fields_.text[1]));
+            in_.advance(lines_taken_);
+        }
+        return closing_rule();
+    }
+
+    bool sensitivity_table() {
+        Row row;
+        for (;;) {
+            if (!row_of(report::cutoff_row, row, RowKind::cutoff, 7, {0, 1}) &&
+                !row_of(report::sensitivity_row, row, RowKind::data, 7, {0, 1, 2, 3, 4, 5, 6}))
+                return closing_rule();
+            emit(row);
+        }
+    }
+
+    bool mode_table() {
+        Row row;
+        // The frequency and wavelength of a block's first line stand for the
+        // block's further lines; they are kept here, as printed.
+        char frequency[16], wavelength[16];
+        std::size_t frequency_size = 0, wavelength_size = 0;
+        bool in_block = false;
+        for (;;) {
+            if (row_of(report::all_modes_cut_off, row, RowKind::cutoff, 6, {0})) {
+                in_block = false;
+            } else if (row_of(report::first_mode, row, RowKind::data, 6, {0, 1, 2, 3, 4, 5})) {
+                frequency_size = row.cell[0].copy(frequency, sizeof frequency);
+                wavelength_size = row.cell[1].copy(wavelength, sizeof wavelength);
+                in_block = true;
+                row.cell[0] = {frequency, frequency_size};
+                row.cell[1] = {wavelength, wavelength_size};
+                block_frequency_ = row.value[0];
+                block_wavelength_ = row.value[1];
+            } else if (in_block && row_of(report::further_mode, row, RowKind::data, 6, {2, 3, 4, 5})) {
+                row.cell[0] = {frequency, frequency_size};
+                row.cell[1] = {wavelength, wavelength_size};
+                row.value[0] = block_frequency_;
+                row.value[1] = block_wavelength_;
+            } else {
+                return closing_rule();
+            }
+            emit(row);
+        }
+    }
+
+    bool synthesis_table() {
+        Row row;
+        for (;;) {
+            if (!row_of(report::synthesis_row, row, RowKind::data, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}))
+                return closing_rule();
+            emit(row);
+        }
+    }
+
+    bool closing_rule() {
+        if (!matches(report::closing_rule)) return false;
+        in_.advance(lines_taken_);
+        return true;
+    }
+
+    LineReader& in_;
+    ReportSink& sink_;
+    const Warn& warn_;
+    text::StatementFields fields_;
+    std::size_t lines_taken_ = 0;
+    std::size_t reports_ = 0, rows_ = 0, stars_ = 0;
+    float block_frequency_ = 0, block_wavelength_ = 0;
+};
+
+}  // namespace
+
+std::size_t read_reports(LineReader& input, ReportSink& sink, const Warn& warn) {
+    Reader reader(input, sink, warn);
+    return reader.run();
+}
+
+}  // namespace plot

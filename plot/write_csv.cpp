@@ -1,0 +1,38 @@
+// A report's table as RFC 4180 text: a header row naming each column with its
+// unit, then one row per report row with the cells exactly as printed.
+#include "plot/plot.h"
+
+namespace plot {
+
+std::string_view csv_header(const Heading& heading) {
+    switch (table_of(heading.kind)) {
+        case TableKind::impedance:
+            return "f_GHz,wl_in,wg_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_kW";
+        case TableKind::sensitivity:
+            // Normalised sensitivities: relative change per relative change.
+            return "f_GHz,wl_in,wg_in,s_zo_a,s_zo_b,s_wg_a,s_phase_a";
+        case TableKind::modes:
+            return "f_GHz,wl_in,m,n,fc_GHz,wg_in";
+        case TableKind::synthesis:
+            break;
+    }
+    return heading.fixed_letter == "B" ? "fc10_GHz,wl_in,wg_in,a_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW"
+                                       : "fc10_GHz,wl_in,wg_in,b_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW";
+}
+
+void write_csv_row(std::FILE* out, const Row& row) {
+    // Cells are printed numbers: never a comma, a quote or a line end to escape.
+    char line[max_columns * 24 + 2];
+    std::size_t used = 0;
+    for (std::size_t k = 0; k < row.columns; ++k) {
+        if (k > 0) line[used++] = ',';
+        const std::string_view cell = row.cell[k].substr(0, 22);
+        cell.copy(line + used, cell.size());
+        used += cell.size();
+    }
+    line[used++] = '\r';
+    line[used++] = '\n';
+    std::fwrite(line, 1, used, out);
+}
+
+}  // namespace plot

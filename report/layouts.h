@@ -1,0 +1,84 @@
+#pragma once
+// The report lines: one definition of every layout that the program writes a
+// report with and that morvane-plot reads a stored report back with.
+//
+//   Impedance analysis ........... impedance_heading, impedance_column_heads,
+//                                  impedance_row, cutoff_row, infinity_row, percent_power
+//   Sensitivity analysis ......... sensitivity_heading, sensitivity_column_heads,
+//                                  sensitivity_row, cutoff_row
+//   Mode analysis ................ mode_heading, mode_column_heads,
+//                                  first_mode, further_mode, all_modes_cut_off
+//   Synthesis versus impedances .. synthesis_heading, synthesis_column_heads, synthesis_row
+//   Synthesis with frequency ..... frequency_synthesis_heading, synthesis_level,
+//                                  then the impedance table
+//   Synthesis with sensitivity ... sensitivity_synthesis_heading, then the sensitivity table
+//   Closing lines ................ closing_rule, output_stored
+
+#include "text/layout.h"
+
+namespace report {
+
+// ---- Impedance analysis (analysis option 1; its table serves synthesis option 2)
+inline constexpr text::Layout impedance_heading{
+    R"L((15X,'A =',F8.4,'"      Impedance Analysis',8X,'RES =',F8.4,/,15X,'B =',F8.4,'"     ====================',8X,'SR =',F7.3,' u"',/,12X,'LC10 =',F8.4,'"',10X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L"};
+inline constexpr text::Layout impedance_column_heads{
+    R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',/,10X,'(GHz)   (In.)     (In.)  (Ohms)  (Ohms)  (Ohms)  (dB/Ft)',4X,'(kW)',/,8X,67(1H-)))L"};
+// f, wl, wg, zpi, zvi, zpv, ac, pf
+inline constexpr text::Layout impedance_row{R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2))L"};
+// f, wl, fc10: a row of the impedance or the sensitivity table in cutoff
+inline constexpr text::Layout cutoff_row{
+    R"L((8X,F8.4,F8.4,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L"};
+// zpioo, zvioo, zpvoo, ptot
+inline constexpr text::Layout infinity_row{R"L((8X,'Infinity',17X,3F8.2,8X,F10.2))L"};
+// s, pcpc
+inline constexpr text::Layout percent_power{
+    R"L((/,11X,'In Central Region of S =',F7.3,'", Percent Power =',F7.2,'%'))L"};
+
+// ---- Sensitivity analysis (analysis option 2; its table serves synthesis option 3)
+inline constexpr text::Layout sensitivity_heading{
+    R"L((15X,'A =',F8.4,'"     Sensitivity Analysis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.4,'"    ======================',5X,'LC10 =',F8.4,'"',/,37X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz'))L"};
+inline constexpr text::Layout sensitivity_column_heads{
+    R"L((/,36X,'Sensitivity of',/,36X,'Impedance to:  Sensitivity Sensitivity',/,22X,'Wavelength    --------------  of Guide    of Inser-',/,10X,'Analysis  ---------------   W/G    W/G   Wavelength',3X,'tion Phase',/,10X,'Frequency Free-Sp   Guide  Width  Height   to W/G',6X,'to W/G',/,12X,'(GHz)    (In.)    (In.)    A      B     Width, A',4X,'Width, A',/,10X,64(1H-)))L"};
+// f, wl, wg, szoa, szob, swga, sipa
+inline constexpr text::Layout sensitivity_row{R"L((9X,F9.4,F8.4,F9.4,F8.3,F7.3,F9.3,3X,F9.3))L"};
+
+// ---- Mode analysis (analysis option 3); the lines of each frequency come from wgmode
+inline constexpr text::Layout mode_heading{
+    R"L((15X,'A =',F8.4,'"     TE(m,n) Mode Analysis',/,15X,'B =',F8.4,'"    =======================',/,33X,'    (OPTION ',I1,')'))L"};
+inline constexpr text::Layout mode_column_heads{
+    R"L((/,39X,'Properties of TE(m,n) Mode:',/,38X,29(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (In.)    m   n    (GHz)      (In.)',/,17X,50(1H-)))L"};
+// f, wl, m, n, fc10, wg
+inline constexpr text::Layout first_mode{"(16X,F9.4,1X,F9.4,2X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
+// m, n, fc, wg
+inline constexpr text::Layout further_mode{"(37X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
+// f, fc10
+inline constexpr text::Layout all_modes_cut_off{"(16X,F9.4,1X,'--All Modes in Cutoff(FC10=',F7.3,' GHz)--')"};
+
+// ---- Synthesis versus impedances (synthesis option 1)
+// synab1, temp, syn, res1, f, sr1, iop
+inline constexpr text::Layout synthesis_heading{
+    R"L((15X,A1,' =',F8.4,'"     W/G ',A6,' Synthesis ',7X,'RES =',F8.4,/,15X,'F =',F8.4,'GHz  ====================== ',7X,'SR =',F7.3,' u"',/,37X,'(OPTION ',I1,')'))L"};
+// syn, synab
+inline constexpr text::Layout synthesis_column_heads{
+    R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',/,6X,'(GHz)   (In.)    (In.)   (In.)   (Ohms)  (Ohms)  (Ohms)',2X,'(dB/Ft)    (kW)',/,5X,74(1H-)))L"};
+// fc10, wl, wg, tp, zpi, zvi, zpv, ac, ptot
+inline constexpr text::Layout synthesis_row{R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2))L"};
+
+// ---- Synthesis with frequency analysis (synthesis option 2)
+// a, syn, res1, b, sr1, lc10, iop, fc10, fc20
+inline constexpr text::Layout frequency_synthesis_heading{
+    R"L((15X,'A =',F8.4,'"     W/G ',A6,' Synthesis',7X,'RES =',F8.4,/,15X,'B =',F8.4,'"    ======================',7X,'SR =',F7.3,' u"',/,12X,'LC10 =',F8.4,'"',10X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L"};
+// zpvi, zo, f
+inline constexpr text::Layout synthesis_level{R"L((10X,A6,' =',F7.2,' Ohms',/,19X,'at',F7.3,' GHz.'))L"};
+
+// ---- Synthesis with sensitivity analysis (synthesis option 3)
+// a, syn, fc10, b, lc10, zpvi, zo, iop, fc20, f
+inline constexpr text::Layout sensitivity_synthesis_heading{
+    R"L((15X,'A =',F8.4,'"     W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.4,'"    ======================',5X,'LC10 =',F8.4,'"',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L"};
+
+// ---- Closing lines of every report
+inline constexpr text::Layout closing_rule{"(6X,72(1H-))"};
+// fn
+inline constexpr text::Layout output_stored{"(6X,'Output data stored in User filename: ',A20)"};
+
+}  // namespace report
