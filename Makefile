@@ -5,16 +5,20 @@ SHELL := /bin/bash
 run: build
 	./build/release/morvane
 
+# Each target first installs the Debian packages it needs (or says how).
 build:
+	@./scripts/dependencies.sh build
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j 2
 
 test:
+	@./scripts/dependencies.sh test
 	cmake --preset test >/dev/null
 	cmake --build --preset test -j 2
 	ctest --preset test
 
 bench:
+	@./scripts/dependencies.sh bench
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j 2
 	./build/bench/bench/morvane_bench
@@ -45,6 +49,7 @@ install: build
 
 # A Debian package of the release build: build/release/morvane_1.0.0_amd64.deb
 package: build
+	@./scripts/dependencies.sh package
 	cd build/release && cpack -G DEB
 
 format-check:

@@ -7,7 +7,6 @@
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
-
 void impedance_analysis(pass_workspace& w) {
     auto& s = wgstate;
     wgzo(s.blk2.a, s.blk2.b, w.fc10, w.lc10, w.zpioo, w.zpvoo, w.zvioo);
@@ -34,7 +33,8 @@ void impedance_table(pass_workspace& w) {
         // In a synthesis, the row at the design frequency shows the impedance asked for.
         if (s.blk2.ifunc != 1 && w.f == w.fp)
             if (float* z = chosen_impedance(s.blk3.iz)) *z = s.blk4.zo;
-        text::write_report(to_file, report::impedance_row, {w.f, g.wl, g.wg, g.zpi, g.zvi, g.zpv, w.ac, g.pf});
+        text::write_report(to_file, report::impedance_row,
+                           {w.f, g.wl, g.wg, g.zpi, g.zvi, g.zpv, w.ac, g.pf});
     });
     text::write_report(to_file, report::infinity_row, {w.zpioo, w.zvioo, w.zpvoo, w.ptot});
     if (s.blk2.ifunc != 2) text::write_report(to_file, report::percent_power, {s.blk4.s, w.pcpc});

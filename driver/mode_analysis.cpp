@@ -6,7 +6,6 @@
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
-
 void mode_analysis(pass_workspace& w) {
     auto& s = wgstate;
     const bool to_file = s.blk3.istore == 1;

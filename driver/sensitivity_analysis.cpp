@@ -6,12 +6,12 @@
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
-
 void sensitivity_analysis(pass_workspace& w) {
     auto& s = wgstate;
     wgzo(s.blk2.a, s.blk2.b, w.fc10, w.lc10, w.zpioo, w.zpvoo, w.zvioo);
     w.fc20 = float(double(w.fc10) + double(w.fc10));
-    text::write_report(s.blk3.istore == 1, report::sensitivity_heading, {s.blk2.a, w.fc10, s.blk2.b, w.lc10, s.blk3.iop, w.fc20});
+    text::write_report(s.blk3.istore == 1, report::sensitivity_heading,
+                       {s.blk2.a, w.fc10, s.blk2.b, w.lc10, s.blk3.iop, w.fc20});
     sensitivity_table(w);
 }
 
@@ -26,6 +26,7 @@ void sensitivity_table(pass_workspace& w) {
         if (w.ifa == 1)
             text::write_report(to_file, report::cutoff_row, {w.f, g.wl, w.fc10});
         else
-            text::write_report(to_file, report::sensitivity_row, {w.f, g.wl, g.wg, w.szoa, w.szob, w.swga, w.sipa});
+            text::write_report(to_file, report::sensitivity_row,
+                               {w.f, g.wl, g.wg, w.szoa, w.szob, w.swga, w.sipa});
     });
 }

@@ -7,7 +7,6 @@
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
-
 void synthesis_versus_impedance(pass_workspace& w) {
     auto& s = wgstate;
     auto& g = s.wgfa1;

@@ -6,7 +6,6 @@
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
-
 void synthesis_with_sensitivity_analysis(pass_workspace& w) {
     auto& s = wgstate;
     wgab(s.blk2.a, s.blk2.b, w.f, w.fc10, s.blk2.iab, s.blk3.iz, s.blk4.zo);

@@ -57,4 +57,3 @@ std::size_t Sweep::next_bucket(const std::vector<Curve*>& curves) {
 }
 
 }  // namespace plot
-

@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <memory>
 
-#include "plot/plot.h"
+#include "plot/figure_data.h"
 #include "text/text.h"
 
 namespace plot {
@@ -28,259 +26,7 @@ std::string_view extension(Format format) {
 
 namespace {
 
-constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-// The plot area is about 650 of the page's 1000 points wide: buckets for 1000
-// columns keep every pixel column's extremes.
-constexpr std::size_t pixel_columns = 1000;
-constexpr std::size_t most_mode_curves = 30;
 constexpr PLFLT text_scale = 0.62;
-
-enum Colour : PLINT {
-    white = 0, black, grid_grey, blue, orange, green, red, purple, brown, pink, grey, olive, cyan,
-    marker_grey, design_magenta, colours
-};
-constexpr int palette[colours][3] = {
-    {255, 255, 255}, {0, 0, 0},     {215, 215, 215}, {31, 119, 180}, {255, 127, 14},
-    {44, 160, 44},   {214, 39, 40}, {148, 103, 189}, {140, 86, 75},  {227, 119, 194},
-    {127, 127, 127}, {188, 189, 34}, {23, 190, 207}, {90, 90, 90},   {200, 0, 160}};
-constexpr PLINT curve_colours[] = {blue, orange, green, red, purple, brown, pink, grey, olive, cyan};
-
-float number(const std::string& printed) {
-    float value = nan;
-    if (printed.empty() || !text::interpret_number(printed, value)) return nan;
-    return value;
-}
-
-struct NamedCurve {
-    std::string label;
-    PLINT colour = blue;
-    PLINT style = 1;  // solid
-    std::size_t panel = 0;
-    bool right_axis = false;  // drawn against the panel's second, right-hand axis
-    Curve curve;
-};
-
-struct Level {  // a horizontal dashed line: a value at infinite frequency
-    std::string label;
-    PLINT colour;
-    std::size_t panel;
-    float value;
-};
-
-struct Panel {
-    std::string y_title, right_title;
-    bool log_y = false;
-};
-
-struct Marker {  // a vertical line across every panel
-    std::string label;
-    PLINT colour;
-    PLINT style;
-    float x;
-};
-
-// What distinguishes the rising impedance column of a synthesis versus impedances.
-struct ColumnSteps {
-    float first = nan, previous = nan, last = nan;
-    float smallest_step = std::numeric_limits<float>::infinity();
-    float largest_step = -std::numeric_limits<float>::infinity();
-    std::string first_printed, second_printed;
-};
-
-}  // namespace
-
-struct Figure::Data {
-    Heading heading;
-    TableKind table;
-    Sweep sweep{pixel_columns};
-    std::vector<std::unique_ptr<NamedCurve>> curves;
-    std::vector<Curve*> merged;  // every curve, for the sweep's bucket merges
-    std::vector<Panel> panels;
-    std::vector<Level> levels;
-    std::vector<Marker> markers;
-    std::size_t rows = 0;
-    std::string central_width, percent;
-    // Mode analysis: a curve per mode, in order of first appearance.
-    std::map<std::pair<int, int>, NamedCurve*> modes;
-    std::size_t modes_left_out = 0;
-    std::size_t bucket = 0;
-    // Synthesis versus impedances: the three impedance columns.
-    ColumnSteps impedance_columns[3];
-
-    NamedCurve* add_curve(std::string label, PLINT colour, std::size_t panel, bool right_axis = false) {
-        curves.push_back(std::make_unique<NamedCurve>());
-        NamedCurve* c = curves.back().get();
-        c->label = std::move(label);
-        c->colour = colour;
-        c->panel = panel;
-        c->right_axis = right_axis;
-        merged.push_back(&c->curve);
-        return c;
-    }
-};
-
-Figure::Figure(const Heading& heading) : data_(new Data) {
-    Data& d = *data_;
-    d.heading = heading;
-    d.table = table_of(heading.kind);
-    switch (d.table) {
-        case TableKind::impedance:
-            d.panels = {{"Impedance (ohms)", "", false}, {"Total loss (dB/ft)", "", false},
-                        {"Peak power (kW)", "", false}};
-            d.add_curve("Z(P,I)", blue, 0);
-            d.add_curve("Z(V,I)", orange, 0);
-            d.add_curve("Z(P,V)", green, 0);
-            d.add_curve("Total loss", red, 1);
-            d.add_curve("Peak power", purple, 2);
-            break;
-        case TableKind::sensitivity:
-            d.panels = {{"Impedance sensitivity", "", false}, {"Sensitivity to width A", "", false}};
-            d.add_curve("Impedance to width A", blue, 0);
-            d.add_curve("Impedance to height B", orange, 0);
-            d.add_curve("Guide wavelength to A", green, 1);
-            d.add_curve("Insertion phase to A", red, 1);
-            break;
-        case TableKind::modes:
-            d.panels = {{"Guide wavelength (in)", "", true}};
-            break;
-        case TableKind::synthesis: {
-            const std::string dimension = heading.fixed_letter == "B" ? "A" : "B";
-            d.panels = {{"Synthesized " + dimension + " (in)", "", false},
-                        {"TE10 cutoff (GHz)", "", false},
-                        {"Total loss (dB/ft)", "Peak power at infinite frequency (kW)", false}};
-            d.add_curve(heading.synthesized + " " + dimension, blue, 0);
-            d.add_curve("FC10", green, 1);
-            d.add_curve("Total loss", red, 2);
-            d.add_curve("Peak power", purple, 2, true);
-            break;
-        }
-    }
-    const float fc10 = number(heading.fc10), fc20 = number(heading.fc20);
-    if (d.table == TableKind::impedance || d.table == TableKind::sensitivity) {
-        if (std::isfinite(fc10)) d.markers.push_back({"FC10 = " + heading.fc10 + " GHz", marker_grey, 3, fc10});
-    }
-    if (d.table == TableKind::impedance && std::isfinite(fc20))
-        d.markers.push_back({"FC20 = " + heading.fc20 + " GHz", marker_grey, 5, fc20});
-    const float design = number(heading.design_frequency);
-    if ((heading.kind == ReportKind::synthesis_with_frequency_analysis ||
-         heading.kind == ReportKind::synthesis_with_sensitivity_analysis) &&
-        std::isfinite(design))
-        d.markers.push_back({"Design " + heading.design_frequency + " GHz", design_magenta, 2, design});
-}
-
-Figure::~Figure() { delete data_; }
-
-void Figure::percent_power(std::string_view s, std::string_view percent) {
-    data_->central_width = std::string(s);
-    data_->percent = std::string(percent);
-}
-
-void Figure::row(const Row& row) {
-    Data& d = *data_;
-    auto curve = [&](std::size_t k) -> Curve& { return d.curves[k]->curve; };
-    switch (d.table) {
-        case TableKind::impedance: {
-            if (row.kind == RowKind::infinity) {
-                const char* names[] = {"Z(P,I) at infinite f", "Z(V,I) at infinite f", "Z(P,V) at infinite f"};
-                for (std::size_t k = 0; k < 3; ++k) d.levels.push_back({names[k], d.curves[k]->colour, 0, row.value[3 + k]});
-                d.levels.push_back({"Peak power at infinite f", purple, 2, row.value[7]});
-                return;
-            }
-            ++d.rows;
-            const std::size_t b = d.sweep.next_bucket(d.merged);
-            const float f = row.value[0];
-            for (std::size_t k = 0; k < 3; ++k) curve(k).add(b, f, row.value[3 + k]);
-            curve(3).add(b, f, row.value[6]);
-            curve(4).add(b, f, row.value[7]);
-            return;
-        }
-        case TableKind::sensitivity: {
-            ++d.rows;
-            const std::size_t b = d.sweep.next_bucket(d.merged);
-            for (std::size_t k = 0; k < 4; ++k) curve(k).add(b, row.value[0], row.value[3 + k]);
-            return;
-        }
-        case TableKind::modes: {
-            // A frequency's block begins with TE10 or with the all-in-cutoff line.
-            const bool block_start =
-                row.kind == RowKind::cutoff || (row.cell[2] == "1" && row.cell[3] == "0") || d.rows == 0;
-            if (block_start) {
-                ++d.rows;
-                d.bucket = d.sweep.next_bucket(d.merged);
-            }
-            if (row.kind == RowKind::cutoff) {
-                for (auto& [mode, c] : d.modes) c->curve.add(d.bucket, row.value[0], nan);
-                return;
-            }
-            const float m = row.value[2], n = row.value[3];
-            if (!std::isfinite(m) || !std::isfinite(n)) return;
-            const std::pair<int, int> mode{int(m), int(n)};
-            auto found = d.modes.find(mode);
-            if (found == d.modes.end()) {
-                if (d.modes.size() == most_mode_curves) {
-                    ++d.modes_left_out;
-                    return;
-                }
-                const std::size_t k = d.modes.size();
-                std::string label = "TE" + std::string(row.cell[2]) + std::string(row.cell[3]);
-                if (row.cell[2].size() > 1 || row.cell[3].size() > 1)
-                    label = "TE(" + std::string(row.cell[2]) + "," + std::string(row.cell[3]) + ")";
-                label += ", fc " + std::string(row.cell[4]) + " GHz";
-                NamedCurve* c = d.add_curve(label, curve_colours[k % std::size(curve_colours)], 0);
-                c->style = PLINT(1 + (k / std::size(curve_colours)) % 8);
-                found = d.modes.emplace(mode, c).first;
-            }
-            found->second->curve.add(d.bucket, row.value[0], row.value[5]);
-            return;
-        }
-        case TableKind::synthesis: {
-            const std::size_t b = d.sweep.next_bucket(d.merged);
-            const float x = float(d.rows);  // mapped onto the swept impedance when drawn
-            for (std::size_t k = 0; k < 3; ++k) {
-                ColumnSteps& s = d.impedance_columns[k];
-                const float z = row.value[4 + k];
-                if (d.rows == 0) s.first = z, s.first_printed = std::string(row.cell[4 + k]);
-                if (d.rows == 1) s.second_printed = std::string(row.cell[4 + k]);
-                if (d.rows > 0) {
-                    const float step = z - s.previous;
-                    s.smallest_step = std::min(s.smallest_step, step);
-                    s.largest_step = std::max(s.largest_step, step);
-                }
-                s.previous = s.last = z;
-            }
-            curve(0).add(b, x, row.value[3]);
-            curve(1).add(b, x, row.value[0]);
-            curve(2).add(b, x, row.value[7]);
-            curve(3).add(b, x, row.value[8]);
-            ++d.rows;
-            return;
-        }
-    }
-}
-
-namespace {
-
-std::size_t decimals_of(const std::string& printed) {
-    const std::size_t point = printed.find('.');
-    if (point == std::string::npos) return 0;
-    const std::size_t last = printed.find_last_not_of('0');
-    return last == std::string::npos || last <= point ? 0 : last - point;
-}
-
-// The impedance column that a synthesis versus impedances sweeps: it rises
-// in equal steps (within the print's rounding) and, among such columns, is
-// written with the fewest decimals, as typed levels are.
-std::size_t swept_column(const ColumnSteps (&columns)[3], std::size_t rows) {
-    std::size_t best = 0, best_digits = std::numeric_limits<std::size_t>::max();
-    for (std::size_t k = 0; k < 3; ++k) {
-        const ColumnSteps& c = columns[k];
-        const bool even = rows < 2 || (std::isfinite(c.smallest_step) && c.largest_step - c.smallest_step <= 0.0201f);
-        if (!even) continue;
-        const std::size_t digits = decimals_of(c.first_printed) + decimals_of(c.second_printed);
-        if (digits < best_digits) best = k, best_digits = digits;
-    }
-    return best;
-}
 
 struct Range {
     double low = std::numeric_limits<double>::infinity();
@@ -356,8 +102,8 @@ private:
 
     double y_of(const Panel& panel, double y) const { return panel.log_y ? std::log10(y) : y; }
 
-    void panel(plstream& pls, std::size_t p, const Range& x, double left, double right, double low, double high,
-               bool last) {
+    void panel(plstream& pls, std::size_t p, const Range& x, double left, double right, double low,
+               double high, bool last) {
         const Panel& pan = d_.panels[p];
         Range y, y_right;
         for (const auto& c : d_.curves) {
@@ -383,8 +129,8 @@ private:
         pls.box("g", 0, 0, "g", 0, 0);
         pls.col0(black);
         const char* y_options = pan.log_y ? "bnstvl" : "bnstv";
-        pls.box(last ? "bcnst" : "bcst", 0, 0, pan.right_title.empty() ? (pan.log_y ? "bcnstvl" : "bcnstv") : y_options,
-                0, 0);
+        pls.box(last ? "bcnst" : "bcst", 0, 0,
+                pan.right_title.empty() ? (pan.log_y ? "bcnstvl" : "bcnstv") : y_options, 0, 0);
         pls.mtex("l", 6.0, 0.5, 0.5, pan.y_title.c_str());
         if (last) {
             pls.mtex("b", 3.2, 0.5, 0.5, x_title().c_str());
@@ -423,7 +169,8 @@ private:
             pls.join(m.x, y.low, m.x, y.high);
             if (p == 0) legend_entry(m.label, m.colour, m.style);
         }
-        if (design_level(pls, p, pan)) legend_entry("Required " + d_.heading.impedance_label, design_magenta, 1);
+        if (design_level(pls, p, pan))
+            legend_entry("Required " + d_.heading.impedance_label, design_magenta, 1);
         pls.lsty(1);
         pls.width(1);
 
@@ -499,11 +246,13 @@ private:
         PLFLT wx0 = 0, wx1 = 0, wy0 = 0, wy1 = 0;
         pls.gvpw(wx0, wx1, wy0, wy1);
         const double dx = (wx1 - wx0) * 0.015, dy = (wy1 - wy0) * 0.04, y = y_of(pan, z);
-        PLFLT xs[] = {f - dx, f, f + dx, f, f - dx}, ys[] = {y, y + dy, y, y - dy, y};
         pls.col0(design_magenta);
         pls.lsty(1);
         pls.width(2.0);
-        pls.line(5, xs, ys);
+        pls.join(f - dx, y, f, y + dy);
+        pls.join(f, y + dy, f + dx, y);
+        pls.join(f + dx, y, f, y - dy);
+        pls.join(f, y - dy, f - dx, y);
         return true;
     }
 
@@ -516,10 +265,10 @@ private:
         std::vector<PLINT> text_colours(n, black);
         PLFLT width = 0, height = 0;
         pls.legend(&width, &height, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
-                   PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, right_axis_room_, 0.0, 0.05, white, black,
-                   1, 0, 0, PLINT(n), opts.data(), 0.8, text_scale, 1.8, 0.0, text_colours.data(), texts.data(), nullptr, nullptr,
-                   nullptr, nullptr, colours_used.data(), styles.data(), widths.data(), nullptr, nullptr, nullptr,
-                   nullptr);
+                   PL_POSITION_RIGHT | PL_POSITION_OUTSIDE, right_axis_room_, 0.0, 0.05, white, black, 1, 0,
+                   0, PLINT(n), opts.data(), 0.8, text_scale, 1.8, 0.0, text_colours.data(), texts.data(),
+                   nullptr, nullptr, nullptr, nullptr, colours_used.data(), styles.data(), widths.data(),
+                   nullptr, nullptr, nullptr, nullptr);
     }
 
     std::string x_title() const {
@@ -535,8 +284,8 @@ private:
         const bool synthesis = h.kind == ReportKind::synthesis_versus_impedance ||
                                h.kind == ReportKind::synthesis_with_frequency_analysis ||
                                h.kind == ReportKind::synthesis_with_sensitivity_analysis;
-        std::string first = std::string(report_title(h.kind)) + " (" + (synthesis ? "synthesis" : "analysis") +
-                            " option " + h.option + ")";
+        std::string first = std::string(report_title(h.kind)) + " (" +
+                            (synthesis ? "synthesis" : "analysis") + " option " + h.option + ")";
         if (synthesis) first += ", W/G " + h.synthesized + " synthesis";
         std::string second;
         auto add = [&second](const std::string& part) { second += (second.empty() ? "" : "    ") + part; };
@@ -559,9 +308,11 @@ private:
         if (!h.fc10.empty() && d_.table != TableKind::synthesis) add("FC10 = " + h.fc10 + " GHz");
         if (!h.fc20.empty() && d_.table == TableKind::impedance) add("FC20 = " + h.fc20 + " GHz");
         if (!h.impedance_label.empty())
-            add("Required " + h.impedance_label + " = " + h.level + " ohms at " + h.design_frequency + " GHz");
+            add("Required " + h.impedance_label + " = " + h.level + " ohms at " + h.design_frequency +
+                " GHz");
         if (!d_.percent.empty())
-            add("In the central region of S = " + d_.central_width + " in: " + d_.percent + " % of the power");
+            add("In the central region of S = " + d_.central_width + " in: " + d_.percent +
+                " % of the power");
         if (d_.table == TableKind::synthesis) add("Each row is a guide synthesized for its impedance");
         // Two parts to a line, so that the caption stays on the page.
         for (std::size_t k = 0; k < parts.size(); k += 2) {

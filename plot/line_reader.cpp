@@ -94,7 +94,8 @@ const std::vector<std::string_view>& LineReader::window() {
     while (offsets_.size() < max_window && scan_line()) {
     }
     lines_.clear();
-    for (std::size_t k = 0; k < offsets_.size(); ++k) lines_.emplace_back(buffer_.data() + offsets_[k], lengths_[k]);
+    for (std::size_t k = 0; k < offsets_.size(); ++k)
+        lines_.emplace_back(buffer_.data() + offsets_[k], lengths_[k]);
     return lines_;
 }
 

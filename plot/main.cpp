@@ -39,7 +39,8 @@ void print_help() {
 
 std::string default_prefix(const std::string& file) {
     if (file == "-") return "morvane";
-    std::string name = file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1);
+    std::string name =
+        file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1);
     const std::size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0) name.resize(dot);
     return name.empty() ? "morvane" : name;
@@ -82,17 +83,21 @@ public:
         figure_->row(row);
         if (table_) plot::write_csv_row(table_->stream(), row);
     }
-    void percent_power(std::string_view s, std::string_view percent) override { figure_->percent_power(s, percent); }
+    void percent_power(std::string_view s, std::string_view percent) override {
+        figure_->percent_power(s, percent);
+    }
     void end() override {
         std::string why;
-        if (table_ && !table_->commit(why)) fail(options_.prefix + "-" + std::to_string(count_) + ".csv", why);
+        if (table_ && !table_->commit(why))
+            fail(options_.prefix + "-" + std::to_string(count_) + ".csv", why);
         table_.reset();
         plot::OutputFile figure_file(figure_path_);
         if (!figure_file.open(why)) {
             fail(figure_path_, why);
         } else {
             figure_file.close_stream();
-            if (!figure_->draw(figure_file.temporary_path(), options_.format, why) || !figure_file.commit(why))
+            if (!figure_->draw(figure_file.temporary_path(), options_.format, why) ||
+                !figure_file.commit(why))
                 fail(figure_path_, why);
         }
         figure_.reset();
@@ -121,12 +126,10 @@ int bad_command_line(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    static const option long_options[] = {{"output", required_argument, nullptr, 'o'},
-                                          {"format", required_argument, nullptr, 'f'},
-                                          {"csv", no_argument, nullptr, 'c'},
-                                          {"help", no_argument, nullptr, 'h'},
-                                          {"version", no_argument, nullptr, 'V'},
-                                          {nullptr, 0, nullptr, 0}};
+    static const option long_options[] = {
+        {"output", required_argument, nullptr, 'o'}, {"format", required_argument, nullptr, 'f'},
+        {"csv", no_argument, nullptr, 'c'},          {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},      {nullptr, 0, nullptr, 0}};
     Options options;
     bool prefix_given = false;
     opterr = 0;
@@ -160,7 +163,8 @@ int main(int argc, char** argv) {
                 return 0;
             default: {
                 const std::string why =
-                    optopt != 0 ? std::string("option -") + char(optopt) + (std::strchr("of", optopt) ? " needs a value" : " is unknown")
+                    optopt != 0 ? std::string("option -") + char(optopt) +
+                                      (std::strchr("of", optopt) ? " needs a value" : " is unknown")
                                 : std::string("unknown option ") + argv[optind - 1];
                 return bad_command_line(why.c_str());
             }

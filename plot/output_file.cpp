@@ -79,11 +79,12 @@ bool OutputFile::open(std::string& why) {
         why = std::strerror(error);
         return false;
     }
-    ::fchmod(fd, 0666 & ~[] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return mask;
-    }());
+    ::fchmod(
+        fd, 0666 & ~[] {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            return mask;
+        }());
     stream_ = ::fdopen(fd, "wb");
     if (stream_ == nullptr) {
         why = std::strerror(errno);

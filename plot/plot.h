@@ -5,7 +5,7 @@
 //   Reports read back ......... read_reports.cpp (headings, tables, their ends; warnings)
 //   Tables .................... write_csv.cpp (RFC 4180, cells as printed)
 //   Curves of a figure ........ curve.cpp (each pixel column's minimum and maximum)
-//   Figures ................... draw_figure.cpp (PLplot)
+//   Figures ................... figure.cpp (rows gathered), draw_figure.cpp (PLplot)
 //   Files under final names ... output_file.cpp (temporary name, then rename)
 //   Command line .............. main.cpp
 
@@ -57,11 +57,11 @@ private:
 
 // ---- Reports read back -------------------------------------------------------
 enum class ReportKind : std::uint8_t {
-    impedance_analysis,                 // analysis option 1
-    sensitivity_analysis,               // analysis option 2
-    mode_analysis,                      // analysis option 3
-    synthesis_versus_impedance,         // synthesis option 1
-    synthesis_with_frequency_analysis,  // synthesis option 2, then the impedance table
+    impedance_analysis,                   // analysis option 1
+    sensitivity_analysis,                 // analysis option 2
+    mode_analysis,                        // analysis option 3
+    synthesis_versus_impedance,           // synthesis option 1
+    synthesis_with_frequency_analysis,    // synthesis option 2, then the impedance table
     synthesis_with_sensitivity_analysis,  // synthesis option 3, then the sensitivity table
 };
 
@@ -75,12 +75,12 @@ struct Heading {
     ReportKind kind{};
     std::size_t line = 0;  // where the heading starts
     std::string option;
-    std::string a, b;                  // inches
-    std::string res, sr;               // micro-ohm-cm, micro-inches
-    std::string lc10, fc10, fc20;      // inches, GHz, GHz
-    std::string synthesized;           // "Height" or "Width"
-    std::string fixed_letter, fixed;   // synthesis option 1: "A" or "B" and its value
-    std::string design_frequency;      // GHz
+    std::string a, b;                    // inches
+    std::string res, sr;                 // micro-ohm-cm, micro-inches
+    std::string lc10, fc10, fc20;        // inches, GHz, GHz
+    std::string synthesized;             // "Height" or "Width"
+    std::string fixed_letter, fixed;     // synthesis option 1: "A" or "B" and its value
+    std::string design_frequency;        // GHz
     std::string impedance_label, level;  // "Z(P,I)" ..., ohms
 };
 
@@ -187,11 +187,11 @@ public:
     ~OutputFile();  // abandons an uncommitted file
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
-    bool open(std::string& why);           // creates the temporary file
+    bool open(std::string& why);  // creates the temporary file
     const std::string& temporary_path() const { return temporary_; }
     std::FILE* stream() { return stream_; }  // open() must have succeeded
-    void close_stream();                    // for a writer that opens the path itself
-    bool commit(std::string& why);          // closes and renames
+    void close_stream();                     // for a writer that opens the path itself
+    bool commit(std::string& why);           // closes and renames
     void abandon();
 
 private:

@@ -177,7 +177,8 @@ private:
             }
         }
         if (stars_ > star_warnings_shown)
-            warn_(h.line, "report " + std::to_string(reports_) + ": " + std::to_string(stars_ - star_warnings_shown) +
+            warn_(h.line, "report " + std::to_string(reports_) + ": " +
+                              std::to_string(stars_ - star_warnings_shown) +
                               " more fields printed as asterisks, left empty");
         if (!complete) {
             const bool at_end = in_.window().empty();
@@ -216,8 +217,9 @@ private:
         }
         for (std::size_t k = 0; k < stars; ++k)
             if (++stars_ <= star_warnings_shown)
-                warn_(row.line, "field " + std::to_string(starred[k] + 1) +
-                                    " is printed as asterisks (too wide for its column); its cell is left empty");
+                warn_(row.line,
+                      "field " + std::to_string(starred[k] + 1) +
+                          " is printed as asterisks (too wide for its column); its cell is left empty");
         return true;
     }
 
@@ -235,7 +237,7 @@ private:
     bool emit(Row& row) {
         in_.advance(lines_taken_);
         sink_.row(row);
-        ++rows_;
+        if (row.kind != RowKind::infinity) ++rows_;  // a sweep row
         return true;
     }
 

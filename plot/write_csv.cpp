@@ -16,8 +16,9 @@ std::string_view csv_header(const Heading& heading) {
         case TableKind::synthesis:
             break;
     }
-    return heading.fixed_letter == "B" ? "fc10_GHz,wl_in,wg_in,a_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW"
-                                       : "fc10_GHz,wl_in,wg_in,b_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW";
+    return heading.fixed_letter == "B"
+               ? "fc10_GHz,wl_in,wg_in,a_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW"
+               : "fc10_GHz,wl_in,wg_in,b_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW";
 }
 
 void write_csv_row(std::FILE* out, const Row& row) {

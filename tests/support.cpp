@@ -62,9 +62,36 @@ Outcome run_program(const std::string& dir, const std::string& keyboard) {
     return run;
 }
 
+Outcome run_plot(const std::string& dir, const std::string& arguments, const std::string& input) {
+    write_file(dir + "/.plot-input", input);
+    const std::string command = "cd '" + dir +
+                                "' && LSAN_OPTIONS=suppressions='" MORVANE_LSAN_SUPPRESSIONS
+                                "':print_suppressions=0 '" MORVANE_PLOT_PROGRAM "' " +
+                                arguments + " < .plot-input > .plot-out 2> .plot-err";
+    const int raw = std::system(command.c_str());
+    Outcome run{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), read_file(dir + "/.plot-out"),
+                read_file(dir + "/.plot-err")};
+    for (const char* name : {"/.plot-input", "/.plot-out", "/.plot-err"}) std::filesystem::remove(dir + name);
+    return run;
+}
+
 const std::string example_defaults =
     "WR-284 defaults for "
     "tests\n2.84\n1.34\n3.0\n3.95\n2.6\n0.05\n1\n4.0\n1.0\n1.0\n500\n300\n400\n20\nout.txt\n";
+
+const std::string six_reports =
+    // Impedance analysis, A 0.9, B 0.4, copper, 1 micro-inch, S 0.5, 8.2 to 12.4 GHz by 0.6.
+    "1\n1\n0.9\n0.4\n2\n5\n0.5\n8.2\n12.4\n0.6\n1\nall.txt\n2\n"
+    // Sensitivity analysis, 7 to 12.4 GHz by 0.05.
+    "1\n2\n0.9\n0.4\n7\n12.4\n0.05\n1\nall.txt\n2\n"
+    // Mode analysis of A 0.9, B 0.5 (TE01 from 11.80 GHz), 8.2 to 12.4 GHz by 0.01.
+    "1\n3\n0.9\n0.5\n8.2\n12.4\n0.01\n1\nall.txt\n2\n"
+    // Synthesis of B for A 0.9 at 10 GHz, Z(P,I) 300 to 500 ohms by 5.
+    "2\n1\n1\n0.9\n2\n5\n10\n300\n500\n5\n1\n1\nall.txt\n2\n"
+    // Synthesis of B for Z(P,I) 400 ohms at 10 GHz, analysed from 8.2 to 12.4 GHz by 0.1.
+    "2\n2\n1\n0.9\n2\n5\n8.2\n12.4\n0.1\n10\n400\n1\n1\nall.txt\n2\n"
+    // Synthesis of A for B 0.4 and Z(P,V) 400 ohms at 10 GHz, sensitivities from 8.2 to 12.4 GHz.
+    "2\n3\n2\n0.4\n8.2\n12.4\n0.1\n10\n400\n3\n1\nall.txt\n3\n";
 
 Outcome Program::run(const std::string& keyboard, const std::string& defaults) {
     write_file(dir + "/MorvaneDEMO.DEF", defaults);

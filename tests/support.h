@@ -42,10 +42,18 @@ struct Outcome {
 // Runs the built program in `dir` with `keyboard` on its standard input.
 Outcome run_program(const std::string& dir, const std::string& keyboard);
 
+// Runs the built morvane-plot in `dir` with `arguments` (shell words) and
+// `input` on its standard input.
+Outcome run_plot(const std::string& dir, const std::string& arguments, const std::string& input = "");
+
 // The example defaults of a WR-284 guide (A 2.84, B 1.34, F 3.0, Fmax 3.95,
 // Fmin 2.6, Fstep 0.05, IZ 1, RES 4.0, S 1.0, SR 1.0, Zmax 500, Zmin 300,
 // Zo 400, Zstep 20, FN out.txt).
 extern const std::string example_defaults;
+
+// Six passes storing all six reports of a WR-90 guide into all.txt, in the
+// order analysis options 1, 2, 3, synthesis options 1, 2, 3.
+extern const std::string six_reports;
 
 // A fresh directory holding a defaults file, and the program run in it.
 class Program : public InTempDir {

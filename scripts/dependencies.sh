@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a make target needs and that are missing:
+# apt-get when run as root, otherwise the exact command to run, and a stop.
+# Usage: dependencies.sh build|test|bench|package
+set -euo pipefail
+
+build=(g++ cmake make pkg-config libplplot-dev plplot-driver-cairo)
+case "${1:-build}" in
+  build)   wanted=("${build[@]}") ;;
+  test)    wanted=("${build[@]}" libgtest-dev clang-format libxml2-utils man-db) ;;
+  bench)   wanted=("${build[@]}" libbenchmark-dev) ;;
+  package) wanted=("${build[@]}" dpkg-dev file) ;;
+  *) echo "usage: $0 build|test|bench|package" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+else
+  echo "These Debian packages are missing: ${missing[*]}"
+  echo "Install them with:"
+  echo "  sudo apt-get install --no-install-recommends ${missing[*]}"
+  exit 1
+fi

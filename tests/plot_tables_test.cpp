@@ -1,0 +1,192 @@
+// morvane-plot's tables: every report of a stored file or a transcript as CSV,
+// each cell exactly as the report printed it.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "support.h"
+
+namespace {
+
+using support::blanks;
+using support::read_file;
+
+std::vector<std::string> csv_lines(const std::string& path) { return support::lines_of(read_file(path)); }
+
+std::vector<std::string> cells(const std::string& row) {
+    std::vector<std::string> out(1);
+    for (char c : row) {
+        if (c == ',')
+            out.emplace_back();
+        else
+            out.back().push_back(c);
+    }
+    return out;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& cells) {
+    std::string out;
+    for (std::size_t k = 0; k < cells.size(); ++k) out += (k ? "," : "") + cells[k];
+    return out;
+}
+
+bool is_rule(const std::string& line, std::size_t indent, std::size_t hyphens) {
+    return line == blanks(indent) + std::string(hyphens, '-');
+}
+
+// The rows of report k (from 1) of a stored file, each split at its blanks
+// into the cells a CSV row should hold: found without the reader under test,
+// from the rule under the column heads to the closing rule.
+std::vector<std::string> printed_rows(const std::string& stored, std::size_t k, std::size_t columns) {
+    const std::vector<std::string> lines = support::lines_of(stored);
+    std::size_t line = 0, found = 0;
+    for (; line < lines.size() && found < k; ++line)
+        if (is_rule(lines[line], 8, 67) || is_rule(lines[line], 10, 64) || is_rule(lines[line], 17, 50) ||
+            is_rule(lines[line], 5, 74))
+            ++found;
+    std::vector<std::string> rows;
+    std::string frequency, wavelength;  // of a block of mode lines
+    for (; line < lines.size() && !is_rule(lines[line], 6, 72); ++line) {
+        const std::string& text = lines[line];
+        std::vector<std::string> w = words(text);
+        if (w.empty() || text.find("Central Region") != std::string::npos) continue;
+        std::vector<std::string> cells(columns);
+        if (text.find("Guide in Cutoff") != std::string::npos) {
+            cells[0] = w[0], cells[1] = w[1];
+        } else if (text.find("All Modes in Cutoff") != std::string::npos) {
+            cells[0] = w[0];
+        } else if (w[0] == "Infinity") {
+            cells = {"inf", "", "", w[1], w[2], w[3], "", w[4]};
+        } else if (columns == 6 && w.size() == 6) {
+            cells = w, frequency = w[0], wavelength = w[1];
+        } else if (columns == 6 && w.size() == 4) {
+            cells = {frequency, wavelength, w[0], w[1], w[2], w[3]};
+        } else {
+            cells = w;
+        }
+        rows.push_back(joined(cells));
+    }
+    return rows;
+}
+
+// The six reports of one run, stored and shown, read once for all tests here.
+class PlotTables : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = std::filesystem::temp_directory_path() / ("morvane-plot-tables-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        support::write_file(dir + "/MorvaneDEMO.DEF", support::example_defaults);
+        const support::Outcome run = support::run_program(dir, support::six_reports);
+        ASSERT_EQ(run.status, 0) << run.err;
+        support::write_file(dir + "/screen.txt", run.out);
+        stored = read_file(dir + "/all.txt");
+        const support::Outcome from_file = support::run_plot(dir, "--csv all.txt");
+        ASSERT_EQ(from_file.status, 0) << from_file.err;
+        EXPECT_EQ(from_file.err, "");
+        const support::Outcome from_screen = support::run_plot(dir, "--csv -o shown screen.txt");
+        ASSERT_EQ(from_screen.status, 0) << from_screen.err;
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
+    static std::string dir, stored;
+};
+std::string PlotTables::dir, PlotTables::stored;
+
+struct TableCase {
+    std::size_t report;
+    const char* header;
+    std::size_t rows;  // data rows the report printed, the Infinity row included
+};
+
+const TableCase tables[] = {
+    {1, "f_GHz,wl_in,wg_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_kW", 9},
+    {2, "f_GHz,wl_in,wg_in,s_zo_a,s_zo_b,s_wg_a,s_phase_a", 109},
+    {3, "f_GHz,wl_in,m,n,fc_GHz,wg_in", 421 + 60},  // TE01 joins TE10 from 11.81 GHz
+    {4, "fc10_GHz,wl_in,wg_in,b_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW", 41},
+    {5, "f_GHz,wl_in,wg_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_kW", 44},
+    {6, "f_GHz,wl_in,wg_in,s_zo_a,s_zo_b,s_wg_a,s_phase_a", 43},
+};
+
+TEST_F(PlotTables, EachReportGivesItsPrintedFieldsRowByRow) {
+    for (const TableCase& t : tables) {
+        SCOPED_TRACE("report " + std::to_string(t.report));
+        const std::vector<std::string> csv = csv_lines(dir + "/all-" + std::to_string(t.report) + ".csv");
+        ASSERT_FALSE(csv.empty());
+        EXPECT_EQ(csv[0], t.header);
+        const std::vector<std::string> expected =
+            printed_rows(stored, t.report, std::count(t.header, t.header + std::strlen(t.header), ',') + 1);
+        EXPECT_EQ(expected.size(), t.rows);
+        EXPECT_EQ(std::vector<std::string>(csv.begin() + 1, csv.end()), expected);
+    }
+}
+
+TEST_F(PlotTables, KnownRowsReadAsTheReportsPrintThem) {
+    const auto impedance = csv_lines(dir + "/all-1.csv");
+    EXPECT_EQ(impedance[4], "10.0000,1.1803,1.5633,273.59,348.35,443.53,0.0332,244.66");
+    EXPECT_EQ(impedance.back(), "inf,,,206.57,263.01,334.87,,324.05");
+    // Synthesis versus impedances: the swept column shows each level as typed.
+    const auto synthesis = csv_lines(dir + "/all-4.csv");
+    ASSERT_EQ(synthesis.size(), 42u);
+    for (std::size_t row = 1; row < synthesis.size(); ++row)
+        EXPECT_EQ(cells(synthesis[row])[4], std::to_string(300 + 5 * (row - 1)) + ".00");
+    // Synthesis with frequency analysis: the design frequency's row shows the level asked for.
+    const auto design = csv_lines(dir + "/all-5.csv");
+    const auto at_10 = std::find_if(design.begin(), design.end(),
+                                    [](const std::string& row) { return row.rfind("10.0000,", 0) == 0; });
+    ASSERT_NE(at_10, design.end());
+    EXPECT_EQ(cells(*at_10)[3], "400.00");
+}
+
+TEST_F(PlotTables, ATranscriptGivesTheSameTablesAsTheStoredFile) {
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE("report " + std::to_string(k));
+        EXPECT_EQ(read_file(dir + "/shown-" + std::to_string(k) + ".csv"),
+                  read_file(dir + "/all-" + std::to_string(k) + ".csv"));
+    }
+}
+
+TEST_F(PlotTables, CellsAreRfc4180RowsEndedByCrLf) {
+    const std::string text = read_file(dir + "/all-2.csv");
+    EXPECT_EQ(support::count_of(text, "\r\n"), 110u);
+    EXPECT_EQ(support::count_of(text, "\n"), 110u);
+    EXPECT_EQ(text.find_first_of("\" "), std::string::npos);
+}
+
+class PlotNumbering : public support::Program {};
+
+// Reports are numbered over all files in the order given; standard input
+// defaults the prefix to morvane.
+TEST_F(PlotNumbering, ReportsCountOnAcrossFilesAndStandardInput) {
+    const std::string two_passes =
+        "1\n1\n0.9\n0.4\n2\n5\n0.5\n10\n10\n\n1\nab.txt\n1\n2\n0.9\n0.4\n10\n11\n0.5\n1\nab.txt\n3\n";
+    ASSERT_EQ(run(two_passes).status, 0);
+    ASSERT_EQ(run("1\n3\n0.9\n0.9\n10\n10\n\n1\nc.txt\n3\n").status, 0);
+    const support::Outcome both = support::run_plot(dir, "--csv -o run ab.txt c.txt");
+    ASSERT_EQ(both.status, 0) << both.err;
+    EXPECT_EQ(csv_lines(dir + "/run-1.csv")[1], "10.0000,1.1803,1.5633,273.59,348.35,443.53,0.0332,244.66");
+    EXPECT_EQ(csv_lines(dir + "/run-2.csv")[0], "f_GHz,wl_in,wg_in,s_zo_a,s_zo_b,s_wg_a,s_phase_a");
+    // A 0.9 by 0.9 guide at 10 GHz: TE10, TE01 and TE11, in that order.
+    const std::vector<std::string> modes = {
+        "f_GHz,wl_in,m,n,fc_GHz,wg_in", "10.0000,1.1803,1,0,6.5571,1.5633",
+        "10.0000,1.1803,0,1,6.5571,1.5633", "10.0000,1.1803,1,1,9.2732,3.1536"};
+    EXPECT_EQ(csv_lines(dir + "/run-3.csv"), modes);
+    for (const char* name : {"run-1.svg", "run-2.svg", "run-3.svg"})
+        EXPECT_TRUE(std::filesystem::exists(dir + "/" + name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/run-4.svg"));
+
+    const support::Outcome piped = support::run_plot(dir, "--csv -", read_file(dir + "/c.txt"));
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(csv_lines(dir + "/morvane-1.csv"), modes);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/morvane-1.svg"));
+}
+
+}  // namespace
