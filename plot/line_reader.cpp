@@ -15,20 +15,25 @@ constexpr std::size_t buffer_size = std::size_t(1) << 20;
 static_assert(buffer_size >= 2 * (LineReader::max_window + 1) * (LineReader::max_line + 2));
 }  // namespace
 
-LineReader::LineReader(int fd) : fd_(fd), buffer_(buffer_size) {
-    lines_.reserve(max_window);
-    offsets_.reserve(max_window);
-    lengths_.reserve(max_window);
+LineReader::LineReader(int fd) : fd_(fd), buffer_(buffer_size) {}
+
+void LineReader::add_line(std::size_t offset, std::size_t length) {
+    if (first_ + count_ == room) {
+        std::copy(lines_.begin() + std::ptrdiff_t(first_), lines_.end(), lines_.begin());
+        first_ = 0;
+    }
+    lines_[first_ + count_++] = std::string_view(buffer_.data() + offset, std::min(length, max_line));
 }
 
 bool LineReader::fill() {
     if (at_end_) return false;
     // Move the window's lines and the unread bytes to the front, in order.
     std::size_t to = 0;
-    for (std::size_t k = 0; k < offsets_.size(); ++k) {
-        std::memmove(buffer_.data() + to, buffer_.data() + offsets_[k], lengths_[k]);
-        offsets_[k] = to;
-        to += lengths_[k];
+    for (std::size_t k = first_; k < first_ + count_; ++k) {
+        std::string_view& line = lines_[k];
+        std::memmove(buffer_.data() + to, line.data(), line.size());
+        line = std::string_view(buffer_.data() + to, line.size());
+        to += line.size();
     }
     std::memmove(buffer_.data() + to, buffer_.data() + begin_, end_ - begin_);
     end_ = to + (end_ - begin_);
@@ -55,15 +60,13 @@ bool LineReader::scan_line() {
             const std::size_t stop = std::size_t(static_cast<const char*>(lf) - buffer_.data());
             std::size_t length = stop - begin_;
             if (length > 0 && buffer_[stop - 1] == '\r') --length;
-            offsets_.push_back(begin_);
-            lengths_.push_back(std::min(length, max_line));
+            add_line(begin_, length);
             begin_ = stop + 1;
             return true;
         }
         if (limit - begin_ == max_line + 2) {
             // Over-long: its first max_line bytes stand for it; the rest is skipped.
-            offsets_.push_back(begin_);
-            lengths_.push_back(max_line);
+            add_line(begin_, max_line);
             begin_ += max_line;
             for (;;) {
                 const void* next = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_);
@@ -81,8 +84,7 @@ bool LineReader::scan_line() {
             // A last line without its end.
             std::size_t length = end_ - begin_;
             if (buffer_[end_ - 1] == '\r') --length;
-            offsets_.push_back(begin_);
-            lengths_.push_back(std::min(length, max_line));
+            add_line(begin_, length);
             begin_ = end_;
             return true;
         }
@@ -90,19 +92,16 @@ bool LineReader::scan_line() {
     }
 }
 
-const std::vector<std::string_view>& LineReader::window() {
-    while (offsets_.size() < max_window && scan_line()) {
+std::span<const std::string_view> LineReader::window() {
+    while (count_ < max_window && scan_line()) {
     }
-    lines_.clear();
-    for (std::size_t k = 0; k < offsets_.size(); ++k)
-        lines_.emplace_back(buffer_.data() + offsets_[k], lengths_[k]);
-    return lines_;
+    return {lines_.data() + first_, count_};
 }
 
 void LineReader::advance(std::size_t lines) {
-    lines = std::min(lines, offsets_.size());
-    offsets_.erase(offsets_.begin(), offsets_.begin() + std::ptrdiff_t(lines));
-    lengths_.erase(lengths_.begin(), lengths_.begin() + std::ptrdiff_t(lines));
+    lines = std::min(lines, count_);
+    first_ += lines;
+    count_ -= lines;
     line_number_ += lines;
 }
 

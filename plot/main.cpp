@@ -74,14 +74,17 @@ public:
                 table_.reset();
             } else {
                 const std::string_view header = plot::csv_header(heading);
-                std::fwrite(header.data(), 1, header.size(), table_->stream());
-                std::fwrite("\r\n", 1, 2, table_->stream());
+                table_->write(header);
+                table_->write("\r\n");
             }
         }
     }
     void row(const plot::Row& row) override {
         figure_->row(row);
-        if (table_) plot::write_csv_row(table_->stream(), row);
+        if (table_) {
+            char line[plot::max_csv_row];
+            table_->write({line, plot::csv_row(row, line)});
+        }
     }
     void percent_power(std::string_view s, std::string_view percent) override {
         figure_->percent_power(s, percent);
@@ -95,7 +98,7 @@ public:
         if (!figure_file.open(why)) {
             fail(figure_path_, why);
         } else {
-            figure_file.close_stream();
+            figure_file.close_descriptor();
             if (!figure_->draw(figure_file.temporary_path(), options_.format, why) ||
                 !figure_file.commit(why))
                 fail(figure_path_, why);

@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "plot/plot.h"
 
@@ -53,6 +57,41 @@ void remove_temporary_files_on_signals() {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
+// Two buffers: the caller fills one while the thread writes the other.
+struct OutputFile::Writer {
+    static constexpr std::size_t buffer_size = std::size_t(1) << 20;
+    std::vector<char> filling, writing;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool full = false, closing = false;
+    int error = 0;
+
+    Writer() {
+        filling.reserve(buffer_size);
+        writing.reserve(buffer_size);
+    }
+
+    void run(int fd) {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return full || closing; });
+            if (!full) return;
+            lock.unlock();
+            for (std::size_t done = 0; done < writing.size() && error == 0;) {
+                const ssize_t n = ::write(fd, writing.data() + done, writing.size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) error = n < 0 ? errno : EIO;
+                if (n > 0) done += std::size_t(n);
+            }
+            lock.lock();
+            writing.clear();
+            full = false;
+            changed.notify_all();
+        }
+    }
+};
+
 OutputFile::OutputFile(std::string final_path) : final_(std::move(final_path)) {}
 
 OutputFile::~OutputFile() { abandon(); }
@@ -62,58 +101,78 @@ bool OutputFile::open(std::string& why) {
     const std::string folder = slash == std::string::npos ? std::string() : final_.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? final_ : final_.substr(slash + 1);
     std::string pattern = folder + "." + name + ".XXXXXX";
-    // Block the signals while the name is made and registered, so that no
-    // file is left behind between the two.
+    // The signals wait while the name is made and registered, so that no file
+    // is left behind between the two.
     sigset_t block, previous;
     sigemptyset(&block);
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&block, signal);
     sigprocmask(SIG_BLOCK, &block, &previous);
-    const int fd = ::mkstemp(pattern.data());
+    fd_ = ::mkstemp(pattern.data());
     const int error = errno;
-    if (fd >= 0) {
+    if (fd_ >= 0) {
         temporary_ = pattern;
         slot_ = take_slot(temporary_);
     }
     sigprocmask(SIG_SETMASK, &previous, nullptr);
-    if (fd < 0) {
+    if (fd_ < 0) {
         why = std::strerror(error);
         return false;
     }
-    ::fchmod(
-        fd, 0666 & ~[] {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            return mask;
-        }());
-    stream_ = ::fdopen(fd, "wb");
-    if (stream_ == nullptr) {
-        why = std::strerror(errno);
-        ::close(fd);
-        abandon();
-        return false;
-    }
+    // Made with the permissions of any new file, not mkstemp's private ones.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd_, 0666 & ~mask);
     return true;
 }
 
-void OutputFile::close_stream() {
-    if (stream_ != nullptr) std::fclose(stream_);
-    stream_ = nullptr;
+void OutputFile::write(std::string_view bytes) {
+    if (!writer_) writer_ = std::make_unique<Writer>();
+    Writer& w = *writer_;
+    if (w.filling.size() + bytes.size() > Writer::buffer_size) hand_over();
+    w.filling.insert(w.filling.end(), bytes.begin(), bytes.end());
+}
+
+void OutputFile::hand_over() {
+    Writer& w = *writer_;
+    if (!w.thread.joinable()) w.thread = std::thread([&w, fd = fd_] { w.run(fd); });
+    std::unique_lock lock(w.mutex);
+    w.changed.wait(lock, [&w] { return !w.full; });
+    w.filling.swap(w.writing);
+    w.full = true;
+    w.changed.notify_all();
+}
+
+void OutputFile::wait_for_writer() {
+    if (!writer_) return;
+    Writer& w = *writer_;
+    if (w.thread.joinable()) {
+        {
+            std::lock_guard lock(w.mutex);
+            w.closing = true;
+            w.changed.notify_all();
+        }
+        w.thread.join();
+    }
+}
+
+void OutputFile::close_descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 bool OutputFile::commit(std::string& why) {
-    if (stream_ != nullptr) {
-        const bool written = std::fflush(stream_) == 0 && !std::ferror(stream_);
-        const int error = errno;
-        const bool closed = std::fclose(stream_) == 0;
-        stream_ = nullptr;
-        if (!written || !closed) {
-            why = std::strerror(written ? errno : error);
-            abandon();
-            return false;
-        }
+    int error = 0;
+    if (writer_) {
+        if (!writer_->filling.empty()) hand_over();
+        wait_for_writer();
+        error = writer_->error;
+        writer_.reset();
     }
-    if (::rename(temporary_.c_str(), final_.c_str()) != 0) {
-        why = std::strerror(errno);
+    if (fd_ >= 0 && ::close(fd_) != 0 && error == 0) error = errno;
+    fd_ = -1;
+    if (error == 0 && ::rename(temporary_.c_str(), final_.c_str()) != 0) error = errno;
+    if (error != 0) {
+        why = std::strerror(error);
         abandon();
         return false;
     }
@@ -123,8 +182,9 @@ bool OutputFile::commit(std::string& why) {
 }
 
 void OutputFile::abandon() {
-    if (stream_ != nullptr) std::fclose(stream_);
-    stream_ = nullptr;
+    wait_for_writer();
+    writer_.reset();
+    close_descriptor();
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
     free_slot(slot_);

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +37,7 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     // Up to max_window lines from the current one; fewer only at the end.
-    const std::vector<std::string_view>& window();
+    std::span<const std::string_view> window();
     void advance(std::size_t lines);
     std::size_t line_number() const { return line_number_; }  // of window()[0], from 1
     bool failed() const { return error_ != 0; }
@@ -44,12 +46,16 @@ public:
 private:
     bool scan_line();  // one more line into the window; false at the end
     bool fill();       // more bytes; false at the end or on an error
+    void add_line(std::size_t offset, std::size_t length);
 
+    // The window's lines: views into the buffer, from first_, count_ of them,
+    // in room for several windows so that advancing seldom moves them.
+    static constexpr std::size_t room = 4 * max_window;
     int fd_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0, end_ = 0;  // unread bytes not yet in the window
-    std::vector<std::string_view> lines_;
-    std::vector<std::size_t> offsets_, lengths_;
+    std::array<std::string_view, room> lines_{};
+    std::size_t first_ = 0, count_ = 0;
     std::size_t line_number_ = 1;
     bool at_end_ = false;
     int error_ = 0;
@@ -114,9 +120,11 @@ using Warn = std::function<void(std::size_t line, const std::string& message)>;
 std::size_t read_reports(LineReader& input, ReportSink& sink, const Warn& warn);
 
 // ---- Tables ------------------------------------------------------------------
-// The header row of a table's CSV, and the number of its columns.
+// The header row of a table's CSV.
 std::string_view csv_header(const Heading& heading);
-void write_csv_row(std::FILE* out, const Row& row);
+// One CSV row, CR LF included, into `out`; its length.
+inline constexpr std::size_t max_csv_row = max_columns * 24 + 2;
+std::size_t csv_row(const Row& row, char (&out)[max_csv_row]);
 
 // ---- Curves of a figure ------------------------------------------------------
 // Points of one curve, in sweep order, kept as each bucket's minimum and
@@ -189,15 +197,22 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     bool open(std::string& why);  // creates the temporary file
     const std::string& temporary_path() const { return temporary_; }
-    std::FILE* stream() { return stream_; }  // open() must have succeeded
-    void close_stream();                     // for a writer that opens the path itself
-    bool commit(std::string& why);           // closes and renames
+    // Appends to the file. Full buffers are written by a thread of their own
+    // while the caller goes on filling the other one.
+    void write(std::string_view bytes);
+    void close_descriptor();        // for a writer that opens the path itself
+    bool commit(std::string& why);  // writes the rest, closes and renames
     void abandon();
 
 private:
+    void hand_over();  // the filled buffer to the writing thread
+    void wait_for_writer();
+
     std::string final_, temporary_;
-    std::FILE* stream_ = nullptr;
+    int fd_ = -1;
     int slot_ = -1;
+    struct Writer;
+    std::unique_ptr<Writer> writer_;
 };
 void remove_temporary_files_on_signals();
 

@@ -57,19 +57,6 @@ std::string_view trimmed(std::string_view field) {
     return field.substr(first, field.find_last_not_of(' ') - first + 1);
 }
 
-enum class Field { value, stars, bad };
-
-// A written number field is right-justified and whole: blanks, then one run
-// of characters that the program's own number reading takes.
-Field read_field(std::string_view field, std::string_view& printed, float& value) {
-    const std::size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos) return Field::bad;
-    printed = field.substr(first);
-    if (printed.find(' ') != std::string_view::npos) return Field::bad;
-    if (printed.find_first_not_of('*') == std::string_view::npos && first == 0) return Field::stars;
-    return text::interpret_number(printed, value) ? Field::value : Field::bad;
-}
-
 class Reader {
 public:
     Reader(LineReader& input, ReportSink& sink, const Warn& warn) : in_(input), sink_(sink), warn_(warn) {}
@@ -89,7 +76,7 @@ private:
     }
     std::string field_text(std::size_t k) const { return std::string(trimmed(fields_.text[k])); }
 
-    bool heading(const std::vector<std::string_view>& lines) {
+    bool heading(std::span<const std::string_view> lines) {
         if (lines.front().size() < 20) return false;  // every heading's first line is longer
         Heading h;
         h.line = in_.line_number();
@@ -200,15 +187,15 @@ private:
         for (std::size_t column : columns) {
             float value = no_value;
             std::string_view printed;
-            switch (read_field(fields_.text[field], printed, value)) {
-                case Field::bad:
+            switch (text::read_written_field(fields_.text[field], printed, value)) {
+                case text::WrittenField::bad:
                     return false;
-                case Field::stars:
+                case text::WrittenField::stars:
                     starred[stars++] = field;
                     printed = {};
                     value = no_value;
                     break;
-                case Field::value:
+                case text::WrittenField::value:
                     break;
             }
             row.cell[column] = printed;
@@ -244,17 +231,20 @@ private:
     bool impedance_table(bool percent_power_follows) {
         Row row;
         for (;;) {
-            // Rows with literal text first: a data row's fields would take them too.
-            if (row_of(report::infinity_row, row, RowKind::infinity, 8, {3, 4, 5, 7})) {
+            // A data row is tried first, being the most common; the Infinity
+            // and cutoff rows also fit its blanks and field widths, but not
+            // its fields' contents.
+            if (row_of(report::impedance_row, row, RowKind::data, 8, {0, 1, 2, 3, 4, 5, 6, 7}) ||
+                row_of(report::cutoff_row, row, RowKind::cutoff, 8, {0, 1})) {
+                emit(row);
+            } else if (row_of(report::infinity_row, row, RowKind::infinity, 8, {3, 4, 5, 7})) {
                 row.cell[0] = "inf";
                 row.value[0] = std::numeric_limits<float>::infinity();
                 emit(row);
                 break;
-            } else if (!row_of(report::cutoff_row, row, RowKind::cutoff, 8, {0, 1}) &&
-                       !row_of(report::impedance_row, row, RowKind::data, 8, {0, 1, 2, 3, 4, 5, 6, 7})) {
+            } else {
                 return false;
             }
-            emit(row);
         }
         if (percent_power_follows) {
             if (!matches(report::percent_power)) return false;
@@ -267,8 +257,8 @@ private:
     bool sensitivity_table() {
         Row row;
         for (;;) {
-            if (!row_of(report::cutoff_row, row, RowKind::cutoff, 7, {0, 1}) &&
-                !row_of(report::sensitivity_row, row, RowKind::data, 7, {0, 1, 2, 3, 4, 5, 6}))
+            if (!row_of(report::sensitivity_row, row, RowKind::data, 7, {0, 1, 2, 3, 4, 5, 6}) &&
+                !row_of(report::cutoff_row, row, RowKind::cutoff, 7, {0, 1}))
                 return closing_rule();
             emit(row);
         }

@@ -21,9 +21,8 @@ std::string_view csv_header(const Heading& heading) {
                : "fc10_GHz,wl_in,wg_in,b_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW";
 }
 
-void write_csv_row(std::FILE* out, const Row& row) {
+std::size_t csv_row(const Row& row, char (&line)[max_csv_row]) {
     // Cells are printed numbers: never a comma, a quote or a line end to escape.
-    char line[max_columns * 24 + 2];
     std::size_t used = 0;
     for (std::size_t k = 0; k < row.columns; ++k) {
         if (k > 0) line[used++] = ',';
@@ -33,7 +32,7 @@ void write_csv_row(std::FILE* out, const Row& row) {
     }
     line[used++] = '\r';
     line[used++] = '\n';
-    std::fwrite(line, 1, used, out);
+    return used;
 }
 
 }  // namespace plot

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace text {
@@ -44,9 +45,17 @@ struct LayoutItem {
     }
 };
 
+// A piece of a line at a fixed place: blanks, literal text or a value field.
+struct LineColumn {
+    ItemKind kind = ItemKind::blank_skip;  // blank_skip, literal or a value field
+    std::uint16_t at = 0, width = 0;
+    std::string_view chars;  // of a literal
+};
+
 class Layout {
 public:
     static constexpr std::size_t max_items = 64;
+    static constexpr std::size_t max_columns = 32;
 
     // A malformed literal fails to compile: every layout is a fixed string.
     consteval Layout(const char* source) : source_(source) { parse(); }
@@ -58,6 +67,13 @@ public:
     // the last repeated group of the outermost level, or the start.
     constexpr std::size_t reversion_point() const { return reversion_; }
     constexpr std::string_view source() const { return source_; }
+
+    // A layout that writes one line of at most max_columns pieces, each at a
+    // fixed place: its pieces in order and the line's length (for reading the
+    // line back without walking the items).
+    constexpr bool one_line() const { return one_line_; }
+    constexpr std::size_t line_length() const { return line_length_; }
+    constexpr std::span<const LineColumn> line_columns() const { return {columns_.data(), column_count_}; }
 
 private:
     // Reached only for a malformed literal; the compiler then reports the call
@@ -148,6 +164,59 @@ private:
             }
         }
         if (depth != 0) fail("unbalanced parentheses");
+        place_columns();
+    }
+
+    // The places of an advancing statement with every value supplied: pending
+    // blanks stand before the next text or field, and are dropped at the end.
+    consteval void place_columns() {
+        std::array<std::size_t, 8> open{}, left{};
+        std::size_t depth = 0, at = 0, pending = 0;
+        auto add_column = [&](LineColumn column) {
+            if (column_count_ == max_columns) return false;
+            columns_[column_count_++] = column;
+            return true;
+        };
+        auto flush = [&] {
+            if (pending == 0) return true;
+            const bool added =
+                add_column({ItemKind::blank_skip, std::uint16_t(at), std::uint16_t(pending), {}});
+            at += pending;
+            pending = 0;
+            return added;
+        };
+        for (std::size_t i = 0; i < size_; ++i) {
+            const LayoutItem& item = items_[i];
+            switch (item.kind) {
+                case ItemKind::group_open:
+                    open[depth] = i;
+                    left[depth++] = item.count;
+                    break;
+                case ItemKind::group_close:
+                    if (--left[depth - 1] > 0)
+                        i = open[depth - 1];
+                    else
+                        --depth;
+                    break;
+                case ItemKind::blank_skip:
+                    pending += item.width;
+                    break;
+                case ItemKind::line_end:
+                    return;  // more than one line
+                case ItemKind::literal:
+                    if (!flush() || !add_column({ItemKind::literal, std::uint16_t(at),
+                                                 std::uint16_t(item.chars.size()), item.chars}))
+                        return;
+                    at += item.chars.size();
+                    break;
+                default:
+                    if (!flush() || !add_column({item.kind, std::uint16_t(at), item.width, {}})) return;
+                    at += item.width;
+                    break;
+            }
+        }
+        line_length_ = at;
+        one_line_ = true;
     }
 
     std::string_view source_;
@@ -155,6 +224,10 @@ private:
     std::size_t size_ = 0;
     std::size_t value_fields_ = 0;
     std::size_t reversion_ = 0;
+    std::array<LineColumn, max_columns> columns_{};
+    std::size_t column_count_ = 0;
+    std::size_t line_length_ = 0;
+    bool one_line_ = false;
 };
 
 }  // namespace text

@@ -1,11 +1,45 @@
 // A written statement read back through its layout: the literal text and the
 // blanks must be exactly what the layout writes, and each value field gives
 // the characters it occupies.
+#include <algorithm>
 #include <array>
 
 #include "text/text.h"
 
 namespace text {
+namespace {
+
+constexpr std::string_view blanks =
+    "                                                                                ";
+
+bool all_blank(std::string_view text) {
+    for (std::size_t done = 0; done < text.size(); done += blanks.size())
+        if (text.substr(done, blanks.size()) != blanks.substr(0, std::min(blanks.size(), text.size() - done)))
+            return false;
+    return true;
+}
+
+// A one-line layout: every piece at its fixed place.
+std::size_t match_line(const Layout& layout, std::string_view line, StatementFields& fields) {
+    if (line.size() != layout.line_length()) return 0;
+    for (const LineColumn& column : layout.line_columns()) {
+        const std::string_view piece = line.substr(column.at, column.width);
+        switch (column.kind) {
+            case ItemKind::blank_skip:
+                if (!all_blank(piece)) return 0;
+                break;
+            case ItemKind::literal:
+                if (piece != column.chars) return 0;
+                break;
+            default:
+                fields.text[fields.count++] = piece;
+                break;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
 
 std::size_t match_statement(const Layout& layout, std::span<const std::string_view> lines,
                             StatementFields& fields) {
@@ -18,12 +52,16 @@ std::size_t match_statement(const Layout& layout, std::span<const std::string_vi
     std::size_t line = 0, at = 0, pending = 0;
     fields.count = 0;
     if (lines.empty()) return 0;
+    if (layout.one_line()) return match_line(layout, lines.front(), fields);
     // The blanks of pending skips stand before the next text or field.
     auto take = [&](std::size_t n) -> bool {
         const std::string_view text = lines[line];
         if (at + pending + n > text.size()) return false;
-        for (std::size_t k = 0; k < pending; ++k)
-            if (text[at + k] != ' ') return false;
+        for (std::size_t left = pending; left > 0;) {  // pending may exceed the blanks at hand
+            const std::size_t part = std::min(left, blanks.size());
+            if (text.compare(at + pending - left, part, blanks.substr(0, part)) != 0) return false;
+            left -= part;
+        }
         at += pending;
         pending = 0;
         return true;

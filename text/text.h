@@ -83,6 +83,13 @@ std::string_view take_field(std::string_view line, std::size_t width, bool numer
 bool interpret_number(std::string_view field, float& value);
 
 // ---- Written statements read back ----------------------------------------
+// A value field as a write statement rendered it: right-justified, no blank
+// after its first character, read by the number reading above; `printed` is
+// its text without the leading blanks. A field of asterisks held a value too
+// wide for it.
+enum class WrittenField { value, stars, bad };
+WrittenField read_written_field(std::string_view field, std::string_view& printed, float& value);
+
 // The characters of each value field of an advancing statement, in order.
 struct StatementFields {
     std::array<std::string_view, Layout::max_items> text;
