@@ -23,6 +23,7 @@ bench:
 	cmake --build --preset bench -j 2
 	./build/bench/bench/morvane_bench
 	./bench/whole_program.sh build/bench/morvane
+	./bench/plot_large_report.sh build/bench/morvane build/bench/morvane-plot
 
 # Each fuzz target runs FUZZ_SECONDS (60 by default): make fuzz FUZZ_SECONDS=600.
 # New inputs gather in build/fuzz/corpus, findings in build/fuzz/findings.
@@ -59,7 +60,7 @@ format-check:
 tidy:
 	@command -v clang-tidy-16 >/dev/null || { echo "make tidy needs clang-tidy-16 (Debian: apt-get install clang-tidy-16)"; exit 1; }
 	cmake --preset release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-	git ls-files 'text/*.cpp' 'entry/*.cpp' 'wgcalc/*.cpp' 'driver/*.cpp' \
+	git ls-files 'text/*.cpp' 'entry/*.cpp' 'wgcalc/*.cpp' 'driver/*.cpp' 'plot/*.cpp' \
 	  | xargs -P 2 -n 4 clang-tidy-16 -p build/release --quiet --warnings-as-errors='*'
 
 clean:

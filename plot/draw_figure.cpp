@@ -148,10 +148,9 @@ private:
             widths.push_back(style == 1 ? 2.0 : 1.5);
         };
 
-        std::size_t drawn_points = 0;
         for (const auto& c : d_.curves) {
             if (c->panel != p || c->right_axis) continue;
-            drawn_points += curve(pls, *c, pan);
+            curve(pls, *c, pan);
             legend_entry(c->label, c->colour, c->style);
         }
         pls.width(1.5);
@@ -182,7 +181,7 @@ private:
             pls.mtex("r", 6.0, 0.5, 0.5, pan.right_title.c_str());
             for (const auto& c : d_.curves) {
                 if (c->panel != p || !c->right_axis) continue;
-                drawn_points += curve(pls, *c, pan);
+                curve(pls, *c, pan);
                 legend_entry(c->label + " (right)", c->colour, c->style);
             }
         }
@@ -202,9 +201,8 @@ private:
     }
 
     // Draws a curve's buckets as polylines, broken where the table has no value.
-    std::size_t curve(plstream& pls, const NamedCurve& c, const Panel& pan) {
+    void curve(plstream& pls, const NamedCurve& c, const Panel& pan) {
         std::vector<PLFLT> xs, ys;
-        std::size_t points = 0;
         pls.col0(c.colour);
         pls.lsty(c.style);
         pls.width(2.0);
@@ -214,7 +212,6 @@ private:
             } else if (xs.size() > 1) {
                 pls.line(PLINT(xs.size()), xs.data(), ys.data());
             }
-            points += xs.size();
             xs.clear();
             ys.clear();
         };
@@ -235,7 +232,6 @@ private:
             }
         }
         flush();
-        return points;
     }
 
     bool design_level(plstream& pls, std::size_t p, const Panel& pan) {

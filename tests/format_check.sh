@@ -7,7 +7,7 @@ command -v clang-format >/dev/null || { echo "clang-format is missing (Debian: a
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 else
-  mapfile -t sources < <(find text entry wgcalc driver tests bench -name '*.cpp' -o -name '*.h')
+  mapfile -t sources < <(find text report entry wgcalc driver plot tests bench -name '*.cpp' -o -name '*.h')
 fi
 clang-format --dry-run --Werror "${sources[@]}"
 echo "${#sources[@]} sources laid out as .clang-format says"

@@ -1,6 +1,11 @@
 // morvane-plot on input that is not a clean stored report: what it says, its
 // exit status, and that it writes nothing half-done.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -149,6 +154,40 @@ TEST_F(PlotDamagedInput, AnOutputThatCannotBeWrittenFailsWithoutAHalfFile) {
               std::string::npos)
         << run.err;
     EXPECT_EQ(hidden_files(), std::vector<std::string>{});
+}
+
+// A run ended by a signal in the middle of a report leaves neither its
+// temporary files nor anything under a final name.
+TEST_F(PlotDamagedInput, AnInterruptedRunLeavesNoFileBehind) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const std::string fifo = dir + "/in.txt";
+        std::filesystem::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+            ::execl(MORVANE_PLOT_PROGRAM, "morvane-plot", "--csv", "in.txt", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // The report begins, then the input waits: its table is being written.
+        // (The reader looks some lines ahead, so more rows than that are sent.)
+        const int writer = ::open(fifo.c_str(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        std::string begun = heading;
+        for (int k = 0; k < 20; ++k) begun += row_9 + "\r\n";
+        ASSERT_EQ(::write(writer, begun.data(), begun.size()), ssize_t(begun.size()));
+        for (int k = 0; k < 200 && hidden_files().empty(); ++k) ::usleep(10'000);
+        EXPECT_EQ(hidden_files().size(), 1u);
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(writer);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+        EXPECT_EQ(hidden_files(), std::vector<std::string>{});
+        EXPECT_FALSE(std::filesystem::exists(dir + "/in-1.csv"));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/in-1.svg"));
+    }
 }
 
 TEST_F(PlotDamagedInput, ABadCommandLineGivesTheUsageAndStatus2) {

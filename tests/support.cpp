@@ -50,9 +50,10 @@ std::string Console::screen_text() {
     return read_file(dir + "/screen.txt");
 }
 
-Outcome run_program(const std::string& dir, const std::string& keyboard) {
+Outcome run_program(const std::string& dir, const std::string& keyboard, const std::string& arguments) {
     write_file(dir + "/.keyboard", keyboard);
-    const std::string command = "cd '" + dir + "' && '" MORVANE_PROGRAM "' < .keyboard > .out 2> .err";
+    const std::string command =
+        "cd '" + dir + "' && '" MORVANE_PROGRAM "' " + arguments + " < .keyboard > .out 2> .err";
     const int raw = std::system(command.c_str());
     Outcome run{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), read_file(dir + "/.out"),
                 read_file(dir + "/.err")};

@@ -39,8 +39,9 @@ struct Outcome {
     std::string out, err;
 };
 
-// Runs the built program in `dir` with `keyboard` on its standard input.
-Outcome run_program(const std::string& dir, const std::string& keyboard);
+// Runs the built program in `dir` with `keyboard` on its standard input and
+// `arguments` (shell words) on its command line.
+Outcome run_program(const std::string& dir, const std::string& keyboard, const std::string& arguments = "");
 
 // Runs the built morvane-plot in `dir` with `arguments` (shell words) and
 // `input` on its standard input.
