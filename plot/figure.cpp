@@ -29,7 +29,9 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
             d.add_curve("Peak power", purple, 2);
             break;
         case TableKind::sensitivity:
-            d.panels = {{"Impedance sensitivity", "", false}, {"Sensitivity to width A", "", false}};
+            // Normalised sensitivities: the relative change per relative change.
+            d.panels = {{"Impedance sensitivity (% per %)", "", false},
+                        {"Sensitivity to width A (% per %)", "", false}};
             d.add_curve("Impedance to width A", blue, 0);
             d.add_curve("Impedance to height B", orange, 0);
             d.add_curve("Guide wavelength to A", green, 1);

@@ -5,7 +5,8 @@
 //   Reports read back ......... read_reports.cpp (headings, tables, their ends; warnings)
 //   Tables .................... write_csv.cpp (RFC 4180, cells as printed)
 //   Curves of a figure ........ curve.cpp (each pixel column's minimum and maximum)
-//   Figures ................... figure.cpp (rows gathered), draw_figure.cpp (PLplot)
+//   Figures ................... figure.cpp (rows gathered into figure_data.h),
+//                               draw_figure.cpp (drawn with PLplot)
 //   Files under final names ... output_file.cpp (temporary name, then rename)
 //   Command line .............. main.cpp
 
