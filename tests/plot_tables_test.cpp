@@ -146,11 +146,12 @@ TEST_F(PlotTables, KnownRowsReadAsTheReportsPrintThem) {
     EXPECT_EQ(cells(*at_10)[3], "400.00");
 }
 
-TEST_F(PlotTables, ATranscriptGivesTheSameTablesAsTheStoredFile) {
+TEST_F(PlotTables, ATranscriptGivesTheSameTablesAndFiguresAsTheStoredFile) {
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE("report " + std::to_string(k));
-        EXPECT_EQ(read_file(dir + "/shown-" + std::to_string(k) + ".csv"),
-                  read_file(dir + "/all-" + std::to_string(k) + ".csv"));
+        for (const char* kind : {".csv", ".svg"})
+            EXPECT_EQ(read_file(dir + "/shown-" + std::to_string(k) + kind),
+                      read_file(dir + "/all-" + std::to_string(k) + kind));
     }
 }
 
