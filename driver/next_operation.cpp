@@ -21,7 +21,11 @@ void next_operation(pass_workspace& w) {
     if (storing) text::write_report(true, report::output_stored, {wgstate.blk1.fn});
     text::write(text::screen, menu);
     text::write(text::screen, prompt, {}, text::Advance::no);
-    text::read(text::keyboard, text::number_layout, w.sel);
+    // At a terminal, Ctrl-D here leaves as the answer 3 does.
+    if (text::read_or_end(text::keyboard, text::number_layout, w.sel) != text::ReadResult::ok) {
+        wgstate.blk3.isel = 3;
+        return;
+    }
     wgstate.blk3.isel = text::nearest_integer(w.sel);
     if (wgstate.blk3.isel < 1) wgstate.blk3.isel = 3;
 }

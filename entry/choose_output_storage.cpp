@@ -15,9 +15,13 @@ void choose_output_storage() {
     s.blk3.istore = 0;
     if (ask_choice(question) != 1) return;
     text::write(text::screen, advice);
+    ask_output_file_name();
+    s.blk3.istore = 1;
+}
+
+void ask_output_file_name() {
     text::write(text::screen, name_prompt, {}, text::Advance::no);
     text::FixedText<20> fname{};
     text::read(text::keyboard, text::name_layout, fname);
-    if (!fname.is_blank()) s.blk1.fn = fname;
-    s.blk3.istore = 1;
+    if (!fname.is_blank()) wgstate.blk1.fn = fname;
 }

@@ -16,7 +16,8 @@
 //   enter_frequency_range.cpp ....... start, stop and step of the sweep; its count l
 //   enter_operating_level.cpp ....... operating frequency and one impedance level
 //   enter_operating_range.cpp ....... operating frequency and an impedance range
-//   choose_output_storage.cpp ....... storage question and file name
+//   choose_output_storage.cpp ....... storage question and file name (asked again at a
+//                                     terminal when the name cannot be used)
 
 #include <cstdint>
 #include <initializer_list>
@@ -49,6 +50,8 @@ void enter_frequency_range(SweepHeading heading, float& fmax);
 void enter_operating_level(float fmax);
 void enter_operating_range();
 void choose_output_storage();
+// The output file's name prompt; a blank answer keeps fn.
+void ask_output_file_name();
 
 // The sweep count: the integer part of (stop - start) * (1 / step) + 0.0001,
 // formed in double and rounded once to single precision first.

@@ -4,7 +4,7 @@
 # Usage: dependencies.sh build|test|bench|package
 set -euo pipefail
 
-build=(g++ cmake make pkg-config libplplot-dev plplot-driver-cairo)
+build=(g++ cmake make pkg-config libedit-dev libplplot-dev plplot-driver-cairo)
 case "${1:-build}" in
   build)   wanted=("${build[@]}") ;;
   test)    wanted=("${build[@]}" libgtest-dev clang-format libxml2-utils man-db) ;;

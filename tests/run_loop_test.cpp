@@ -74,4 +74,37 @@ TEST_F(RunLoop, ALetterAtAPromptIsAnErrorStop) {
     EXPECT_NE(run.err.find("Bad value during floating point read"), std::string::npos) << run.err;
 }
 
+// From a file or a pipe, the mistakes that a terminal forgives stay what
+// they always were: the error stop, with its two lines and status 2, and the
+// screen exactly as far as the stop.
+TEST_F(RunLoop, MistakesInAnswerFilesStayErrorStops) {
+    const std::string to_the_width = "1\n1\n";
+    const struct {
+        const char* name;
+        std::string answers;
+        const char* message;
+        const char* last_screen_text;
+    } cases[] = {
+        {"an arrow key", to_the_width + "\x1b[A0.9\n", "Bad value during floating point read",
+         "-Waveguide Width       (A), Inches = "},
+        {"a stray letter", to_the_width + "0.9x\n", "Bad value during floating point read",
+         "-Waveguide Width       (A), Inches = "},
+        {"the end at the OPERATION prompt", "1\n1\n0.9\n0.4\n2\n5\n0.5\n10\n10\n\n0\n", "End of file",
+         "OPERATION selected = "},
+        {"an output file in a missing folder", "1\n1\n0.9\n0.4\n2\n5\n0.5\n10\n10\n\n1\nno/such/x.txt\n",
+         "No such file or directory", "Rectangular Waveguide Transmission Lines:\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const support::Outcome run = this->run(c.answers);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(std::string("Morvane run-time error: ") + c.message + "\r\n"),
+                  std::string::npos)
+            << run.err;
+        const std::string last = c.last_screen_text;
+        EXPECT_EQ(run.out.substr(run.out.size() - std::min(run.out.size(), last.size())), last);
+        EXPECT_EQ(count_of(run.out, "ERROR DETECTED"), 0u);
+    }
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 //   Whole numbers ............. whole_number.cpp
 //   Date and time ............. date_and_time.cpp
 //   Error stops ............... error_stop.cpp, end_process.cpp
+//   Ending signals ............ ending_signals.cpp
+//   Line editing at a terminal  line_editor.cpp (libedit)
 //   Floating-point setup ...... floating_point.cpp
 
 #include <array>
@@ -41,10 +43,20 @@ enum class ReadResult { ok, bad_value, end_of_input };
 using Where = std::source_location;
 
 // Connects the keyboard and the screen. The process entry passes 0 and 1.
+// When both are a terminal the keyboard is read through a line editor.
 void connect_console(int input_fd, int output_fd);
+
+// The keyboard is a terminal: a person answers, not a file or a pipe.
+bool keyboard_is_terminal();
 
 // Opens a named file on a unit; every failure is an error stop.
 void open_unit(int unit, std::string_view name, OpenStatus status, Where where = Where::current());
+// The same, but a failure comes back as its message (empty on success).
+std::string try_open_unit(int unit, std::string_view name, OpenStatus status);
+
+// A one-line notice on the screen in the dialog's style:
+// "      ERROR DETECTED: " and the text.
+void write_notice(std::string_view text);
 
 // Writes every buffered byte of every unit, closes the named files and
 // leaves the console connected. Run at every end of the process.
@@ -76,6 +88,9 @@ inline constexpr Layout name_layout{"(A20)"};
 ReadResult read(int unit, const Layout& layout, float& target, Where where = Where::current());
 ReadResult read(int unit, const Layout& layout, FixedText<20>& target, Where where = Where::current());
 ReadResult read(int unit, const Layout& layout, Where where = Where::current());  // line discarded
+// A keyboard number that may also end: at a terminal the end of input (Ctrl-D)
+// comes back as end_of_input; anywhere else it is the error stop.
+ReadResult read_or_end(int unit, const Layout& layout, float& target, Where where = Where::current());
 
 // The characters of a line that a field of `width` reads.
 std::string_view take_field(std::string_view line, std::size_t width, bool numeric);
@@ -114,6 +129,12 @@ struct DateAndTime {
     std::int32_t values[8];  // year, month, day, UTC offset (min), hour, minute, second, ms
 };
 DateAndTime date_and_time();
+
+// ---- Ending signals -------------------------------------------------------
+// SIGINT, SIGTERM and SIGHUP are noted; the next statement or the waiting
+// keyboard read writes every unit out and ends the process by that signal.
+void catch_ending_signals();
+[[noreturn]] void end_by_signal();
 
 // ---- Error stops ---------------------------------------------------------
 [[noreturn]] void error_stop(int unit, std::string_view message, Where where = Where::current());

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "text/line_editor.h"
 #include "text/text.h"
 #include "text/unit_table.h"
 
@@ -38,6 +39,15 @@ struct Unit {
     std::array<char, 4096> input{};
     std::size_t input_at = 0, input_end = 0;
     bool input_ended = false;
+    // The keyboard at a terminal: a bad answer is asked again, and with a
+    // terminal screen too the line editor reads it.
+    bool terminal = false;
+    bool editing = false;
+    std::string edited;  // the line the editor gave
+    std::string prompt;  // the prompt that the answer being read follows
+    // The screen's open line (when the keyboard is a terminal): the prompt
+    // that the next keyboard read follows.
+    std::string open_line;
 };
 
 std::array<Unit, 7> units;
@@ -123,7 +133,8 @@ bool next_line(int number, std::string_view& line, char* kept, const Where& wher
             if (u.input_ended) break;
             ssize_t n;
             do n = ::read(u.fd, u.input.data(), u.input.size());
-            while (n < 0 && errno == EINTR);
+            while (n < 0 && errno == EINTR && detail::ending_signal() == 0);
+            if (n < 0 && errno == EINTR) end_by_signal();
             if (n < 0) failed_transfer(number, "read from", errno, where);
             if (n == 0) {
                 u.input_ended = true;
@@ -179,12 +190,22 @@ void connect_console(int input_fd, int output_fd) {
     // A screen pipe closed by its reader becomes a failed write and an error
     // stop that still writes out the output file, not a silent death.
     ::signal(SIGPIPE, SIG_IGN);
+    catch_ending_signals();
     stopping = false;
     connect_fd(keyboard, input_fd);
     connect_fd(screen, output_fd);
+    Unit& k = unit_at(keyboard);
+    k.terminal = ::isatty(input_fd) == 1;
+    k.editing = k.terminal && detail::start_line_editor(input_fd, output_fd);
 }
 
-void open_unit(int number, std::string_view given, OpenStatus status, Where where) {
+bool keyboard_is_terminal() { return unit_at(keyboard).terminal; }
+
+namespace {
+
+// Opens a named file on a unit; a failure comes back as its message, or as
+// an error stop where the old connection cannot be closed.
+std::string open_named(int number, std::string_view given, OpenStatus status, const Where& where) {
     const std::string_view trimmed = given.substr(0, given.find_last_not_of(' ') + 1);
     const std::string name(given.find_last_not_of(' ') == std::string_view::npos ? std::string_view{}
                                                                                  : trimmed);
@@ -192,12 +213,12 @@ void open_unit(int number, std::string_view given, OpenStatus status, Where wher
     struct stat st {};
     const bool exists = ::stat(name.c_str(), &st) == 0;
     if (u.connected) {
-        if (exists && same_file(u, st)) return;
+        if (exists && same_file(u, st)) return {};
         int error = 0;
         if (!close_unit(u, error)) failed_transfer(number, "close", error, where);
     }
     for (const Unit& other : units)
-        if (exists && same_file(other, st)) error_stop(number, "File already opened in another unit", where);
+        if (exists && same_file(other, st)) return "File already opened in another unit";
 
     const int create = status == OpenStatus::none ? O_CREAT : 0;
     const int common = O_CLOEXEC | O_NOCTTY | create;
@@ -224,13 +245,25 @@ void open_unit(int number, std::string_view given, OpenStatus status, Where wher
             std::snprintf(message, sizeof message, "'%s' is a directory", name.c_str());
         else
             std::snprintf(message, sizeof message, "%s", std::strerror(error));
-        error_stop(number, message, where);
+        return message;
     }
     const struct stat opened = connect_fd(number, fd);
     u.named = true;
     u.name = name;
     u.access = access;
     u.cut_pending = u.regular && opened.st_size > 0;
+    return {};
+}
+
+}  // namespace
+
+void open_unit(int number, std::string_view given, OpenStatus status, Where where) {
+    const std::string failure = open_named(number, given, status, where);
+    if (!failure.empty()) error_stop(number, failure, where);
+}
+
+std::string try_open_unit(int number, std::string_view given, OpenStatus status) {
+    return open_named(number, given, status, Where::current());
 }
 
 namespace {
@@ -253,7 +286,22 @@ void put(int number, std::string_view bytes, Advance advance, const Where& where
     u.pending.append(bytes);
     u.position += bytes.size();
     u.line_open = advance == Advance::no;
-    if (u.cut_pending) {
+    const Unit& k = unit_at(keyboard);
+    if (number == screen && k.terminal) {
+        const std::size_t end = bytes.rfind("\r\n");
+        if (end == std::string_view::npos)
+            u.open_line.append(bytes);
+        else
+            u.open_line.assign(bytes.substr(end + 2));
+    }
+    if (number == screen && k.editing) {
+        // The editor shows the prompt itself, so the open line is held back.
+        int error = 0;
+        std::string held = u.open_line;
+        u.pending.resize(u.pending.size() - held.size());
+        if (!deliver(u, error)) failed_transfer(number, "write to", error, where);
+        u.pending = std::move(held);
+    } else if (u.cut_pending) {
         // The first statement after the open removes whatever an older file
         // held behind it.
         deliver_or_stop(number, where);
@@ -274,9 +322,12 @@ std::string_view render(const Layout& layout, std::initializer_list<Value> value
 
 }  // namespace
 
+// A signal that ends the run is acted on between statements, so a report line
+// has reached the screen and the output file alike.
 void write(int number, const Layout& layout, std::initializer_list<Value> values, Advance advance,
            Where where) {
     put(number, render(layout, values, advance), advance, where);
+    if (detail::ending_signal() != 0) end_by_signal();
 }
 
 void write_report(bool to_output_file, const Layout& layout, std::initializer_list<Value> values,
@@ -284,38 +335,96 @@ void write_report(bool to_output_file, const Layout& layout, std::initializer_li
     const std::string_view text = render(layout, values, Advance::yes);
     put(screen, text, Advance::yes, where);
     if (to_output_file) put(output_file_unit, text, Advance::yes, where);
+    if (detail::ending_signal() != 0) end_by_signal();
 }
 
 namespace {
 
+// Reads the line of a read statement and takes its field. At the end of the
+// keyboard input: the error stop, unless `may_end` and the keyboard is a
+// terminal.
 ReadResult read_line_field(int number, std::size_t width, bool numeric, std::string_view& field, char* kept,
-                           const Where& where) {
-    if (number == keyboard) {
-        // Everything written so far reaches its device before the program waits.
-        for (int out : {screen, output_file_unit})
-            if (unit_at(out).connected) deliver_or_stop(out, where);
-    }
+                           const Where& where, bool may_end = false) {
     std::string_view line;
-    if (!next_line(number, line, kept, where)) {
-        if (number == keyboard) error_stop(number, "End of file", where);
+    bool got = false;
+    if (number == keyboard) {
+        Unit& k = unit_at(keyboard);
+        Unit& s = unit_at(screen);
+        k.prompt = s.open_line;
+        s.open_line.clear();
+        // Everything written so far reaches its device before the program
+        // waits, but the prompt that the editor shows.
+        if (unit_at(output_file_unit).connected) deliver_or_stop(output_file_unit, where);
+        if (k.editing) {
+            s.pending.clear();
+            switch (detail::edit_line(k.prompt, k.edited)) {
+                case detail::EditedLine::line:
+                    line = k.edited;
+                    got = true;
+                    break;
+                case detail::EditedLine::interrupted:
+                    end_by_signal();
+                case detail::EditedLine::end_of_input:
+                    break;
+            }
+        } else {
+            if (s.connected) deliver_or_stop(screen, where);
+            got = next_line(number, line, kept, where);
+        }
+        if (!got) {
+            if (!(may_end && k.terminal)) error_stop(number, "End of file", where);
+            put(screen, "\r\n", Advance::yes, where);  // the shell's prompt on a line of its own
+            return ReadResult::end_of_input;
+        }
+    } else if (!next_line(number, line, kept, where)) {
         return ReadResult::end_of_input;
     }
     field = take_field(line, width, numeric);
     return ReadResult::ok;
 }
 
+// What was typed, for a notice: printable characters, at most 40 of them.
+std::string shown_answer(std::string_view field) {
+    std::string shown;
+    for (char c : field.substr(0, 40)) shown += c >= ' ' && c <= '~' ? c : '?';
+    return shown;
+}
+
+ReadResult read_number(int number, const Layout& layout, float& target, const Where& where, bool may_end) {
+    for (;;) {
+        char kept[kept_line_size];
+        std::string_view field;
+        if (read_line_field(number, layout[0].width, true, field, kept, where, may_end) != ReadResult::ok)
+            return ReadResult::end_of_input;
+        if (interpret_number(field, target)) return ReadResult::ok;
+        if (number != keyboard) return ReadResult::bad_value;
+        const Unit& k = unit_at(keyboard);
+        if (!k.terminal) error_stop(number, "Bad value during floating point read", where);
+        // At a terminal a mistyped answer is asked again.
+        std::string notice(1, '"');
+        notice.append(shown_answer(field));
+        notice.append("\" is not a number; please type a number.");
+        write_notice(notice);
+        const std::string prompt = k.prompt;
+        put(screen, prompt, Advance::no, where);
+    }
+}
+
 }  // namespace
 
 ReadResult read(int number, const Layout& layout, float& target, Where where) {
-    char kept[kept_line_size];
-    std::string_view field;
-    if (read_line_field(number, layout[0].width, true, field, kept, where) != ReadResult::ok)
-        return ReadResult::end_of_input;
-    if (!interpret_number(field, target)) {
-        if (number == keyboard) error_stop(number, "Bad value during floating point read", where);
-        return ReadResult::bad_value;
-    }
-    return ReadResult::ok;
+    return read_number(number, layout, target, where, false);
+}
+
+ReadResult read_or_end(int number, const Layout& layout, float& target, Where where) {
+    return read_number(number, layout, target, where, true);
+}
+
+void write_notice(std::string_view text) {
+    std::string line = "      ERROR DETECTED: ";
+    line.append(text);
+    line.append("\r\n");
+    put(screen, line, Advance::yes, Where::current());
 }
 
 ReadResult read(int number, const Layout& layout, FixedText<20>& target, Where where) {

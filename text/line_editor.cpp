@@ -1,0 +1,96 @@
+// Line editing at a terminal with libedit: arrows, Home and End, Ctrl-A and
+// Ctrl-E, word deletion, Ctrl-L, and the answers of this run as history. The
+// prompt is the screen's open line, so the editor redraws it as it stands.
+#include "text/line_editor.h"
+
+#include <histedit.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace text::detail {
+namespace {
+
+struct Editor {
+    EditLine* line = nullptr;
+    History* history = nullptr;
+    HistEvent event{};
+    int input_fd = -1;
+    std::string prompt;
+};
+
+Editor editor;
+
+char* current_prompt(EditLine*) { return editor.prompt.data(); }
+
+// One character for the editor. A signal that ends the run makes the read
+// fail, so the editor returns and the caller acts on the signal.
+int read_character(EditLine*, wchar_t* c) {
+    for (;;) {
+        unsigned char byte = 0;
+        const ssize_t n = ::read(editor.input_fd, &byte, 1);
+        if (n == 1) {
+            *c = wchar_t(byte);
+            return 1;
+        }
+        if (n == 0) return 0;
+        if (errno != EINTR || ending_signal() != 0) return -1;
+    }
+}
+
+}  // namespace
+
+bool start_line_editor(int input_fd, int output_fd) {
+    if (editor.line != nullptr) return true;
+    if (::isatty(input_fd) != 1 || ::isatty(output_fd) != 1) return false;
+    std::FILE* in = ::fdopen(::dup(input_fd), "r");
+    std::FILE* out = ::fdopen(::dup(output_fd), "w");
+    if (in == nullptr || out == nullptr) return false;
+    editor.input_fd = input_fd;
+    editor.line = el_init("morvane", in, out, stderr);
+    if (editor.line == nullptr) return false;
+    editor.history = history_init();
+    history(editor.history, &editor.event, H_SETSIZE, 200);
+    history(editor.history, &editor.event, H_SETUNIQUE, 1);
+    el_set(editor.line, EL_EDITOR, "emacs");
+    el_set(editor.line, EL_PROMPT, current_prompt);
+    el_set(editor.line, EL_HIST, history, editor.history);
+    el_set(editor.line, EL_GETCFN, read_character);
+    // Home, End and Delete as the common terminals send them; word deletion.
+    const char* const bindings[][2] = {
+        {"\\e[H", "ed-move-to-beg"},   {"\\eOH", "ed-move-to-beg"},  {"\\e[1~", "ed-move-to-beg"},
+        {"\\e[7~", "ed-move-to-beg"},  {"\\e[F", "ed-move-to-end"},  {"\\eOF", "ed-move-to-end"},
+        {"\\e[4~", "ed-move-to-end"},  {"\\e[8~", "ed-move-to-end"}, {"\\e[3~", "ed-delete-next-char"},
+        {"^W", "ed-delete-prev-word"}, {"\\e[1;5D", "ed-prev-word"}, {"\\e[1;5C", "em-next-word"},
+    };
+    for (const auto& binding : bindings) el_set(editor.line, EL_BIND, binding[0], binding[1], nullptr);
+    el_source(editor.line, nullptr);  // the user's own ~/.editrc, as in every libedit program
+    return true;
+}
+
+bool line_editor_running() { return editor.line != nullptr; }
+
+EditedLine edit_line(std::string_view prompt, std::string& line) {
+    editor.prompt.assign(prompt);
+    int count = 0;
+    const char* typed = el_gets(editor.line, &count);
+    if (typed == nullptr || count <= 0) {
+        if (ending_signal() != 0) return EditedLine::interrupted;
+        return EditedLine::end_of_input;
+    }
+    line.assign(typed, std::size_t(count));
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (line.find_first_not_of(' ') != std::string::npos)
+        history(editor.history, &editor.event, H_ENTER, line.c_str());
+    return EditedLine::line;
+}
+
+void stop_line_editor() {
+    if (editor.line == nullptr) return;
+    el_end(editor.line);  // restores the terminal's modes
+    history_end(editor.history);
+    editor = Editor{};
+}
+
+}  // namespace text::detail
