@@ -28,7 +28,7 @@ bench:
 # Each fuzz target runs FUZZ_SECONDS (60 by default): make fuzz FUZZ_SECONDS=600.
 # New inputs gather in build/fuzz/corpus, findings in build/fuzz/findings.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = number_field real_field defaults_file dialog report_reader
+FUZZ_TARGETS = number_field real_field defaults_file dialog report_reader fixed_field
 fuzz:
 	@command -v clang++-16 >/dev/null || { echo "make fuzz needs clang++-16 and libclang-rt-16-dev (Debian: apt-get install clang-16 libclang-rt-16-dev)"; exit 1; }
 	cmake --preset fuzz >/dev/null

@@ -5,36 +5,75 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "report/layouts.h"
+#include "text/render_line.h"
 #include "text/text.h"
 
 namespace {
 
 constexpr text::Layout impedance_row{"(8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2)"};
 
+// Rows of a WR-90 sweep, each value different, so that nothing is known to
+// the compiler ahead of the loop.
+struct Row {
+    float f, wl, wg, zpi, zvi, zpv, ac, pf;
+};
+const std::vector<Row>& sample_rows() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> r;
+        for (int i = 0; i < 4096; ++i) {
+            const float f = 8.2f + 0.001f * float(i);
+            const float x = 1.0f + 0.0001f * float(i);
+            r.push_back({f, 11.802855f / f, 1.5632728f * x, 273.5935f * x, 348.35007f * x, 443.53305f * x,
+                         0.032803472f * x, 244.66255f * x});
+        }
+        return r;
+    }();
+    return rows;
+}
+
 void render_impedance_row(benchmark::State& state) {
     std::string line;
     line.reserve(256);
-    float f = 10.0f;
+    const auto& rows = sample_rows();
+    std::size_t i = 0;
     for (auto _ : state) {
+        const Row& r = rows[i++ & 4095];
         line.clear();
-        text::render_statement(
-            line, impedance_row,
-            {{f, 1.1802855f, 1.5632728f, 273.5935f, 348.35007f, 443.53305f, 0.032803472f, 244.66255f}}, true);
+        text::render_statement(line, impedance_row, {{r.f, r.wl, r.wg, r.zpi, r.zvi, r.zpv, r.ac, r.pf}},
+                               true);
         benchmark::DoNotOptimize(line.data());
-        f += 0.0001f;
     }
 }
 BENCHMARK(render_impedance_row);
 
+// The same row by the code made for its layout when the program is compiled,
+// as the reports write it.
+void render_impedance_row_compiled(benchmark::State& state) {
+    char line[96];
+    const auto& rows = sample_rows();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Row& r = rows[i++ & 4095];
+        benchmark::DoNotOptimize(
+            text::render_line<report::impedance_row>(line, r.f, r.wl, r.wg, r.zpi, r.zvi, r.zpv, r.ac, r.pf));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(render_impedance_row_compiled);
+
 void snprintf_impedance_row(benchmark::State& state) {
     char line[256];
-    float f = 10.0f;
+    const auto& rows = sample_rows();
+    std::size_t i = 0;
     for (auto _ : state) {
-        std::snprintf(line, sizeof line, "        %8.4f%8.4f%9.4f%8.2f%8.2f%8.2f%8.4f%10.2f\r\n", double(f),
-                      1.1802855, 1.5632728, 273.5935, 348.35007, 443.53305, 0.032803472, 244.66255);
+        const Row& r = rows[i++ & 4095];
+        std::snprintf(line, sizeof line, "        %8.4f%8.4f%9.4f%8.2f%8.2f%8.2f%8.4f%10.2f\r\n", double(r.f),
+                      double(r.wl), double(r.wg), double(r.zpi), double(r.zvi), double(r.zpv), double(r.ac),
+                      double(r.pf));
         benchmark::DoNotOptimize(line);
-        f += 0.0001f;
     }
 }
 BENCHMARK(snprintf_impedance_row);

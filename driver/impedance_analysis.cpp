@@ -4,6 +4,7 @@
 #include "driver/driver.h"
 #include "entry/wgstate.h"
 #include "report/layouts.h"
+#include "text/render_line.h"
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
@@ -26,15 +27,15 @@ void impedance_table(pass_workspace& w) {
         w.f = sweep_value(s.blk2.fmin, w.i, s.blk2.fstep);
         wgfa(s.blk2.a, w.f, w.ifa, w.ptot, w.zpioo, w.zpvoo, w.zvioo);
         if (w.ifa == 1) {
-            text::write_report(to_file, report::cutoff_row, {w.f, g.wl, w.fc10});
+            text::write_report_line<report::cutoff_row>(to_file, w.f, g.wl, w.fc10);
             return;
         }
         wglos(s.blk2.a, w.ac, s.blk2.b, w.f, w.qu, s.blk3.res, s.blk4.sr);
         // In a synthesis, the row at the design frequency shows the impedance asked for.
         if (s.blk2.ifunc != 1 && w.f == w.fp)
             if (float* z = chosen_impedance(s.blk3.iz)) *z = s.blk4.zo;
-        text::write_report(to_file, report::impedance_row,
-                           {w.f, g.wl, g.wg, g.zpi, g.zvi, g.zpv, w.ac, g.pf});
+        text::write_report_line<report::impedance_row>(to_file, w.f, g.wl, g.wg, g.zpi, g.zvi, g.zpv, w.ac,
+                                                       g.pf);
     });
     text::write_report(to_file, report::infinity_row, {w.zpioo, w.zvioo, w.zpvoo, w.ptot});
     if (s.blk2.ifunc != 2) text::write_report(to_file, report::percent_power, {s.blk4.s, w.pcpc});

@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "entry/wgstate.h"
 #include "report/layouts.h"
+#include "text/render_line.h"
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
@@ -24,9 +25,9 @@ void sensitivity_table(pass_workspace& w) {
         w.f = sweep_value(s.blk2.fmin, w.i, s.blk2.fstep);
         wgsen(s.blk2.a, s.blk2.b, w.f, w.ifa, w.sipa, w.swga, w.szoa, w.szob, g.wg, g.wl);
         if (w.ifa == 1)
-            text::write_report(to_file, report::cutoff_row, {w.f, g.wl, w.fc10});
+            text::write_report_line<report::cutoff_row>(to_file, w.f, g.wl, w.fc10);
         else
-            text::write_report(to_file, report::sensitivity_row,
-                               {w.f, g.wl, g.wg, w.szoa, w.szob, w.swga, w.sipa});
+            text::write_report_line<report::sensitivity_row>(to_file, w.f, g.wl, g.wg, w.szoa, w.szob, w.swga,
+                                                             w.sipa);
     });
 }

@@ -4,6 +4,7 @@
 #include "driver/driver.h"
 #include "entry/wgstate.h"
 #include "report/layouts.h"
+#include "text/render_line.h"
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
@@ -34,7 +35,7 @@ void synthesis_versus_impedance(pass_workspace& w) {
         wgfa(s.blk2.a, w.f, w.ifa, w.ptot, w.zpioo, w.zpvoo, w.zvioo);
         if (float* z = chosen_impedance(s.blk3.iz)) *z = s.blk4.zo;
         w.tp = s.blk2.iab == 1 ? s.blk2.b : s.blk2.a;
-        text::write_report(s.blk3.istore == 1, report::synthesis_row,
-                           {w.fc10, g.wl, g.wg, w.tp, g.zpi, g.zvi, g.zpv, w.ac, w.ptot});
+        text::write_report_line<report::synthesis_row>(s.blk3.istore == 1, w.fc10, g.wl, g.wg, w.tp, g.zpi,
+                                                       g.zvi, g.zpv, w.ac, w.ptot);
     });
 }

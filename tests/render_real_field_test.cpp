@@ -2,6 +2,8 @@
 // sign of values that round to zero, the optional leading 0, overflow,
 // NaN and the infinities.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -75,6 +77,32 @@ TEST(RenderRealField, HugeAndTinyValuesNeverBreakTheFieldWidth) {
     EXPECT_EQ(rendered(-std::numeric_limits<float>::denorm_min(), 8, 4), " -0.0000");
     EXPECT_EQ(rendered(9999999.0f, 10, 2), "9999999.00");
     EXPECT_EQ(rendered(99999999.0f, 10, 2), "**********");
+}
+
+// Each Fw.d of the layouts has code of its own; over bit patterns spread
+// through the whole float range (every sign, magnitude, NaN and infinity) it
+// writes what the digit-by-digit reference writes.
+TEST(RenderRealField, EachFieldsOwnCodeWritesWhatTheReferenceWrites) {
+    const struct {
+        int w, d;
+    } formats[] = {{5, 2}, {5, 3}, {6, 2}, {6, 3}, {7, 2},  {7, 3}, {8, 2},
+                   {8, 3}, {8, 4}, {9, 3}, {9, 4}, {10, 2}, {10, 4}};
+    std::size_t differences = 0;
+    for (std::uint64_t pattern = 0; pattern < (std::uint64_t(1) << 32); pattern += 9973) {
+        const auto bits = std::uint32_t(pattern);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        for (const auto& f : formats) {
+            char fast[16], reference[16];
+            text::render_real(fast, value, f.w, f.d);
+            text::render_real_by_digits(reference, value, f.w, f.d);
+            if (std::memcmp(fast, reference, std::size_t(f.w)) != 0 && differences++ < 5)
+                ADD_FAILURE() << "F" << f.w << "." << f.d << " of " << value << ": '"
+                              << std::string(fast, f.w) << "' against '" << std::string(reference, f.w)
+                              << "'";
+        }
+    }
+    EXPECT_EQ(differences, 0u);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Whole write statements: the walk over items, pending blanks, line ends,
 // repeated fields and groups, non-advancing prompts, the walk after the last
 // value and the restart with surplus values.
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "report/layouts.h"
 #include "support.h"
+#include "text/render_line.h"
 #include "text/text.h"
 
 namespace {
@@ -82,6 +85,48 @@ TEST(RenderStatement, ParsedLayoutKeepsBlanksInsideQuotesOnly) {
     constexpr text::Layout layout{"( 2X , 'a  b' , / )"};
     EXPECT_EQ(layout.size(), 3u);
     EXPECT_EQ(statement(layout), "  a  b\r\n\r\n");
+}
+
+// The report rows written by code made for their layouts give, for values of
+// every kind of field content (asterisks, negative zero, NaN, infinities,
+// ties), the characters of the general walk over the same layout.
+TEST(RenderStatement, ReportRowsMadeForTheirLayoutsMatchTheGeneralWalk) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float reals[] = {0.0f, -0.0f, 0.125f, -0.125f, 2.675f, -0.00004f,  9.9996f, 1234.5677f,
+                           1e9f, -1e9f, inf,    -inf,    nan,    244.66255f, 0.5f,    99999.995f};
+    std::size_t compared = 0;
+    for (std::size_t k = 0; k < std::size(reals); ++k) {
+        auto r = [&](std::size_t shift) { return reals[(k + shift) % std::size(reals)]; };
+        const std::int32_t m = std::int32_t(k) - 3, n = std::int32_t(k * 37);
+        auto same = [&](const text::Layout& layout, std::size_t length, const char* line,
+                        std::initializer_list<text::Value> values) {
+            std::string walked;
+            text::render_statement(walked, layout,
+                                   std::span<const text::Value>(values.begin(), values.size()), true);
+            EXPECT_EQ(std::string(line, length), walked) << layout.source();
+            ++compared;
+        };
+        char line[128];
+        same(report::impedance_row,
+             text::render_line<report::impedance_row>(line, r(0), r(1), r(2), r(3), r(4), r(5), r(6), r(7)),
+             line, {r(0), r(1), r(2), r(3), r(4), r(5), r(6), r(7)});
+        same(report::cutoff_row, text::render_line<report::cutoff_row>(line, r(0), r(1), r(2)), line,
+             {r(0), r(1), r(2)});
+        same(report::sensitivity_row,
+             text::render_line<report::sensitivity_row>(line, r(0), r(1), r(2), r(3), r(4), r(5), r(6)), line,
+             {r(0), r(1), r(2), r(3), r(4), r(5), r(6)});
+        same(report::synthesis_row,
+             text::render_line<report::synthesis_row>(line, r(0), r(1), r(2), r(3), r(4), r(5), r(6), r(7),
+                                                      r(8)),
+             line, {r(0), r(1), r(2), r(3), r(4), r(5), r(6), r(7), r(8)});
+        same(report::first_mode, text::render_line<report::first_mode>(line, r(0), r(1), m, n, r(2), r(3)),
+             line, {r(0), r(1), m, n, r(2), r(3)});
+        same(report::further_mode, text::render_line<report::further_mode>(line, m, n, r(0), r(1)), line,
+             {m, n, r(0), r(1)});
+        same(report::all_modes_cut_off, text::render_line<report::all_modes_cut_off>(line, r(0), r(1)), line,
+             {r(0), r(1)});
+    }
+    EXPECT_EQ(compared, 7 * std::size(reals));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ struct LayoutItem {
 struct LineColumn {
     ItemKind kind = ItemKind::blank_skip;  // blank_skip, literal or a value field
     std::uint16_t at = 0, width = 0;
-    std::string_view chars;  // of a literal
+    std::uint16_t decimals = 0;  // of a real field
+    std::string_view chars;      // of a literal
 };
 
 class Layout {
@@ -180,7 +181,7 @@ private:
         auto flush = [&] {
             if (pending == 0) return true;
             const bool added =
-                add_column({ItemKind::blank_skip, std::uint16_t(at), std::uint16_t(pending), {}});
+                add_column({ItemKind::blank_skip, std::uint16_t(at), std::uint16_t(pending), 0, {}});
             at += pending;
             pending = 0;
             return added;
@@ -205,12 +206,14 @@ private:
                     return;  // more than one line
                 case ItemKind::literal:
                     if (!flush() || !add_column({ItemKind::literal, std::uint16_t(at),
-                                                 std::uint16_t(item.chars.size()), item.chars}))
+                                                 std::uint16_t(item.chars.size()), 0, item.chars}))
                         return;
                     at += item.chars.size();
                     break;
                 default:
-                    if (!flush() || !add_column({item.kind, std::uint16_t(at), item.width, {}})) return;
+                    if (!flush() ||
+                        !add_column({item.kind, std::uint16_t(at), item.width, item.decimals, {}}))
+                        return;
                     at += item.width;
                     break;
             }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "text/render_fixed.h"
 #include "text/text.h"
 
 namespace text {
@@ -60,7 +61,10 @@ char* digits_from_right(char* end, Unsigned n, int d) {
 
 }  // namespace
 
-void render_real(char* out, float value, int w, int d) {
+// Digit by digit, for any width and decimals: the reference that the
+// straight-line fields below are checked against, and the path of NaN and
+// the infinities.
+void render_real_by_digits(char* out, float value, int w, int d) {
     if (std::isnan(value)) return right_justify(out, w, "NaN", 3);
     if (std::isinf(value)) {
         if (value > 0) return w >= 8 ? right_justify(out, w, "Infinity", 8) : right_justify(out, w, "Inf", 3);
@@ -86,6 +90,40 @@ void render_real(char* out, float value, int w, int d) {
     if (i == 0 && needed < w) *--at = '0';
     if (negative) *--at = '-';
     fill(out, int(at - out), ' ');
+}
+
+void render_real(char* out, float value, int w, int d) {
+    // Every Fw.d of the program's layouts has code of its own.
+    switch (w * 16 + d) {
+        case 5 * 16 + 2:
+            return render_fixed_real<5, 2>(out, value);
+        case 5 * 16 + 3:
+            return render_fixed_real<5, 3>(out, value);
+        case 6 * 16 + 2:
+            return render_fixed_real<6, 2>(out, value);
+        case 6 * 16 + 3:
+            return render_fixed_real<6, 3>(out, value);
+        case 7 * 16 + 2:
+            return render_fixed_real<7, 2>(out, value);
+        case 7 * 16 + 3:
+            return render_fixed_real<7, 3>(out, value);
+        case 8 * 16 + 2:
+            return render_fixed_real<8, 2>(out, value);
+        case 8 * 16 + 3:
+            return render_fixed_real<8, 3>(out, value);
+        case 8 * 16 + 4:
+            return render_fixed_real<8, 4>(out, value);
+        case 9 * 16 + 3:
+            return render_fixed_real<9, 3>(out, value);
+        case 9 * 16 + 4:
+            return render_fixed_real<9, 4>(out, value);
+        case 10 * 16 + 2:
+            return render_fixed_real<10, 2>(out, value);
+        case 10 * 16 + 4:
+            return render_fixed_real<10, 4>(out, value);
+        default:
+            return render_real_by_digits(out, value, w, d);
+    }
 }
 
 void render_int(char* out, std::int32_t value, int w) {

@@ -4,8 +4,8 @@
 //
 //   Layout strings ............ layout.h (parsed when the program is compiled)
 //   Values of a statement ..... value.h, fixed_text.h
-//   Field rendering ........... render_field.cpp
-//   Write statements .......... render_statement.cpp, units.cpp
+//   Field rendering ........... render_field.cpp, render_fixed.h (fields known when compiled)
+//   Write statements .......... render_statement.cpp, render_line.h (one-line layouts), units.cpp
 //   Input fields .............. read_field.cpp
 //   Written lines read back ... match_statement.cpp
 //   Units, files, delivery .... units.cpp
@@ -70,11 +70,18 @@ void write(int unit, const Layout& layout, std::initializer_list<Value> values =
 void write_report(bool to_output_file, const Layout& layout, std::initializer_list<Value> values = {},
                   Where where = Where::current());
 
+// A report line already rendered, its line end included (render_line.h):
+// to the screen, then the same to the output file when asked.
+void write_report_text(bool to_output_file, std::string_view line, Where where = Where::current());
+
 // The text of one statement appended to `out`; no device is involved.
 void render_statement(std::string& out, const Layout& layout, std::span<const Value> values, bool advancing);
 
 // Exactly w characters at `out`.
 void render_real(char* out, float value, int w, int d);
+// The same digit by digit, for any w and d: the reference for the code of
+// each field the layouts use (render_fixed.h).
+void render_real_by_digits(char* out, float value, int w, int d);
 void render_int(char* out, std::int32_t value, int w);
 void render_text(char* out, std::string_view value, int w);
 

@@ -1,15 +1,20 @@
 // Units 5, 6, 2 and 1: connection, opening by name, delivery of written text
 // and reading of input lines.
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "text/line_editor.h"
 #include "text/text.h"
@@ -18,10 +23,87 @@
 namespace text {
 namespace {
 
-constexpr std::size_t file_buffer_size = std::size_t{64} * 1024;
+constexpr std::size_t file_buffer_size = std::size_t{256} * 1024;
 constexpr std::size_t kept_line_size = 64;  // more than any field reads
 
 enum class Access { read_write, read_only, write_only };
+
+// Writes the full buffers of a regular file on a thread of its own, so that
+// the program renders the next lines while the system copies the last ones.
+// One buffer is in flight at a time; its failure is reported at the next
+// hand-over or when the unit is written out.
+class BackgroundWriter {
+public:
+    explicit BackgroundWriter(int fd) : fd_(fd) {
+        // The thread takes no signal: they come to the program's own thread,
+        // which acts on them.
+        sigset_t all, previous;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &previous);
+        thread_ = std::thread([this] { run(); });
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
+    ~BackgroundWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    // Waits for the buffer in flight; the error of its write, or 0.
+    int settle() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !busy_; });
+        return error_;
+    }
+    // Takes `bytes` (left empty) once the buffer in flight is written.
+    int hand_over(std::string& bytes) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !busy_; });
+        if (error_ != 0) return error_;
+        buffer_.swap(bytes);
+        bytes.clear();
+        busy_ = true;
+        changed_.notify_all();
+        return 0;
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return busy_ || closing_; });
+            if (!busy_) return;
+            lock.unlock();
+            int error = 0;
+            for (std::size_t done = 0; done < buffer_.size();) {
+                const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) {
+                    error = errno;
+                    break;
+                }
+                done += std::size_t(n);
+            }
+            lock.lock();
+            if (error != 0) error_ = error;
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    int fd_;
+    std::string buffer_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool busy_ = false, closing_ = false;
+    int error_ = 0;
+};
 
 struct Unit {
     bool connected = false;
@@ -31,11 +113,12 @@ struct Unit {
     Access access = Access::read_write;
     dev_t device = 0;
     ino_t inode = 0;
-    bool regular = false;        // output to a regular file gathers until the buffer fills
-    bool cut_pending = false;    // the old content behind the first statement goes
-    bool line_open = false;      // the last statement was non-advancing
-    std::uint64_t position = 0;  // bytes this run has written
-    std::string pending;         // written but not yet delivered
+    bool regular = false;                      // output to a regular file gathers until the buffer fills
+    bool cut_pending = false;                  // the old content behind the first statement goes
+    bool line_open = false;                    // the last statement was non-advancing
+    std::uint64_t position = 0;                // bytes this run has written
+    std::string pending;                       // written but not yet delivered
+    std::shared_ptr<BackgroundWriter> writer;  // of a regular file, once its first buffer is full
     std::array<char, 4096> input{};
     std::size_t input_at = 0, input_end = 0;
     bool input_ended = false;
@@ -66,6 +149,10 @@ Unit& unit_at(int number) { return units.at(std::size_t(number)); }
 
 // Hands every pending byte to the operating system.
 bool deliver(Unit& u, int& error) {
+    if (u.writer) {
+        error = u.writer->settle();
+        if (error != 0) return false;
+    }
     std::size_t done = 0;
     while (done < u.pending.size()) {
         const ssize_t n = ::write(u.fd, u.pending.data() + done, u.pending.size() - done);
@@ -97,6 +184,7 @@ bool close_unit(Unit& u, int& error) {
     }
     bool ok = deliver(u, error);
     if (u.named) {
+        u.writer.reset();
         if (::close(u.fd) != 0 && ok) {
             error = errno;
             ok = false;
@@ -307,8 +395,13 @@ void put(int number, std::string_view bytes, Advance advance, const Where& where
         deliver_or_stop(number, where);
         if (::ftruncate(u.fd, off_t(u.position)) != 0) failed_transfer(number, "shorten", errno, where);
         u.cut_pending = false;
-    } else if (!u.regular || u.pending.size() >= file_buffer_size) {
+    } else if (!u.regular) {
         deliver_or_stop(number, where);
+    } else if (u.pending.size() >= file_buffer_size) {
+        if (!u.writer) u.writer = std::make_shared<BackgroundWriter>(u.fd);
+        const int error = u.writer->hand_over(u.pending);
+        if (error != 0) failed_transfer(number, "write to", error, where);
+        u.pending.reserve(file_buffer_size + 4096);
     }
 }
 
@@ -335,6 +428,12 @@ void write_report(bool to_output_file, const Layout& layout, std::initializer_li
     const std::string_view text = render(layout, values, Advance::yes);
     put(screen, text, Advance::yes, where);
     if (to_output_file) put(output_file_unit, text, Advance::yes, where);
+    if (detail::ending_signal() != 0) end_by_signal();
+}
+
+void write_report_text(bool to_output_file, std::string_view line, Where where) {
+    put(screen, line, Advance::yes, where);
+    if (to_output_file) put(output_file_unit, line, Advance::yes, where);
     if (detail::ending_signal() != 0) end_by_signal();
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "report/layouts.h"
+#include "text/render_line.h"
 #include "text/text.h"
 #include "wgcalc/wgcalc.h"
 
@@ -26,11 +27,11 @@ void wgmode(const float& a, const float& b, const float& f, const std::int32_t& 
     // Only a positive finite frequency has a finite list of modes; any other
     // is shown as a guide in cutoff.
     if (fc10 >= f || !(f > 0.0f) || std::isinf(f)) {
-        text::write_report(to_file, report::all_modes_cut_off, {f, fc10});
+        text::write_report_line<report::all_modes_cut_off>(to_file, f, fc10);
         return;
     }
     std::int32_t m = 1, n = 0;
-    text::write_report(to_file, report::first_mode, {f, wl, m, n, fc10, guide_wavelength(wl, lc10)});
+    text::write_report_line<report::first_mode>(to_file, f, wl, m, n, fc10, guide_wavelength(wl, lc10));
 
     constexpr std::int32_t m_limit = std::numeric_limits<std::int32_t>::max();
     while (m < m_limit) {
@@ -38,7 +39,7 @@ void wgmode(const float& a, const float& b, const float& f, const std::int32_t& 
         const float lc = float((double(a) + double(a)) / double(m));
         const float fc = float(double(c) / double(lc));
         if (fc > f) break;
-        text::write_report(to_file, report::further_mode, {m, n, fc, guide_wavelength(wl, lc)});
+        text::write_report_line<report::further_mode>(to_file, m, n, fc, guide_wavelength(wl, lc));
     }
     const std::int32_t mmax = m - 1;
 
@@ -50,7 +51,7 @@ void wgmode(const float& a, const float& b, const float& f, const std::int32_t& 
                 float(1.0 / std::sqrt(across_width * across_width + across_height * across_height));
             const float fc = float(double(c) / double(lc));
             if (fc >= f) break;
-            text::write_report(to_file, report::further_mode, {m, n, fc, guide_wavelength(wl, lc)});
+            text::write_report_line<report::further_mode>(to_file, m, n, fc, guide_wavelength(wl, lc));
         }
     }
 }

@@ -1,0 +1,80 @@
+#pragma once
+// A one-line layout rendered by code made for it when the program is
+// compiled: blanks, text and fields at their fixed places, each real field
+// by the code of its own Fw.d. The same characters as render_statement.
+
+#include <cstddef>
+#include <cstring>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "text/render_fixed.h"
+#include "text/text.h"
+
+namespace text {
+namespace detail {
+
+// The value that column C of L takes: the count of value fields before it.
+template <const Layout& L>
+consteval std::size_t value_index(std::size_t column) {
+    std::size_t index = 0;
+    for (std::size_t k = 0; k < column; ++k)
+        if (L.line_columns()[k].kind != ItemKind::blank_skip && L.line_columns()[k].kind != ItemKind::literal)
+            ++index;
+    return index;
+}
+
+template <const Layout& L>
+consteval std::size_t value_fields() {
+    return value_index<L>(L.line_columns().size());
+}
+
+template <const Layout& L, std::size_t C, typename Values>
+inline void render_column(char* out, const Values& values) {
+    constexpr LineColumn column = L.line_columns()[C];
+    if constexpr (column.kind == ItemKind::blank_skip) {
+        std::memset(out + column.at, ' ', column.width);
+    } else if constexpr (column.kind == ItemKind::literal) {
+        std::memcpy(out + column.at, column.chars.data(), column.width);
+    } else {
+        const auto& value = std::get<value_index<L>(C)>(values);
+        using V = std::remove_cvref_t<decltype(value)>;
+        if constexpr (column.kind == ItemKind::real_field) {
+            static_assert(std::is_same_v<V, float>, "a real field takes a float");
+            render_fixed_real<column.width, column.decimals>(out + column.at, value);
+        } else if constexpr (column.kind == ItemKind::int_field) {
+            static_assert(std::is_same_v<V, std::int32_t>, "an integer field takes a 32-bit integer");
+            render_int(out + column.at, value, column.width);
+        } else {
+            render_text(out + column.at, Value(value).chars, column.width);
+        }
+    }
+}
+
+}  // namespace detail
+
+// The line of an advancing statement of L, CR LF included, at `out` (room for
+// L.line_length() + 2 characters); its length.
+template <const Layout& L, typename... V>
+inline std::size_t render_line(char* out, const V&... values) {
+    static_assert(L.one_line(), "a layout of one line with fields at fixed places");
+    static_assert(sizeof...(V) == detail::value_fields<L>(), "one value per field");
+    const std::tuple<const V&...> all(values...);
+    [&]<std::size_t... C>(std::index_sequence<C...>) { (detail::render_column<L, C>(out, all), ...); }
+    (std::make_index_sequence<L.line_columns().size()>{});
+    out[L.line_length()] = '\r';
+    out[L.line_length() + 1] = '\n';
+    return L.line_length() + 2;
+}
+
+// A report line of L: to the screen, then the same to the output file when
+// asked, as write_report does.
+template <const Layout& L, typename... V>
+inline void write_report_line(bool to_output_file, const V&... values) {
+    char line[L.line_length() + 2];
+    const std::size_t length = render_line<L>(line, values...);
+    write_report_text(to_output_file, std::string_view(line, length));
+}
+
+}  // namespace text
