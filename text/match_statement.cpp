@@ -9,13 +9,9 @@
 namespace text {
 namespace {
 
-constexpr std::string_view blanks =
-    "                                                                                ";
-
 bool all_blank(std::string_view text) {
-    for (std::size_t done = 0; done < text.size(); done += blanks.size())
-        if (text.substr(done, blanks.size()) != blanks.substr(0, std::min(blanks.size(), text.size() - done)))
-            return false;
+    for (char c : text)
+        if (c != ' ') return false;
     return true;
 }
 
@@ -43,6 +39,9 @@ std::size_t match_line(const Layout& layout, std::string_view line, StatementFie
 
 std::size_t match_statement(const Layout& layout, std::span<const std::string_view> lines,
                             StatementFields& fields) {
+    fields.count = 0;
+    if (lines.empty()) return 0;
+    if (layout.one_line()) return match_line(layout, lines.front(), fields);
     struct Repeat {
         std::size_t open;
         unsigned left;
@@ -50,18 +49,11 @@ std::size_t match_statement(const Layout& layout, std::span<const std::string_vi
     std::array<Repeat, 8> repeats{};
     std::size_t depth = 0;
     std::size_t line = 0, at = 0, pending = 0;
-    fields.count = 0;
-    if (lines.empty()) return 0;
-    if (layout.one_line()) return match_line(layout, lines.front(), fields);
     // The blanks of pending skips stand before the next text or field.
     auto take = [&](std::size_t n) -> bool {
         const std::string_view text = lines[line];
         if (at + pending + n > text.size()) return false;
-        for (std::size_t left = pending; left > 0;) {  // pending may exceed the blanks at hand
-            const std::size_t part = std::min(left, blanks.size());
-            if (text.compare(at + pending - left, part, blanks.substr(0, part)) != 0) return false;
-            left -= part;
-        }
+        if (!all_blank(text.substr(at, pending))) return false;
         at += pending;
         pending = 0;
         return true;
