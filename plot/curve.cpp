@@ -7,29 +7,6 @@
 
 namespace plot {
 
-void Curve::add(std::size_t bucket, float x, float y) {
-    if (!std::isfinite(y) || std::isnan(x)) {
-        broken_ = true;
-        return;
-    }
-    if (buckets_.size() <= bucket) buckets_.resize(bucket + 1);
-    Bucket& b = buckets_[bucket];
-    if (b.empty) {
-        b = {x, y, x, y, true, false, broken_ && points_ > 0};
-    } else {
-        if (y < b.y_min) {
-            b.y_min = y, b.x_min = x;
-            b.min_first = false;
-        }
-        if (y > b.y_max) {
-            b.y_max = y, b.x_max = x;
-            b.min_first = true;
-        }
-    }
-    broken_ = false;
-    ++points_;
-}
-
 void Curve::merge_pairs() {
     std::vector<Bucket> merged((buckets_.size() + 1) / 2);
     for (std::size_t k = 0; k < buckets_.size(); ++k) {

@@ -140,7 +140,28 @@ public:
         bool empty = true;
         bool break_before = false;
     };
-    void add(std::size_t bucket, float x, float y);
+    void add(std::size_t bucket, float x, float y) {  // inline: a figure adds millions
+        if (!(y - y == 0.0f) || x != x) {             // y infinite or NaN, x NaN
+            broken_ = true;
+            return;
+        }
+        if (buckets_.size() <= bucket) buckets_.resize(bucket + 1);
+        Bucket& b = buckets_[bucket];
+        if (b.empty) {
+            b = {x, y, x, y, true, false, broken_ && points_ > 0};
+        } else {
+            if (y < b.y_min) {
+                b.y_min = y, b.x_min = x;
+                b.min_first = false;
+            }
+            if (y > b.y_max) {
+                b.y_max = y, b.x_max = x;
+                b.min_first = true;
+            }
+        }
+        broken_ = false;
+        ++points_;
+    }
     void merge_pairs();
     const std::vector<Bucket>& buckets() const { return buckets_; }
     std::size_t points() const { return points_; }

@@ -8,6 +8,8 @@
 
 #include "plot/plot.h"
 #include "report/layouts.h"
+#include "text/read_fixed.h"
+#include "text/render_line.h"
 #include "text/text.h"
 
 namespace plot {
@@ -181,13 +183,18 @@ private:
 
     // The fields of the last match as the cells of a row; false when a field
     // is not a written number.
-    bool cells(Row& row, std::initializer_list<std::size_t> columns) {
+    // Only the columns in `values` (a bit per column) are converted: the
+    // others' values are drawn by no figure, and only their form is checked.
+    bool cells(Row& row, std::initializer_list<std::size_t> columns, unsigned values) {
         row.line = in_.line_number();
         std::size_t field = 0, starred[max_columns], stars = 0;
         for (std::size_t column : columns) {
             float value = no_value;
             std::string_view printed;
-            switch (text::read_written_field(fields_.text[field], printed, value)) {
+            const text::WrittenField form =
+                (values >> column) & 1u ? text::read_written_field(fields_.text[field], printed, value)
+                                        : text::check_written_field(fields_.text[field], printed);
+            switch (form) {
                 case text::WrittenField::bad:
                     return false;
                 case text::WrittenField::stars:
@@ -210,15 +217,19 @@ private:
         return true;
     }
 
-    // A row of `layout` whose fields are all written numbers (or asterisks).
-    bool row_of(const text::Layout& layout, Row& row, RowKind kind, std::size_t columns,
-                std::initializer_list<std::size_t> cells_taken) {
-        if (!matches(layout)) return false;
+    // A row of the one-line layout L whose fields are all written numbers (or
+    // asterisks), read by the code made for L.
+    template <const text::Layout& L>
+    bool row_of(Row& row, RowKind kind, std::size_t columns, std::initializer_list<std::size_t> cells_taken,
+                unsigned values = ~0u) {
+        const auto lines = in_.window();
+        if (lines.empty() || !text::read_line<L>(lines.front(), fields_)) return false;
+        lines_taken_ = 1;
         row.kind = kind;
         row.columns = columns;
         row.cell.fill({});
         row.value.fill(no_value);
-        return cells(row, cells_taken);
+        return cells(row, cells_taken, values);
     }
 
     bool emit(Row& row) {
@@ -234,10 +245,10 @@ private:
             // A data row is tried first, being the most common; the Infinity
             // and cutoff rows also fit its blanks and field widths, but not
             // its fields' contents.
-            if (row_of(report::impedance_row, row, RowKind::data, 8, {0, 1, 2, 3, 4, 5, 6, 7}) ||
-                row_of(report::cutoff_row, row, RowKind::cutoff, 8, {0, 1})) {
+            if (row_of<report::impedance_row>(row, RowKind::data, 8, {0, 1, 2, 3, 4, 5, 6, 7}, ~0b110u) ||
+                row_of<report::cutoff_row>(row, RowKind::cutoff, 8, {0, 1})) {
                 emit(row);
-            } else if (row_of(report::infinity_row, row, RowKind::infinity, 8, {3, 4, 5, 7})) {
+            } else if (row_of<report::infinity_row>(row, RowKind::infinity, 8, {3, 4, 5, 7})) {
                 row.cell[0] = "inf";
                 row.value[0] = std::numeric_limits<float>::infinity();
                 emit(row);
@@ -257,8 +268,8 @@ private:
     bool sensitivity_table() {
         Row row;
         for (;;) {
-            if (!row_of(report::sensitivity_row, row, RowKind::data, 7, {0, 1, 2, 3, 4, 5, 6}) &&
-                !row_of(report::cutoff_row, row, RowKind::cutoff, 7, {0, 1}))
+            if (!row_of<report::sensitivity_row>(row, RowKind::data, 7, {0, 1, 2, 3, 4, 5, 6}, ~0b110u) &&
+                !row_of<report::cutoff_row>(row, RowKind::cutoff, 7, {0, 1}))
                 return closing_rule();
             emit(row);
         }
@@ -272,9 +283,9 @@ private:
         std::size_t frequency_size = 0, wavelength_size = 0;
         bool in_block = false;
         for (;;) {
-            if (row_of(report::all_modes_cut_off, row, RowKind::cutoff, 6, {0})) {
+            if (row_of<report::all_modes_cut_off>(row, RowKind::cutoff, 6, {0})) {
                 in_block = false;
-            } else if (row_of(report::first_mode, row, RowKind::data, 6, {0, 1, 2, 3, 4, 5})) {
+            } else if (row_of<report::first_mode>(row, RowKind::data, 6, {0, 1, 2, 3, 4, 5}, ~0b10010u)) {
                 frequency_size = row.cell[0].copy(frequency, sizeof frequency);
                 wavelength_size = row.cell[1].copy(wavelength, sizeof wavelength);
                 in_block = true;
@@ -282,7 +293,8 @@ private:
                 row.cell[1] = {wavelength, wavelength_size};
                 block_frequency_ = row.value[0];
                 block_wavelength_ = row.value[1];
-            } else if (in_block && row_of(report::further_mode, row, RowKind::data, 6, {2, 3, 4, 5})) {
+            } else if (in_block &&
+                       row_of<report::further_mode>(row, RowKind::data, 6, {2, 3, 4, 5}, ~0b10010u)) {
                 row.cell[0] = {frequency, frequency_size};
                 row.cell[1] = {wavelength, wavelength_size};
                 row.value[0] = block_frequency_;
@@ -297,7 +309,7 @@ private:
     bool synthesis_table() {
         Row row;
         for (;;) {
-            if (!row_of(report::synthesis_row, row, RowKind::data, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}))
+            if (!row_of<report::synthesis_row>(row, RowKind::data, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, ~0b110u))
                 return closing_rule();
             emit(row);
         }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "text/read_fixed.h"
 #include "text/text.h"
 
 namespace text {
@@ -60,40 +61,10 @@ std::string_view take_field(std::string_view line, std::size_t width, bool numer
     return field;
 }
 
-namespace {
-
-// The plain fixed-point form every written real field has: an optional minus
-// sign, digits, a point, digits, and nothing else. With at most 2^24 as its
-// digits and at most 10 decimals, both the digits and the power of ten are
-// exact floats, so one float division rounds to nearest exactly as
-// std::from_chars would; anything else is left to the general reading.
-bool interpret_plain_fixed_point(std::string_view field, float& value) {
-    static constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    const char* p = field.data();
-    const char* const end = p + field.size();
-    while (p != end && *p == ' ') ++p;
-    const bool negative = p != end && *p == '-';
-    p += negative;
-    const char* const first = p;
-    std::uint32_t digits = 0;
-    while (p != end && unsigned(*p - '0') < 10) digits = digits * 10 + unsigned(*p++ - '0');
-    const char* const point = p;
-    if (p == end || *p != '.') return false;
-    ++p;
-    while (p != end && unsigned(*p - '0') < 10) digits = digits * 10 + unsigned(*p++ - '0');
-    const std::ptrdiff_t decimals = p - point - 1;
-    // At most 8 digits, so none overflows and 2^24 can be told apart.
-    if (p != end || decimals < 1 || decimals > 10 || p - first - 1 > 8 || digits > (1u << 24)) return false;
-    const float magnitude = float(digits) / powers_of_ten[decimals];
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool interpret_number(std::string_view field, float& value) {
-    if (interpret_plain_fixed_point(field, value)) return true;
+    if (detail::interpret_plain_fixed_point(field, value)) return true;
     std::size_t p = 0;
     const std::size_t n = field.size();
     auto skip_blanks = [&] {
@@ -203,22 +174,6 @@ bool interpret_number(std::string_view field, float& value) {
     }
     value = parsed;
     return true;
-}
-
-WrittenField read_written_field(std::string_view field, std::string_view& printed, float& value) {
-    const char* p = field.data();
-    const char* const end = p + field.size();
-    while (p != end && *p == ' ') ++p;
-    if (p == end) return WrittenField::bad;
-    printed = std::string_view(p, std::size_t(end - p));
-    if (interpret_plain_fixed_point(printed, value)) return WrittenField::value;
-    bool stars = p == field.data();
-    for (const char* q = p; q != end; ++q) {
-        if (*q == ' ') return WrittenField::bad;  // a written field has no blank inside
-        stars = stars && *q == '*';
-    }
-    if (stars) return WrittenField::stars;
-    return interpret_number(printed, value) ? WrittenField::value : WrittenField::bad;
 }
 
 }  // namespace text

@@ -77,4 +77,30 @@ inline void write_report_line(bool to_output_file, const V&... values) {
     write_report_text(to_output_file, std::string_view(line, length));
 }
 
+// The line of a one-line layout read back by code made for it: true when the
+// line is exactly what L writes for some values, with the text of each value
+// field in `fields`. What match_statement gives, without walking the layout.
+template <const Layout& L>
+inline bool read_line(std::string_view line, StatementFields& fields) {
+    static_assert(L.one_line(), "a layout of one line with fields at fixed places");
+    if (line.size() != L.line_length()) return false;
+    fields.count = 0;
+    return [&]<std::size_t... C>(std::index_sequence<C...>) {
+        return ([&] {
+            constexpr LineColumn column = L.line_columns()[C];
+            const char* at = line.data() + column.at;
+            if constexpr (column.kind == ItemKind::blank_skip) {
+                for (std::size_t k = 0; k < column.width; ++k)
+                    if (at[k] != ' ') return false;
+            } else if constexpr (column.kind == ItemKind::literal) {
+                if (std::memcmp(at, column.chars.data(), column.width) != 0) return false;
+            } else {
+                fields.text[fields.count++] = std::string_view(at, column.width);
+            }
+            return true;
+        }() && ...);
+    }
+    (std::make_index_sequence<L.line_columns().size()>{});
+}
+
 }  // namespace text

@@ -6,7 +6,7 @@
 //   Values of a statement ..... value.h, fixed_text.h
 //   Field rendering ........... render_field.cpp, render_fixed.h (fields known when compiled)
 //   Write statements .......... render_statement.cpp, render_line.h (one-line layouts), units.cpp
-//   Input fields .............. read_field.cpp
+//   Input fields .............. read_field.cpp, read_fixed.h (written fields read back)
 //   Written lines read back ... match_statement.cpp
 //   Units, files, delivery .... units.cpp
 //   Whole numbers ............. whole_number.cpp
@@ -109,8 +109,8 @@ bool interpret_number(std::string_view field, float& value);
 // after its first character, read by the number reading above; `printed` is
 // its text without the leading blanks. A field of asterisks held a value too
 // wide for it.
+// (read_fixed.h, inline.)
 enum class WrittenField { value, stars, bad };
-WrittenField read_written_field(std::string_view field, std::string_view& printed, float& value);
 
 // The characters of each value field of an advancing statement, in order.
 struct StatementFields {

@@ -1,0 +1,93 @@
+#pragma once
+// Reading back what a write statement rendered, fast: a real field in the
+// plain fixed-point form that every finite written value has, inline so that
+// a reader of many rows pays no call per field. Other forms go to the general
+// number reading.
+
+#include <cstdint>
+#include <string_view>
+
+#include "text/text.h"
+
+namespace text {
+namespace detail {
+
+// The plain fixed-point form every written real field has: an optional minus
+// sign, digits, a point, digits, and nothing else. With at most 2^24 as its
+// digits and at most 10 decimals, both the digits and the power of ten are
+// exact floats, so one float division rounds to nearest exactly as
+// std::from_chars would; anything else is left to the general reading.
+inline bool interpret_plain_fixed_point(std::string_view field, float& value) {
+    static constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    while (p != end && *p == ' ') ++p;
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    const char* const first = p;
+    std::uint32_t digits = 0;
+    while (p != end && unsigned(*p - '0') < 10) digits = digits * 10 + unsigned(*p++ - '0');
+    const char* const point = p;
+    if (p == end || *p != '.') return false;
+    ++p;
+    while (p != end && unsigned(*p - '0') < 10) digits = digits * 10 + unsigned(*p++ - '0');
+    const std::ptrdiff_t decimals = p - point - 1;
+    // At most 8 digits, so none overflows and 2^24 can be told apart.
+    if (p != end || decimals < 1 || decimals > 10 || p - first - 1 > 8 || digits > (1u << 24)) return false;
+    // digits / 10^decimals lies at least 2^-25 / 10^decimals (relative) from
+    // any point halfway between two floats, and the double product below is
+    // within 2^-52 of it: rounding the product to float gives the correctly
+    // rounded quotient, without a division.
+    static constexpr double reciprocals[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
+    const float magnitude = decimals <= 8 ? float(double(digits) * reciprocals[decimals])
+                                          : float(digits) / powers_of_ten[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace detail
+
+inline WrittenField read_written_field(std::string_view field, std::string_view& printed, float& value) {
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    while (p != end && *p == ' ') ++p;
+    if (p == end) return WrittenField::bad;
+    printed = std::string_view(p, std::size_t(end - p));
+    if (detail::interpret_plain_fixed_point(printed, value)) return WrittenField::value;
+    bool stars = p == field.data();
+    for (const char* q = p; q != end; ++q) {
+        if (*q == ' ') return WrittenField::bad;  // a written field has no blank inside
+        stars = stars && *q == '*';
+    }
+    if (stars) return WrittenField::stars;
+    return interpret_number(printed, value) ? WrittenField::value : WrittenField::bad;
+}
+
+// Whether a field is one that a write statement renders, without converting
+// it when it has the plain fixed-point form (what read_written_field would
+// accept, for a column whose value nobody uses).
+inline WrittenField check_written_field(std::string_view field, std::string_view& printed) {
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    while (p != end && *p == ' ') ++p;
+    const char* const start = p;
+    p += p != end && *p == '-';
+    int digits = 0, points = 0;
+    for (; p != end; ++p) {
+        if (unsigned(*p - '0') < 10)
+            ++digits;
+        else if (*p == '.')
+            ++points;
+        else
+            break;
+    }
+    if (p == end && digits > 0 && points == 1) {
+        printed = std::string_view(start, std::size_t(end - start));
+        return WrittenField::value;
+    }
+    float ignored = 0;
+    return read_written_field(field, printed, ignored);
+}
+
+}  // namespace text
