@@ -7,16 +7,10 @@
 set -euo pipefail
 morvane=$(realpath "$1")
 plot=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-printf 'WR-284 benchmark\n2.84\n1.34\n3.0\n3.95\n2.6\n0.05\n1\n4.0\n1.0\n1.0\n500\n300\n400\n20\nout.txt\n' > MorvaneDEMO.DEF
-
-now() { date +%s.%N; }
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+source "$(dirname "$(realpath "$0")")/sweep_common.sh"
 
 for step in 0.00001 0.000001; do
-  printf '1\n1\n2.84\n1.34\n\n\n\n2.6\n3.6\n%s\n1\nbench.txt\n3\n' "$step" > answers.txt
+  sweep_answers "$step"
   : > runs.txt
   for _ in 1 2 3 4 5 6 7; do
     t0=$(now); "$morvane" < answers.txt > screen.txt; t1=$(now)

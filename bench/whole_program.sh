@@ -4,18 +4,12 @@
 # files with cat (the I/O floor). Usage: whole_program.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-printf 'WR-284 benchmark\n2.84\n1.34\n3.0\n3.95\n2.6\n0.05\n1\n4.0\n1.0\n1.0\n500\n300\n400\n20\nout.txt\n' > MorvaneDEMO.DEF
+source "$(dirname "$(realpath "$0")")/sweep_common.sh"
 
-now() { date +%s.%N; }
 run_sweep() {  # $1: step in GHz
-  printf '1\n1\n2.84\n1.34\n\n\n\n2.6\n3.6\n%s\n1\nbench.txt\n3\n' "$1" > answers.txt
+  sweep_answers "$1"
   /usr/bin/time -f '%M' -o rss.txt "$program" < answers.txt > screen.txt
 }
-
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 # Runs alternate with the copies, and the ratio is taken pair by pair, so a
 # drift in the machine's speed moves both sides; the medians are reported.

@@ -28,7 +28,8 @@ bool answered_option(int argc, char** argv) {
             "in the working directory. Reports can be stored in a file of your choice;\n"
             "morvane-plot draws them.\n"
             "\n"
-            "Exit status: 0 normal end, 2 an error stop.\n"
+            "Exit status: 0 normal end, 2 an error stop, 128 plus the signal number\n"
+            "after SIGINT, SIGTERM or SIGHUP.\n"
             "See morvane(1).\n");
         return true;
     }

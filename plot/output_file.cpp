@@ -6,14 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <csignal>
 #include <cstring>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 #include "plot/plot.h"
+#include "text/background_writer.h"
 
 namespace plot {
 namespace {
@@ -57,41 +54,6 @@ void remove_temporary_files_on_signals() {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-// Two buffers: the caller fills one while the thread writes the other.
-struct OutputFile::Writer {
-    static constexpr std::size_t buffer_size = std::size_t(1) << 20;
-    std::vector<char> filling, writing;
-    std::thread thread;
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool full = false, closing = false;
-    int error = 0;
-
-    Writer() {
-        filling.reserve(buffer_size);
-        writing.reserve(buffer_size);
-    }
-
-    void run(int fd) {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            changed.wait(lock, [this] { return full || closing; });
-            if (!full) return;
-            lock.unlock();
-            for (std::size_t done = 0; done < writing.size() && error == 0;) {
-                const ssize_t n = ::write(fd, writing.data() + done, writing.size() - done);
-                if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) error = n < 0 ? errno : EIO;
-                if (n > 0) done += std::size_t(n);
-            }
-            lock.lock();
-            writing.clear();
-            full = false;
-            changed.notify_all();
-        }
-    }
-};
-
 OutputFile::OutputFile(std::string final_path) : final_(std::move(final_path)) {}
 
 OutputFile::~OutputFile() { abandon(); }
@@ -126,33 +88,12 @@ bool OutputFile::open(std::string& why) {
 }
 
 void OutputFile::write(std::string_view bytes) {
-    if (!writer_) writer_ = std::make_unique<Writer>();
-    Writer& w = *writer_;
-    if (w.filling.size() + bytes.size() > Writer::buffer_size) hand_over();
-    w.filling.insert(w.filling.end(), bytes.begin(), bytes.end());
-}
-
-void OutputFile::hand_over() {
-    Writer& w = *writer_;
-    if (!w.thread.joinable()) w.thread = std::thread([&w, fd = fd_] { w.run(fd); });
-    std::unique_lock lock(w.mutex);
-    w.changed.wait(lock, [&w] { return !w.full; });
-    w.filling.swap(w.writing);
-    w.full = true;
-    w.changed.notify_all();
-}
-
-void OutputFile::wait_for_writer() {
-    if (!writer_) return;
-    Writer& w = *writer_;
-    if (w.thread.joinable()) {
-        {
-            std::lock_guard lock(w.mutex);
-            w.closing = true;
-            w.changed.notify_all();
-        }
-        w.thread.join();
-    }
+    if (pending_.capacity() < buffer_size + bytes.size()) pending_.reserve(buffer_size + bytes.size());
+    pending_.append(bytes);
+    if (pending_.size() < buffer_size) return;
+    if (!writer_) writer_ = std::make_unique<text::BackgroundWriter>(fd_);
+    if (error_ == 0) error_ = writer_->hand_over(pending_);
+    pending_.clear();  // after a failure nothing more is kept: commit reports it
 }
 
 void OutputFile::close_descriptor() {
@@ -161,13 +102,19 @@ void OutputFile::close_descriptor() {
 }
 
 bool OutputFile::commit(std::string& why) {
-    int error = 0;
+    int error = error_;
     if (writer_) {
-        if (!writer_->filling.empty()) hand_over();
-        wait_for_writer();
-        error = writer_->error;
+        if (error == 0 && !pending_.empty()) error = writer_->hand_over(pending_);
+        if (error == 0) error = writer_->settle();
         writer_.reset();
     }
+    for (std::size_t done = 0; error == 0 && done < pending_.size();) {  // a table under one buffer
+        const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n > 0) done += std::size_t(n);
+    }
+    pending_.clear();
     if (fd_ >= 0 && ::close(fd_) != 0 && error == 0) error = errno;
     fd_ = -1;
     if (error == 0 && ::rename(temporary_.c_str(), final_.c_str()) != 0) error = errno;
@@ -182,8 +129,8 @@ bool OutputFile::commit(std::string& why) {
 }
 
 void OutputFile::abandon() {
-    wait_for_writer();
     writer_.reset();
+    pending_.clear();
     close_descriptor();
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();

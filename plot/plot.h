@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/background_writer.h"
+
 namespace plot {
 
 // ---- Input lines -------------------------------------------------------------
@@ -220,21 +222,20 @@ public:
     bool open(std::string& why);  // creates the temporary file
     const std::string& temporary_path() const { return temporary_; }
     // Appends to the file. Full buffers are written by a thread of their own
-    // while the caller goes on filling the other one.
+    // while the caller goes on filling the next one.
     void write(std::string_view bytes);
     void close_descriptor();        // for a writer that opens the path itself
     bool commit(std::string& why);  // writes the rest, closes and renames
     void abandon();
 
 private:
-    void hand_over();  // the filled buffer to the writing thread
-    void wait_for_writer();
-
+    static constexpr std::size_t buffer_size = std::size_t(1) << 20;
     std::string final_, temporary_;
     int fd_ = -1;
     int slot_ = -1;
-    struct Writer;
-    std::unique_ptr<Writer> writer_;
+    std::string pending_;
+    std::unique_ptr<text::BackgroundWriter> writer_;
+    int error_ = 0;
 };
 void remove_temporary_files_on_signals();
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support.h"
+#include "text/render_fixed.h"
 #include "text/text.h"
 
 namespace {
@@ -83,16 +84,12 @@ TEST(RenderRealField, HugeAndTinyValuesNeverBreakTheFieldWidth) {
 // through the whole float range (every sign, magnitude, NaN and infinity) it
 // writes what the digit-by-digit reference writes.
 TEST(RenderRealField, EachFieldsOwnCodeWritesWhatTheReferenceWrites) {
-    const struct {
-        int w, d;
-    } formats[] = {{5, 2}, {5, 3}, {6, 2}, {6, 3}, {7, 2},  {7, 3}, {8, 2},
-                   {8, 3}, {8, 4}, {9, 3}, {9, 4}, {10, 2}, {10, 4}};
     std::size_t differences = 0;
     for (std::uint64_t pattern = 0; pattern < (std::uint64_t(1) << 32); pattern += 9973) {
         const auto bits = std::uint32_t(pattern);
         float value;
         std::memcpy(&value, &bits, sizeof value);
-        for (const auto& f : formats) {
+        for (const text::RealFormat& f : text::fixed_real_formats) {
             char fast[16], reference[16];
             text::render_real(fast, value, f.w, f.d);
             text::render_real_by_digits(reference, value, f.w, f.d);

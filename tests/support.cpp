@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,30 +51,34 @@ std::string Console::screen_text() {
     return read_file(dir + "/screen.txt");
 }
 
-Outcome run_program(const std::string& dir, const std::string& keyboard, const std::string& arguments) {
-    write_file(dir + "/.keyboard", keyboard);
-    const std::string command =
-        "cd '" + dir + "' && '" MORVANE_PROGRAM "' " + arguments + " < .keyboard > .out 2> .err";
-    const int raw = std::system(command.c_str());
-    Outcome run{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), read_file(dir + "/.out"),
-                read_file(dir + "/.err")};
-    std::filesystem::remove(dir + "/.keyboard");
-    std::filesystem::remove(dir + "/.out");
-    std::filesystem::remove(dir + "/.err");
+namespace {
+
+// Runs `command` in `dir`, its standard input, output and error through the
+// three files named, which are removed afterwards.
+Outcome run_in(const std::string& dir, const std::string& command, const std::string& input,
+               const std::array<const char*, 3>& files) {
+    write_file(dir + "/" + files[0], input);
+    const std::string line =
+        "cd '" + dir + "' && " + command + " < " + files[0] + " > " + files[1] + " 2> " + files[2];
+    const int raw = std::system(line.c_str());
+    Outcome run{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), read_file(dir + "/" + files[1]),
+                read_file(dir + "/" + files[2])};
+    for (const char* name : files) std::filesystem::remove(dir + "/" + name);
     return run;
 }
 
+}  // namespace
+
+Outcome run_program(const std::string& dir, const std::string& keyboard, const std::string& arguments) {
+    return run_in(dir, "'" MORVANE_PROGRAM "' " + arguments, keyboard, {".keyboard", ".out", ".err"});
+}
+
 Outcome run_plot(const std::string& dir, const std::string& arguments, const std::string& input) {
-    write_file(dir + "/.plot-input", input);
-    const std::string command = "cd '" + dir +
-                                "' && LSAN_OPTIONS=suppressions='" MORVANE_LSAN_SUPPRESSIONS
-                                "':print_suppressions=0 '" MORVANE_PLOT_PROGRAM "' " +
-                                arguments + " < .plot-input > .plot-out 2> .plot-err";
-    const int raw = std::system(command.c_str());
-    Outcome run{WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), read_file(dir + "/.plot-out"),
-                read_file(dir + "/.plot-err")};
-    for (const char* name : {"/.plot-input", "/.plot-out", "/.plot-err"}) std::filesystem::remove(dir + name);
-    return run;
+    return run_in(dir,
+                  "LSAN_OPTIONS=suppressions='" MORVANE_LSAN_SUPPRESSIONS
+                  "':print_suppressions=0 '" MORVANE_PLOT_PROGRAM "' " +
+                      arguments,
+                  input, {".plot-input", ".plot-out", ".plot-err"});
 }
 
 const std::string example_defaults =

@@ -69,6 +69,30 @@ public:
     constexpr std::size_t reversion_point() const { return reversion_; }
     constexpr std::string_view source() const { return source_; }
 
+    // Visits the items from `start` to the end in the order a statement
+    // takes them, each repeated group as often as its count. `visit(item)`
+    // returns false to stop; walk then returns false.
+    template <typename Visit>
+    constexpr bool walk(std::size_t start, Visit&& visit) const {
+        std::array<std::size_t, 8> open{}, left{};
+        std::size_t depth = 0;
+        for (std::size_t i = start; i < size_; ++i) {
+            const LayoutItem& item = items_[i];
+            if (item.kind == ItemKind::group_open) {
+                open[depth] = i;
+                left[depth++] = item.count;
+            } else if (item.kind == ItemKind::group_close) {
+                if (--left[depth - 1] > 0)
+                    i = open[depth - 1];
+                else
+                    --depth;
+            } else if (!visit(item)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // A layout that writes one line of at most max_columns pieces, each at a
     // fixed place: its pieces in order and the line's length (for reading the
     // line back without walking the items).
@@ -171,8 +195,7 @@ private:
     // The places of an advancing statement with every value supplied: pending
     // blanks stand before the next text or field, and are dropped at the end.
     consteval void place_columns() {
-        std::array<std::size_t, 8> open{}, left{};
-        std::size_t depth = 0, at = 0, pending = 0;
+        std::size_t at = 0, pending = 0;
         auto add_column = [&](LineColumn column) {
             if (column_count_ == max_columns) return false;
             columns_[column_count_++] = column;
@@ -186,38 +209,28 @@ private:
             pending = 0;
             return added;
         };
-        for (std::size_t i = 0; i < size_; ++i) {
-            const LayoutItem& item = items_[i];
+        const bool one_line = walk(0, [&](const LayoutItem& item) {
             switch (item.kind) {
-                case ItemKind::group_open:
-                    open[depth] = i;
-                    left[depth++] = item.count;
-                    break;
-                case ItemKind::group_close:
-                    if (--left[depth - 1] > 0)
-                        i = open[depth - 1];
-                    else
-                        --depth;
-                    break;
                 case ItemKind::blank_skip:
                     pending += item.width;
-                    break;
+                    return true;
                 case ItemKind::line_end:
-                    return;  // more than one line
+                    return false;  // more than one line
                 case ItemKind::literal:
                     if (!flush() || !add_column({ItemKind::literal, std::uint16_t(at),
                                                  std::uint16_t(item.chars.size()), 0, item.chars}))
-                        return;
+                        return false;
                     at += item.chars.size();
-                    break;
+                    return true;
                 default:
                     if (!flush() ||
                         !add_column({item.kind, std::uint16_t(at), item.width, item.decimals, {}}))
-                        return;
+                        return false;
                     at += item.width;
-                    break;
+                    return true;
             }
-        }
+        });
+        if (!one_line) return;
         line_length_ = at;
         one_line_ = true;
     }

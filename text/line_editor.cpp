@@ -17,6 +17,8 @@ struct Editor {
     History* history = nullptr;
     HistEvent event{};
     int input_fd = -1;
+    std::FILE* in = nullptr;  // the editor's own streams, on copies of the descriptors
+    std::FILE* out = nullptr;
     std::string prompt;
 };
 
@@ -44,12 +46,15 @@ int read_character(EditLine*, wchar_t* c) {
 bool start_line_editor(int input_fd, int output_fd) {
     if (editor.line != nullptr) return true;
     if (::isatty(input_fd) != 1 || ::isatty(output_fd) != 1) return false;
-    std::FILE* in = ::fdopen(::dup(input_fd), "r");
-    std::FILE* out = ::fdopen(::dup(output_fd), "w");
-    if (in == nullptr || out == nullptr) return false;
+    editor.in = ::fdopen(::dup(input_fd), "r");
+    editor.out = ::fdopen(::dup(output_fd), "w");
     editor.input_fd = input_fd;
-    editor.line = el_init("morvane", in, out, stderr);
-    if (editor.line == nullptr) return false;
+    if (editor.in != nullptr && editor.out != nullptr)
+        editor.line = el_init("morvane", editor.in, editor.out, stderr);
+    if (editor.line == nullptr) {
+        stop_line_editor();
+        return false;
+    }
     editor.history = history_init();
     history(editor.history, &editor.event, H_SETSIZE, 200);
     history(editor.history, &editor.event, H_SETUNIQUE, 1);
@@ -69,8 +74,6 @@ bool start_line_editor(int input_fd, int output_fd) {
     return true;
 }
 
-bool line_editor_running() { return editor.line != nullptr; }
-
 EditedLine edit_line(std::string_view prompt, std::string& line) {
     editor.prompt.assign(prompt);
     int count = 0;
@@ -87,9 +90,10 @@ EditedLine edit_line(std::string_view prompt, std::string& line) {
 }
 
 void stop_line_editor() {
-    if (editor.line == nullptr) return;
-    el_end(editor.line);  // restores the terminal's modes
-    history_end(editor.history);
+    if (editor.line != nullptr) el_end(editor.line);  // restores the terminal's modes
+    if (editor.history != nullptr) history_end(editor.history);
+    for (std::FILE* stream : {editor.in, editor.out})
+        if (stream != nullptr) std::fclose(stream);
     editor = Editor{};
 }
 

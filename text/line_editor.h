@@ -10,7 +10,6 @@ namespace text::detail {
 // Starts the editor on the two terminal descriptors; false when they are not
 // both terminals, and then nothing changes.
 bool start_line_editor(int input_fd, int output_fd);
-bool line_editor_running();
 
 enum class EditedLine { line, end_of_input, interrupted };
 // Shows `prompt` (the screen's open line) and reads one edited line, without

@@ -13,13 +13,13 @@ namespace text {
 namespace detail {
 
 // The plain fixed-point form every written real field has: an optional minus
-// sign, digits, a point, digits, and nothing else. With at most 2^24 as its
-// digits and at most 10 decimals, both the digits and the power of ten are
-// exact floats, so one float division rounds to nearest exactly as
-// std::from_chars would; anything else is left to the general reading.
+// sign, digits, a point, at least one digit after it, and nothing else; at
+// most 8 digits, worth at most 2^24. Such a decimal lies at least
+// 2^-25 / 10^decimals (relative) from any point halfway between two floats,
+// and the double product below is within 2^-52 of it: rounding the product to
+// float gives the nearest float, exactly as std::from_chars would. Anything
+// else is left to the general reading.
 inline bool interpret_plain_fixed_point(std::string_view field, float& value) {
-    static constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     const char* p = field.data();
     const char* const end = p + field.size();
     while (p != end && *p == ' ') ++p;
@@ -33,15 +33,10 @@ inline bool interpret_plain_fixed_point(std::string_view field, float& value) {
     ++p;
     while (p != end && unsigned(*p - '0') < 10) digits = digits * 10 + unsigned(*p++ - '0');
     const std::ptrdiff_t decimals = p - point - 1;
-    // At most 8 digits, so none overflows and 2^24 can be told apart.
-    if (p != end || decimals < 1 || decimals > 10 || p - first - 1 > 8 || digits > (1u << 24)) return false;
-    // digits / 10^decimals lies at least 2^-25 / 10^decimals (relative) from
-    // any point halfway between two floats, and the double product below is
-    // within 2^-52 of it: rounding the product to float gives the correctly
-    // rounded quotient, without a division.
+    // At most 8 digits (so at most 8 decimals): none overflows.
+    if (p != end || decimals < 1 || p - first - 1 > 8 || digits > (1u << 24)) return false;
     static constexpr double reciprocals[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
-    const float magnitude = decimals <= 8 ? float(double(digits) * reciprocals[decimals])
-                                          : float(digits) / powers_of_ten[decimals];
+    const float magnitude = float(double(digits) * reciprocals[decimals]);
     value = negative ? -magnitude : magnitude;
     return true;
 }

@@ -1,6 +1,8 @@
 // Rendering of one value field into exactly w characters.
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "text/render_fixed.h"
 #include "text/text.h"
@@ -92,38 +94,27 @@ void render_real_by_digits(char* out, float value, int w, int d) {
     fill(out, int(at - out), ' ');
 }
 
+namespace {
+
+using FieldCode = void (*)(char*, float);
+constexpr int max_w = 10, max_d = 9;
+
+template <std::size_t... K>
+constexpr std::array<FieldCode, (max_w + 1) * (max_d + 1)> field_code_table(std::index_sequence<K...>) {
+    std::array<FieldCode, (max_w + 1) * (max_d + 1)> table{};
+    ((table[std::size_t(fixed_real_formats[K].w * (max_d + 1) + fixed_real_formats[K].d)] =
+          &render_fixed_real<fixed_real_formats[K].w, fixed_real_formats[K].d>),
+     ...);
+    return table;
+}
+constexpr auto field_code = field_code_table(std::make_index_sequence<std::size(fixed_real_formats)>{});
+
+}  // namespace
+
 void render_real(char* out, float value, int w, int d) {
-    // Every Fw.d of the program's layouts has code of its own.
-    switch (w * 16 + d) {
-        case 5 * 16 + 2:
-            return render_fixed_real<5, 2>(out, value);
-        case 5 * 16 + 3:
-            return render_fixed_real<5, 3>(out, value);
-        case 6 * 16 + 2:
-            return render_fixed_real<6, 2>(out, value);
-        case 6 * 16 + 3:
-            return render_fixed_real<6, 3>(out, value);
-        case 7 * 16 + 2:
-            return render_fixed_real<7, 2>(out, value);
-        case 7 * 16 + 3:
-            return render_fixed_real<7, 3>(out, value);
-        case 8 * 16 + 2:
-            return render_fixed_real<8, 2>(out, value);
-        case 8 * 16 + 3:
-            return render_fixed_real<8, 3>(out, value);
-        case 8 * 16 + 4:
-            return render_fixed_real<8, 4>(out, value);
-        case 9 * 16 + 3:
-            return render_fixed_real<9, 3>(out, value);
-        case 9 * 16 + 4:
-            return render_fixed_real<9, 4>(out, value);
-        case 10 * 16 + 2:
-            return render_fixed_real<10, 2>(out, value);
-        case 10 * 16 + 4:
-            return render_fixed_real<10, 4>(out, value);
-        default:
-            return render_real_by_digits(out, value, w, d);
-    }
+    if (w >= 0 && w <= max_w && d >= 0 && d <= max_d)
+        if (const FieldCode code = field_code[std::size_t(w * (max_d + 1) + d)]) return code(out, value);
+    render_real_by_digits(out, value, w, d);
 }
 
 void render_int(char* out, std::int32_t value, int w) {

@@ -1,5 +1,4 @@
 // The walk over a layout's items that turns one write statement into text.
-#include <array>
 #include <cstddef>
 
 #include "text/text.h"
@@ -57,46 +56,27 @@ public:
     // Walks items from `start` to the end of the layout, or until a value field
     // finds no value left. Returns false in the second case.
     bool run(const Layout& layout, std::size_t start) {
-        struct Repeat {
-            std::size_t open;
-            unsigned left;
-        };
-        std::array<Repeat, 8> repeats{};
-        std::size_t depth = 0;
-        for (std::size_t i = start; i < layout.size(); ++i) {
-            const LayoutItem& item = layout[i];
+        return layout.walk(start, [this](const LayoutItem& item) {
             switch (item.kind) {
-                case ItemKind::group_open:
-                    repeats[depth++] = {i, item.count};
-                    break;
-                case ItemKind::group_close:
-                    if (--repeats[depth - 1].left > 0)
-                        i = repeats[depth - 1].open;
-                    else
-                        --depth;
-                    break;
                 case ItemKind::blank_skip:
                     pending_ += item.width;
                     if (!advancing_) flush_pending();
-                    break;
+                    return true;
                 case ItemKind::literal:
                     flush_pending();
                     out_.append(item.chars);
-                    break;
+                    return true;
                 case ItemKind::line_end:
                     pending_ = 0;
                     out_.append(line_end_bytes);
-                    break;
-                case ItemKind::real_field:
-                case ItemKind::int_field:
-                case ItemKind::text_field:
+                    return true;
+                default:  // a value field
                     if (next_ == values_.size()) return false;
                     flush_pending();
                     render_value(item, values_[next_++]);
-                    break;
+                    return true;
             }
-        }
-        return true;
+        });
     }
 
     bool values_left() const { return next_ < values_.size(); }

@@ -1,21 +1,18 @@
 // Units 5, 6, 2 and 1: connection, opening by name, delivery of written text
 // and reading of input lines.
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
+#include "text/background_writer.h"
 #include "text/line_editor.h"
 #include "text/text.h"
 #include "text/unit_table.h"
@@ -27,83 +24,6 @@ constexpr std::size_t file_buffer_size = std::size_t{256} * 1024;
 constexpr std::size_t kept_line_size = 64;  // more than any field reads
 
 enum class Access { read_write, read_only, write_only };
-
-// Writes the full buffers of a regular file on a thread of its own, so that
-// the program renders the next lines while the system copies the last ones.
-// One buffer is in flight at a time; its failure is reported at the next
-// hand-over or when the unit is written out.
-class BackgroundWriter {
-public:
-    explicit BackgroundWriter(int fd) : fd_(fd) {
-        // The thread takes no signal: they come to the program's own thread,
-        // which acts on them.
-        sigset_t all, previous;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, &previous);
-        thread_ = std::thread([this] { run(); });
-        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    }
-    ~BackgroundWriter() {
-        {
-            std::lock_guard lock(mutex_);
-            closing_ = true;
-        }
-        changed_.notify_all();
-        thread_.join();
-    }
-    BackgroundWriter(const BackgroundWriter&) = delete;
-    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
-
-    // Waits for the buffer in flight; the error of its write, or 0.
-    int settle() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !busy_; });
-        return error_;
-    }
-    // Takes `bytes` (left empty) once the buffer in flight is written.
-    int hand_over(std::string& bytes) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !busy_; });
-        if (error_ != 0) return error_;
-        buffer_.swap(bytes);
-        bytes.clear();
-        busy_ = true;
-        changed_.notify_all();
-        return 0;
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [this] { return busy_ || closing_; });
-            if (!busy_) return;
-            lock.unlock();
-            int error = 0;
-            for (std::size_t done = 0; done < buffer_.size();) {
-                const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) {
-                    error = errno;
-                    break;
-                }
-                done += std::size_t(n);
-            }
-            lock.lock();
-            if (error != 0) error_ = error;
-            busy_ = false;
-            changed_.notify_all();
-        }
-    }
-
-    int fd_;
-    std::string buffer_;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool busy_ = false, closing_ = false;
-    int error_ = 0;
-};
 
 struct Unit {
     bool connected = false;
@@ -382,13 +302,12 @@ void put(int number, std::string_view bytes, Advance advance, const Where& where
         else
             u.open_line.assign(bytes.substr(end + 2));
     }
-    if (number == screen && k.editing) {
+    if (number == screen && k.editing && !u.open_line.empty()) {
         // The editor shows the prompt itself, so the open line is held back.
         int error = 0;
-        std::string held = u.open_line;
-        u.pending.resize(u.pending.size() - held.size());
+        u.pending.resize(u.pending.size() - u.open_line.size());
         if (!deliver(u, error)) failed_transfer(number, "write to", error, where);
-        u.pending = std::move(held);
+        u.pending.assign(u.open_line);
     } else if (u.cut_pending) {
         // The first statement after the open removes whatever an older file
         // held behind it.
@@ -425,10 +344,7 @@ void write(int number, const Layout& layout, std::initializer_list<Value> values
 
 void write_report(bool to_output_file, const Layout& layout, std::initializer_list<Value> values,
                   Where where) {
-    const std::string_view text = render(layout, values, Advance::yes);
-    put(screen, text, Advance::yes, where);
-    if (to_output_file) put(output_file_unit, text, Advance::yes, where);
-    if (detail::ending_signal() != 0) end_by_signal();
+    write_report_text(to_output_file, render(layout, values, Advance::yes), where);
 }
 
 void write_report_text(bool to_output_file, std::string_view line, Where where) {

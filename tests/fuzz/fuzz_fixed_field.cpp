@@ -5,21 +5,14 @@
 #include <memory>
 
 #include "fuzz_support.h"
+#include "text/render_fixed.h"
 #include "text/text.h"
-
-namespace {
-struct Format {
-    int w, d;
-};
-constexpr Format formats[] = {{5, 2}, {5, 3}, {6, 2}, {6, 3}, {7, 2},  {7, 3}, {8, 2},
-                              {8, 3}, {8, 4}, {9, 3}, {9, 4}, {10, 2}, {10, 4}};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 5) return -1;
     float value;
     std::memcpy(&value, data, 4);
-    const Format f = formats[data[4] % std::size(formats)];
+    const text::RealFormat f = text::fixed_real_formats[data[4] % std::size(text::fixed_real_formats)];
     // Exactly w bytes of heap each: a write beyond them is caught.
     const std::unique_ptr<char[]> fast(new char[std::size_t(f.w)]), reference(new char[std::size_t(f.w)]);
     text::render_real(fast.get(), value, f.w, f.d);

@@ -1,0 +1,69 @@
+// Full buffers written on a thread of their own.
+#include "text/background_writer.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace text {
+
+BackgroundWriter::BackgroundWriter(int fd) : fd_(fd) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
+    thread_ = std::thread([this] { run(); });
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+BackgroundWriter::~BackgroundWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+int BackgroundWriter::settle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+    return error_;
+}
+
+int BackgroundWriter::hand_over(std::string& bytes) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+    if (error_ != 0) return error_;
+    buffer_.swap(bytes);
+    bytes.clear();
+    busy_ = true;
+    changed_.notify_all();
+    return 0;
+}
+
+void BackgroundWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return busy_ || closing_; });
+        if (!busy_) return;
+        lock.unlock();
+        int error = 0;
+        for (std::size_t done = 0; done < buffer_.size();) {
+            const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = errno;
+                break;
+            }
+            done += std::size_t(n);
+        }
+        lock.lock();
+        if (error != 0) error_ = error;
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace text

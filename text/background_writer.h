@@ -1,0 +1,40 @@
+#pragma once
+// Writes full buffers to a file descriptor on a thread of its own, so that
+// the caller fills the next buffer while the system copies the last one. One
+// buffer is in flight at a time; a failed write is reported at the next
+// hand-over or when the caller settles.
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace text {
+
+class BackgroundWriter {
+public:
+    // The thread takes no signal: they stay with the caller's thread.
+    explicit BackgroundWriter(int fd);
+    ~BackgroundWriter();  // waits for the buffer in flight
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    // Waits for the buffer in flight; the error of a write so far, or 0.
+    int settle();
+    // Takes `bytes` (left empty, its room kept) once the buffer in flight is
+    // written; the error of a write so far, or 0 (then `bytes` is not taken).
+    int hand_over(std::string& bytes);
+
+private:
+    void run();
+
+    int fd_;
+    std::string buffer_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool busy_ = false, closing_ = false;
+    int error_ = 0;
+};
+
+}  // namespace text
