@@ -188,7 +188,8 @@ private:
         if (d_.rows == 0 && p == 0) {
             pls.col0(black);
             pls.wind(0, 1, 0, 1);
-            pls.ptex(0.5, 0.5, 1, 0, 0.5, "The table of this report is empty");
+            // At the top left, clear of the cutoff lines that centre an empty range.
+            pls.ptex(0.03, 0.88, 1, 0, 0.0, "The table of this report is empty");
         }
         if (d_.modes_left_out > 0 && p == 0) {
             std::string note = std::to_string(d_.modes_left_out);
