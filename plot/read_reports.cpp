@@ -181,55 +181,63 @@ private:
         sink_.end();
     }
 
-    // The fields of the last match as the cells of a row; false when a field
-    // is not a written number.
-    // Only the columns in `values` (a bit per column) are converted: the
-    // others' values are drawn by no figure, and only their form is checked.
-    bool cells(Row& row, std::initializer_list<std::size_t> columns, unsigned values) {
-        row.line = in_.line_number();
-        std::size_t field = 0, starred[max_columns], stars = 0;
-        for (std::size_t column : columns) {
-            float value = no_value;
-            std::string_view printed;
-            const text::WrittenField form =
-                (values >> column) & 1u ? text::read_written_field(fields_.text[field], printed, value)
-                                        : text::check_written_field(fields_.text[field], printed);
-            switch (form) {
-                case text::WrittenField::bad:
-                    return false;
-                case text::WrittenField::stars:
-                    starred[stars++] = field;
-                    printed = {};
-                    value = no_value;
-                    break;
-                case text::WrittenField::value:
-                    break;
-            }
-            row.cell[column] = printed;
-            row.value[column] = value;
-            ++field;
-        }
-        for (std::size_t k = 0; k < stars; ++k)
-            if (++stars_ <= star_warnings_shown)
-                warn_(row.line,
-                      "field " + std::to_string(starred[k] + 1) +
-                          " is printed as asterisks (too wide for its column); its cell is left empty");
-        return true;
-    }
+    // The row's cells, in the order of the layout's value fields: which
+    // column each of the first `fields` fills (later fields are no cell), and
+    // (a bit per column) which columns a figure draws. Only those are
+    // converted; the others' form is checked.
+    struct CellPlan {
+        std::size_t columns;  // of the row
+        std::array<std::uint8_t, max_columns> column_of_field;
+        std::size_t fields;
+        unsigned converted = ~0u;
+    };
 
     // A row of the one-line layout L whose fields are all written numbers (or
     // asterisks), read by the code made for L.
-    template <const text::Layout& L>
-    bool row_of(Row& row, RowKind kind, std::size_t columns, std::initializer_list<std::size_t> cells_taken,
-                unsigned values = ~0u) {
+    template <const text::Layout& L, CellPlan P>
+    bool row_of(Row& row, RowKind kind) {
         const auto lines = in_.window();
         if (lines.empty() || !text::read_line<L>(lines.front(), fields_)) return false;
+        static_assert(P.fields <= text::detail::value_fields<L>(), "fields beyond the layout's");
         lines_taken_ = 1;
         row.kind = kind;
-        row.columns = columns;
+        row.line = in_.line_number();
+        row.columns = P.columns;
         row.cell.fill({});
         row.value.fill(no_value);
-        return cells(row, cells_taken, values);
+        unsigned starred = 0;  // a bit per field
+        const bool written = [&]<std::size_t... F>(std::index_sequence<F...>) {
+            return ([&] {
+                constexpr std::size_t column = P.column_of_field[F];
+                constexpr text::LineColumn place = L.line_columns()[text::detail::column_of_value<L>(F)];
+                float value = no_value;
+                std::string_view printed;
+                text::WrittenField form;
+                if constexpr (((P.converted >> column) & 1u) && place.kind == text::ItemKind::real_field)
+                    form = text::read_fixed_field<place.width, place.decimals>(fields_.text[F].data(),
+                                                                               printed, value);
+                else if constexpr ((P.converted >> column) & 1u)
+                    form = text::read_written_field(fields_.text[F], printed, value);
+                else
+                    form = text::check_written_field(fields_.text[F], printed);
+                if (form == text::WrittenField::bad) return false;
+                if (form == text::WrittenField::stars) starred |= 1u << F;
+                row.cell[column] = form == text::WrittenField::stars ? std::string_view() : printed;
+                row.value[column] = form == text::WrittenField::stars ? no_value : value;
+                return true;
+            }() && ...);
+        }
+        (std::make_index_sequence<P.fields>{});
+        if (!written) return false;
+        if (starred != 0) warn_stars(row.line, starred);
+        return true;
+    }
+
+    void warn_stars(std::size_t line, unsigned starred) {
+        for (std::size_t field = 0; field < 32; ++field)
+            if ((starred >> field) & 1u && ++stars_ <= star_warnings_shown)
+                warn_(line, "field " + std::to_string(field + 1) +
+                                " is printed as asterisks (too wide for its column); its cell is left empty");
     }
 
     bool emit(Row& row) {
@@ -245,10 +253,11 @@ private:
             // A data row is tried first, being the most common; the Infinity
             // and cutoff rows also fit its blanks and field widths, but not
             // its fields' contents.
-            if (row_of<report::impedance_row>(row, RowKind::data, 8, {0, 1, 2, 3, 4, 5, 6, 7}, ~0b110u) ||
-                row_of<report::cutoff_row>(row, RowKind::cutoff, 8, {0, 1})) {
+            if (row_of<report::impedance_row, {8, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(row,
+                                                                                         RowKind::data) ||
+                row_of<report::cutoff_row, {8, {0, 1}, 2}>(row, RowKind::cutoff)) {
                 emit(row);
-            } else if (row_of<report::infinity_row>(row, RowKind::infinity, 8, {3, 4, 5, 7})) {
+            } else if (row_of<report::infinity_row, {8, {3, 4, 5, 7}, 4}>(row, RowKind::infinity)) {
                 row.cell[0] = "inf";
                 row.value[0] = std::numeric_limits<float>::infinity();
                 emit(row);
@@ -268,8 +277,9 @@ private:
     bool sensitivity_table() {
         Row row;
         for (;;) {
-            if (!row_of<report::sensitivity_row>(row, RowKind::data, 7, {0, 1, 2, 3, 4, 5, 6}, ~0b110u) &&
-                !row_of<report::cutoff_row>(row, RowKind::cutoff, 7, {0, 1}))
+            if (!row_of<report::sensitivity_row, {7, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(row,
+                                                                                         RowKind::data) &&
+                !row_of<report::cutoff_row, {7, {0, 1}, 2}>(row, RowKind::cutoff))
                 return closing_rule();
             emit(row);
         }
@@ -283,9 +293,10 @@ private:
         std::size_t frequency_size = 0, wavelength_size = 0;
         bool in_block = false;
         for (;;) {
-            if (row_of<report::all_modes_cut_off>(row, RowKind::cutoff, 6, {0})) {
+            if (row_of<report::all_modes_cut_off, {6, {0}, 1}>(row, RowKind::cutoff)) {
                 in_block = false;
-            } else if (row_of<report::first_mode>(row, RowKind::data, 6, {0, 1, 2, 3, 4, 5}, ~0b10010u)) {
+            } else if (row_of<report::first_mode, {6, {0, 1, 2, 3, 4, 5}, 6, ~0b10010u}>(row,
+                                                                                         RowKind::data)) {
                 frequency_size = row.cell[0].copy(frequency, sizeof frequency);
                 wavelength_size = row.cell[1].copy(wavelength, sizeof wavelength);
                 in_block = true;
@@ -294,7 +305,7 @@ private:
                 block_frequency_ = row.value[0];
                 block_wavelength_ = row.value[1];
             } else if (in_block &&
-                       row_of<report::further_mode>(row, RowKind::data, 6, {2, 3, 4, 5}, ~0b10010u)) {
+                       row_of<report::further_mode, {6, {2, 3, 4, 5}, 4, ~0b10010u}>(row, RowKind::data)) {
                 row.cell[0] = {frequency, frequency_size};
                 row.cell[1] = {wavelength, wavelength_size};
                 row.value[0] = block_frequency_;
@@ -309,7 +320,8 @@ private:
     bool synthesis_table() {
         Row row;
         for (;;) {
-            if (!row_of<report::synthesis_row>(row, RowKind::data, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, ~0b110u))
+            if (!row_of<report::synthesis_row, {9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(row,
+                                                                                             RowKind::data))
                 return closing_rule();
             emit(row);
         }

@@ -12,6 +12,8 @@
 namespace text {
 namespace detail {
 
+inline constexpr double reciprocal_powers_of_ten[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
+
 // The plain fixed-point form every written real field has: an optional minus
 // sign, digits, a point, at least one digit after it, and nothing else; at
 // most 8 digits, worth at most 2^24. Such a decimal lies at least
@@ -35,8 +37,7 @@ inline bool interpret_plain_fixed_point(std::string_view field, float& value) {
     const std::ptrdiff_t decimals = p - point - 1;
     // At most 8 digits (so at most 8 decimals): none overflows.
     if (p != end || decimals < 1 || p - first - 1 > 8 || digits > (1u << 24)) return false;
-    static constexpr double reciprocals[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
-    const float magnitude = float(double(digits) * reciprocals[decimals]);
+    const float magnitude = float(double(digits) * reciprocal_powers_of_ten[decimals]);
     value = negative ? -magnitude : magnitude;
     return true;
 }
@@ -57,6 +58,42 @@ inline WrittenField read_written_field(std::string_view field, std::string_view&
     }
     if (stars) return WrittenField::stars;
     return interpret_number(printed, value) ? WrittenField::value : WrittenField::bad;
+}
+
+// A real field written as FWidth.Decimals, read with its point at the place
+// that form puts it instead of searching for it. Every other form goes to
+// read_written_field, which reads this one the same way.
+template <std::size_t Width, std::size_t Decimals>
+inline WrittenField read_fixed_field(const char* f, std::string_view& printed, float& value) {
+    static_assert(Decimals >= 1 && Decimals < Width, "a field with a point and decimals");
+    constexpr std::size_t point = Width - Decimals - 1;
+    if (Decimals <= 8 && f[point] == '.') {
+        // At most 8 digits in all, as interpret_plain_fixed_point takes them.
+        constexpr std::size_t lowest = Decimals >= 8          ? point
+                                       : point > 8 - Decimals ? point - (8 - Decimals)
+                                                              : 0;
+        std::size_t start = point;
+        while (start > lowest && unsigned(f[start - 1] - '0') < 10) --start;
+        std::uint32_t digits = 0;
+        for (std::size_t k = start; k < point; ++k) digits = digits * 10 + unsigned(f[k] - '0');
+        bool plain = true;
+        for (std::size_t k = point + 1; k < Width; ++k) {
+            const unsigned digit = unsigned(f[k] - '0');
+            plain = plain && digit < 10;
+            digits = digits * 10 + digit;
+        }
+        const bool negative = start > 0 && f[start - 1] == '-';
+        const std::size_t first = start - negative;
+        for (std::size_t k = 0; k < first; ++k) plain = plain && f[k] == ' ';
+        if (plain && digits <= (1u << 24)) {
+            const float magnitude =
+                float(double(digits) * detail::reciprocal_powers_of_ten[Decimals <= 8 ? Decimals : 0]);
+            value = negative ? -magnitude : magnitude;
+            printed = std::string_view(f + first, Width - first);
+            return WrittenField::value;
+        }
+    }
+    return read_written_field(std::string_view(f, Width), printed, value);
 }
 
 // Whether a field is one that a write statement renders, without converting

@@ -15,14 +15,24 @@
 namespace text {
 namespace detail {
 
+consteval bool holds_value(const LineColumn& column) {
+    return column.kind != ItemKind::blank_skip && column.kind != ItemKind::literal;
+}
+
 // The value that column C of L takes: the count of value fields before it.
 template <const Layout& L>
 consteval std::size_t value_index(std::size_t column) {
     std::size_t index = 0;
-    for (std::size_t k = 0; k < column; ++k)
-        if (L.line_columns()[k].kind != ItemKind::blank_skip && L.line_columns()[k].kind != ItemKind::literal)
-            ++index;
+    for (std::size_t k = 0; k < column; ++k) index += holds_value(L.line_columns()[k]);
     return index;
+}
+
+// The column of L that holds value field `index`.
+template <const Layout& L>
+consteval std::size_t column_of_value(std::size_t index) {
+    for (std::size_t k = 0; k < L.line_columns().size(); ++k)
+        if (holds_value(L.line_columns()[k]) && index-- == 0) return k;
+    return L.line_columns().size();
 }
 
 template <const Layout& L>
