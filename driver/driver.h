@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "entry/sweep.h"
 #include "text/fixed_text.h"
 
 // The main program's working values of one pass, set and printed by the reports.
@@ -48,21 +49,6 @@ void mode_analysis(pass_workspace& w);
 void synthesis_versus_impedance(pass_workspace& w);
 void synthesis_with_frequency_analysis(pass_workspace& w);
 void synthesis_with_sensitivity_analysis(pass_workspace& w);
-
-// A sweep visits i = 0 to l (nothing when l is negative), l = 2^31 - 1 included.
-template <typename Row>
-void sweep(std::int32_t l, std::int32_t& i, Row row) {
-    if (l < 0) return;
-    for (i = 0;; ++i) {
-        row();
-        if (i == l) return;
-    }
-}
-
-// Each sweep value afresh from its index, formed in double and rounded once.
-inline float sweep_value(float start, std::int32_t i, float step) {
-    return float(double(start) + double(i) * double(step));
-}
 
 // zpvi, the label of the impedance type chosen by iz.
 void set_impedance_label(pass_workspace& w);

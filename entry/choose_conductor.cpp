@@ -1,6 +1,7 @@
 // Conductor resistivity and surface roughness, each from a fixed table; the
 // defaults file's RES and SR are not used here. Gold plating is shown as 2.5
 // but computed with 2.44.
+#include "entry/conductor.h"
 #include "entry/entry.h"
 #include "entry/wgstate.h"
 
@@ -13,8 +14,8 @@ constexpr text::Layout roughness_menu{
     R"L((11X,'-RMS Surface Roughness (SR),Micro-Inches:',/,15X,'1 = 250 micro-inch (Milling)',/,15X,'2 = 125 micro=inch (Extrusion)',/,15X,'3 =  63 micro-inch (Grinding)',/,15X,'4 =  32 micro-inch (Polished)',/,14X,'*5 =   1 micro-inch'))L"};
 constexpr text::Layout roughness_prompt{R"L((12X,'RMS Surface Roughness selected = '))L"};
 
-constexpr float ro[] = {1.6f, 1.7f, 2.44f, 4.0f, 7.0f, 11.8f};   // micro-ohm-cm
-constexpr float rough[] = {250.0f, 125.0f, 63.0f, 32.0f, 1.0f};  // micro-inches
+constexpr const float (&ro)[6] = conductor_resistivities;
+constexpr const float (&rough)[5] = surface_roughnesses;
 
 }  // namespace
 
@@ -24,11 +25,11 @@ void choose_conductor() {
     std::int32_t itemp = ask_choice(resistivity_prompt);
     s.blk4.res1 = ro[3];
     if (itemp >= 1 && itemp <= 6) s.blk4.res1 = ro[itemp - 1];
-    s.blk3.res = float((double(s.blk4.res1) * double(1e-6f)) / double(2.54f));  // ohm-inches
+    s.blk3.res = resistivity_in_ohm_inches(s.blk4.res1);
 
     text::write(text::screen, roughness_menu);
     itemp = ask_choice(roughness_prompt);
     s.blk4.sr1 = rough[4];
     if (itemp >= 1 && itemp <= 5) s.blk4.sr1 = rough[itemp - 1];
-    s.blk4.sr = float(double(s.blk4.sr1) * double(1e-6f));  // inches
+    s.blk4.sr = roughness_in_inches(s.blk4.sr1);
 }

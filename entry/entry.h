@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "entry/sweep.h"
 #include "text/text.h"
 
 void wginput();
@@ -52,7 +53,3 @@ void enter_operating_range();
 void choose_output_storage();
 // The output file's name prompt; a blank answer keeps fn.
 void ask_output_file_name();
-
-// The sweep count: the integer part of (stop - start) * (1 / step) + 0.0001,
-// formed in double and rounded once to single precision first.
-std::int32_t sweep_count(float start, float stop, float step);

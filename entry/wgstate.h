@@ -2,7 +2,9 @@
 // The shared parameter record: everything the user chose or typed in the
 // current pass, the values kept from the defaults file, the date and time of
 // the first pass, and the guide quantities of the last wgfa call.
-// One process-wide instance, zero-filled at start, never freed.
+// One per thread, zero-filled at its start: the dialog has its own, and
+// every thread that calls the computations through the library has its own,
+// so that no two threads write the same record.
 
 #include <cstdint>
 
@@ -38,4 +40,4 @@ struct wgstate_t {
     } wgfa1;
 };
 
-inline wgstate_t wgstate{};
+inline thread_local wgstate_t wgstate{};

@@ -4,10 +4,10 @@
 # Usage: dependencies.sh build|test|bench|package
 set -euo pipefail
 
-build=(g++ cmake make pkg-config libedit-dev libplplot-dev plplot-driver-cairo)
+build=(g++ cmake make pkg-config libedit-dev libplplot-dev plplot-driver-cairo pybind11-dev python3-dev python3-numpy)
 case "${1:-build}" in
   build)   wanted=("${build[@]}") ;;
-  test)    wanted=("${build[@]}" libgtest-dev clang-format libxml2-utils man-db) ;;
+  test)    wanted=("${build[@]}" libgtest-dev clang-format libxml2-utils man-db python3-pytest) ;;
   bench)   wanted=("${build[@]}" libbenchmark-dev) ;;
   package) wanted=("${build[@]}" dpkg-dev file) ;;
   *) echo "usage: $0 build|test|bench|package" >&2; exit 2 ;;

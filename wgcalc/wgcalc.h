@@ -10,6 +10,7 @@
 //   wglos.cpp ... conductor attenuation with surface roughness
 //   wgpwr.cpp ... peak power capacity and central-region power share
 //   wgmode.cpp .. the TE(m,n) modes that propagate, written as report lines
+//                 (the modes themselves: propagating_modes.h)
 //   wgsen.cpp ... sensitivities to the dimensions
 
 #include <cstdint>

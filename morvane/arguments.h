@@ -1,0 +1,55 @@
+#pragma once
+// The library's boundary: arguments the computations cannot take are
+// refused here with the reason, before any computation runs.
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "morvane/waveguide.h"
+
+namespace morvane::detail {
+
+inline std::string number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(value));
+    return text;
+}
+
+inline void require_positive(const char* what, float value) {
+    if (!(value > 0.0f) || std::isinf(value))
+        throw std::invalid_argument(std::string(what) + " must be positive and finite, not " + number(value));
+}
+
+inline void require_guide(Guide guide) {
+    require_positive("the width A (inches)", guide.width);
+    require_positive("the height B (inches)", guide.height);
+}
+
+inline void require_frequency(float frequency) { require_positive("the frequency (GHz)", frequency); }
+
+inline void require_conductor(Conductor conductor) {
+    if (!(conductor.resistivity >= 0.0f) || std::isinf(conductor.resistivity))
+        throw std::invalid_argument("the resistivity (micro-ohm-cm) must be zero or positive and finite, not " +
+                                    number(conductor.resistivity));
+    if (!(conductor.roughness >= 0.0f) || std::isinf(conductor.roughness))
+        throw std::invalid_argument("the surface roughness (micro-inches) must be zero or positive and finite, not " +
+                                    number(conductor.roughness));
+}
+
+inline void require_impedance(Impedance type) {
+    if (type != Impedance::power_current && type != Impedance::voltage_current &&
+        type != Impedance::power_voltage)
+        throw std::invalid_argument("the impedance type must be Z(P,I), Z(V,I) or Z(P,V)");
+}
+
+// The step count l of a range (rows 0 to l), checked: a range of more rows
+// than anyone can hold is refused rather than left to fail on allocation.
+std::int32_t checked_step_count(const char* what, Range range);
+
+// wgab for one level into `guide` and `fc10`; refuses a dimension that is
+// not positive and finite (a synthesis without a solution).
+void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level, float frequency);
+
+}  // namespace morvane::detail

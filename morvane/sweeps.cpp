@@ -1,0 +1,173 @@
+// The rows of the report tables: the sweeps of the program's reports, each
+// value afresh from its index, each row through the same routines in the
+// same order as the report writes it.
+#include <limits>
+
+#include "entry/conductor.h"
+#include "entry/sweep.h"
+#include "entry/wgstate.h"
+#include "morvane/arguments.h"
+#include "morvane/waveguide.h"
+#include "wgcalc/propagating_modes.h"
+#include "wgcalc/wgcalc.h"
+
+namespace morvane {
+namespace {
+
+constexpr float none = std::numeric_limits<float>::quiet_NaN();
+constexpr std::int32_t most_rows = 100'000'000;
+
+void require_range(const char* what, Range range) {
+    if (!std::isfinite(range.start) || !std::isfinite(range.stop))
+        throw std::invalid_argument(std::string("the start and stop of the ") + what + " must be finite");
+    detail::require_positive((std::string("the start of the ") + what).c_str(), range.start);
+    detail::require_positive((std::string("the step of the ") + what).c_str(), range.step);
+}
+
+ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design) {
+    ImpedanceTable table;
+    table.cutoff = cutoff(guide);
+    detail::require_conductor(conductor);
+    const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
+    table.peak_power_infinity = peak_power_at_infinity(guide);
+    const float res = resistivity_in_ohm_inches(conductor.resistivity);
+    const float sr = roughness_in_inches(conductor.roughness);
+    const Cutoff& c = table.cutoff;
+    const auto& g = wgstate.wgfa1;
+    table.rows.reserve(std::size_t(l) + 1);
+    std::int32_t i = 0;
+    sweep(l, i, [&] {
+        ImpedanceRow row;
+        row.frequency = sweep_value(frequencies.start, i, frequencies.step);
+        std::int32_t ifa = 0;
+        wgfa(guide.width, row.frequency, ifa, table.peak_power_infinity, c.zpi_infinity, c.zpv_infinity,
+             c.zvi_infinity);
+        row.wavelength = g.wl;
+        row.propagates = ifa == 0;
+        if (!row.propagates) {
+            row.guide_wavelength = row.zpi = row.zvi = row.zpv = row.loss = row.peak_power = none;
+        } else {
+            float qu = 0;
+            wglos(guide.width, row.loss, guide.height, row.frequency, qu, res, sr);
+            row.guide_wavelength = g.wg, row.zpi = g.zpi, row.zvi = g.zvi, row.zpv = g.zpv, row.peak_power = g.pf;
+            // The row at the design frequency shows the impedance asked for.
+            if (design != nullptr && row.frequency == design->frequency) {
+                switch (design->type) {
+                    case Impedance::power_current:
+                        row.zpi = design->level;
+                        break;
+                    case Impedance::voltage_current:
+                        row.zvi = design->level;
+                        break;
+                    case Impedance::power_voltage:
+                        row.zpv = design->level;
+                        break;
+                }
+            }
+        }
+        table.rows.push_back(row);
+    });
+    return table;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::int32_t checked_step_count(const char* what, Range range) {
+    require_range(what, range);
+    const std::int32_t l = sweep_count(range.start, range.stop, range.step);
+    if (l >= most_rows)
+        throw std::invalid_argument(std::string("the ") + what + " has more than 100 million rows (step " +
+                                    number(range.step) + " from " + number(range.start) + " to " +
+                                    number(range.stop) + ")");
+    return l;
+}
+
+}  // namespace detail
+
+ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies) {
+    return impedance_rows(guide, conductor, frequencies, nullptr);
+}
+
+ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies) {
+    detail::require_impedance(synthesis.type);
+    return impedance_rows(synthesis.guide, conductor, frequencies, &synthesis);
+}
+
+std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies) {
+    detail::require_guide(guide);
+    const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
+    std::vector<SensitivityRow> rows;
+    rows.reserve(std::size_t(l) + 1);
+    std::int32_t i = 0;
+    sweep(l, i, [&] {
+        const float f = sweep_value(frequencies.start, i, frequencies.step);
+        rows.push_back({f, sensitivities(guide, f)});
+    });
+    return rows;
+}
+
+std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies) {
+    detail::require_guide(guide);
+    const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
+    std::vector<ModeRow> rows;
+    std::int32_t i = 0;
+    sweep(l, i, [&] {
+        const float f = sweep_value(frequencies.start, i, frequencies.step);
+        float wl = 0, fc10 = 0;
+        const bool propagates = wgcalc::for_each_propagating_mode(
+            guide.width, guide.height, f, wl, fc10, [&](std::int32_t m, std::int32_t n, float fc, float wg) {
+                if (rows.size() == std::size_t(most_rows))
+                    throw std::invalid_argument("the mode sweep has more than 100 million rows");
+                rows.push_back({f, wl, true, {m, n, fc, wg}});
+                return true;
+            });
+        if (!propagates) rows.push_back({f, wl, false, {0, 0, fc10, none}});
+    });
+    return rows;
+}
+
+std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
+                                          float frequency, Conductor conductor) {
+    detail::require_positive(dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)",
+                             given);
+    detail::require_impedance(type);
+    detail::require_frequency(frequency);
+    detail::require_conductor(conductor);
+    // As the program does, a stop level below the start is taken as the start.
+    if (levels.stop < levels.start) levels.stop = levels.start;
+    const std::int32_t l = detail::checked_step_count("impedance sweep", levels);
+    const float res = resistivity_in_ohm_inches(conductor.resistivity);
+    const float sr = roughness_in_inches(conductor.roughness);
+    const auto& g = wgstate.wgfa1;
+    Guide guide;
+    (dimension == Synthesized::height ? guide.width : guide.height) = given;
+    std::vector<SynthesisRow> rows;
+    rows.reserve(std::size_t(l) + 1);
+    std::int32_t i = 0;
+    sweep(l, i, [&] {
+        SynthesisRow row;
+        row.level = sweep_value(levels.start, i, levels.step);
+        detail::synthesize(guide, row.fc10, dimension, type, row.level, frequency);
+        Cutoff c;
+        wgzo(guide.width, guide.height, row.fc10, c.lc10, c.zpi_infinity, c.zpv_infinity, c.zvi_infinity);
+        float pcpc = 0, qu = 0;
+        const float s = 0;
+        const std::int32_t synthesis_function = 2, option = 1;
+        wgpwr(guide.width, guide.height, pcpc, row.peak_power_infinity, s, synthesis_function, option);
+        wglos(guide.width, row.loss, guide.height, frequency, qu, res, sr);
+        std::int32_t ifa = 0;
+        wgfa(guide.width, frequency, ifa, row.peak_power_infinity, c.zpi_infinity, c.zpv_infinity,
+             c.zvi_infinity);
+        row.wavelength = g.wl, row.guide_wavelength = g.wg;
+        row.zpi = type == Impedance::power_current ? row.level : g.zpi;
+        row.zvi = type == Impedance::voltage_current ? row.level : g.zvi;
+        row.zpv = type == Impedance::power_voltage ? row.level : g.zpv;
+        row.dimension = dimension == Synthesized::height ? guide.height : guide.width;
+        rows.push_back(row);
+    });
+    return rows;
+}
+
+}  // namespace morvane

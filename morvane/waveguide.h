@@ -1,0 +1,216 @@
+#pragma once
+// morvane: the computations of the morvane waveguide calculator, callable
+// from C++. Every value is a float, equal bit for bit to what the reports of
+// the morvane program print for the same inputs (before rounding to the
+// report's digits).
+//
+// Units, as in the reports:
+//   dimensions (width A, height B, central region S) ... inches
+//   frequencies ......................................... GHz
+//   wavelengths .......................................... inches
+//   impedances ........................................... ohms
+//   resistivity .......................................... micro-ohm-cm
+//   surface roughness (RMS) .............................. micro-inches
+//   conductor loss ....................................... dB per foot
+//   peak power ........................................... kW
+//
+// The guide is air-filled and rectangular; the dominant mode is TE10.
+//
+// Contents
+//   Guide, Conductor, Impedance, Range ........ the inputs
+//   cutoff ..................................... TE10 cutoff, impedances at infinite frequency
+//   at_frequency ............................... wavelengths, impedances, peak power at f
+//   conductor_loss ............................. conductor attenuation with roughness
+//   peak_power_at_infinity, central_power_percent
+//   te_modes, tm_modes ......................... the modes that propagate at f
+//   sensitivities .............................. normalised sensitivities to A and B
+//   synthesize_height, synthesize_width ........ a dimension for a required impedance
+//   impedance_sweep, sensitivity_sweep, mode_sweep, synthesis_sweep
+//                                                the rows of the report tables
+//
+// Errors: an argument the computations cannot take (a dimension or frequency
+// that is not positive and finite, a negative resistivity, a range whose step
+// is not positive, a synthesis without a solution, an unknown conductor name)
+// throws std::invalid_argument with the reason; nothing returns a NaN for a
+// bad argument. NaN appears only where a quantity does not exist: in the
+// fields of a guide in cutoff (`propagates` is then false).
+//
+// Threads: every function may be called from several threads at once.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// What the library exports; everything else in it stays inside.
+#define MORVANE_API __attribute__((visibility("default")))
+
+namespace morvane {
+
+// ---- Inputs -----------------------------------------------------------------
+
+// Inside dimensions, inches: width A (the broad wall) and height B.
+struct Guide {
+    float width = 0;
+    float height = 0;
+};
+
+// The guide's walls: bulk resistivity (micro-ohm-cm; 0 is a lossless wall)
+// and RMS surface roughness (micro-inches).
+struct Conductor {
+    float resistivity = 0;
+    float roughness = 0;
+};
+
+// The resistivity of a conductor of the program's menu, by name (case and
+// blanks do not matter): "silver-plated" 1.6, "copper" 1.7, "gold-plated"
+// (shown as 2.5 in the menu, computed with 2.44), "6061 aluminum" (or
+// "aluminum") 4.0, "brass" 7.0, "steel" 11.8.
+MORVANE_API float resistivity_of(std::string_view conductor);
+// The roughness of a finish of the program's menu, by name: "milling" 250,
+// "extrusion" 125, "grinding" 63, "polished" 32.
+MORVANE_API float roughness_of(std::string_view finish);
+
+// The three definitions of the TE10 impedance.
+enum class Impedance : std::int32_t {
+    power_current = 1,   // Z(P,I)
+    voltage_current = 2,  // Z(V,I)
+    power_voltage = 3,    // Z(P,V)
+};
+
+// A sweep from start to stop in steps of step (positive), as the program
+// sweeps: step count l = int((stop - start) / step + 0.0001), rows i = 0 to l,
+// each value start + i * step formed afresh. A stop below the start gives no
+// rows (a frequency sweep) or one row at the start (an impedance sweep, as
+// the program takes the stop level to be the start level then).
+struct Range {
+    float start = 0;
+    float stop = 0;
+    float step = 0;
+};
+
+// ---- The guide --------------------------------------------------------------
+
+struct Cutoff {
+    float fc10 = 0;  // TE10 cutoff frequency, GHz
+    float lc10 = 0;  // TE10 cutoff wavelength (2 A), inches
+    float fc20 = 0;  // TE20 cutoff frequency (2 fc10), GHz
+    float zpi_infinity = 0, zvi_infinity = 0, zpv_infinity = 0;  // impedances as f grows without bound, ohms
+};
+MORVANE_API Cutoff cutoff(Guide guide);
+
+struct AtFrequency {
+    bool propagates = false;   // f above the TE10 cutoff
+    float wavelength = 0;      // free space, inches
+    float guide_wavelength = 0;  // inches; NaN in cutoff
+    float zpi = 0, zvi = 0, zpv = 0;  // ohms; NaN in cutoff
+    float peak_power = 0;      // kW, at a breakdown field of 36830 V/inch; NaN in cutoff
+};
+MORVANE_API AtFrequency at_frequency(Guide guide, float frequency);
+
+// Conductor attenuation of TE10, dB per foot; NaN when the guide is in cutoff.
+MORVANE_API float conductor_loss(Guide guide, float frequency, Conductor conductor);
+
+// Peak power capacity as f grows without bound, kW.
+MORVANE_API float peak_power_at_infinity(Guide guide);
+// The share of the power (percent) inside a centred strip of width S across
+// the broad wall; 0 < S < A.
+MORVANE_API float central_power_percent(Guide guide, float central_width);
+
+struct Mode {
+    std::int32_t m = 0, n = 0;
+    float cutoff_frequency = 0;  // GHz
+    float guide_wavelength = 0;  // inches
+};
+// The TE(m,n) modes that propagate at f, in the order of the mode report:
+// TE10, the TE(m,0) upwards, then for each m = 0, 1, ... the modes with
+// n >= 1. Empty in cutoff. At any frequency (the program limits its sweeps to
+// below the TE20 cutoff; code is not bound by that); at most 10 million modes.
+MORVANE_API std::vector<Mode> te_modes(Guide guide, float frequency);
+// The TM(m,n) modes (m, n >= 1) that propagate at f, in the same order; each
+// has the cutoff and guide wavelength of TE(m,n).
+MORVANE_API std::vector<Mode> tm_modes(Guide guide, float frequency);
+
+struct Sensitivities {
+    bool propagates = false;
+    float wavelength = 0, guide_wavelength = 0;  // inches; guide wavelength NaN in cutoff
+    // Relative change per relative change of a dimension; NaN in cutoff.
+    float impedance_to_width = 0;         // S(Zo, A)
+    float impedance_to_height = 0;        // S(Zo, B), exactly 1
+    float guide_wavelength_to_width = 0;  // S(WG, A)
+    float phase_to_width = 0;             // S(insertion phase, A)
+};
+MORVANE_API Sensitivities sensitivities(Guide guide, float frequency);
+
+// ---- Synthesis --------------------------------------------------------------
+
+// A guide whose `type` impedance is `level` ohms at `frequency`, with the
+// other dimension given.
+struct Synthesis {
+    Guide guide;
+    float fc10 = 0;  // GHz, of the synthesized guide
+    Impedance type = Impedance::power_current;
+    float level = 0;
+    float frequency = 0;
+};
+// The height for a given width; no solution when the frequency is at or
+// below the TE10 cutoff of that width.
+MORVANE_API Synthesis synthesize_height(float width, Impedance type, float level, float frequency);
+// The width for a given height.
+MORVANE_API Synthesis synthesize_width(float height, Impedance type, float level, float frequency);
+
+// ---- The report tables ------------------------------------------------------
+
+// A row of the impedance table (analysis option 1, synthesis option 2).
+struct ImpedanceRow {
+    float frequency = 0;
+    bool propagates = false;
+    float wavelength = 0, guide_wavelength = 0;  // guide wavelength and all below NaN in cutoff
+    float zpi = 0, zvi = 0, zpv = 0;
+    float loss = 0;        // dB per foot
+    float peak_power = 0;  // kW
+};
+struct ImpedanceTable {
+    Cutoff cutoff;  // fc10, and the impedances of the Infinity row
+    float peak_power_infinity = 0;
+    std::vector<ImpedanceRow> rows;
+};
+MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies);
+// The table of a synthesized guide: the row at the design frequency shows the
+// level asked for as its `type` impedance, as the report does.
+MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies);
+
+// A row of the sensitivity table (analysis option 2, synthesis option 3).
+struct SensitivityRow {
+    float frequency = 0;
+    Sensitivities values;
+};
+MORVANE_API std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies);
+
+// A row of the mode table (analysis option 3): one per propagating mode, or
+// one with propagates false (m = n = 0, the TE10 cutoff as cutoff_frequency,
+// guide wavelength NaN) for a frequency where none propagates.
+struct ModeRow {
+    float frequency = 0;
+    float wavelength = 0;
+    bool propagates = false;
+    Mode mode;
+};
+MORVANE_API std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies);
+
+// A row of the synthesis table (synthesis option 1): the guide for one level.
+struct SynthesisRow {
+    float level = 0;
+    float fc10 = 0;
+    float wavelength = 0, guide_wavelength = 0;  // at the design frequency
+    float dimension = 0;                          // the synthesized height or width, inches
+    float zpi = 0, zvi = 0, zpv = 0;              // the `type` one is the level asked for
+    float loss = 0;                               // dB per foot
+    float peak_power_infinity = 0;                // kW
+};
+enum class Synthesized { height, width };
+// Levels swept at one design frequency; `given` is the width when the height
+// is synthesized, and the height when the width is.
+MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
+                                          float frequency, Conductor conductor);
+
+}  // namespace morvane

@@ -1,0 +1,489 @@
+// import morvane: the computations of the morvane waveguide calculator for
+// Python, through libmorvane. Values are float32, equal to the reports'.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "morvane/waveguide.h"
+
+namespace py = pybind11;
+using namespace pybind11::literals;
+
+namespace {
+
+using FloatArray = py::array_t<float, py::array::c_style | py::array::forcecast>;
+
+// A number or an array of numbers of any shape, as float32.
+struct Numbers {
+    bool scalar = true;
+    float value = 0;
+    FloatArray array;
+
+    std::size_t size() const { return scalar ? 1 : std::size_t(array.size()); }
+    float operator[](std::size_t k) const { return scalar ? value : array.data()[k]; }
+    std::vector<py::ssize_t> shape() const { return {array.shape(), array.shape() + array.ndim()}; }
+};
+
+Numbers numbers(const py::handle& given, const char* name) {
+    Numbers out;
+    if (py::isinstance<py::float_>(given) || py::isinstance<py::int_>(given)) {
+        out.value = given.cast<float>();
+        return out;
+    }
+    out.array = FloatArray::ensure(given);
+    if (!out.array) throw py::type_error(std::string(name) + " must be a number or an array of numbers");
+    if (out.array.ndim() == 0) {
+        out.value = *out.array.data();
+        return out;
+    }
+    out.scalar = false;
+    return out;
+}
+
+// Named results, one per input number: plain values for a number, arrays of
+// the input's shape for an array.
+class Results {
+public:
+    Results(const Numbers& in, std::initializer_list<const char*> floats, std::initializer_list<const char*> flags = {})
+        : in_(in), float_names_(floats), flag_names_(flags) {
+        for (std::size_t k = 0; k < float_names_.size(); ++k) floats_.emplace_back(in.size());
+        for (std::size_t k = 0; k < flag_names_.size(); ++k) flags_.emplace_back(in.size());
+    }
+    float* floats(std::size_t k) { return floats_[k].data(); }
+    void flag(std::size_t k, std::size_t at, bool value) { flags_[k][at] = value; }
+
+    py::dict dict() const {
+        py::dict out;
+        for (std::size_t k = 0; k < float_names_.size(); ++k) out[float_names_[k]] = pack(floats_[k]);
+        for (std::size_t k = 0; k < flag_names_.size(); ++k) {
+            if (in_.scalar) {
+                out[flag_names_[k]] = bool(flags_[k][0]);
+            } else {
+                py::array_t<bool> a(in_.shape());
+                std::copy(flags_[k].begin(), flags_[k].end(), a.mutable_data());
+                out[flag_names_[k]] = a;
+            }
+        }
+        return out;
+    }
+    py::object pack(const std::vector<float>& values) const {
+        if (in_.scalar) return py::float_(double(values[0]));
+        py::array_t<float> a(in_.shape());
+        std::copy(values.begin(), values.end(), a.mutable_data());
+        return a;
+    }
+    py::object single() const { return pack(floats_[0]); }
+
+private:
+    const Numbers& in_;
+    std::vector<const char*> float_names_, flag_names_;
+    std::vector<std::vector<float>> floats_;
+    std::vector<std::vector<bool>> flags_;
+};
+
+morvane::Impedance impedance_named(const std::string& name) {
+    std::string key;
+    for (char ch : name)
+        if (ch != ' ') key += char(std::tolower(static_cast<unsigned char>(ch)));
+    if (key == "z(p,i)" || key == "zpi") return morvane::Impedance::power_current;
+    if (key == "z(v,i)" || key == "zvi") return morvane::Impedance::voltage_current;
+    if (key == "z(p,v)" || key == "zpv") return morvane::Impedance::power_voltage;
+    throw py::value_error("no impedance type is called \"" + name + "\"; known: Z(P,I), Z(V,I), Z(P,V)");
+}
+
+const char* impedance_label(morvane::Impedance type) {
+    switch (type) {
+        case morvane::Impedance::power_current:
+            return "Z(P,I)";
+        case morvane::Impedance::voltage_current:
+            return "Z(V,I)";
+        case morvane::Impedance::power_voltage:
+            break;
+    }
+    return "Z(P,V)";
+}
+
+// A resistivity or roughness given as a number or by the menu's name.
+float resistivity(const py::handle& given) {
+    if (py::isinstance<py::str>(given)) return morvane::resistivity_of(given.cast<std::string>());
+    return given.cast<float>();
+}
+float roughness(const py::handle& given) {
+    if (py::isinstance<py::str>(given)) return morvane::roughness_of(given.cast<std::string>());
+    return given.cast<float>();
+}
+morvane::Conductor conductor(const py::handle& res, const py::handle& sr) {
+    return {resistivity(res), roughness(sr)};
+}
+
+// Runs `each(k)` for every input number with the interpreter free.
+template <typename Each>
+void for_each_number(const Numbers& in, Each each) {
+    py::gil_scoped_release free;
+    for (std::size_t k = 0; k < in.size(); ++k) each(k);
+}
+
+template <typename T>
+py::array_t<T> column(const std::vector<T>& values) {
+    py::array_t<T> a(py::ssize_t(values.size()));
+    std::copy(values.begin(), values.end(), a.mutable_data());
+    return a;
+}
+
+// A table as a dict of named columns: pandas.DataFrame(table) takes it as it is.
+class Table {
+public:
+    explicit Table(std::size_t rows) : rows_(rows) {}
+    float* floats(const char* name) { return add(float_columns_, name); }
+    bool* flags(const char* name) { return add(flag_columns_, name); }
+    std::int32_t* ints(const char* name) { return add(int_columns_, name); }
+    py::dict dict() const {
+        py::dict out;
+        for (const auto& [name, values] : order_) out[name] = values;
+        return out;
+    }
+
+private:
+    template <typename T>
+    T* add(std::vector<py::array_t<T>>& where, const char* name) {
+        where.emplace_back(py::ssize_t(rows_));
+        order_.emplace_back(name, where.back());
+        return where.back().mutable_data();
+    }
+    std::size_t rows_;
+    std::vector<py::array_t<float>> float_columns_;
+    std::vector<py::array_t<bool>> flag_columns_;
+    std::vector<py::array_t<std::int32_t>> int_columns_;
+    std::vector<std::pair<const char*, py::object>> order_;
+};
+
+py::dict synthesis_dict(const morvane::Synthesis& s) {
+    return py::dict("a_in"_a = double(s.guide.width), "b_in"_a = double(s.guide.height),
+                    "fc10_GHz"_a = double(s.fc10), "impedance"_a = impedance_label(s.type),
+                    "level_ohm"_a = double(s.level), "f_GHz"_a = double(s.frequency));
+}
+
+py::dict impedance_table(const morvane::ImpedanceTable& t) {
+    Table out(t.rows.size());
+    float* f = out.floats("f_GHz");
+    bool* propagates = out.flags("propagates");
+    float *wl = out.floats("wl_in"), *wg = out.floats("wg_in"), *zpi = out.floats("zpi_ohm"),
+          *zvi = out.floats("zvi_ohm"), *zpv = out.floats("zpv_ohm"), *loss = out.floats("loss_dB_per_ft"),
+          *power = out.floats("power_kW");
+    for (std::size_t k = 0; k < t.rows.size(); ++k) {
+        const auto& r = t.rows[k];
+        f[k] = r.frequency, propagates[k] = r.propagates, wl[k] = r.wavelength, wg[k] = r.guide_wavelength;
+        zpi[k] = r.zpi, zvi[k] = r.zvi, zpv[k] = r.zpv, loss[k] = r.loss, power[k] = r.peak_power;
+    }
+    return out.dict();
+}
+
+morvane::Range range(float start, float stop, float step) { return {start, stop, step}; }
+
+morvane::Synthesis synthesis_from(const py::dict& given) {
+    morvane::Synthesis s;
+    try {
+        s.guide = {given["a_in"].cast<float>(), given["b_in"].cast<float>()};
+        s.fc10 = given["fc10_GHz"].cast<float>();
+        s.type = impedance_named(given["impedance"].cast<std::string>());
+        s.level = given["level_ohm"].cast<float>();
+        s.frequency = given["f_GHz"].cast<float>();
+    } catch (const py::error_already_set&) {
+        throw py::value_error("synthesis must be the dict of synthesize_height or synthesize_width");
+    }
+    return s;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(morvane, m) {
+    m.doc() = R"doc(Rectangular-waveguide computations of the morvane calculator.
+
+Every value equals, as a float32, what the morvane program's reports print for
+the same inputs. Units are those of the reports:
+
+  width (A), height (B), central region (S), wavelengths ... inches
+  frequencies .............................................. GHz
+  impedances ............................................... ohms
+  resistivity .............................................. micro-ohm-cm
+                                                             (or a name: silver-plated, copper,
+                                                             gold-plated, 6061 aluminum, brass, steel)
+  surface roughness (RMS) .................................. micro-inches
+                                                             (or a finish: milling, extrusion,
+                                                             grinding, polished)
+  conductor loss ........................................... dB per foot
+  peak power ............................................... kW
+
+The guide is air-filled; the dominant mode is TE10. Impedance types are
+"Z(P,I)", "Z(V,I)" and "Z(P,V)" (or "zpi", "zvi", "zpv").
+
+Frequencies (and impedance levels of a synthesis) may be numbers or numpy
+arrays of any shape: an array gives float32 arrays of that shape, equal
+element by element to the results for each number. Results are dicts of named
+values whose names carry their units; a sweep gives a dict of equal-length
+columns that pandas.DataFrame and matplotlib take as they are.
+
+Quantities that do not exist in cutoff (a frequency at or below the TE10
+cutoff) are NaN there, with "propagates" False. An argument the computations
+cannot take (a dimension or frequency that is not positive and finite, a
+synthesis without a solution, an unknown name) raises ValueError with the
+reason.)doc";
+    m.attr("__version__") = MORVANE_VERSION;
+
+    m.def(
+        "cutoff",
+        [](float width, float height) {
+            const auto c = morvane::cutoff({width, height});
+            return py::dict("fc10_GHz"_a = double(c.fc10), "lc10_in"_a = double(c.lc10),
+                            "fc20_GHz"_a = double(c.fc20), "zpi_inf_ohm"_a = double(c.zpi_infinity),
+                            "zvi_inf_ohm"_a = double(c.zvi_infinity), "zpv_inf_ohm"_a = double(c.zpv_infinity));
+        },
+        "width"_a, "height"_a,
+        R"doc(TE10 cutoff of a guide A x B (inches): fc10_GHz, lc10_in (2 A), fc20_GHz (2 fc10), and
+the three impedances as the frequency grows without bound: zpi_inf_ohm, zvi_inf_ohm, zpv_inf_ohm.)doc");
+
+    m.def(
+        "at_frequency",
+        [](float width, float height, const py::object& frequency) {
+            const Numbers f = numbers(frequency, "frequency");
+            Results out(f, {"wl_in", "wg_in", "zpi_ohm", "zvi_ohm", "zpv_ohm", "power_kW"}, {"propagates"});
+            for_each_number(f, [&](std::size_t k) {
+                const auto r = morvane::at_frequency({width, height}, f[k]);
+                out.floats(0)[k] = r.wavelength, out.floats(1)[k] = r.guide_wavelength;
+                out.floats(2)[k] = r.zpi, out.floats(3)[k] = r.zvi, out.floats(4)[k] = r.zpv;
+                out.floats(5)[k] = r.peak_power, out.flag(0, k, r.propagates);
+            });
+            return out.dict();
+        },
+        "width"_a, "height"_a, "frequency"_a,
+        R"doc(The TE10 quantities of a guide A x B (inches) at frequency (GHz): propagates, wl_in (free
+space), wg_in (guide wavelength), zpi_ohm, zvi_ohm, zpv_ohm, and power_kW, the peak power at a
+breakdown field of 36830 V/inch.)doc");
+
+    m.def(
+        "conductor_loss",
+        [](float width, float height, const py::object& frequency, const py::object& resistivity_,
+           const py::object& roughness_) {
+            const Numbers f = numbers(frequency, "frequency");
+            const morvane::Conductor wall = conductor(resistivity_, roughness_);
+            Results out(f, {"loss"});
+            for_each_number(f, [&](std::size_t k) {
+                out.floats(0)[k] = morvane::conductor_loss({width, height}, f[k], wall);
+            });
+            return out.single();
+        },
+        "width"_a, "height"_a, "frequency"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
+        R"doc(Conductor loss of TE10 in dB per foot at frequency (GHz), with the surface resistance raised
+for the RMS roughness. resistivity in micro-ohm-cm or a conductor's name (the program's starred
+default: 6061 aluminum), roughness in micro-inches or a finish's name (default 1 micro-inch).
+NaN in cutoff.)doc");
+
+    m.def(
+        "peak_power_at_infinity",
+        [](float width, float height) { return double(morvane::peak_power_at_infinity({width, height})); },
+        "width"_a, "height"_a, "Peak power capacity (kW) as the frequency grows without bound.");
+
+    m.def(
+        "central_power_percent",
+        [](float width, float height, float s) {
+            return double(morvane::central_power_percent({width, height}, s));
+        },
+        "width"_a, "height"_a, "s"_a,
+        "The share (percent) of the power inside a centred strip of width s (inches, 0 < s < width).");
+
+    auto modes = [](bool tm) {
+        return [tm](float width, float height, float frequency) {
+            const auto list = tm ? morvane::tm_modes({width, height}, frequency)
+                                 : morvane::te_modes({width, height}, frequency);
+            Table out(list.size());
+            std::int32_t *m_ = out.ints("m"), *n_ = out.ints("n");
+            float *fc = out.floats("fc_GHz"), *wg = out.floats("wg_in");
+            for (std::size_t k = 0; k < list.size(); ++k)
+                m_[k] = list[k].m, n_[k] = list[k].n, fc[k] = list[k].cutoff_frequency, wg[k] = list[k].guide_wavelength;
+            return out.dict();
+        };
+    };
+    m.def("te_modes", modes(false), "width"_a, "height"_a, "frequency"_a,
+          R"doc(The TE(m,n) modes that propagate at frequency (GHz), in the order of the mode report: TE10,
+the TE(m,0) upwards, then for m = 0, 1, ... the modes with n >= 1. Columns m, n, fc_GHz (cutoff)
+and wg_in (guide wavelength). Any frequency: the program's limit below the TE20 cutoff does not
+apply here.)doc");
+    m.def("tm_modes", modes(true), "width"_a, "height"_a, "frequency"_a,
+          R"doc(The TM(m,n) modes (m, n >= 1) that propagate at frequency (GHz), in the same order as te_modes;
+each has the cutoff and guide wavelength of TE(m,n).)doc");
+
+    m.def(
+        "sensitivities",
+        [](float width, float height, const py::object& frequency) {
+            const Numbers f = numbers(frequency, "frequency");
+            Results out(f, {"wl_in", "wg_in", "s_zo_a", "s_zo_b", "s_wg_a", "s_phase_a"}, {"propagates"});
+            for_each_number(f, [&](std::size_t k) {
+                const auto r = morvane::sensitivities({width, height}, f[k]);
+                out.floats(0)[k] = r.wavelength, out.floats(1)[k] = r.guide_wavelength;
+                out.floats(2)[k] = r.impedance_to_width, out.floats(3)[k] = r.impedance_to_height;
+                out.floats(4)[k] = r.guide_wavelength_to_width, out.floats(5)[k] = r.phase_to_width;
+                out.flag(0, k, r.propagates);
+            });
+            return out.dict();
+        },
+        "width"_a, "height"_a, "frequency"_a,
+        R"doc(Normalised sensitivities (relative change per relative change of a dimension) at
+frequency (GHz): s_zo_a and s_zo_b (impedance to A and B), s_wg_a (guide wavelength to A),
+s_phase_a (insertion phase to A), with wl_in, wg_in and propagates.)doc");
+
+    auto synthesize = [](bool height) {
+        return [height](float given, const std::string& impedance, const py::object& level, float frequency) {
+            const Numbers z = numbers(level, "level");
+            const morvane::Impedance type = impedance_named(impedance);
+            if (z.scalar)
+                return py::object(synthesis_dict(height ? morvane::synthesize_height(given, type, z.value, frequency)
+                                                        : morvane::synthesize_width(given, type, z.value, frequency)));
+            Results out(z, {"a_in", "b_in", "fc10_GHz"});
+            for_each_number(z, [&](std::size_t k) {
+                const auto s = height ? morvane::synthesize_height(given, type, z[k], frequency)
+                                      : morvane::synthesize_width(given, type, z[k], frequency);
+                out.floats(0)[k] = s.guide.width, out.floats(1)[k] = s.guide.height, out.floats(2)[k] = s.fc10;
+            });
+            py::dict d = out.dict();
+            d["impedance"] = impedance_label(type);
+            d["level_ohm"] = z.array;
+            d["f_GHz"] = double(frequency);
+            return py::object(d);
+        };
+    };
+    m.def("synthesize_height", synthesize(true), "width"_a, "impedance"_a, "level"_a, "frequency"_a,
+          R"doc(The height B (inches) of a guide of the given width whose impedance of the given type is
+level ohms at frequency (GHz): a_in, b_in, fc10_GHz, impedance, level_ohm, f_GHz. level may be an
+array. ValueError when the frequency is at or below the TE10 cutoff of the width.)doc");
+    m.def("synthesize_width", synthesize(false), "height"_a, "impedance"_a, "level"_a, "frequency"_a,
+          R"doc(The width A (inches) of a guide of the given height whose impedance of the given type is
+level ohms at frequency (GHz); the same results as synthesize_height.)doc");
+
+    m.def(
+        "impedance_sweep",
+        [](float width, float height, float start, float stop, float step, const py::object& res,
+           const py::object& sr) {
+            const auto wall = conductor(res, sr);
+            morvane::ImpedanceTable t;
+            {
+                py::gil_scoped_release free;
+                t = morvane::impedance_sweep({width, height}, wall, range(start, stop, step));
+            }
+            return impedance_table(t);
+        },
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
+        "roughness"_a = 1.0f,
+        R"doc(The rows of the impedance analysis from start to stop in steps of step (GHz), as the program
+sweeps (each frequency start + i * step formed afresh): f_GHz, propagates, wl_in, wg_in, zpi_ohm,
+zvi_ohm, zpv_ohm, loss_dB_per_ft, power_kW. The Infinity row is cutoff() and
+peak_power_at_infinity().)doc");
+
+    m.def(
+        "synthesis_frequency_sweep",
+        [](const py::dict& synthesis, float start, float stop, float step, const py::object& res,
+           const py::object& sr) {
+            const auto design = synthesis_from(synthesis);
+            const auto wall = conductor(res, sr);
+            morvane::ImpedanceTable t;
+            {
+                py::gil_scoped_release free;
+                t = morvane::synthesis_frequency_sweep(design, wall, range(start, stop, step));
+            }
+            return impedance_table(t);
+        },
+        "synthesis"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
+        R"doc(The impedance table of a synthesized guide (the dict of synthesize_height or
+synthesize_width, for one level): the columns of impedance_sweep; the row at the design frequency
+shows the level asked for, as the report does.)doc");
+
+    m.def(
+        "sensitivity_sweep",
+        [](float width, float height, float start, float stop, float step) {
+            std::vector<morvane::SensitivityRow> rows;
+            {
+                py::gil_scoped_release free;
+                rows = morvane::sensitivity_sweep({width, height}, range(start, stop, step));
+            }
+            Table out(rows.size());
+            float* f = out.floats("f_GHz");
+            bool* propagates = out.flags("propagates");
+            float *wl = out.floats("wl_in"), *wg = out.floats("wg_in"), *zoa = out.floats("s_zo_a"),
+                  *zob = out.floats("s_zo_b"), *wga = out.floats("s_wg_a"), *pha = out.floats("s_phase_a");
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                const auto& v = rows[k].values;
+                f[k] = rows[k].frequency, propagates[k] = v.propagates, wl[k] = v.wavelength;
+                wg[k] = v.guide_wavelength, zoa[k] = v.impedance_to_width, zob[k] = v.impedance_to_height;
+                wga[k] = v.guide_wavelength_to_width, pha[k] = v.phase_to_width;
+            }
+            return out.dict();
+        },
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a,
+        R"doc(The rows of the sensitivity analysis from start to stop in steps of step (GHz): f_GHz,
+propagates, wl_in, wg_in, s_zo_a, s_zo_b, s_wg_a, s_phase_a.)doc");
+
+    m.def(
+        "mode_sweep",
+        [](float width, float height, float start, float stop, float step) {
+            std::vector<morvane::ModeRow> rows;
+            {
+                py::gil_scoped_release free;
+                rows = morvane::mode_sweep({width, height}, range(start, stop, step));
+            }
+            Table out(rows.size());
+            float *f = out.floats("f_GHz"), *wl = out.floats("wl_in");
+            bool* propagates = out.flags("propagates");
+            std::int32_t *m_ = out.ints("m"), *n_ = out.ints("n");
+            float *fc = out.floats("fc_GHz"), *wg = out.floats("wg_in");
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                const auto& r = rows[k];
+                f[k] = r.frequency, wl[k] = r.wavelength, propagates[k] = r.propagates;
+                m_[k] = r.mode.m, n_[k] = r.mode.n, fc[k] = r.mode.cutoff_frequency, wg[k] = r.mode.guide_wavelength;
+            }
+            return out.dict();
+        },
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a,
+        R"doc(The rows of the mode analysis from start to stop in steps of step (GHz): one row per
+propagating TE(m,n) mode (f_GHz, wl_in, propagates, m, n, fc_GHz, wg_in), and for a frequency where
+none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as fc_GHz.)doc");
+
+    m.def(
+        "synthesis_sweep",
+        [](float given, const std::string& dimension, const std::string& impedance, float start, float stop,
+           float step, float frequency, const py::object& res, const py::object& sr) {
+            if (dimension != "height" && dimension != "width")
+                throw py::value_error("dimension must be \"height\" or \"width\", not \"" + dimension + "\"");
+            const bool height = dimension == "height";
+            const auto type = impedance_named(impedance);
+            const auto wall = conductor(res, sr);
+            std::vector<morvane::SynthesisRow> rows;
+            {
+                py::gil_scoped_release free;
+                rows = morvane::synthesis_sweep(height ? morvane::Synthesized::height : morvane::Synthesized::width,
+                                                given, type, range(start, stop, step), frequency, wall);
+            }
+            Table out(rows.size());
+            float *level = out.floats("level_ohm"), *fc10 = out.floats("fc10_GHz"), *wl = out.floats("wl_in"),
+                  *wg = out.floats("wg_in"), *dim = out.floats(height ? "b_in" : "a_in"),
+                  *zpi = out.floats("zpi_ohm"), *zvi = out.floats("zvi_ohm"), *zpv = out.floats("zpv_ohm"),
+                  *loss = out.floats("loss_dB_per_ft"), *power = out.floats("power_inf_kW");
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                const auto& r = rows[k];
+                level[k] = r.level, fc10[k] = r.fc10, wl[k] = r.wavelength, wg[k] = r.guide_wavelength;
+                dim[k] = r.dimension, zpi[k] = r.zpi, zvi[k] = r.zvi, zpv[k] = r.zpv, loss[k] = r.loss;
+                power[k] = r.peak_power_infinity;
+            }
+            return out.dict();
+        },
+        "given"_a, "dimension"_a, "impedance"_a, "start"_a, "stop"_a, "step"_a, "frequency"_a,
+        "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
+        R"doc(The rows of the synthesis versus impedances: dimension "height" (given is the width) or
+"width" (given is the height), one guide per level from start to stop in steps of step (ohms) at
+frequency (GHz): level_ohm, fc10_GHz, wl_in, wg_in, b_in or a_in (the synthesized dimension),
+zpi_ohm, zvi_ohm, zpv_ohm, loss_dB_per_ft, power_inf_kW. As the program does, a stop below the
+start is taken as the start.)doc");
+}
