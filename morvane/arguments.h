@@ -31,11 +31,13 @@ inline void require_frequency(float frequency) { require_positive("the frequency
 
 inline void require_conductor(Conductor conductor) {
     if (!(conductor.resistivity >= 0.0f) || std::isinf(conductor.resistivity))
-        throw std::invalid_argument("the resistivity (micro-ohm-cm) must be zero or positive and finite, not " +
-                                    number(conductor.resistivity));
+        throw std::invalid_argument(
+            "the resistivity (micro-ohm-cm) must be zero or positive and finite, not " +
+            number(conductor.resistivity));
     if (!(conductor.roughness >= 0.0f) || std::isinf(conductor.roughness))
-        throw std::invalid_argument("the surface roughness (micro-inches) must be zero or positive and finite, not " +
-                                    number(conductor.roughness));
+        throw std::invalid_argument(
+            "the surface roughness (micro-inches) must be zero or positive and finite, not " +
+            number(conductor.roughness));
 }
 
 inline void require_impedance(Impedance type) {
@@ -50,6 +52,7 @@ std::int32_t checked_step_count(const char* what, Range range);
 
 // wgab for one level into `guide` and `fc10`; refuses a dimension that is
 // not positive and finite (a synthesis without a solution).
-void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level, float frequency);
+void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level,
+                float frequency);
 
 }  // namespace morvane::detail

@@ -24,7 +24,8 @@ struct Named {
     float value;
 };
 
-float look_up(std::string_view name, std::initializer_list<Named> table, const char* what, const char* known) {
+float look_up(std::string_view name, std::initializer_list<Named> table, const char* what,
+              const char* known) {
     const std::string wanted = key(name);
     for (const Named& entry : table)
         if (wanted == entry.key) return entry.value;

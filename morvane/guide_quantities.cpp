@@ -80,8 +80,8 @@ Sensitivities sensitivities(Guide guide, float frequency) {
           out.impedance_to_width, out.impedance_to_height, out.guide_wavelength, out.wavelength);
     out.propagates = ifa == 0;
     if (!out.propagates)
-        out.guide_wavelength = out.impedance_to_width = out.impedance_to_height = out.guide_wavelength_to_width =
-            out.phase_to_width = none;
+        out.guide_wavelength = out.impedance_to_width = out.impedance_to_height =
+            out.guide_wavelength_to_width = out.phase_to_width = none;
     return out;
 }
 

@@ -49,7 +49,8 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
         } else {
             float qu = 0;
             wglos(guide.width, row.loss, guide.height, row.frequency, qu, res, sr);
-            row.guide_wavelength = g.wg, row.zpi = g.zpi, row.zvi = g.zvi, row.zpv = g.zpv, row.peak_power = g.pf;
+            row.guide_wavelength = g.wg, row.zpi = g.zpi, row.zvi = g.zvi, row.zpv = g.zpv,
+            row.peak_power = g.pf;
             // The row at the design frequency shows the impedance asked for.
             if (design != nullptr && row.frequency == design->frequency) {
                 switch (design->type) {
@@ -130,8 +131,8 @@ std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies) {
 
 std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
                                           float frequency, Conductor conductor) {
-    detail::require_positive(dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)",
-                             given);
+    detail::require_positive(
+        dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)", given);
     detail::require_impedance(type);
     detail::require_frequency(frequency);
     detail::require_conductor(conductor);

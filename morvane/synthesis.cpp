@@ -8,17 +8,18 @@ namespace detail {
 
 // wgab for one level, with the dimension it gives checked: a height
 // synthesis has no solution at or below the TE10 cutoff of the given width.
-void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level, float frequency) {
+void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level,
+                float frequency) {
     const std::int32_t iab = dimension == Synthesized::height ? 1 : 2;
     const auto iz = static_cast<std::int32_t>(type);
     wgab(guide.width, guide.height, frequency, fc10, iab, iz, level);
     const float made = dimension == Synthesized::height ? guide.height : guide.width;
     if (made > 0.0f && !std::isinf(made)) return;
     if (dimension == Synthesized::height)
-        throw std::invalid_argument("no height gives " + number(level) + " ohms at " + number(frequency) +
-                                    " GHz: a guide " + number(guide.width) +
-                                    " inches wide is cut off there (TE10 cutoff " +
-                                    number(float(double(wgconst::c) / (double(guide.width) + double(guide.width)))) + " GHz)");
+        throw std::invalid_argument(
+            "no height gives " + number(level) + " ohms at " + number(frequency) + " GHz: a guide " +
+            number(guide.width) + " inches wide is cut off there (TE10 cutoff " +
+            number(float(double(wgconst::c) / (double(guide.width) + double(guide.width)))) + " GHz)");
     throw std::invalid_argument("no width gives " + number(level) + " ohms at " + number(frequency) +
                                 " GHz with a height of " + number(guide.height) + " inches");
 }
@@ -28,8 +29,8 @@ void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type
 namespace {
 
 Synthesis synthesis(Synthesized dimension, float given, Impedance type, float level, float frequency) {
-    detail::require_positive(dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)",
-                             given);
+    detail::require_positive(
+        dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)", given);
     detail::require_impedance(type);
     detail::require_positive("the impedance level (ohms)", level);
     detail::require_frequency(frequency);

@@ -72,7 +72,7 @@ MORVANE_API float roughness_of(std::string_view finish);
 
 // The three definitions of the TE10 impedance.
 enum class Impedance : std::int32_t {
-    power_current = 1,   // Z(P,I)
+    power_current = 1,    // Z(P,I)
     voltage_current = 2,  // Z(V,I)
     power_voltage = 3,    // Z(P,V)
 };
@@ -91,19 +91,19 @@ struct Range {
 // ---- The guide --------------------------------------------------------------
 
 struct Cutoff {
-    float fc10 = 0;  // TE10 cutoff frequency, GHz
-    float lc10 = 0;  // TE10 cutoff wavelength (2 A), inches
-    float fc20 = 0;  // TE20 cutoff frequency (2 fc10), GHz
+    float fc10 = 0;                                              // TE10 cutoff frequency, GHz
+    float lc10 = 0;                                              // TE10 cutoff wavelength (2 A), inches
+    float fc20 = 0;                                              // TE20 cutoff frequency (2 fc10), GHz
     float zpi_infinity = 0, zvi_infinity = 0, zpv_infinity = 0;  // impedances as f grows without bound, ohms
 };
 MORVANE_API Cutoff cutoff(Guide guide);
 
 struct AtFrequency {
-    bool propagates = false;   // f above the TE10 cutoff
-    float wavelength = 0;      // free space, inches
-    float guide_wavelength = 0;  // inches; NaN in cutoff
+    bool propagates = false;          // f above the TE10 cutoff
+    float wavelength = 0;             // free space, inches
+    float guide_wavelength = 0;       // inches; NaN in cutoff
     float zpi = 0, zvi = 0, zpv = 0;  // ohms; NaN in cutoff
-    float peak_power = 0;      // kW, at a breakdown field of 36830 V/inch; NaN in cutoff
+    float peak_power = 0;             // kW, at a breakdown field of 36830 V/inch; NaN in cutoff
 };
 MORVANE_API AtFrequency at_frequency(Guide guide, float frequency);
 
@@ -177,7 +177,8 @@ struct ImpedanceTable {
 MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies);
 // The table of a synthesized guide: the row at the design frequency shows the
 // level asked for as its `type` impedance, as the report does.
-MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies);
+MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor,
+                                                     Range frequencies);
 
 // A row of the sensitivity table (analysis option 2, synthesis option 3).
 struct SensitivityRow {
@@ -202,15 +203,15 @@ struct SynthesisRow {
     float level = 0;
     float fc10 = 0;
     float wavelength = 0, guide_wavelength = 0;  // at the design frequency
-    float dimension = 0;                          // the synthesized height or width, inches
-    float zpi = 0, zvi = 0, zpv = 0;              // the `type` one is the level asked for
-    float loss = 0;                               // dB per foot
-    float peak_power_infinity = 0;                // kW
+    float dimension = 0;                         // the synthesized height or width, inches
+    float zpi = 0, zvi = 0, zpv = 0;             // the `type` one is the level asked for
+    float loss = 0;                              // dB per foot
+    float peak_power_infinity = 0;               // kW
 };
 enum class Synthesized { height, width };
 // Levels swept at one design frequency; `given` is the width when the height
 // is synthesized, and the height when the width is.
-MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
-                                          float frequency, Conductor conductor);
+MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type,
+                                                      Range levels, float frequency, Conductor conductor);
 
 }  // namespace morvane

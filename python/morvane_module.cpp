@@ -49,7 +49,8 @@ Numbers numbers(const py::handle& given, const char* name) {
 // the input's shape for an array.
 class Results {
 public:
-    Results(const Numbers& in, std::initializer_list<const char*> floats, std::initializer_list<const char*> flags = {})
+    Results(const Numbers& in, std::initializer_list<const char*> floats,
+            std::initializer_list<const char*> flags = {})
         : in_(in), float_names_(floats), flag_names_(flags) {
         for (std::size_t k = 0; k < float_names_.size(); ++k) floats_.emplace_back(in.size());
         for (std::size_t k = 0; k < flag_names_.size(); ++k) flags_.emplace_back(in.size());
@@ -241,7 +242,8 @@ reason.)doc";
             const auto c = morvane::cutoff({width, height});
             return py::dict("fc10_GHz"_a = double(c.fc10), "lc10_in"_a = double(c.lc10),
                             "fc20_GHz"_a = double(c.fc20), "zpi_inf_ohm"_a = double(c.zpi_infinity),
-                            "zvi_inf_ohm"_a = double(c.zvi_infinity), "zpv_inf_ohm"_a = double(c.zpv_infinity));
+                            "zvi_inf_ohm"_a = double(c.zvi_infinity),
+                            "zpv_inf_ohm"_a = double(c.zpv_infinity));
         },
         "width"_a, "height"_a,
         R"doc(TE10 cutoff of a guide A x B (inches): fc10_GHz, lc10_in (2 A), fc20_GHz (2 fc10), and
@@ -285,7 +287,9 @@ NaN in cutoff.)doc");
 
     m.def(
         "peak_power_at_infinity",
-        [](float width, float height) { return double(morvane::peak_power_at_infinity({width, height})); },
+        [](float width, float height) {
+            return double(morvane::peak_power_at_infinity({width, height}));
+        },
         "width"_a, "height"_a, "Peak power capacity (kW) as the frequency grows without bound.");
 
     m.def(
@@ -304,7 +308,8 @@ NaN in cutoff.)doc");
             std::int32_t *m_ = out.ints("m"), *n_ = out.ints("n");
             float *fc = out.floats("fc_GHz"), *wg = out.floats("wg_in");
             for (std::size_t k = 0; k < list.size(); ++k)
-                m_[k] = list[k].m, n_[k] = list[k].n, fc[k] = list[k].cutoff_frequency, wg[k] = list[k].guide_wavelength;
+                m_[k] = list[k].m, n_[k] = list[k].n, fc[k] = list[k].cutoff_frequency,
+                wg[k] = list[k].guide_wavelength;
             return out.dict();
         };
     };
@@ -313,8 +318,9 @@ NaN in cutoff.)doc");
 the TE(m,0) upwards, then for m = 0, 1, ... the modes with n >= 1. Columns m, n, fc_GHz (cutoff)
 and wg_in (guide wavelength). Any frequency: the program's limit below the TE20 cutoff does not
 apply here.)doc");
-    m.def("tm_modes", modes(true), "width"_a, "height"_a, "frequency"_a,
-          R"doc(The TM(m,n) modes (m, n >= 1) that propagate at frequency (GHz), in the same order as te_modes;
+    m.def(
+        "tm_modes", modes(true), "width"_a, "height"_a, "frequency"_a,
+        R"doc(The TM(m,n) modes (m, n >= 1) that propagate at frequency (GHz), in the same order as te_modes;
 each has the cutoff and guide wavelength of TE(m,n).)doc");
 
     m.def(
@@ -341,13 +347,15 @@ s_phase_a (insertion phase to A), with wl_in, wg_in and propagates.)doc");
             const Numbers z = numbers(level, "level");
             const morvane::Impedance type = impedance_named(impedance);
             if (z.scalar)
-                return py::object(synthesis_dict(height ? morvane::synthesize_height(given, type, z.value, frequency)
-                                                        : morvane::synthesize_width(given, type, z.value, frequency)));
+                return py::object(
+                    synthesis_dict(height ? morvane::synthesize_height(given, type, z.value, frequency)
+                                          : morvane::synthesize_width(given, type, z.value, frequency)));
             Results out(z, {"a_in", "b_in", "fc10_GHz"});
             for_each_number(z, [&](std::size_t k) {
                 const auto s = height ? morvane::synthesize_height(given, type, z[k], frequency)
                                       : morvane::synthesize_width(given, type, z[k], frequency);
-                out.floats(0)[k] = s.guide.width, out.floats(1)[k] = s.guide.height, out.floats(2)[k] = s.fc10;
+                out.floats(0)[k] = s.guide.width, out.floats(1)[k] = s.guide.height,
+                out.floats(2)[k] = s.fc10;
             });
             py::dict d = out.dict();
             d["impedance"] = impedance_label(type);
@@ -442,7 +450,8 @@ propagates, wl_in, wg_in, s_zo_a, s_zo_b, s_wg_a, s_phase_a.)doc");
             for (std::size_t k = 0; k < rows.size(); ++k) {
                 const auto& r = rows[k];
                 f[k] = r.frequency, wl[k] = r.wavelength, propagates[k] = r.propagates;
-                m_[k] = r.mode.m, n_[k] = r.mode.n, fc[k] = r.mode.cutoff_frequency, wg[k] = r.mode.guide_wavelength;
+                m_[k] = r.mode.m, n_[k] = r.mode.n, fc[k] = r.mode.cutoff_frequency,
+                wg[k] = r.mode.guide_wavelength;
             }
             return out.dict();
         },
@@ -463,8 +472,9 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
             std::vector<morvane::SynthesisRow> rows;
             {
                 py::gil_scoped_release free;
-                rows = morvane::synthesis_sweep(height ? morvane::Synthesized::height : morvane::Synthesized::width,
-                                                given, type, range(start, stop, step), frequency, wall);
+                rows = morvane::synthesis_sweep(
+                    height ? morvane::Synthesized::height : morvane::Synthesized::width, given, type,
+                    range(start, stop, step), frequency, wall);
             }
             Table out(rows.size());
             float *level = out.floats("level_ohm"), *fc10 = out.floats("fc10_GHz"), *wl = out.floats("wl_in"),

@@ -1,0 +1,241 @@
+// libmorvane: the report's numbers from code. The WR-90 example gives the
+// values its report prints; every kind of report table, rendered from the
+// library's rows with the report's own layouts, equals the lines morvane
+// prints for the same answers; bad arguments are refused with a reason; and
+// threads at once give what one thread gives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "morvane/waveguide.h"
+#include "report/layouts.h"
+#include "support.h"
+#include "text/render_line.h"
+
+namespace {
+
+using morvane::Conductor;
+using morvane::Guide;
+using morvane::Impedance;
+using morvane::Range;
+
+const Guide wr90{0.9f, 0.4f};
+const Conductor copper{morvane::resistivity_of("copper"), 1.0f};
+
+template <const text::Layout& L, typename... V>
+std::string line(const V&... values) {
+    char out[L.line_length() + 2];
+    return std::string(out, text::render_line<L>(out, values...) - 2);
+}
+
+std::string impedance_line(const morvane::ImpedanceRow& r, float fc10) {
+    if (!r.propagates) return line<report::cutoff_row>(r.frequency, r.wavelength, fc10);
+    return line<report::impedance_row>(r.frequency, r.wavelength, r.guide_wavelength, r.zpi, r.zvi, r.zpv,
+                                       r.loss, r.peak_power);
+}
+
+std::vector<std::string> impedance_lines(const morvane::ImpedanceTable& t) {
+    std::vector<std::string> out;
+    for (const auto& r : t.rows) out.push_back(impedance_line(r, t.cutoff.fc10));
+    out.push_back(line<report::infinity_row>(t.cutoff.zpi_infinity, t.cutoff.zvi_infinity,
+                                             t.cutoff.zpv_infinity, t.peak_power_infinity));
+    return out;
+}
+
+std::vector<std::string> sensitivity_lines(const std::vector<morvane::SensitivityRow>& rows, float fc10) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) {
+        const auto& v = r.values;
+        out.push_back(v.propagates ? line<report::sensitivity_row>(
+                                         r.frequency, v.wavelength, v.guide_wavelength, v.impedance_to_width,
+                                         v.impedance_to_height, v.guide_wavelength_to_width, v.phase_to_width)
+                                   : line<report::cutoff_row>(r.frequency, v.wavelength, fc10));
+    }
+    return out;
+}
+
+TEST(Library, Wr90ExampleGivesTheReportsValues) {
+    const morvane::ImpedanceTable t = morvane::impedance_sweep(wr90, copper, {10.0f, 10.0f, 0.1f});
+    ASSERT_EQ(t.rows.size(), 1u);
+    const std::vector<std::string> expected = {
+        "         10.0000  1.1803   1.5633  273.59  348.35  443.53  0.0332    244.66",
+        "        Infinity                   206.57  263.01  334.87            324.05",
+    };
+    EXPECT_EQ(impedance_lines(t), expected);
+    char percent[8];
+    std::snprintf(percent, sizeof percent, "%.2f", double(morvane::central_power_percent(wr90, 0.5f)));
+    EXPECT_STREQ(percent, "86.90");
+
+    // The scalar functions give the row's values exactly.
+    const morvane::AtFrequency at = morvane::at_frequency(wr90, 10.0f);
+    const morvane::ImpedanceRow& row = t.rows[0];
+    EXPECT_TRUE(at.propagates);
+    EXPECT_EQ(at.wavelength, row.wavelength);
+    EXPECT_EQ(at.guide_wavelength, row.guide_wavelength);
+    EXPECT_EQ(at.zpi, row.zpi);
+    EXPECT_EQ(at.zvi, row.zvi);
+    EXPECT_EQ(at.zpv, row.zpv);
+    EXPECT_EQ(at.peak_power, row.peak_power);
+    EXPECT_EQ(morvane::conductor_loss(wr90, 10.0f, copper), row.loss);
+    EXPECT_EQ(morvane::peak_power_at_infinity(wr90), t.peak_power_infinity);
+}
+
+// The six reports of support::six_reports, each table from the library.
+std::vector<std::vector<std::string>> library_tables() {
+    const Conductor copper_smooth{1.7f, 1.0f};
+    std::vector<std::vector<std::string>> tables;
+    // Analysis option 1.
+    tables.push_back(impedance_lines(morvane::impedance_sweep(wr90, copper_smooth, {8.2f, 12.4f, 0.6f})));
+    // Analysis option 2.
+    tables.push_back(sensitivity_lines(morvane::sensitivity_sweep(wr90, {7.0f, 12.4f, 0.05f}),
+                                       morvane::cutoff(wr90).fc10));
+    // Analysis option 3.
+    std::vector<std::string> modes;
+    for (const auto& r : morvane::mode_sweep({0.9f, 0.5f}, {8.2f, 12.4f, 0.01f})) {
+        if (!r.propagates)
+            modes.push_back(line<report::all_modes_cut_off>(r.frequency, r.mode.cutoff_frequency));
+        else if (r.mode.m == 1 && r.mode.n == 0)
+            modes.push_back(line<report::first_mode>(r.frequency, r.wavelength, r.mode.m, r.mode.n,
+                                                     r.mode.cutoff_frequency, r.mode.guide_wavelength));
+        else
+            modes.push_back(line<report::further_mode>(r.mode.m, r.mode.n, r.mode.cutoff_frequency,
+                                                       r.mode.guide_wavelength));
+    }
+    tables.push_back(modes);
+    // Synthesis option 1.
+    std::vector<std::string> synthesis;
+    for (const auto& r :
+         morvane::synthesis_sweep(morvane::Synthesized::height, 0.9f, Impedance::power_current,
+                                  {300.0f, 500.0f, 5.0f}, 10.0f, copper_smooth))
+        synthesis.push_back(line<report::synthesis_row>(r.fc10, r.wavelength, r.guide_wavelength, r.dimension,
+                                                        r.zpi, r.zvi, r.zpv, r.loss, r.peak_power_infinity));
+    tables.push_back(synthesis);
+    // Synthesis option 2.
+    const auto height = morvane::synthesize_height(0.9f, Impedance::power_current, 400.0f, 10.0f);
+    tables.push_back(
+        impedance_lines(morvane::synthesis_frequency_sweep(height, copper_smooth, {8.2f, 12.4f, 0.1f})));
+    // Synthesis option 3.
+    const auto width = morvane::synthesize_width(0.4f, Impedance::power_voltage, 400.0f, 10.0f);
+    tables.push_back(
+        sensitivity_lines(morvane::sensitivity_sweep(width.guide, {8.2f, 12.4f, 0.1f}), width.fc10));
+    return tables;
+}
+
+class LibraryTables : public support::InTempDir {};
+
+TEST_F(LibraryTables, EveryReportKindEqualsTheLinesMorvanePrints) {
+    support::write_file(dir + "/MorvaneDEMO.DEF", support::example_defaults);
+    ASSERT_EQ(support::run_program(dir, support::six_reports).status, 0);
+    const std::vector<std::string> stored = support::lines_of(support::read_file(dir + "/all.txt"));
+    const char* names[] = {
+        "impedance analysis",          "sensitivity analysis",       "mode analysis",
+        "synthesis versus impedances", "synthesis with frequencies", "synthesis with sensitivities"};
+    std::size_t at = 0;
+    const auto tables = library_tables();
+    for (std::size_t k = 0; k < tables.size(); ++k) {
+        SCOPED_TRACE(names[k]);
+        const auto& table = tables[k];
+        ASSERT_GT(table.size(), 3u);
+        // The table's first line, then every line of it in order.
+        while (at < stored.size() && stored[at] != table.front()) ++at;
+        ASSERT_LT(at + table.size(), stored.size()) << "not found: " << table.front();
+        for (const std::string& expected : table) EXPECT_EQ(stored[at++], expected);
+    }
+}
+
+TEST(Library, ArgumentsTheComputationsCannotTakeAreRefused) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"zero width",
+         [] {
+             morvane::cutoff({0.0f, 0.4f});
+         },
+         "the width A (inches) must be positive and finite, not 0"},
+        {"negative height",
+         [] {
+             morvane::at_frequency({0.9f, -1.0f}, 10.0f);
+         },
+         "the height B (inches) must be positive and finite, not -1"},
+        {"NaN frequency", [&] { morvane::at_frequency(wr90, nan); },
+         "the frequency (GHz) must be positive and finite, not nan"},
+        {"infinite frequency", [&] { morvane::te_modes(wr90, inf); },
+         "the frequency (GHz) must be positive and finite, not inf"},
+        {"negative resistivity",
+         [] {
+             morvane::conductor_loss(wr90, 10.0f, {-1.0f, 1.0f});
+         },
+         "the resistivity (micro-ohm-cm) must be zero or positive and finite, not -1"},
+        {"unknown conductor", [] { morvane::resistivity_of("tin"); },
+         "no conductor is called \"tin\"; known: silver-plated, copper, gold-plated, 6061 aluminum, brass, "
+         "steel"},
+        {"central region as wide as the guide", [] { morvane::central_power_percent(wr90, 0.9f); },
+         "the width of the central region S (0.9) must be less than the width A (0.9)"},
+        {"height below cutoff",
+         [] { morvane::synthesize_height(0.9f, Impedance::power_voltage, 400.0f, 6.0f); },
+         "no height gives 400 ohms at 6 GHz: a guide 0.9 inches wide is cut off there (TE10 cutoff 6.55714 "
+         "GHz)"},
+        {"zero level", [] { morvane::synthesize_width(0.4f, Impedance::power_voltage, 0.0f, 10.0f); },
+         "the impedance level (ohms) must be positive and finite, not 0"},
+        {"zero step",
+         [] {
+             morvane::impedance_sweep(wr90, copper, {8.2f, 12.4f, 0.0f});
+         },
+         "the step of the frequency sweep must be positive and finite, not 0"},
+        {"a sweep too long to hold",
+         [] {
+             morvane::sensitivity_sweep(wr90, {8.2f, 12.4f, 1e-9f});
+         },
+         "the frequency sweep has more than 100 million rows (step 1e-09 from 8.2 to 12.4)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), c.reason);
+        }
+    }
+}
+
+TEST(Library, ModesAtAnyFrequencyWithTheirTmCompanions) {
+    // At 16.5 GHz a WR-90 guide carries TE10, TE20, TE01 and TE11/TM11, in
+    // the report's order; cutoffs c/(2a), c/a, c/(2b), c*sqrt(1/(2a)^2 + 1/(2b)^2).
+    const auto te = morvane::te_modes(wr90, 16.5f);
+    const auto tm = morvane::tm_modes(wr90, 16.5f);
+    std::vector<std::pair<int, int>> te_order, tm_order;
+    for (const auto& m : te) te_order.emplace_back(m.m, m.n);
+    for (const auto& m : tm) tm_order.emplace_back(m.m, m.n);
+    ASSERT_EQ(te_order, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {0, 1}, {1, 1}}));
+    EXPECT_EQ(tm_order, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_NEAR(te[3].cutoff_frequency, 16.1451, 1e-4);
+    EXPECT_EQ(tm[0].cutoff_frequency, te[3].cutoff_frequency);
+    EXPECT_TRUE(morvane::te_modes(wr90, 6.0f).empty());
+    // Far above the TE20 cutoff, where the program's sweeps never go.
+    EXPECT_EQ(morvane::te_modes(wr90, 40.0f).size(), 17u);
+}
+
+TEST(Library, FourThreadsAtOnceGiveWhatOneThreadGives) {
+    auto table = [](float height) {
+        return impedance_lines(morvane::impedance_sweep({0.9f, height}, copper, {6.0f, 13.0f, 0.001f}));
+    };
+    const float heights[] = {0.4f, 0.5f, 0.3f, 0.45f};
+    std::vector<std::vector<std::string>> alone, together(4);
+    for (float h : heights) alone.push_back(table(h));
+    std::vector<std::thread> threads;
+    for (std::size_t k = 0; k < 4; ++k) threads.emplace_back([&, k] { together[k] = table(heights[k]); });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(together, alone);
+}
+
+}  // namespace

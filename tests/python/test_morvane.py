@@ -1,0 +1,125 @@
+"""import morvane: the report's numbers from Python, numbers and arrays alike."""
+import os
+import pydoc
+import subprocess
+import sys
+import threading
+
+import numpy as np
+import pytest
+
+import morvane
+
+WR90 = dict(width=0.9, height=0.4)
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def test_wr90_example_gives_the_reports_values():
+    # The report's 10 GHz row, Infinity row and percent power for copper, 1 micro-inch, S 0.5.
+    at = morvane.at_frequency(**WR90, frequency=10)
+    loss = morvane.conductor_loss(**WR90, frequency=10, resistivity="copper", roughness=1)
+    printed = [f"{at['wl_in']:.4f}", f"{at['wg_in']:.4f}", f"{at['zpi_ohm']:.2f}", f"{at['zvi_ohm']:.2f}",
+               f"{at['zpv_ohm']:.2f}", f"{loss:.4f}", f"{at['power_kW']:.2f}"]
+    assert printed == ["1.1803", "1.5633", "273.59", "348.35", "443.53", "0.0332", "244.66"]
+    c = morvane.cutoff(**WR90)
+    infinity = [c["zpi_inf_ohm"], c["zvi_inf_ohm"], c["zpv_inf_ohm"], morvane.peak_power_at_infinity(**WR90)]
+    assert [f"{v:.2f}" for v in infinity] == ["206.57", "263.01", "334.87", "324.05"]
+    assert f"{morvane.central_power_percent(**WR90, s=0.5):.2f}" == "86.90"
+    # A sweep row is the scalar result.
+    row = morvane.impedance_sweep(**WR90, start=10, stop=10, step=0.1, resistivity=1.7, roughness=1)
+    assert row["zpi_ohm"][0] == np.float32(at["zpi_ohm"]) and row["loss_dB_per_ft"][0] == np.float32(loss)
+
+
+def test_sweeps_are_tables_of_equal_columns():
+    cases = [
+        (morvane.impedance_sweep, dict(**WR90, start=6, stop=12.4, step=0.1), 65, "f_GHz"),
+        (morvane.synthesis_frequency_sweep,
+         dict(synthesis=morvane.synthesize_height(0.9, "Z(P,I)", 400, 10), start=8.2, stop=12.4, step=0.1), 43, "f_GHz"),
+        (morvane.sensitivity_sweep, dict(**WR90, start=7, stop=12.4, step=0.05), 109, "f_GHz"),
+        (morvane.mode_sweep, dict(width=0.9, height=0.5, start=6, stop=12.4, step=0.1), None, "f_GHz"),
+        (morvane.synthesis_sweep,
+         dict(given=0.9, dimension="height", impedance="zpi", start=300, stop=500, step=5, frequency=10), 41,
+         "level_ohm"),
+    ]
+    for sweep, arguments, rows, first in cases:
+        table = sweep(**arguments)
+        assert next(iter(table)) == first
+        lengths = {len(column) for column in table.values()}
+        assert len(lengths) == 1, sweep.__name__
+        if rows is not None:
+            assert lengths == {rows}, sweep.__name__
+    # Rows in cutoff say so, with NaN where a quantity does not exist.
+    table = morvane.impedance_sweep(**WR90, start=6, stop=7, step=0.5)
+    assert table["propagates"].tolist() == [False, False, True]
+    assert np.isnan(table["zpi_ohm"][:2]).all() and not np.isnan(table["wl_in"]).any()
+    # The design row of a synthesis shows the level asked for.
+    design = morvane.synthesize_height(0.9, "Z(P,I)", 400, 10)
+    table = morvane.synthesis_frequency_sweep(design, 8.2, 12.4, 0.1)
+    assert table["zpi_ohm"][table["f_GHz"] == np.float32(10)].tolist() == [400]
+
+
+def test_arrays_equal_numbers_element_by_element():
+    f = np.linspace(5, 40, 2001)
+    at = morvane.at_frequency(**WR90, frequency=f)
+    loss = morvane.conductor_loss(**WR90, frequency=f, resistivity="gold-plated", roughness="milling")
+    sens = morvane.sensitivities(**WR90, frequency=f.reshape(1, -1))
+    assert at["zpv_ohm"].dtype == np.float32 and at["propagates"].dtype == bool
+    assert sens["s_zo_a"].shape == (1, 2001)
+    for k in range(0, 2001, 50):
+        one = morvane.at_frequency(**WR90, frequency=float(f[k]))
+        for name, values in at.items():
+            assert np.array_equal(values[k], np.asarray(one[name], values.dtype), equal_nan=True), name
+        assert np.array_equal(loss[k], np.float32(morvane.conductor_loss(
+            **WR90, frequency=float(f[k]), resistivity="gold-plated", roughness="milling")), equal_nan=True)
+        one = morvane.sensitivities(**WR90, frequency=float(f[k]))
+        assert np.array_equal(sens["s_phase_a"][0, k], np.float32(one["s_phase_a"]), equal_nan=True)
+    levels = np.arange(300, 501, 5, dtype=np.float32)
+    widths = morvane.synthesize_width(0.4, "Z(P,V)", levels, 10)
+    assert [morvane.synthesize_width(0.4, "Z(P,V)", float(z), 10)["a_in"] for z in levels] == widths["a_in"].tolist()
+
+
+@pytest.mark.parametrize("call, reason", [
+    (lambda: morvane.cutoff(0, 0.4), "the width A (inches) must be positive and finite, not 0"),
+    (lambda: morvane.at_frequency(0.9, 0.4, np.array([10, -1.0])), "the frequency (GHz) must be positive and finite, not -1"),
+    (lambda: morvane.at_frequency(0.9, 0.4, float("nan")), "the frequency (GHz) must be positive and finite, not nan"),
+    (lambda: morvane.conductor_loss(0.9, 0.4, 10, resistivity="tin"), "no conductor is called \"tin\""),
+    (lambda: morvane.synthesize_height(0.9, "Z(P,V)", 400, 6), "no height gives 400 ohms at 6 GHz"),
+    (lambda: morvane.synthesize_height(0.9, "Z(X,Y)", 400, 10), "no impedance type is called \"Z(X,Y)\""),
+    (lambda: morvane.impedance_sweep(0.9, 0.4, 8.2, 12.4, 0), "the step of the frequency sweep must be positive"),
+    (lambda: morvane.synthesis_sweep(0.9, "length", "zpi", 300, 500, 5, 10), "dimension must be \"height\" or \"width\""),
+])
+def test_bad_arguments_raise_value_error_with_the_reason(call, reason):
+    with pytest.raises(ValueError, match=reason.replace("(", r"\(").replace(")", r"\)")):
+        call()
+
+
+def test_threads_at_once_give_what_one_thread_gives():
+    heights = [0.4, 0.5, 0.3, 0.45]
+    alone = [morvane.impedance_sweep(0.9, h, 6, 13, 0.0005)["zpv_ohm"] for h in heights]
+    together = [None] * 4
+
+    def run(k):
+        together[k] = morvane.impedance_sweep(0.9, heights[k], 6, 13, 0.0005)["zpv_ohm"]
+
+    threads = [threading.Thread(target=run, args=(k,)) for k in range(4)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    for a, b in zip(alone, together):
+        assert np.array_equal(a, b, equal_nan=True)
+
+
+def test_help_reads_as_a_manual():
+    text = pydoc.render_doc(morvane, renderer=pydoc.plaintext)
+    for needle in ["micro-ohm-cm", "dB per foot", "ValueError", "synthesize_height(width", "impedance_sweep(width"]:
+        assert needle in text
+
+
+def test_example_prints_the_height_and_the_loss():
+    example = os.path.join(HERE, "..", "..", "examples", "height_for_impedance.py")
+    out = subprocess.run([sys.executable, example], capture_output=True, text=True, check=True).stdout
+    lines = out.splitlines()
+    # Z(P,V) = 2 eta (b / a) / sqrt(1 - (c / (2 a f))^2) = 400 ohms solved for b: 0.3607 inches.
+    assert lines[0] == "height B = 0.3607 inches, TE10 cutoff 6.557 GHz"
+    assert len(lines) == 2 + 43 and lines[2].split()[0] == "8.20" and lines[-1].split()[0] == "12.40"
