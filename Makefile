@@ -24,6 +24,7 @@ bench:
 	./build/bench/bench/morvane_bench
 	./bench/whole_program.sh build/bench/morvane
 	./bench/plot_large_report.sh build/bench/morvane build/bench/morvane-plot
+	./bench/python_arrays.py build/bench build/bench/bench/morvane_bench
 
 # Each fuzz target runs FUZZ_SECONDS (60 by default): make fuzz FUZZ_SECONDS=600.
 # New inputs gather in build/fuzz/corpus, findings in build/fuzz/findings.

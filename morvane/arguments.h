@@ -27,6 +27,12 @@ inline void require_guide(Guide guide) {
     require_positive("the height B (inches)", guide.height);
 }
 
+inline void require_room(std::size_t frequencies, std::size_t results) {
+    if (results < frequencies)
+        throw std::invalid_argument("room for " + std::to_string(results) + " results given for " +
+                                    std::to_string(frequencies) + " frequencies");
+}
+
 inline void require_frequency(float frequency) { require_positive("the frequency (GHz)", frequency); }
 
 inline void require_conductor(Conductor conductor) {

@@ -42,46 +42,78 @@ float central_power_percent(Guide guide, float central_width) {
     return pcpc;
 }
 
-AtFrequency at_frequency(Guide guide, float frequency) {
+void at_frequency(Guide guide, std::span<const float> frequencies, std::span<AtFrequency> out) {
+    detail::require_room(frequencies.size(), out.size());
     const Cutoff c = cutoff(guide);
-    detail::require_frequency(frequency);
     const float ptot = peak_power_at_infinity(guide);
-    std::int32_t ifa = 0;
-    wgfa(guide.width, frequency, ifa, ptot, c.zpi_infinity, c.zpv_infinity, c.zvi_infinity);
     const auto& g = wgstate.wgfa1;
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        const float f = frequencies[k];
+        detail::require_frequency(f);
+        std::int32_t ifa = 0;
+        wgfa(guide.width, f, ifa, ptot, c.zpi_infinity, c.zpv_infinity, c.zvi_infinity);
+        AtFrequency& r = out[k];
+        r.wavelength = g.wl;
+        r.propagates = ifa == 0;
+        r.guide_wavelength = r.propagates ? g.wg : none;
+        r.zpi = r.propagates ? g.zpi : none;
+        r.zvi = r.propagates ? g.zvi : none;
+        r.zpv = r.propagates ? g.zpv : none;
+        r.peak_power = r.propagates ? g.pf : none;
+    }
+}
+
+AtFrequency at_frequency(Guide guide, float frequency) {
     AtFrequency out;
-    out.wavelength = g.wl;
-    out.propagates = ifa == 0;
-    out.guide_wavelength = out.propagates ? g.wg : none;
-    out.zpi = out.propagates ? g.zpi : none;
-    out.zvi = out.propagates ? g.zvi : none;
-    out.zpv = out.propagates ? g.zpv : none;
-    out.peak_power = out.propagates ? g.pf : none;
+    at_frequency(guide, {&frequency, 1}, {&out, 1});
     return out;
 }
 
-float conductor_loss(Guide guide, float frequency, Conductor conductor) {
-    detail::require_guide(guide);
-    detail::require_frequency(frequency);
+void conductor_loss(Guide guide, std::span<const float> frequencies, Conductor conductor, std::span<float> out) {
+    detail::require_room(frequencies.size(), out.size());
+    const Cutoff c = cutoff(guide);
     detail::require_conductor(conductor);
-    if (!at_frequency(guide, frequency).propagates) return none;
-    float ac = 0, qu = 0;
-    wglos(guide.width, ac, guide.height, frequency, qu, resistivity_in_ohm_inches(conductor.resistivity),
-          roughness_in_inches(conductor.roughness));
-    return ac;
+    const float ptot = peak_power_at_infinity(guide);
+    const float res = resistivity_in_ohm_inches(conductor.resistivity);
+    const float sr = roughness_in_inches(conductor.roughness);
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        const float f = frequencies[k];
+        detail::require_frequency(f);
+        // Cut off as the impedance table decides it, before the loss.
+        std::int32_t ifa = 0;
+        wgfa(guide.width, f, ifa, ptot, c.zpi_infinity, c.zpv_infinity, c.zvi_infinity);
+        out[k] = none;
+        float qu = 0;
+        if (ifa == 0) wglos(guide.width, out[k], guide.height, f, qu, res, sr);
+    }
+}
+
+float conductor_loss(Guide guide, float frequency, Conductor conductor) {
+    float out = 0;
+    conductor_loss(guide, {&frequency, 1}, conductor, {&out, 1});
+    return out;
+}
+
+void sensitivities(Guide guide, std::span<const float> frequencies, std::span<Sensitivities> out) {
+    detail::require_room(frequencies.size(), out.size());
+    detail::require_guide(guide);
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        const float f = frequencies[k];
+        detail::require_frequency(f);
+        Sensitivities& r = out[k];
+        std::int32_t ifa = 0;
+        wgsen(guide.width, guide.height, f, ifa, r.phase_to_width, r.guide_wavelength_to_width,
+              r.impedance_to_width, r.impedance_to_height, r.guide_wavelength, r.wavelength);
+        r.propagates = ifa == 0;
+        if (!r.propagates)
+            r.guide_wavelength = r.impedance_to_width = r.impedance_to_height = r.guide_wavelength_to_width =
+                r.phase_to_width = none;
+    }
 }
 
 Sensitivities sensitivities(Guide guide, float frequency) {
-    detail::require_guide(guide);
-    detail::require_frequency(frequency);
     Sensitivities out;
-    std::int32_t ifa = 0;
-    wgsen(guide.width, guide.height, frequency, ifa, out.phase_to_width, out.guide_wavelength_to_width,
-          out.impedance_to_width, out.impedance_to_height, out.guide_wavelength, out.wavelength);
-    out.propagates = ifa == 0;
-    if (!out.propagates)
-        out.guide_wavelength = out.impedance_to_width = out.impedance_to_height =
-            out.guide_wavelength_to_width = out.phase_to_width = none;
+    sensitivities(guide, {&frequency, 1}, {&out, 1});
     return out;
 }
 

@@ -36,8 +36,13 @@
 // fields of a guide in cutoff (`propagates` is then false).
 //
 // Threads: every function may be called from several threads at once.
+//
+// The functions of one frequency also take a span of frequencies and fill a
+// span of results (at least as long), element for element equal to the
+// single calls.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -106,9 +111,14 @@ struct AtFrequency {
     float peak_power = 0;             // kW, at a breakdown field of 36830 V/inch; NaN in cutoff
 };
 MORVANE_API AtFrequency at_frequency(Guide guide, float frequency);
+// The same at many frequencies at once (out[k] for frequencies[k]; out at
+// least as long), the guide's own quantities computed once.
+MORVANE_API void at_frequency(Guide guide, std::span<const float> frequencies, std::span<AtFrequency> out);
 
 // Conductor attenuation of TE10, dB per foot; NaN when the guide is in cutoff.
 MORVANE_API float conductor_loss(Guide guide, float frequency, Conductor conductor);
+MORVANE_API void conductor_loss(Guide guide, std::span<const float> frequencies, Conductor conductor,
+                                std::span<float> out);
 
 // Peak power capacity as f grows without bound, kW.
 MORVANE_API float peak_power_at_infinity(Guide guide);
@@ -140,6 +150,7 @@ struct Sensitivities {
     float phase_to_width = 0;             // S(insertion phase, A)
 };
 MORVANE_API Sensitivities sensitivities(Guide guide, float frequency);
+MORVANE_API void sensitivities(Guide guide, std::span<const float> frequencies, std::span<Sensitivities> out);
 
 // ---- Synthesis --------------------------------------------------------------
 

@@ -4,7 +4,15 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <span>
+#include <thread>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -25,13 +33,16 @@ struct Numbers {
     FloatArray array;
 
     std::size_t size() const { return scalar ? 1 : std::size_t(array.size()); }
+    std::span<const float> span() const { return {scalar ? &value : array.data(), size()}; }
     float operator[](std::size_t k) const { return scalar ? value : array.data()[k]; }
     std::vector<py::ssize_t> shape() const { return {array.shape(), array.shape() + array.ndim()}; }
 };
 
 Numbers numbers(const py::handle& given, const char* name) {
     Numbers out;
-    if (py::isinstance<py::float_>(given) || py::isinstance<py::int_>(given)) {
+    // A Python or numpy number (np.float32 from a loop over an array) as it is.
+    if (py::isinstance<py::float_>(given) || py::isinstance<py::int_>(given) ||
+        (!py::isinstance<py::array>(given) && !py::isinstance<py::sequence>(given) && PyNumber_Check(given.ptr()))) {
         out.value = given.cast<float>();
         return out;
     }
@@ -45,46 +56,73 @@ Numbers numbers(const py::handle& given, const char* name) {
     return out;
 }
 
+// A large new array's pages made present in one call: a page fault each as
+// the results first touch them costs more than computing the results.
+template <typename T>
+void prepare(T* data, py::ssize_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    if (bytes >= (py::ssize_t(1) << 16)) {
+        const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t first = (std::uintptr_t(data) + page - 1) & ~(page - 1);
+        const std::uintptr_t end = (std::uintptr_t(data) + std::uintptr_t(bytes)) & ~(page - 1);
+        if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    }
+#endif
+}
+
 // Named results, one per input number: plain values for a number, arrays of
-// the input's shape for an array.
+// the input's shape for an array. The arrays are made first, with the
+// interpreter held, and filled in place without it.
 class Results {
 public:
     Results(const Numbers& in, std::initializer_list<const char*> floats,
             std::initializer_list<const char*> flags = {})
-        : in_(in), float_names_(floats), flag_names_(flags) {
-        for (std::size_t k = 0; k < float_names_.size(); ++k) floats_.emplace_back(in.size());
-        for (std::size_t k = 0; k < flag_names_.size(); ++k) flags_.emplace_back(in.size());
+        : scalar_(in.scalar), float_names_(floats), flag_names_(flags) {
+        if (scalar_) {  // no arrays: a number's results are plain values
+            for (std::size_t k = 0; k < float_names_.size(); ++k) float_data_.push_back(&scalar_floats_[k]);
+            for (std::size_t k = 0; k < flag_names_.size(); ++k) flag_data_.push_back(&scalar_flags_[k]);
+            return;
+        }
+        for (std::size_t k = 0; k < float_names_.size(); ++k) floats_.emplace_back(in.shape());
+        for (std::size_t k = 0; k < flag_names_.size(); ++k) flags_.emplace_back(in.shape());
+        for (auto& a : floats_) float_data_.push_back(a.mutable_data());
+        for (auto& a : flags_) flag_data_.push_back(a.mutable_data());
     }
-    float* floats(std::size_t k) { return floats_[k].data(); }
-    void flag(std::size_t k, std::size_t at, bool value) { flags_[k][at] = value; }
+    // Makes the pages of results begin to end present, on the thread that
+    // computes them.
+    void prepare(std::size_t begin, std::size_t end) {
+        for (float* data : float_data_) ::prepare(data + begin, py::ssize_t((end - begin) * sizeof(float)));
+        for (bool* data : flag_data_) ::prepare(data + begin, py::ssize_t((end - begin) * sizeof(bool)));
+    }
+    float* floats(std::size_t k) { return float_data_[k]; }
+    bool* flags(std::size_t k) { return flag_data_[k]; }
 
     py::dict dict() const {
         py::dict out;
-        for (std::size_t k = 0; k < float_names_.size(); ++k) out[float_names_[k]] = pack(floats_[k]);
+        for (std::size_t k = 0; k < float_names_.size(); ++k) out[float_names_[k]] = pack(k);
         for (std::size_t k = 0; k < flag_names_.size(); ++k) {
-            if (in_.scalar) {
-                out[flag_names_[k]] = bool(flags_[k][0]);
-            } else {
-                py::array_t<bool> a(in_.shape());
-                std::copy(flags_[k].begin(), flags_[k].end(), a.mutable_data());
-                out[flag_names_[k]] = a;
-            }
+            if (scalar_)
+                out[flag_names_[k]] = bool(flag_data_[k][0]);
+            else
+                out[flag_names_[k]] = flags_[k];
         }
         return out;
     }
-    py::object pack(const std::vector<float>& values) const {
-        if (in_.scalar) return py::float_(double(values[0]));
-        py::array_t<float> a(in_.shape());
-        std::copy(values.begin(), values.end(), a.mutable_data());
-        return a;
+    py::object pack(std::size_t k) const {
+        if (scalar_) return py::float_(double(float_data_[k][0]));
+        return floats_[k];
     }
-    py::object single() const { return pack(floats_[0]); }
+    py::object single() const { return pack(0); }
 
 private:
-    const Numbers& in_;
+    bool scalar_;
+    std::array<float, 8> scalar_floats_{};
+    std::array<bool, 2> scalar_flags_{};
     std::vector<const char*> float_names_, flag_names_;
-    std::vector<std::vector<float>> floats_;
-    std::vector<std::vector<bool>> flags_;
+    std::vector<py::array_t<float>> floats_;
+    std::vector<py::array_t<bool>> flags_;
+    std::vector<float*> float_data_;
+    std::vector<bool*> flag_data_;
 };
 
 morvane::Impedance impedance_named(const std::string& name) {
@@ -120,6 +158,59 @@ float roughness(const py::handle& given) {
 }
 morvane::Conductor conductor(const py::handle& res, const py::handle& sr) {
     return {resistivity(res), roughness(sr)};
+}
+
+// One field of a piece of results into its column, a column at a time so
+// that each column is written as one run.
+template <typename Result, typename Field>
+void spread(std::span<Result> got, Field Result::*field, Field* column) {
+    for (std::size_t k = 0; k < got.size(); ++k) column[k] = got[k].*field;
+}
+
+// Runs `part(begin, end)` over [0, count) split among the machine's cores
+// when the count is large, with the interpreter free. Each thread has its own
+// computation record. An error stops its part; the error of the earliest part
+// is raised, as a loop from the start would raise it.
+template <typename Part>
+void in_parallel(std::size_t count, Results& out, Part part) {
+    constexpr std::size_t least_per_thread = 1 << 16;
+    static const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::max<std::size_t>(1, std::min(cores, count / least_per_thread));
+    std::vector<std::exception_ptr> errors(threads);
+    auto run = [&](std::size_t t) {
+        try {
+            const std::size_t begin = count * t / threads, end = count * (t + 1) / threads;
+            out.prepare(begin, end);
+            part(begin, end);
+        } catch (...) {
+            errors[t] = std::current_exception();
+        }
+    };
+    {
+        py::gil_scoped_release free;
+        std::vector<std::thread> others;
+        for (std::size_t t = 1; t < threads; ++t) others.emplace_back(run, t);
+        run(0);
+        for (auto& other : others) other.join();
+    }
+    for (const auto& error : errors)
+        if (error) std::rethrow_exception(error);
+}
+
+// Runs `each(piece, results, at)` over the input numbers in pieces, in
+// parallel: the library's results for a piece are spread into the output
+// columns while they are in the cache.
+template <typename Result, typename Each>
+void in_pieces(const Numbers& in, Results& out, Each each) {
+    const std::span<const float> all = in.span();
+    in_parallel(all.size(), out, [&](std::size_t begin, std::size_t end) {
+        constexpr std::size_t piece = 1024;
+        std::vector<Result> got(std::min(end - begin, piece));
+        for (std::size_t at = begin; at < end; at += piece) {
+            const std::size_t n = std::min(piece, end - at);
+            each(all.subspan(at, n), std::span<Result>(got.data(), n), at);
+        }
+    });
 }
 
 // Runs `each(k)` for every input number with the interpreter free.
@@ -254,11 +345,16 @@ the three impedances as the frequency grows without bound: zpi_inf_ohm, zvi_inf_
         [](float width, float height, const py::object& frequency) {
             const Numbers f = numbers(frequency, "frequency");
             Results out(f, {"wl_in", "wg_in", "zpi_ohm", "zvi_ohm", "zpv_ohm", "power_kW"}, {"propagates"});
-            for_each_number(f, [&](std::size_t k) {
-                const auto r = morvane::at_frequency({width, height}, f[k]);
-                out.floats(0)[k] = r.wavelength, out.floats(1)[k] = r.guide_wavelength;
-                out.floats(2)[k] = r.zpi, out.floats(3)[k] = r.zvi, out.floats(4)[k] = r.zpv;
-                out.floats(5)[k] = r.peak_power, out.flag(0, k, r.propagates);
+            in_pieces<morvane::AtFrequency>(f, out, [&](std::span<const float> piece, std::span<morvane::AtFrequency> got,
+                                                   std::size_t at) {
+                morvane::at_frequency({width, height}, piece, got);
+                spread(got, &morvane::AtFrequency::wavelength, out.floats(0) + at);
+                spread(got, &morvane::AtFrequency::guide_wavelength, out.floats(1) + at);
+                spread(got, &morvane::AtFrequency::zpi, out.floats(2) + at);
+                spread(got, &morvane::AtFrequency::zvi, out.floats(3) + at);
+                spread(got, &morvane::AtFrequency::zpv, out.floats(4) + at);
+                spread(got, &morvane::AtFrequency::peak_power, out.floats(5) + at);
+                spread(got, &morvane::AtFrequency::propagates, out.flags(0) + at);
             });
             return out.dict();
         },
@@ -274,8 +370,9 @@ breakdown field of 36830 V/inch.)doc");
             const Numbers f = numbers(frequency, "frequency");
             const morvane::Conductor wall = conductor(resistivity_, roughness_);
             Results out(f, {"loss"});
-            for_each_number(f, [&](std::size_t k) {
-                out.floats(0)[k] = morvane::conductor_loss({width, height}, f[k], wall);
+            in_parallel(f.size(), out, [&](std::size_t begin, std::size_t end) {
+                morvane::conductor_loss({width, height}, f.span().subspan(begin, end - begin), wall,
+                                        {out.floats(0) + begin, end - begin});
             });
             return out.single();
         },
@@ -328,13 +425,17 @@ each has the cutoff and guide wavelength of TE(m,n).)doc");
         [](float width, float height, const py::object& frequency) {
             const Numbers f = numbers(frequency, "frequency");
             Results out(f, {"wl_in", "wg_in", "s_zo_a", "s_zo_b", "s_wg_a", "s_phase_a"}, {"propagates"});
-            for_each_number(f, [&](std::size_t k) {
-                const auto r = morvane::sensitivities({width, height}, f[k]);
-                out.floats(0)[k] = r.wavelength, out.floats(1)[k] = r.guide_wavelength;
-                out.floats(2)[k] = r.impedance_to_width, out.floats(3)[k] = r.impedance_to_height;
-                out.floats(4)[k] = r.guide_wavelength_to_width, out.floats(5)[k] = r.phase_to_width;
-                out.flag(0, k, r.propagates);
-            });
+            in_pieces<morvane::Sensitivities>(
+                f, out, [&](std::span<const float> piece, std::span<morvane::Sensitivities> got, std::size_t at) {
+                    morvane::sensitivities({width, height}, piece, got);
+                    spread(got, &morvane::Sensitivities::wavelength, out.floats(0) + at);
+                    spread(got, &morvane::Sensitivities::guide_wavelength, out.floats(1) + at);
+                    spread(got, &morvane::Sensitivities::impedance_to_width, out.floats(2) + at);
+                    spread(got, &morvane::Sensitivities::impedance_to_height, out.floats(3) + at);
+                    spread(got, &morvane::Sensitivities::guide_wavelength_to_width, out.floats(4) + at);
+                    spread(got, &morvane::Sensitivities::phase_to_width, out.floats(5) + at);
+                    spread(got, &morvane::Sensitivities::propagates, out.flags(0) + at);
+                });
             return out.dict();
         },
         "width"_a, "height"_a, "frequency"_a,
