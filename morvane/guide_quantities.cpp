@@ -69,7 +69,8 @@ AtFrequency at_frequency(Guide guide, float frequency) {
     return out;
 }
 
-void conductor_loss(Guide guide, std::span<const float> frequencies, Conductor conductor, std::span<float> out) {
+void conductor_loss(Guide guide, std::span<const float> frequencies, Conductor conductor,
+                    std::span<float> out) {
     detail::require_room(frequencies.size(), out.size());
     const Cutoff c = cutoff(guide);
     detail::require_conductor(conductor);

@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <span>
-#include <thread>
-#include <cctype>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "morvane/waveguide.h"
@@ -42,7 +42,8 @@ Numbers numbers(const py::handle& given, const char* name) {
     Numbers out;
     // A Python or numpy number (np.float32 from a loop over an array) as it is.
     if (py::isinstance<py::float_>(given) || py::isinstance<py::int_>(given) ||
-        (!py::isinstance<py::array>(given) && !py::isinstance<py::sequence>(given) && PyNumber_Check(given.ptr()))) {
+        (!py::isinstance<py::array>(given) && !py::isinstance<py::sequence>(given) &&
+         PyNumber_Check(given.ptr()))) {
         out.value = given.cast<float>();
         return out;
     }
@@ -345,17 +346,18 @@ the three impedances as the frequency grows without bound: zpi_inf_ohm, zvi_inf_
         [](float width, float height, const py::object& frequency) {
             const Numbers f = numbers(frequency, "frequency");
             Results out(f, {"wl_in", "wg_in", "zpi_ohm", "zvi_ohm", "zpv_ohm", "power_kW"}, {"propagates"});
-            in_pieces<morvane::AtFrequency>(f, out, [&](std::span<const float> piece, std::span<morvane::AtFrequency> got,
-                                                   std::size_t at) {
-                morvane::at_frequency({width, height}, piece, got);
-                spread(got, &morvane::AtFrequency::wavelength, out.floats(0) + at);
-                spread(got, &morvane::AtFrequency::guide_wavelength, out.floats(1) + at);
-                spread(got, &morvane::AtFrequency::zpi, out.floats(2) + at);
-                spread(got, &morvane::AtFrequency::zvi, out.floats(3) + at);
-                spread(got, &morvane::AtFrequency::zpv, out.floats(4) + at);
-                spread(got, &morvane::AtFrequency::peak_power, out.floats(5) + at);
-                spread(got, &morvane::AtFrequency::propagates, out.flags(0) + at);
-            });
+            in_pieces<morvane::AtFrequency>(
+                f, out,
+                [&](std::span<const float> piece, std::span<morvane::AtFrequency> got, std::size_t at) {
+                    morvane::at_frequency({width, height}, piece, got);
+                    spread(got, &morvane::AtFrequency::wavelength, out.floats(0) + at);
+                    spread(got, &morvane::AtFrequency::guide_wavelength, out.floats(1) + at);
+                    spread(got, &morvane::AtFrequency::zpi, out.floats(2) + at);
+                    spread(got, &morvane::AtFrequency::zvi, out.floats(3) + at);
+                    spread(got, &morvane::AtFrequency::zpv, out.floats(4) + at);
+                    spread(got, &morvane::AtFrequency::peak_power, out.floats(5) + at);
+                    spread(got, &morvane::AtFrequency::propagates, out.flags(0) + at);
+                });
             return out.dict();
         },
         "width"_a, "height"_a, "frequency"_a,
@@ -426,7 +428,8 @@ each has the cutoff and guide wavelength of TE(m,n).)doc");
             const Numbers f = numbers(frequency, "frequency");
             Results out(f, {"wl_in", "wg_in", "s_zo_a", "s_zo_b", "s_wg_a", "s_phase_a"}, {"propagates"});
             in_pieces<morvane::Sensitivities>(
-                f, out, [&](std::span<const float> piece, std::span<morvane::Sensitivities> got, std::size_t at) {
+                f, out,
+                [&](std::span<const float> piece, std::span<morvane::Sensitivities> got, std::size_t at) {
                     morvane::sensitivities({width, height}, piece, got);
                     spread(got, &morvane::Sensitivities::wavelength, out.floats(0) + at);
                     spread(got, &morvane::Sensitivities::guide_wavelength, out.floats(1) + at);

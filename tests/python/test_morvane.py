@@ -59,13 +59,14 @@ def test_sweeps_are_tables_of_equal_columns():
 
 
 def test_arrays_equal_numbers_element_by_element():
-    f = np.linspace(5, 40, 2001)
+    # Long enough to be shared among threads.
+    f = np.linspace(5, 40, 300_001)
     at = morvane.at_frequency(**WR90, frequency=f)
     loss = morvane.conductor_loss(**WR90, frequency=f, resistivity="gold-plated", roughness="milling")
     sens = morvane.sensitivities(**WR90, frequency=f.reshape(1, -1))
     assert at["zpv_ohm"].dtype == np.float32 and at["propagates"].dtype == bool
-    assert sens["s_zo_a"].shape == (1, 2001)
-    for k in range(0, 2001, 50):
+    assert sens["s_zo_a"].shape == (1, 300_001)
+    for k in list(range(0, 300_001, 5000)) + [150_000, 150_001, 299_999, 300_000]:
         one = morvane.at_frequency(**WR90, frequency=float(f[k]))
         for name, values in at.items():
             assert np.array_equal(values[k], np.asarray(one[name], values.dtype), equal_nan=True), name
@@ -82,6 +83,9 @@ def test_arrays_equal_numbers_element_by_element():
     (lambda: morvane.cutoff(0, 0.4), "the width A (inches) must be positive and finite, not 0"),
     (lambda: morvane.at_frequency(0.9, 0.4, np.array([10, -1.0])), "the frequency (GHz) must be positive and finite, not -1"),
     (lambda: morvane.at_frequency(0.9, 0.4, float("nan")), "the frequency (GHz) must be positive and finite, not nan"),
+    # Shared among threads: the first bad frequency in order is the one named.
+    (lambda: morvane.conductor_loss(0.9, 0.4, np.r_[np.full(150_000, 10.0), -2.0, np.full(150_000, 10.0), -3.0]),
+     "the frequency (GHz) must be positive and finite, not -2"),
     (lambda: morvane.conductor_loss(0.9, 0.4, 10, resistivity="tin"), "no conductor is called \"tin\""),
     (lambda: morvane.synthesize_height(0.9, "Z(P,V)", 400, 6), "no height gives 400 ohms at 6 GHz"),
     (lambda: morvane.synthesize_height(0.9, "Z(X,Y)", 400, 10), "no impedance type is called \"Z(X,Y)\""),
