@@ -49,10 +49,14 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install build/release --prefix $(PREFIX)
 
-# A Debian package of the release build: build/release/morvane_1.0.0_amd64.deb
-package: build
+# The Debian packages, in build/package: morvane, libmorvane1, libmorvane-dev
+# and python3-morvane, each checked by lintian.
+package:
 	@./scripts/dependencies.sh package
-	cd build/release && cpack -G DEB
+	cmake --preset package >/dev/null
+	cmake --build --preset package -j 2
+	cd build/package && cpack -G DEB
+	lintian --fail-on error,warning build/package/*.deb
 
 format-check:
 	./tests/format_check.sh .

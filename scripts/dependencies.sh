@@ -9,7 +9,7 @@ case "${1:-build}" in
   build)   wanted=("${build[@]}") ;;
   test)    wanted=("${build[@]}" libgtest-dev clang-format libxml2-utils man-db python3-pytest) ;;
   bench)   wanted=("${build[@]}" libbenchmark-dev) ;;
-  package) wanted=("${build[@]}" dpkg-dev file) ;;
+  package) wanted=("${build[@]}" dpkg-dev file lintian) ;;
   *) echo "usage: $0 build|test|bench|package" >&2; exit 2 ;;
 esac
 
