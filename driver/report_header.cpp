@@ -6,12 +6,15 @@
 #include "text/text.h"
 
 namespace {
+// MORVANE_RELEASE, the major and minor version of the project ("1.0"), comes
+// from the build.
 constexpr text::Layout header{
-    "(/,6X,72(1H-),/,8X,'Morvane (v. 1.0)',21X,'Date:',I2,'/',I2,'/',I4,' at ',I2,':',I2,':',I2,"
+    "(/,6X,72(1H-),/,8X,'Morvane (v. " MORVANE_RELEASE
+    ")',21X,'Date:',I2,'/',I2,'/',I4,' at ',I2,':',I2,':',I2,"
     "' Hours',/,15X,'  Morvane Project contributors, free software for RF use',/,15X,"
     "' RF/Microwave Computer-Aided Engineering Design Data For',/,15X,"
     "'        Rectangular Waveguide Transmission Lines:',/)"};
-}
+}  // namespace
 
 void write_report_header() {
     const auto& t = wgstate.blk1;

@@ -5,7 +5,10 @@
 namespace {
 constexpr text::Layout banner{
     R"L((///,14X,'Morvane Project contributors, free software for RF use',/,16X,'RF/Microwave Computer-Aided Engineering Software.'))L"};
-constexpr text::Layout program_line{R"L((16X,'  Program: Morvane (v. 1.0)   Date: ',I2,'/',I2,'/',I4))L"};
+// MORVANE_RELEASE, the major and minor version of the project ("1.0"), comes
+// from the build.
+constexpr text::Layout program_line{"(16X,'  Program: Morvane (v. " MORVANE_RELEASE
+                                    ")   Date: ',I2,'/',I2,'/',I4)"};
 constexpr text::Layout description{
     R"L((/,6X,'This program performs Impedance ANALYSIS versus Frequency and',/,6X,'Dimensional SYNTHESIS for Rectangular Waveguide transmission lines.'))L"};
 }  // namespace

@@ -17,6 +17,8 @@ for package in morvane libmorvane1 libmorvane-dev python3-morvane; do
   # Every package says what it is and who keeps it, with its licence.
   dpkg-deb -f "$deb" Maintainer | grep -q '<.*@.*>' || { echo "$package: no maintainer address"; exit 1; }
   test -n "$(dpkg-deb -f "$deb" Section)" || { echo "$package: no section"; exit 1; }
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  test "$(dpkg-deb -f "$deb" Version)" = "$version" || { echo "$package: not version $version"; exit 1; }
   test -f "$root/usr/share/doc/$package/copyright" || { echo "$package: no copyright file"; exit 1; }
   test -f "$root/usr/share/doc/$package/changelog.gz" || { echo "$package: no changelog"; exit 1; }
 done

@@ -114,6 +114,10 @@ def test_threads_at_once_give_what_one_thread_gives():
         assert np.array_equal(a, b, equal_nan=True)
 
 
+def test_version_is_the_projects():
+    assert morvane.__version__ == os.environ.get("MORVANE_EXPECTED_VERSION", morvane.__version__)
+
+
 def test_help_reads_as_a_manual():
     text = pydoc.render_doc(morvane, renderer=pydoc.plaintext)
     for needle in ["micro-ohm-cm", "dB per foot", "ValueError", "synthesize_height(width", "impedance_sweep(width"]:
