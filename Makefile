@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two commands a newcomer needs: `make run` and `make test`.
 SHELL := /bin/bash
 .PHONY: run build test bench fuzz install package format-check tidy clean

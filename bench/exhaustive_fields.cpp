@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every one of the 2^32 float bit patterns through the fields of the impedance
 // data row, (8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2): the straight-line code of
 // each Fw.d gives exactly the characters of the digit-by-digit reference.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's per-frequency cost, for the comparison with the Python
 // module's array form (bench/python_arrays.py): the guide quantities at
 // 1,000,001 frequencies of the X band, one call per frequency.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # morvane-plot on the stored 1,000,001-row impedance analysis of a WR-284
 # guide (2.6 to 3.6 GHz in steps of 1e-6 GHz), side by side with morvane
 # writing that report (storage on, screen to a file): medians of paired runs,

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The Python module's array form over 1,000,001 frequencies, against a Python
 loop over the scalar form and against the same loop in C++ (the benchmark
 library_at_frequency_loop of morvane_bench).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the whole-process benchmarks: a scratch folder (removed at exit)
 # holding the WR-284 defaults file, the answers of an impedance analysis from
 # 2.6 to 3.6 GHz stored in bench.txt, and timing helpers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rendering a report row and reading a typed number, against the C library
 // doing the same fields (a speed baseline only: its rounding differs).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Computing one impedance-table row: the guide at a frequency, then its loss.
 #include <benchmark/benchmark.h>
 

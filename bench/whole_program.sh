@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The whole program on a long impedance analysis of a WR-284 guide, storage
 # on and the screen redirected to a file, against copying its two output
 # files with cat (the I/O floor). Usage: whole_program.sh PROGRAM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The output file named by fn. The same file stays connected from pass to
 // pass; a new name closes the old file with its content.
 #include "driver/driver.h"

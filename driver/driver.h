@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Program control and reports: the run loop of passes and what it writes.
 //

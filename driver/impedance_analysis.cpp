@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Impedance analysis versus frequency: wavelengths, the three impedances,
 // loss and peak power per row, then the values at infinite frequency and the
 // share of the power in the central region.

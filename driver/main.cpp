@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Process entry: the console is connected, floating point set so that invalid
 // arithmetic never traps, and the run loop started. "--help" and "--version"
 // alone answer and end; any other arguments are ignored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TE(m,n) mode analysis versus frequency: the heading and column heads here,
 // the lines of each frequency from wgmode.
 #include "driver/driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run loop: one pass per call of the parameter entry, until the user
 // leaves or the defaults file turns out faulty.
 #include "driver/driver.h"

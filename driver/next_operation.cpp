@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The closing lines of a pass and the OPERATION menu that sets isel.
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The header above every report, with the date and time of the first pass.
 // On a pass with storage on the output file is connected between the screen
 // copy and the file copy, so a failed open still leaves the header on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One report per pass: the function is tested first, then the option; any
 // unlisted value takes the fallback branch.
 #include "driver/driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sensitivity analysis versus frequency: how the impedance, the guide
 // wavelength and the insertion phase respond to the dimensions.
 #include "driver/driver.h"

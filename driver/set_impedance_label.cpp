@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label of the impedance type of a synthesis: Z(P,I) unless iz says otherwise.
 #include "driver/driver.h"
 #include "entry/wgstate.h"

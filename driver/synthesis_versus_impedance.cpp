@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthesis versus impedances: one synthesised guide per impedance level of
 // the sweep, each row at the design frequency. The power column is the peak
 // power at infinite frequency.

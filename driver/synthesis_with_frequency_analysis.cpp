@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthesis at one impedance level, then the impedance table of the
 // synthesised guide; the row at the design frequency shows the level asked for.
 #include "driver/driver.h"

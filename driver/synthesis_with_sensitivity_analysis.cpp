@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthesis at one impedance level, then the sensitivity table of the
 // synthesised guide.
 #include "driver/driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A numbered choice: the typed real rounded to the nearest integer, halves
 // away from zero.
 #include "entry/entry.h"

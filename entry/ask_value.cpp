@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Value prompt: a blank, zero or negative answer silently keeps the value
 // from the defaults file.
 #include "entry/entry.h"

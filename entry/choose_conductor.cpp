@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conductor resistivity and surface roughness, each from a fixed table; the
 // defaults file's RES and SR are not used here. Gold plating is shown as 2.5
 // but computed with 2.44.

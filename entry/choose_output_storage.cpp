@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether this pass's reports also go to a file, and under which name. A
 // blank name keeps the current one (from the defaults file or a former pass).
 #include "entry/entry.h"

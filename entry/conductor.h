@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The conductors of the dialog's menus, and the units the loss computation
 // takes them in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference table of standard sizes, then the width A and the height B.
 // The table is for the user's eye only: no answer selects a row.
 #include "entry/entry.h"

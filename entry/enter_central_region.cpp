@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Width S of the central region for the percent-power figure: only a width
 // below A is accepted, and the question is asked until one is typed.
 #include "entry/entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start, stop and step of the frequency sweep, tested against the TE10 and
 // TE20 cutoffs of the width just entered. A synthesis of the width takes any
 // start frequency, since the width is not known yet; its stop frequency is

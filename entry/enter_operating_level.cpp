@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthesis with a frequency or sensitivity analysis: the operating frequency
 // must lie within the sweep just entered; then the one impedance level.
 #include "entry/entry.h"

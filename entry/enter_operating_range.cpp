@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthesis versus impedances: the operating frequency (above the TE10
 // cutoff of the given width when the height is synthesised) and the range of
 // impedance levels with its step count.

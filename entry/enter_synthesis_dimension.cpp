@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dimension that a synthesis keeps: the width A when the height is
 // synthesised, the height B when the width is. The labels of the reports
 // follow the method.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Parameter entry: the dialog of one pass, which fills wgstate. Everything
 // here writes to the screen only and reads the keyboard (or, once, the

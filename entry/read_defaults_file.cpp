@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The defaults file, read once at the first pass: sixteen records in a fixed
 // order, each checked as soon as it is read. The first faulty or missing
 // record ends the run with a message naming it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Selection menu: nothing is rejected. A non-positive answer gives the menu's
 // default and an answer above the last choice gives choice 1.
 #include "entry/entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The banner, the program line with the first pass's date, the description.
 #include "entry/entry.h"
 #include "entry/wgstate.h"

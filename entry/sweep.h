@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sweeps of a pass: how many steps lie between start and stop, and each
 // value afresh from its index, so that no rounding accumulates along a sweep.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number of sweep steps. The added 0.0001 lets a range that is a whole
 // number of steps wide end on its stop value in spite of rounding.
 #include "entry/sweep.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog of one pass. The first pass reads the defaults file and takes the
 // date and time that every report header shows for the rest of the run; a new
 // option (isel 1) starts at the option menu, a recycle (isel 2) at the opening

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shared parameter record: everything the user chose or typed in the
 // current pass, the values kept from the defaults file, the date and time of

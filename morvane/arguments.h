@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The library's boundary: arguments the computations cannot take are
 // refused here with the reason, before any computation runs.

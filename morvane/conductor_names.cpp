@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conductors and finishes of the program's menus, by name.
 #include <algorithm>
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guide's quantities at one frequency and at infinite frequency, through
 // the program's own computation routines.
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modes that propagate at one frequency, as the mode report lists them.
 #include "morvane/arguments.h"
 #include "morvane/waveguide.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rows of the report tables: the sweeps of the program's reports, each
 // value afresh from its index, each row through the same routines in the
 // same order as the report writes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A height or a width for a required impedance, through the program's wgab.
 #include "morvane/arguments.h"
 #include "morvane/waveguide.h"

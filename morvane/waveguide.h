@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // morvane: the computations of the morvane waveguide calculator, callable
 // from C++. Every value is a float, equal bit for bit to what the reports of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Curves of any length in bounded memory: each bucket of consecutive samples
 // keeps its lowest and highest point in the order they came, which is all a
 // pixel column can show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One report as a figure, drawn with PLplot: curves against the swept
 // quantity in stacked panels sharing that axis, each with its grid, legend
 // and axis title; the guide, conductor and report in the title.

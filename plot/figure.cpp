@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A figure's data gathered row by row: the curves of each panel in bounded
 // memory, the values at infinite frequency, the cutoff and design markers.
 #include <cmath>

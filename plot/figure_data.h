@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a figure gathers from a report's rows before it is drawn: shared by the
 // gathering (figure.cpp) and the drawing (draw_figure.cpp), and by nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines of a file descriptor in a bounded buffer: a window of the next lines
 // for statements that span several, and over-long lines cut short.
 #include <unistd.h>

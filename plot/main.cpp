@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-plot: every report of stored morvane output files, or of screen
 // transcripts, drawn as a figure and, when asked, copied as a CSV table.
 #include <fcntl.h>

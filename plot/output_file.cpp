@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that appear under their final name only when complete: written under
 // a temporary name beside it, renamed at the end, removed when abandoned or
 // when a signal ends the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // morvane-plot: stored reports read back, drawn as figures and copied as tables.
 //

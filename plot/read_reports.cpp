@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reports read back from stored report files and screen transcripts: a
 // report is found by its heading, its table read row by row through the same
 // layouts the program writes them with, and its end by the closing rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A report's table as RFC 4180 text: a header row naming each column with its
 // unit, then one row per report row with the cells exactly as printed.
 #include "plot/plot.h"

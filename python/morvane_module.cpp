@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // import morvane: the computations of the morvane waveguide calculator for
 // Python, through libmorvane. Values are float32, equal to the reports'.
 #include <pybind11/numpy.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The report lines: one definition of every layout that the program writes a
 // report with and that morvane-plot reads a stored report back with.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that a make target needs and that are missing:
 # apt-get when run as root, otherwise the exact command to run, and a stop.
 # Usage: dependencies.sh build|test|bench|package

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The defaults file: each faulty or missing record ends the run at once with
 // a message naming it, exit status 0 and nothing else on the screen.
 #include "support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The prompts that reject an answer: each shows its "ERROR DETECTED" notice
 // and asks again until an acceptable value is typed.
 #include <cstdio>

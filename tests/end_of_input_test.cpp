@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard input ending at every prompt of every function and option:
 // an error stop with status 2 and "End of file", and an output file holding
 // exactly the passes whose reports were shown before the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIGINT, SIGTERM and SIGHUP in the middle of a long stored sweep: the run
 // ends with every buffer written out in whole lines, the output file equal to
 // the report as the screen shows it, and the status a shell expects.

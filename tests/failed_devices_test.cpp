@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screens and files that cannot take the program's text: an error stop with
 // status 2 that names the device and the reason, never a normal end.
 #include <fcntl.h>

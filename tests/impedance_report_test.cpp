@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The impedance analysis as the user runs it: heading, column heads, data
 // rows, the Infinity row and the percent-power line.
 #include "support.h"

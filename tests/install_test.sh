@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and runs the installed program
 # on a short answer file with the installed sample defaults.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libmorvane: the report's numbers from code. The WR-90 example gives the
 // values its report prints; every kind of report table, rendered from the
 // library's rows with the report's own layouts, equals the lines morvane

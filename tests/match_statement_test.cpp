@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Written lines read back through their layouts: the value fields' text comes
 // back exactly where the line is what the layout writes, and nothing else is
 // taken for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The opening screen, the selection menus with their rounding, default and
 // too-large rules, the conductor tables, and the passes that follow a pass.
 #include "support.h"

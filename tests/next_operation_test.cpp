@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The closing lines of a pass and the OPERATION answer that decides the next.
 #include "driver/driver.h"
 #include "entry/wgstate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening files by name on units 1 and 2: the same file twice, another file,
 // the defaults file's name, a directory, a missing file, old content.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Delivery of written text: terminal-like devices get each statement at once,
 // files get everything by the end, and a device that refuses the text stops
 // the program instead of losing lines quietly.

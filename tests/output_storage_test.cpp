@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Output storage over passes: the file gets exactly the report lines of every
 // pass with storage on, in screen order; names switch files; failures stop.
 #include <filesystem>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages of a build tree, unpacks them into a scratch
 # root and runs what they hold there: both programs on the WR-90 case, a
 # program built against the packaged library, and the packaged Python module.

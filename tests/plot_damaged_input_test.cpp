@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-plot on input that is not a clean stored report: what it says, its
 // exit status, and that it writes nothing half-done.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-plot's figures: one drawn curve per quantity of each report, the
 // legend naming them, files that are what their names say, and curves of any
 // length kept to each pixel column's extremes.

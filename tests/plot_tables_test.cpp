@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-plot's tables: every report of a stored file or a transcript as CSV,
 // each cell exactly as the report printed it.
 #include <unistd.h>

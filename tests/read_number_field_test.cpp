@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The characters of a "(F13.0)" field and the 32-bit real they give.
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Read statements on the keyboard and on the defaults file: one line per
 // statement, CR LF or LF, a last line without an end, "(A20)" names, and what
 // a bad value or the end of input does on each unit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Written real fields read back: the reading that knows the field's Fw.d finds
 // the same value, printed text and form as the general reading, for the plain
 // form it reads itself and for every form it leaves to the general reading.

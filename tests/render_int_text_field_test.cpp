@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Iw and Aw fields.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fw.d fields: rounding half away from zero on the exact stored value, the
 // sign of values that round to zero, the optional leading 0, overflow,
 // NaN and the infinities.

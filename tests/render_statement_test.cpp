@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole write statements: the walk over items, pending blanks, line ends,
 // repeated fields and groups, non-advancing prompts, the walk after the last
 // value and the restart with surplus values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seven header lines above every report, on the screen and in the file.
 #include "driver/driver.h"
 #include "entry/wgstate.h"

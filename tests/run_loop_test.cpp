@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole program as a process: passes, exit statuses, the missing
 // defaults file, the end of the keyboard input.
 #include "support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sensitivity analysis and the TE(m,n) mode analysis as the user runs them.
 #include "support.h"
 

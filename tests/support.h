@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared fixtures: a fresh working directory per test, the console connected
 // to files, and the built program run as a whole process.

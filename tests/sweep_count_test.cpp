@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number of sweep steps from start, stop and step.
 #include "entry/entry.h"
 #include "support.h"

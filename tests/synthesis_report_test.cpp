@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three synthesis reports as the user runs them: height and width, each
 // impedance type, the row at the design frequency, the headings.
 #include "support.h"

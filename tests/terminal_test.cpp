@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program on a real terminal (a pseudo-terminal): each prompt is on the
 // screen before the program waits for its answer, and a report reaches the
 // screen statement by statement, not in one burst at its end.

@@ -1,18 +1,26 @@
+// SPDX-License-Identifier: MIT
 // One version, written once in the build: the programs' --version, the
 // banner and report header (its major and minor part), the manual pages, the
 // package changelog show it (the Python module's __version__ is checked by
 // its own tests, the packages' Version by the package test).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support.h"
 
 namespace {
 
-std::string first_line(const std::string& path) {
+// The first line of a file that begins with `start`.
+std::string line_starting(const std::string& path, const std::string& start) {
     const std::string text = support::read_file(path);
-    return text.substr(0, text.find('\n'));
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        if (text.compare(at, start.size(), start) == 0) return text.substr(at, end - at);
+        at = end + 1;
+    }
+    return {};
 }
 
 class Version : public support::Program {};
@@ -30,11 +38,12 @@ TEST_F(Version, EveryPlaceShowsTheProjectVersion) {
     EXPECT_NE(pass.out.find("        Morvane (v. " + release + ")  "), std::string::npos);
 
     const std::string build = MORVANE_BUILD_DIR;
-    EXPECT_EQ(first_line(build + "/morvane.1"),
+    EXPECT_EQ(line_starting(build + "/morvane.1", ".TH"),
               ".TH MORVANE 1 \"December 2026\" \"morvane " + version + "\" \"User Commands\"");
-    EXPECT_EQ(first_line(build + "/morvane-plot.1"),
+    EXPECT_EQ(line_starting(build + "/morvane-plot.1", ".TH"),
               ".TH MORVANE-PLOT 1 \"December 2026\" \"morvane " + version + "\" \"User Commands\"");
-    EXPECT_EQ(first_line(build + "/changelog"), "morvane (" + version + ") unstable; urgency=medium");
+    EXPECT_EQ(line_starting(build + "/changelog", "morvane ("),
+              "morvane (" + version + ") unstable; urgency=medium");
 }
 
 }  // namespace

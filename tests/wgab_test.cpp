@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthesis of the height or the width for a required impedance.
 #include <cmath>
 

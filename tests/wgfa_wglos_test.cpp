@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Guide quantities at a frequency and conductor attenuation: every example
 // value to the last bit.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TE(m,n) mode lines, in their order (grouped by m, not by cutoff), on
 // the screen and, with storage on, identically in the output file.
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sensitivities of the TE10 quantities to the dimensions.
 #include "support.h"
 #include "wgcalc/wgcalc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cutoff, impedances at infinite frequency and peak power: every example
 // value to the last bit.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed choices and sweep counts as 32-bit integers, saturating instead of
 // overflowing.
 #include <cmath>

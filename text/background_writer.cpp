@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full buffers written on a thread of their own.
 #include "text/background_writer.h"
 

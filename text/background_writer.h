@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes full buffers to a file descriptor on a thread of its own, so that
 // the caller fills the next buffer while the system copies the last one. One

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The local date and time as eight integers.
 #include <time.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of the process after an error stop.
 #include <cstdlib>
 

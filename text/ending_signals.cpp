@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIGINT, SIGTERM and SIGHUP end the run between two statements: the handler
 // only notes the signal; the writer and the keyboard read act on it, so every
 // unit is written out in whole lines before the process ends by that signal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of the program when an input or file failure cannot be handed back:
 // two lines on standard error, every file written out, exit status 2.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text value of fixed length, padded with blanks on the right: file names,
 // synthesis labels and the entry labels of the defaults file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Invalid arithmetic must give NaN or infinity, never a trap.
 #include <fenv.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Layout strings: the notation of every written and read line, parsed into a
 // flat list of items when the program is compiled, never while it runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line editing at a terminal with libedit: arrows, Home and End, Ctrl-A and
 // Ctrl-E, word deletion, Ctrl-L, and the answers of this run as history. The
 // prompt is the screen's open line, so the editor redraws it as it stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the text layer only: line editing of the keyboard when it and the
 // screen are a terminal.

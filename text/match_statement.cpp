@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A written statement read back through its layout: the literal text and the
 // blanks must be exactly what the layout writes, and each value field gives
 // the characters it occupies.

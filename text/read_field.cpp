@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Interpretation of the characters of one input field: "(F13.0)" and "(A20)".
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading back what a write statement rendered, fast: a real field in the
 // plain fixed-point form that every finite written value has, inline so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rendering of one value field into exactly w characters.
 #include <array>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A real field whose width and decimals are known when the program is
 // compiled: the same characters as render_real, in straight-line code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A one-line layout rendered by code made for it when the program is
 // compiled: blanks, text and fields at their fixed places, each real field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk over a layout's items that turns one write statement into text.
 #include <cstddef>
 

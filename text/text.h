@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The console and report text layer: every line the program writes or reads
 // passes through here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the text layer only: what the error stop needs of the unit table.
 

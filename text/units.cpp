@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Units 5, 6, 2 and 1: connection, opening by name, delivery of written text
 // and reading of input lines.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One value of a write statement: a 32-bit real, a 32-bit integer or a text.
 

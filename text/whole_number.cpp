@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reals turned into 32-bit integers without undefined behaviour: a typed
 // 3e9 or a sweep count beyond 2^31 saturates, NaN gives 0.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The TE(m,n) modes that propagate at f, in the order of the mode report:
 // TE10 first, then TE(m,0) upwards, then for each m the modes with n of 1 or

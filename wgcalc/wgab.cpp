@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The height (iab = 1) or the width (any other iab) that gives the TE10 mode
 // the impedance zo at f, in closed form: Z = K*B / sqrt(A^2 - (wl/2)^2).
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Waveguide computations for the TE10 mode and the higher TE(m,n) modes.
 // Every argument is passed by reference; an output that a path does not

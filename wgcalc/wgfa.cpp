@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TE10 quantities at one frequency, into the shared group wgfa1. Only wl
 // is written when the guide is cut off at f.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conductor attenuation of the TE10 mode in dB per foot, with the surface
 // resistance raised by an arctangent roughness factor. The steps follow the
 // rearranged formula exactly so that the loss column agrees to the last bit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TE(m,n) modes that propagate at f, one report line each, in the order
 // of for_each_propagating_mode; a guide in cutoff gets one line saying so.
 #include "report/layouts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak power capacity at infinite frequency (kW) and, for the impedance
 // analysis only, the percentage of the power inside a centred strip of width s.
 #include <cmath>

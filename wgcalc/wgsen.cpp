@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Normalised sensitivities of the TE10 quantities to the guide's dimensions.
 // Only ifa and wl are written when the guide is cut off at f. The height is
 // not read: every impedance is proportional to it, so szob is exactly 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TE10 cutoff and the three guide impedances in the limit of infinite frequency.
 #include "wgcalc/wgcalc.h"
 

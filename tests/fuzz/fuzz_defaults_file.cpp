@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as the defaults file: either all sixteen records are
 // accepted, with values that pass their checks and nothing on the screen, or
 // the screen holds exactly one of the two messages with a record's label,

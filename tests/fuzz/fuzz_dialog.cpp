@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary lines as the keyboard input of the whole program, with the
 // delivered example defaults: the run ends with status 0 or 2, never a crash
 // or a hang; every output file holds whole CR LF lines, each of them shown on

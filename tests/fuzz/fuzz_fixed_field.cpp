@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The straight-line code of every Fw.d the layouts use against the
 // digit-by-digit reference: the same w characters for any float.
 #include <cstdint>

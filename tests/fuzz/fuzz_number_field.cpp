@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "(F13.0)" field reader never crashes, and every field it accepts has
 // the value of an independent reading of the same characters: blanks
 // stripped, D taken as E, a bare exponent sign given its E, then strtof.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fw.d rendering of arbitrary float bit patterns, for every Fw.d the reports
 // use: exactly w characters; asterisks only when the value cannot fit; NaN
 // and the infinities spelled out; anything else reads back to within half a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report reader on arbitrary bytes: it never reads outside its input or
 // its buffer, and every row it hands on has the cells its table's header
 // names, each one a value read back or empty.

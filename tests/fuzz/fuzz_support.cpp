@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The private working directory of a fuzz target.
 #include "fuzz_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the fuzz targets share: a verdict that stops the run with the input's
 // story, and a private working directory.

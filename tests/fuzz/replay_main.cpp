@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays a fuzz target's corpus as an ordinary test: every file of every
 // directory given is one input. The same sources that libFuzzer drives.
 #include <dirent.h>

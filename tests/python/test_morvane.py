@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """import morvane: the report's numbers from Python, numbers and arrays alike."""
 import os
 import pydoc
