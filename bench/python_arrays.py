@@ -26,6 +26,9 @@ def best_of(runs, work):
     return min(times)
 
 
+# The first call of the process on its own (its memory new to the process),
+# then the best of five more.
+first_time = best_of(1, lambda: morvane.at_frequency(0.9, 0.4, frequencies))
 array_time = best_of(5, lambda: morvane.at_frequency(0.9, 0.4, frequencies))
 # The loops run over the first 100,001 frequencies, once as Python floats and
 # once as the array's own numpy values, and are scaled to the whole sweep.
@@ -38,7 +41,9 @@ report = subprocess.run([sys.argv[2], "--benchmark_filter=library_at_frequency_l
                         capture_output=True, text=True, check=True).stdout
 cpp_time = next(b["real_time"] for b in json.loads(report)["benchmarks"] if b["name"].endswith("_median")) / 1e3
 
-print(f"1,000,001 frequencies: array form {array_time:.3f} s, Python loop {loop_time:.2f} s over floats, "
+print(f"1,000,001 frequencies: array form {array_time:.3f} s (first call {first_time:.3f} s), "
+      f"Python loop {loop_time:.2f} s over floats, "
       f"{numpy_loop_time:.2f} s over numpy values, C++ loop {cpp_time:.3f} s")
 print(f"  array form {loop_time / array_time:.0f} and {numpy_loop_time / array_time:.0f} times faster than the "
-      f"Python loops (target at least 50), {array_time / cpp_time:.2f} times the C++ loop (target at most 2)")
+      f"Python loops ({loop_time / first_time:.0f} on the first call; target at least 50), "
+      f"{array_time / cpp_time:.2f} times the C++ loop ({first_time / cpp_time:.2f} on the first call; target at most 2)")

@@ -85,8 +85,18 @@ public:
             for (std::size_t k = 0; k < flag_names_.size(); ++k) flag_data_.push_back(&scalar_flags_[k]);
             return;
         }
-        for (std::size_t k = 0; k < float_names_.size(); ++k) floats_.emplace_back(in.shape());
-        for (std::size_t k = 0; k < flag_names_.size(); ++k) flags_.emplace_back(in.shape());
+        // The float columns are rows of one block: one large allocation, which
+        // the system backs with large pages where it can, fills faster than
+        // one per column. Each column is a view of the block, in the input's shape.
+        const std::vector<py::ssize_t> shape = in.shape();
+        std::vector<py::ssize_t> strides(shape.size());
+        py::ssize_t stride = sizeof(float);
+        for (std::size_t d = shape.size(); d-- > 0;) strides[d] = stride, stride *= shape[d];
+        const py::ssize_t n = py::ssize_t(in.size());
+        py::array_t<float> block({py::ssize_t(float_names_.size()), n});
+        for (std::size_t k = 0; k < float_names_.size(); ++k)
+            floats_.emplace_back(shape, strides, block.mutable_data() + py::ssize_t(k) * n, block);
+        for (std::size_t k = 0; k < flag_names_.size(); ++k) flags_.emplace_back(shape);
         for (auto& a : floats_) float_data_.push_back(a.mutable_data());
         for (auto& a : flags_) flag_data_.push_back(a.mutable_data());
     }
