@@ -328,9 +328,11 @@ The guide is air-filled; the dominant mode is TE10. Impedance types are
 
 Frequencies (and impedance levels of a synthesis) may be numbers or numpy
 arrays of any shape: an array gives float32 arrays of that shape, equal
-element by element to the results for each number. Results are dicts of named
-values whose names carry their units; a sweep gives a dict of equal-length
-columns that pandas.DataFrame and matplotlib take as they are.
+element by element to the results for each number (the float arrays of one
+call are views of one block of memory, which lives as long as any of them).
+Results are dicts of named values whose names carry their units; a sweep
+gives a dict of equal-length columns that pandas.DataFrame and matplotlib
+take as they are.
 
 Quantities that do not exist in cutoff (a frequency at or below the TE10
 cutoff) are NaN there, with "propagates" False. An argument the computations
