@@ -15,6 +15,7 @@
 #include <exception>
 #include <span>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -201,7 +202,13 @@ void in_parallel(std::size_t count, Results& out, Part part) {
     {
         py::gil_scoped_release free;
         std::vector<std::thread> others;
-        for (std::size_t t = 1; t < threads; ++t) others.emplace_back(run, t);
+        for (std::size_t t = 1; t < threads; ++t) {
+            try {
+                others.emplace_back(run, t);
+            } catch (const std::system_error&) {  // no thread to be had: this one does the part
+                run(t);
+            }
+        }
         run(0);
         for (auto& other : others) other.join();
     }
@@ -230,13 +237,6 @@ template <typename Each>
 void for_each_number(const Numbers& in, Each each) {
     py::gil_scoped_release free;
     for (std::size_t k = 0; k < in.size(); ++k) each(k);
-}
-
-template <typename T>
-py::array_t<T> column(const std::vector<T>& values) {
-    py::array_t<T> a(py::ssize_t(values.size()));
-    std::copy(values.begin(), values.end(), a.mutable_data());
-    return a;
 }
 
 // A table as a dict of named columns: pandas.DataFrame(table) takes it as it is.
