@@ -36,7 +36,7 @@
 // bad argument. NaN appears only where a quantity does not exist: in the
 // fields of a guide in cutoff (`propagates` is then false).
 //
-// Threads: every function may be called from several threads at once.
+// C++20. Threads: every function may be called from several threads at once.
 //
 // The functions of one frequency also take a span of frequencies and fill a
 // span of results (at least as long), element for element equal to the
