@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The library's boundary: arguments the computations cannot take are
-// refused here with the reason, before any computation runs.
+// What the library's sources share: the checks at its boundary, which refuse
+// an argument the computations cannot take with the reason before any
+// computation runs, and the steps several of its functions take.
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "morvane/waveguide.h"
 
 namespace morvane::detail {
+
+// What a quantity that does not exist (in cutoff) reads.
+inline constexpr float none = std::numeric_limits<float>::quiet_NaN();
 
 inline std::string number(float value) {
     char text[32];
@@ -56,6 +61,10 @@ inline void require_impedance(Impedance type) {
 // The step count l of a range (rows 0 to l), checked: a range of more rows
 // than anyone can hold is refused rather than left to fail on allocation.
 std::int32_t checked_step_count(const char* what, Range range);
+
+// wgfa at one frequency (checked) for a guide whose cutoff and peak power at
+// infinite frequency are known; NaN for what does not exist in cutoff.
+AtFrequency te10_at(Guide guide, float frequency, const Cutoff& c, float ptot);
 
 // wgab for one level into `guide` and `fc10`; refuses a dimension that is
 // not positive and finite (a synthesis without a solution).

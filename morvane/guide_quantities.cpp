@@ -10,9 +10,6 @@
 #include "wgcalc/wgcalc.h"
 
 namespace morvane {
-namespace {
-constexpr float none = std::numeric_limits<float>::quiet_NaN();
-}  // namespace
 
 Cutoff cutoff(Guide guide) {
     detail::require_guide(guide);
@@ -43,25 +40,32 @@ float central_power_percent(Guide guide, float central_width) {
     return pcpc;
 }
 
+namespace detail {
+
+AtFrequency te10_at(Guide guide, float frequency, const Cutoff& c, float ptot) {
+    require_frequency(frequency);
+    std::int32_t ifa = 0;
+    wgfa(guide.width, frequency, ifa, ptot, c.zpi_infinity, c.zpv_infinity, c.zvi_infinity);
+    const auto& g = wgstate.wgfa1;
+    AtFrequency r;
+    r.wavelength = g.wl;
+    r.propagates = ifa == 0;
+    r.guide_wavelength = r.propagates ? g.wg : detail::none;
+    r.zpi = r.propagates ? g.zpi : detail::none;
+    r.zvi = r.propagates ? g.zvi : detail::none;
+    r.zpv = r.propagates ? g.zpv : detail::none;
+    r.peak_power = r.propagates ? g.pf : detail::none;
+    return r;
+}
+
+}  // namespace detail
+
 void at_frequency(Guide guide, std::span<const float> frequencies, std::span<AtFrequency> out) {
     detail::require_room(frequencies.size(), out.size());
     const Cutoff c = cutoff(guide);
     const float ptot = peak_power_at_infinity(guide);
-    const auto& g = wgstate.wgfa1;
-    for (std::size_t k = 0; k < frequencies.size(); ++k) {
-        const float f = frequencies[k];
-        detail::require_frequency(f);
-        std::int32_t ifa = 0;
-        wgfa(guide.width, f, ifa, ptot, c.zpi_infinity, c.zpv_infinity, c.zvi_infinity);
-        AtFrequency& r = out[k];
-        r.wavelength = g.wl;
-        r.propagates = ifa == 0;
-        r.guide_wavelength = r.propagates ? g.wg : none;
-        r.zpi = r.propagates ? g.zpi : none;
-        r.zvi = r.propagates ? g.zvi : none;
-        r.zpv = r.propagates ? g.zpv : none;
-        r.peak_power = r.propagates ? g.pf : none;
-    }
+    for (std::size_t k = 0; k < frequencies.size(); ++k)
+        out[k] = detail::te10_at(guide, frequencies[k], c, ptot);
 }
 
 AtFrequency at_frequency(Guide guide, float frequency) {
@@ -80,13 +84,11 @@ void conductor_loss(Guide guide, std::span<const float> frequencies, Conductor c
     const float sr = roughness_in_inches(conductor.roughness);
     for (std::size_t k = 0; k < frequencies.size(); ++k) {
         const float f = frequencies[k];
-        detail::require_frequency(f);
         // Cut off as the impedance table decides it, before the loss.
-        std::int32_t ifa = 0;
-        wgfa(guide.width, f, ifa, ptot, c.zpi_infinity, c.zpv_infinity, c.zvi_infinity);
-        out[k] = none;
+        out[k] = detail::none;
         float qu = 0;
-        if (ifa == 0) wglos(guide.width, out[k], guide.height, f, qu, res, sr);
+        if (detail::te10_at(guide, f, c, ptot).propagates)
+            wglos(guide.width, out[k], guide.height, f, qu, res, sr);
     }
 }
 
@@ -109,7 +111,7 @@ void sensitivities(Guide guide, std::span<const float> frequencies, std::span<Se
         r.propagates = ifa == 0;
         if (!r.propagates)
             r.guide_wavelength = r.impedance_to_width = r.impedance_to_height = r.guide_wavelength_to_width =
-                r.phase_to_width = none;
+                r.phase_to_width = detail::none;
     }
 }
 

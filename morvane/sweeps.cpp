@@ -6,7 +6,6 @@
 
 #include "entry/conductor.h"
 #include "entry/sweep.h"
-#include "entry/wgstate.h"
 #include "morvane/arguments.h"
 #include "morvane/waveguide.h"
 #include "wgcalc/propagating_modes.h"
@@ -15,7 +14,6 @@
 namespace morvane {
 namespace {
 
-constexpr float none = std::numeric_limits<float>::quiet_NaN();
 constexpr std::int32_t most_rows = 100'000'000;
 
 void require_range(const char* what, Range range) {
@@ -23,6 +21,15 @@ void require_range(const char* what, Range range) {
         throw std::invalid_argument(std::string("the start and stop of the ") + what + " must be finite");
     detail::require_positive((std::string("the start of the ") + what).c_str(), range.start);
     detail::require_positive((std::string("the step of the ") + what).c_str(), range.step);
+}
+
+// A synthesis row (or the impedance row at the design frequency) shows the
+// level asked for as its type's impedance, as the report does.
+template <typename Row>
+void show_level(Row& row, Impedance type, float level) {
+    (type == Impedance::power_current     ? row.zpi
+     : type == Impedance::voltage_current ? row.zvi
+                                          : row.zpv) = level;
 }
 
 ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design) {
@@ -33,39 +40,21 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
     table.peak_power_infinity = peak_power_at_infinity(guide);
     const float res = resistivity_in_ohm_inches(conductor.resistivity);
     const float sr = roughness_in_inches(conductor.roughness);
-    const Cutoff& c = table.cutoff;
-    const auto& g = wgstate.wgfa1;
     table.rows.reserve(std::size_t(l) + 1);
     std::int32_t i = 0;
     sweep(l, i, [&] {
         ImpedanceRow row;
         row.frequency = sweep_value(frequencies.start, i, frequencies.step);
-        std::int32_t ifa = 0;
-        wgfa(guide.width, row.frequency, ifa, table.peak_power_infinity, c.zpi_infinity, c.zpv_infinity,
-             c.zvi_infinity);
-        row.wavelength = g.wl;
-        row.propagates = ifa == 0;
-        if (!row.propagates) {
-            row.guide_wavelength = row.zpi = row.zvi = row.zpv = row.loss = row.peak_power = none;
-        } else {
+        const AtFrequency at = detail::te10_at(guide, row.frequency, table.cutoff, table.peak_power_infinity);
+        row.propagates = at.propagates, row.wavelength = at.wavelength,
+        row.guide_wavelength = at.guide_wavelength;
+        row.zpi = at.zpi, row.zvi = at.zvi, row.zpv = at.zpv, row.peak_power = at.peak_power;
+        row.loss = detail::none;
+        if (row.propagates) {
             float qu = 0;
             wglos(guide.width, row.loss, guide.height, row.frequency, qu, res, sr);
-            row.guide_wavelength = g.wg, row.zpi = g.zpi, row.zvi = g.zvi, row.zpv = g.zpv,
-            row.peak_power = g.pf;
-            // The row at the design frequency shows the impedance asked for.
-            if (design != nullptr && row.frequency == design->frequency) {
-                switch (design->type) {
-                    case Impedance::power_current:
-                        row.zpi = design->level;
-                        break;
-                    case Impedance::voltage_current:
-                        row.zvi = design->level;
-                        break;
-                    case Impedance::power_voltage:
-                        row.zpv = design->level;
-                        break;
-                }
-            }
+            if (design != nullptr && row.frequency == design->frequency)
+                show_level(row, design->type, design->level);
         }
         table.rows.push_back(row);
     });
@@ -125,7 +114,7 @@ std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies) {
                 rows.push_back({f, wl, true, {m, n, fc, wg}});
                 return true;
             });
-        if (!propagates) rows.push_back({f, wl, false, {0, 0, fc10, none}});
+        if (!propagates) rows.push_back({f, wl, false, {0, 0, fc10, detail::none}});
     });
     return rows;
 }
@@ -142,7 +131,6 @@ std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Im
     const std::int32_t l = detail::checked_step_count("impedance sweep", levels);
     const float res = resistivity_in_ohm_inches(conductor.resistivity);
     const float sr = roughness_in_inches(conductor.roughness);
-    const auto& g = wgstate.wgfa1;
     Guide guide;
     (dimension == Synthesized::height ? guide.width : guide.height) = given;
     std::vector<SynthesisRow> rows;
@@ -152,20 +140,15 @@ std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Im
         SynthesisRow row;
         row.level = sweep_value(levels.start, i, levels.step);
         detail::synthesize(guide, row.fc10, dimension, type, row.level, frequency);
-        Cutoff c;
-        wgzo(guide.width, guide.height, row.fc10, c.lc10, c.zpi_infinity, c.zpv_infinity, c.zvi_infinity);
-        float pcpc = 0, qu = 0;
-        const float s = 0;
-        const std::int32_t synthesis_function = 2, option = 1;
-        wgpwr(guide.width, guide.height, pcpc, row.peak_power_infinity, s, synthesis_function, option);
+        const Cutoff c = cutoff(guide);
+        row.fc10 = c.fc10;
+        row.peak_power_infinity = peak_power_at_infinity(guide);
+        float qu = 0;
         wglos(guide.width, row.loss, guide.height, frequency, qu, res, sr);
-        std::int32_t ifa = 0;
-        wgfa(guide.width, frequency, ifa, row.peak_power_infinity, c.zpi_infinity, c.zpv_infinity,
-             c.zvi_infinity);
-        row.wavelength = g.wl, row.guide_wavelength = g.wg;
-        row.zpi = type == Impedance::power_current ? row.level : g.zpi;
-        row.zvi = type == Impedance::voltage_current ? row.level : g.zvi;
-        row.zpv = type == Impedance::power_voltage ? row.level : g.zpv;
+        const AtFrequency at = detail::te10_at(guide, frequency, c, row.peak_power_infinity);
+        row.wavelength = at.wavelength, row.guide_wavelength = at.guide_wavelength;
+        row.zpi = at.zpi, row.zvi = at.zvi, row.zpv = at.zpv;
+        show_level(row, type, row.level);
         row.dimension = dimension == Synthesized::height ? guide.height : guide.width;
         rows.push_back(row);
     });

@@ -78,9 +78,8 @@ void prepare(T* data, py::ssize_t bytes) {
 // interpreter held, and filled in place without it.
 class Results {
 public:
-    Results(const Numbers& in, std::initializer_list<const char*> floats,
-            std::initializer_list<const char*> flags = {})
-        : scalar_(in.scalar), float_names_(floats), flag_names_(flags) {
+    Results(const Numbers& in, std::vector<const char*> floats, std::vector<const char*> flags = {})
+        : scalar_(in.scalar), float_names_(std::move(floats)), flag_names_(std::move(flags)) {
         if (scalar_) {  // no arrays: a number's results are plain values
             for (std::size_t k = 0; k < float_names_.size(); ++k) float_data_.push_back(&scalar_floats_[k]);
             for (std::size_t k = 0; k < flag_names_.size(); ++k) flag_data_.push_back(&scalar_flags_[k]);
@@ -232,6 +231,42 @@ void in_pieces(const Numbers& in, Results& out, Each each) {
     });
 }
 
+// A float result of a function of one frequency, and its name.
+template <typename Result>
+struct Column {
+    const char* name;
+    float Result::*field;
+};
+
+constexpr Column<morvane::AtFrequency> at_frequency_columns[] = {
+    {"wl_in", &morvane::AtFrequency::wavelength}, {"wg_in", &morvane::AtFrequency::guide_wavelength},
+    {"zpi_ohm", &morvane::AtFrequency::zpi},      {"zvi_ohm", &morvane::AtFrequency::zvi},
+    {"zpv_ohm", &morvane::AtFrequency::zpv},      {"power_kW", &morvane::AtFrequency::peak_power},
+};
+constexpr Column<morvane::Sensitivities> sensitivity_columns[] = {
+    {"wl_in", &morvane::Sensitivities::wavelength},
+    {"wg_in", &morvane::Sensitivities::guide_wavelength},
+    {"s_zo_a", &morvane::Sensitivities::impedance_to_width},
+    {"s_zo_b", &morvane::Sensitivities::impedance_to_height},
+    {"s_wg_a", &morvane::Sensitivities::guide_wavelength_to_width},
+    {"s_phase_a", &morvane::Sensitivities::phase_to_width},
+};
+
+// The results of `compute(frequencies, results)` for every input frequency,
+// as the named columns and "propagates".
+template <typename Result, std::size_t N, typename Compute>
+py::dict per_frequency(const Numbers& f, const Column<Result> (&columns)[N], Compute compute) {
+    std::vector<const char*> names;
+    for (const auto& column : columns) names.push_back(column.name);
+    Results out(f, names, {"propagates"});
+    in_pieces<Result>(f, out, [&](std::span<const float> piece, std::span<Result> got, std::size_t at) {
+        compute(piece, got);
+        for (std::size_t k = 0; k < N; ++k) spread(got, columns[k].field, out.floats(k) + at);
+        spread(got, &Result::propagates, out.flags(0) + at);
+    });
+    return out.dict();
+}
+
 // Runs `each(k)` for every input number with the interpreter free.
 template <typename Each>
 void for_each_number(const Numbers& in, Each each) {
@@ -358,20 +393,9 @@ the three impedances as the frequency grows without bound: zpi_inf_ohm, zvi_inf_
         "at_frequency",
         [](float width, float height, const py::object& frequency) {
             const Numbers f = numbers(frequency, "frequency");
-            Results out(f, {"wl_in", "wg_in", "zpi_ohm", "zvi_ohm", "zpv_ohm", "power_kW"}, {"propagates"});
-            in_pieces<morvane::AtFrequency>(
-                f, out,
-                [&](std::span<const float> piece, std::span<morvane::AtFrequency> got, std::size_t at) {
-                    morvane::at_frequency({width, height}, piece, got);
-                    spread(got, &morvane::AtFrequency::wavelength, out.floats(0) + at);
-                    spread(got, &morvane::AtFrequency::guide_wavelength, out.floats(1) + at);
-                    spread(got, &morvane::AtFrequency::zpi, out.floats(2) + at);
-                    spread(got, &morvane::AtFrequency::zvi, out.floats(3) + at);
-                    spread(got, &morvane::AtFrequency::zpv, out.floats(4) + at);
-                    spread(got, &morvane::AtFrequency::peak_power, out.floats(5) + at);
-                    spread(got, &morvane::AtFrequency::propagates, out.flags(0) + at);
-                });
-            return out.dict();
+            return per_frequency(f, at_frequency_columns, [&](auto piece, auto got) {
+                morvane::at_frequency({width, height}, piece, got);
+            });
         },
         "width"_a, "height"_a, "frequency"_a,
         R"doc(The TE10 quantities of a guide A x B (inches) at frequency (GHz): propagates, wl_in (free
@@ -439,20 +463,9 @@ each has the cutoff and guide wavelength of TE(m,n).)doc");
         "sensitivities",
         [](float width, float height, const py::object& frequency) {
             const Numbers f = numbers(frequency, "frequency");
-            Results out(f, {"wl_in", "wg_in", "s_zo_a", "s_zo_b", "s_wg_a", "s_phase_a"}, {"propagates"});
-            in_pieces<morvane::Sensitivities>(
-                f, out,
-                [&](std::span<const float> piece, std::span<morvane::Sensitivities> got, std::size_t at) {
-                    morvane::sensitivities({width, height}, piece, got);
-                    spread(got, &morvane::Sensitivities::wavelength, out.floats(0) + at);
-                    spread(got, &morvane::Sensitivities::guide_wavelength, out.floats(1) + at);
-                    spread(got, &morvane::Sensitivities::impedance_to_width, out.floats(2) + at);
-                    spread(got, &morvane::Sensitivities::impedance_to_height, out.floats(3) + at);
-                    spread(got, &morvane::Sensitivities::guide_wavelength_to_width, out.floats(4) + at);
-                    spread(got, &morvane::Sensitivities::phase_to_width, out.floats(5) + at);
-                    spread(got, &morvane::Sensitivities::propagates, out.flags(0) + at);
-                });
-            return out.dict();
+            return per_frequency(f, sensitivity_columns, [&](auto piece, auto got) {
+                morvane::sensitivities({width, height}, piece, got);
+            });
         },
         "width"_a, "height"_a, "frequency"_a,
         R"doc(Normalised sensitivities (relative change per relative change of a dimension) at

@@ -5,6 +5,7 @@
 // a reader of many rows pays no call per field. Other forms go to the general
 // number reading.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -14,6 +15,13 @@ namespace text {
 namespace detail {
 
 inline constexpr double reciprocal_powers_of_ten[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
+
+// The value of a plain field's digits (at most 2^24) with `decimals` (at
+// most 8) of them after the point: the nearest float, as argued below.
+inline float fixed_point_value(std::uint32_t digits, std::size_t decimals, bool negative) {
+    const float magnitude = float(double(digits) * reciprocal_powers_of_ten[decimals]);
+    return negative ? -magnitude : magnitude;
+}
 
 // The plain fixed-point form every written real field has: an optional minus
 // sign, digits, a point, at least one digit after it, and nothing else; at
@@ -38,8 +46,7 @@ inline bool interpret_plain_fixed_point(std::string_view field, float& value) {
     const std::ptrdiff_t decimals = p - point - 1;
     // At most 8 digits (so at most 8 decimals): none overflows.
     if (p != end || decimals < 1 || p - first - 1 > 8 || digits > (1u << 24)) return false;
-    const float magnitude = float(double(digits) * reciprocal_powers_of_ten[decimals]);
-    value = negative ? -magnitude : magnitude;
+    value = fixed_point_value(digits, std::size_t(decimals), negative);
     return true;
 }
 
@@ -87,9 +94,7 @@ inline WrittenField read_fixed_field(const char* f, std::string_view& printed, f
         const std::size_t first = start - negative;
         for (std::size_t k = 0; k < first; ++k) plain = plain && f[k] == ' ';
         if (plain && digits <= (1u << 24)) {
-            const float magnitude =
-                float(double(digits) * detail::reciprocal_powers_of_ten[Decimals <= 8 ? Decimals : 0]);
-            value = negative ? -magnitude : magnitude;
+            value = detail::fixed_point_value(digits, Decimals <= 8 ? Decimals : 0, negative);
             printed = std::string_view(f + first, Width - first);
             return WrittenField::value;
         }
