@@ -72,7 +72,8 @@ inline WrittenField read_written_field(std::string_view field, std::string_view&
 // that form puts it instead of searching for it. Every other form goes to
 // read_written_field, which reads this one the same way.
 template <std::size_t Width, std::size_t Decimals>
-inline WrittenField read_fixed_field(const char* f, std::string_view& printed, float& value) {
+[[gnu::always_inline]] inline WrittenField read_fixed_field(const char* f, std::string_view& printed,
+                                                            float& value) {
     static_assert(Decimals >= 1 && Decimals < Width, "a field with a point and decimals");
     constexpr std::size_t point = Width - Decimals - 1;
     if (Decimals <= 8 && f[point] == '.') {
