@@ -3,13 +3,16 @@
 // transcripts, drawn as a figure and, when asked, copied as a CSV table.
 #include <fcntl.h>
 #include <getopt.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "plot/plot.h"
@@ -54,71 +57,141 @@ struct Options {
     std::vector<std::string> files;
 };
 
-// The figure and table of each report, under their final names only when complete.
+// A thread for a piece of work; signals stay with the main thread, whose
+// handler removes the temporary files.
+template <typename Work>
+std::thread without_signals(Work work) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
+    std::thread thread(std::move(work));
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return thread;
+}
+
+// The outputs of one kind, numbered over all files, and those that could not
+// be written.
 class Outputs : public plot::ReportSink {
 public:
-    Outputs(const Options& options, std::size_t& count, int& status)
-        : options_(options), count_(count), status_(status) {}
-    void start_file(const std::string& file) { file_ = file; }
+    Outputs(const Options& options, std::size_t reports_before)
+        : options_(options), number_(reports_before) {}
+    std::size_t reports() const { return number_; }
+    // Prints each failure since the last call; whether there was one.
+    bool report_failures() {
+        for (const std::string& failure : failures_)
+            std::fprintf(stderr, "morvane-plot: %s\n", failure.c_str());
+        const bool any = !failures_.empty();
+        failures_.clear();
+        return any;
+    }
 
+protected:
+    void start() { ++number_; }
+    std::string path(std::string_view extension) const {
+        return options_.prefix + "-" + std::to_string(number_) + "." + std::string(extension);
+    }
+    void fail(const std::string& path, const std::string& why) { failures_.push_back(path + ": " + why); }
+
+    const Options& options_;
+
+private:
+    std::size_t number_;
+    std::vector<std::string> failures_;
+};
+
+// The figure of each report, under its final name only when complete.
+class Figures : public Outputs {
+public:
+    using Outputs::Outputs;
     void begin(const plot::Heading& heading) override {
-        ++count_;
-        const std::string base = options_.prefix + "-" + std::to_string(count_);
+        start();
         figure_ = std::make_unique<plot::Figure>(heading);
-        figure_path_ = base + "." + std::string(plot::extension(options_.format));
-        table_.reset();
-        if (options_.csv) {
-            table_ = std::make_unique<plot::OutputFile>(base + ".csv");
-            std::string why;
-            if (!table_->open(why)) {
-                fail(base + ".csv", why);
-                table_.reset();
-            } else {
-                const std::string_view header = plot::csv_header(heading);
-                table_->write(header);
-                table_->write("\r\n");
-            }
-        }
     }
-    void row(const plot::Row& row) override {
-        figure_->row(row);
-        if (table_) {
-            char line[plot::max_csv_row];
-            table_->write({line, plot::csv_row(row, line)});
-        }
-    }
+    void row(const plot::Row& row) override { figure_->row(row); }
     void percent_power(std::string_view s, std::string_view percent) override {
         figure_->percent_power(s, percent);
     }
     void end() override {
+        const std::string final_path = path(plot::extension(options_.format));
+        plot::OutputFile file(final_path);
         std::string why;
-        if (table_ && !table_->commit(why))
-            fail(options_.prefix + "-" + std::to_string(count_) + ".csv", why);
-        table_.reset();
-        plot::OutputFile figure_file(figure_path_);
-        if (!figure_file.open(why)) {
-            fail(figure_path_, why);
+        if (!file.open(why)) {
+            fail(final_path, why);
         } else {
-            figure_file.close_descriptor();
-            if (!figure_->draw(figure_file.temporary_path(), options_.format, why) ||
-                !figure_file.commit(why))
-                fail(figure_path_, why);
+            file.close_descriptor();
+            if (!figure_->draw(file.temporary_path(), options_.format, why) || !file.commit(why))
+                fail(final_path, why);
         }
         figure_.reset();
     }
 
 private:
-    void fail(const std::string& path, const std::string& why) {
-        std::fprintf(stderr, "morvane-plot: %s: %s\n", path.c_str(), why.c_str());
-        status_ = 1;
+    std::unique_ptr<plot::Figure> figure_;
+};
+
+// The table of each report as CSV, under its final name only when complete.
+class Tables : public Outputs {
+public:
+    using Outputs::Outputs;
+    void begin(const plot::Heading& heading) override {
+        start();
+        table_ = std::make_unique<plot::OutputFile>(path("csv"));
+        std::string why;
+        if (!table_->open(why)) {
+            fail(path("csv"), why);
+            table_.reset();
+            return;
+        }
+        table_->write(plot::csv_header(heading));
+        table_->write("\r\n");
+    }
+    void row(const plot::Row& row) override {
+        if (!table_) return;
+        char line[plot::max_csv_row];
+        table_->write({line, plot::csv_row(row, line)});
+    }
+    void percent_power(std::string_view, std::string_view) override {}
+    void end() override {
+        std::string why;
+        if (table_ && !table_->commit(why)) fail(path("csv"), why);
+        table_.reset();
     }
 
-    const Options& options_;
-    std::size_t& count_;
-    int& status_;
-    std::string file_, figure_path_;
-    std::unique_ptr<plot::Figure> figure_;
+private:
     std::unique_ptr<plot::OutputFile> table_;
+};
+
+// Each report's figure and, when asked, its table. The table is completed
+// and renamed, which also frees the file it replaces, on a thread of its own
+// while the figure is drawn; failures are told in the order table, figure.
+class FiguresAndTables : public plot::ReportSink {
+public:
+    FiguresAndTables(Figures& figures, Tables* tables, int& status)
+        : figures_(figures), tables_(tables), status_(status) {}
+    void begin(const plot::Heading& heading) override {
+        figures_.begin(heading);
+        if (tables_) tables_->begin(heading);
+    }
+    void row(const plot::Row& row) override {
+        figures_.row(row);
+        if (tables_) tables_->row(row);
+    }
+    void percent_power(std::string_view s, std::string_view percent) override {
+        figures_.percent_power(s, percent);
+    }
+    void end() override {
+        std::thread committing;
+        if (tables_) committing = without_signals([this] { tables_->end(); });
+        figures_.end();
+        if (committing.joinable()) committing.join();
+        if (tables_ && tables_->report_failures()) status_ = 1;
+        if (figures_.report_failures()) status_ = 1;
+    }
+
+private:
+    Figures& figures_;
+    Tables* tables_;
+    int& status_;
 };
 
 int bad_command_line(const char* why) {
@@ -181,7 +254,6 @@ int main(int argc, char** argv) {
     plot::remove_temporary_files_on_signals();
     int status = 0;
     std::size_t count = 0;
-    Outputs outputs(options, count, status);
     for (const std::string& file : options.files) {
         const bool standard_input = file == "-";
         const int fd = standard_input ? 0 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -191,19 +263,22 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::string shown = standard_input ? "(standard input)" : file;
-        plot::LineReader input(fd);
-        outputs.start_file(file);
-        const std::size_t before = count;
-        plot::read_reports(input, outputs, [&shown](std::size_t line, const std::string& message) {
+        const plot::Warn warn = [&shown](std::size_t line, const std::string& message) {
             std::fprintf(stderr, "morvane-plot: %s:%zu: warning: %s\n", shown.c_str(), line, message.c_str());
-        });
+        };
+        Figures figures(options, count);
+        Tables tables(options, count);
+        FiguresAndTables outputs(figures, options.csv ? &tables : nullptr, status);
+        plot::LineReader input(fd);
+        plot::read_reports(input, outputs, warn);
         if (input.failed()) {
             std::fprintf(stderr, "morvane-plot: %s: %s\n", shown.c_str(), std::strerror(input.error()));
             status = 1;
-        } else if (count == before) {
+        } else if (figures.reports() == count) {
             std::fprintf(stderr, "morvane-plot: %s: no morvane report found\n", shown.c_str());
             status = 1;
         }
+        count = figures.reports();
         if (!standard_input) ::close(fd);
     }
     return status;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -17,15 +18,18 @@ namespace plot {
 namespace {
 
 // The temporary files now open, for the signal handler: fixed storage, since
-// the handler may only unlink and re-raise.
+// the handler may only unlink and re-raise. Threads take slots side by side:
+// a slot is claimed, then filled, then shown to the handler.
 constexpr int slots = 4;
 constexpr std::size_t path_room = 4096;
+enum SlotState : int { free_slot_state, claimed, shown };
 char pending_path[slots][path_room];
-volatile std::sig_atomic_t pending_used[slots];
+std::atomic<int> pending_state[slots];
+static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
 
 extern "C" void remove_pending_and_reraise(int signal) {
     for (int k = 0; k < slots; ++k)
-        if (pending_used[k]) ::unlink(pending_path[k]);
+        if (pending_state[k].load() == shown) ::unlink(pending_path[k]);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -33,16 +37,17 @@ extern "C" void remove_pending_and_reraise(int signal) {
 int take_slot(const std::string& path) {
     if (path.size() >= path_room) return -1;
     for (int k = 0; k < slots; ++k) {
-        if (pending_used[k]) continue;
+        int expected = free_slot_state;
+        if (!pending_state[k].compare_exchange_strong(expected, claimed)) continue;
         std::memcpy(pending_path[k], path.c_str(), path.size() + 1);
-        pending_used[k] = 1;
+        pending_state[k].store(shown);
         return k;
     }
     return -1;
 }
 
 void free_slot(int& slot) {
-    if (slot >= 0) pending_used[slot] = 0;
+    if (slot >= 0) pending_state[slot].store(free_slot_state);
     slot = -1;
 }
 

@@ -68,6 +68,23 @@ inline WrittenField read_written_field(std::string_view field, std::string_view&
     return interpret_number(printed, value) ? WrittenField::value : WrittenField::bad;
 }
 
+namespace detail {
+
+// The general reading for the rare fields that the inline readings leave to
+// it, into results of its own that are then copied: the caller's results,
+// whose address is then never taken, stay in registers on the common path.
+[[gnu::always_inline]] inline WrittenField read_written_field_aside(std::string_view field,
+                                                                    std::string_view& printed, float& value) {
+    std::string_view own_printed;
+    float own_value = value;
+    const WrittenField form = read_written_field(field, own_printed, own_value);
+    printed = own_printed;
+    value = own_value;
+    return form;
+}
+
+}  // namespace detail
+
 // A real field written as FWidth.Decimals, read with its point at the place
 // that form puts it instead of searching for it. Every other form goes to
 // read_written_field, which reads this one the same way.
@@ -100,13 +117,14 @@ template <std::size_t Width, std::size_t Decimals>
             return WrittenField::value;
         }
     }
-    return read_written_field(std::string_view(f, Width), printed, value);
+    return detail::read_written_field_aside(std::string_view(f, Width), printed, value);
 }
 
 // Whether a field is one that a write statement renders, without converting
 // it when it has the plain fixed-point form (what read_written_field would
 // accept, for a column whose value nobody uses).
-inline WrittenField check_written_field(std::string_view field, std::string_view& printed) {
+[[gnu::always_inline]] inline WrittenField check_written_field(std::string_view field,
+                                                               std::string_view& printed) {
     const char* p = field.data();
     const char* const end = p + field.size();
     while (p != end && *p == ' ') ++p;
@@ -126,7 +144,7 @@ inline WrittenField check_written_field(std::string_view field, std::string_view
         return WrittenField::value;
     }
     float ignored = 0;
-    return read_written_field(field, printed, ignored);
+    return detail::read_written_field_aside(field, printed, ignored);
 }
 
 }  // namespace text
