@@ -26,12 +26,9 @@ void Curve::merge_pairs() {
     buckets_.swap(merged);
 }
 
-std::size_t Sweep::next_bucket(const std::vector<Curve*>& curves) {
-    if (samples_ == limit_ * width_) {
-        width_ *= 2;
-        for (Curve* curve : curves) curve->merge_pairs();
-    }
-    return samples_++ / width_;
+void Sweep::widen(const std::vector<Curve*>& curves) {
+    ++width_shift_;
+    for (Curve* curve : curves) curve->merge_pairs();
 }
 
 }  // namespace plot

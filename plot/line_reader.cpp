@@ -16,14 +16,14 @@ constexpr std::size_t buffer_size = std::size_t(1) << 20;
 static_assert(buffer_size >= 2 * (LineReader::max_window + 1) * (LineReader::max_line + 2));
 }  // namespace
 
-LineReader::LineReader(int fd) : fd_(fd), buffer_(buffer_size) {}
+LineReader::LineReader(int fd) : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(buffer_size)) {}
 
 void LineReader::add_line(std::size_t offset, std::size_t length) {
     if (first_ + count_ == room) {
         std::copy(lines_.begin() + std::ptrdiff_t(first_), lines_.end(), lines_.begin());
         first_ = 0;
     }
-    lines_[first_ + count_++] = std::string_view(buffer_.data() + offset, std::min(length, max_line));
+    lines_[first_ + count_++] = std::string_view(buffer_.get() + offset, std::min(length, max_line));
 }
 
 bool LineReader::fill() {
@@ -32,15 +32,15 @@ bool LineReader::fill() {
     std::size_t to = 0;
     for (std::size_t k = first_; k < first_ + count_; ++k) {
         std::string_view& line = lines_[k];
-        std::memmove(buffer_.data() + to, line.data(), line.size());
-        line = std::string_view(buffer_.data() + to, line.size());
+        std::memmove(buffer_.get() + to, line.data(), line.size());
+        line = std::string_view(buffer_.get() + to, line.size());
         to += line.size();
     }
-    std::memmove(buffer_.data() + to, buffer_.data() + begin_, end_ - begin_);
+    std::memmove(buffer_.get() + to, buffer_.get() + begin_, end_ - begin_);
     end_ = to + (end_ - begin_);
     begin_ = to;
     for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        const ssize_t got = ::read(fd_, buffer_.get() + end_, buffer_size - end_);
         if (got > 0) {
             end_ += std::size_t(got);
             return true;
@@ -56,9 +56,9 @@ bool LineReader::scan_line() {
     std::size_t searched = begin_;
     for (;;) {
         const std::size_t limit = std::min(end_, begin_ + max_line + 2);  // a line, CR and LF
-        const void* lf = std::memchr(buffer_.data() + searched, '\n', limit - searched);
+        const void* lf = std::memchr(buffer_.get() + searched, '\n', limit - searched);
         if (lf != nullptr) {
-            const std::size_t stop = std::size_t(static_cast<const char*>(lf) - buffer_.data());
+            const std::size_t stop = std::size_t(static_cast<const char*>(lf) - buffer_.get());
             std::size_t length = stop - begin_;
             if (length > 0 && buffer_[stop - 1] == '\r') --length;
             add_line(begin_, length);
@@ -70,9 +70,9 @@ bool LineReader::scan_line() {
             add_line(begin_, max_line);
             begin_ += max_line;
             for (;;) {
-                const void* next = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_);
+                const void* next = std::memchr(buffer_.get() + begin_, '\n', end_ - begin_);
                 if (next != nullptr) {
-                    begin_ = std::size_t(static_cast<const char*>(next) - buffer_.data()) + 1;
+                    begin_ = std::size_t(static_cast<const char*>(next) - buffer_.get()) + 1;
                     return true;
                 }
                 begin_ = end_;

@@ -147,8 +147,8 @@ public:
     }
     void row(const plot::Row& row) override {
         if (!table_) return;
-        char line[plot::max_csv_row];
-        table_->write({line, plot::csv_row(row, line)});
+        static_assert(plot::max_csv_row <= plot::OutputFile::most_at_once);
+        table_->wrote(plot::csv_row(row, table_->room()));
     }
     void percent_power(std::string_view, std::string_view) override {}
     void end() override {
@@ -173,8 +173,10 @@ public:
         if (tables_) tables_->begin(heading);
     }
     void row(const plot::Row& row) override {
-        figures_.row(row);
+        // The table first: the figure reads the values the reader has just
+        // stored, which by then have settled.
         if (tables_) tables_->row(row);
+        figures_.row(row);
     }
     void percent_power(std::string_view s, std::string_view percent) override {
         figures_.percent_power(s, percent);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -94,12 +95,21 @@ bool OutputFile::open(std::string& why) {
 }
 
 void OutputFile::write(std::string_view bytes) {
-    if (pending_.capacity() < buffer_size + bytes.size()) pending_.reserve(buffer_size + bytes.size());
-    pending_.append(bytes);
-    if (pending_.size() < buffer_size) return;
+    while (!bytes.empty()) {
+        const std::size_t part = std::min(bytes.size(), most_at_once);
+        std::memcpy(room(), bytes.data(), part);
+        wrote(part);
+        bytes.remove_prefix(part);
+    }
+}
+
+void OutputFile::hand_over() {
     if (!writer_) writer_ = std::make_unique<text::BackgroundWriter>(fd_);
-    if (error_ == 0) error_ = writer_->hand_over(pending_);
-    pending_.clear();  // after a failure nothing more is kept: commit reports it
+    pending_.resize(used_);
+    // The buffer written before comes back to be overwritten; after a
+    // failure nothing more is kept: commit reports it.
+    if (error_ == 0) error_ = writer_->exchange(pending_);
+    used_ = 0;
 }
 
 void OutputFile::close_descriptor() {
@@ -108,6 +118,8 @@ void OutputFile::close_descriptor() {
 }
 
 bool OutputFile::commit(std::string& why) {
+    pending_.resize(used_);
+    used_ = 0;
     int error = error_;
     if (writer_) {
         if (error == 0 && !pending_.empty()) error = writer_->hand_over(pending_);
@@ -137,6 +149,7 @@ bool OutputFile::commit(std::string& why) {
 void OutputFile::abandon() {
     writer_.reset();
     pending_.clear();
+    used_ = 0;
     close_descriptor();
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();

@@ -56,7 +56,7 @@ private:
     // in room for several windows so that advancing seldom moves them.
     static constexpr std::size_t room = 4 * max_window;
     int fd_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;   // bytes are read into it, never zeroed first
     std::size_t begin_ = 0, end_ = 0;  // unread bytes not yet in the window
     std::array<std::string_view, room> lines_{};
     std::size_t first_ = 0, count_ = 0;
@@ -126,9 +126,9 @@ std::size_t read_reports(LineReader& input, ReportSink& sink, const Warn& warn);
 // ---- Tables ------------------------------------------------------------------
 // The header row of a table's CSV.
 std::string_view csv_header(const Heading& heading);
-// One CSV row, CR LF included, into `out`; its length.
+// One CSV row, CR LF included, into `out` (room for max_csv_row); its length.
 inline constexpr std::size_t max_csv_row = max_columns * 24 + 2;
-std::size_t csv_row(const Row& row, char (&out)[max_csv_row]);
+std::size_t csv_row(const Row& row, char* out);
 
 // ---- Curves of a figure ------------------------------------------------------
 // Points of one curve, in sweep order, kept as each bucket's minimum and
@@ -143,8 +143,8 @@ public:
         bool empty = true;
         bool break_before = false;
     };
-    void add(std::size_t bucket, float x, float y) {  // inline: a figure adds millions
-        if (!(y - y == 0.0f) || x != x) {             // y infinite or NaN, x NaN
+    [[gnu::always_inline]] void add(std::size_t bucket, float x, float y) {  // a figure adds millions
+        if (!(y - y == 0.0f) || x != x) {                                    // y infinite or NaN, x NaN
             broken_ = true;
             return;
         }
@@ -180,12 +180,17 @@ class Sweep {
 public:
     explicit Sweep(std::size_t columns) : limit_(2 * columns) {}
     // The bucket of the next sample; curves merge their buckets when the width doubles.
-    std::size_t next_bucket(const std::vector<Curve*>& curves);
+    std::size_t next_bucket(const std::vector<Curve*>& curves) {
+        if (samples_ == limit_ << width_shift_) widen(curves);
+        return samples_++ >> width_shift_;
+    }
     std::size_t samples() const { return samples_; }
 
 private:
+    void widen(const std::vector<Curve*>& curves);
+
     std::size_t limit_;
-    std::size_t width_ = 1;
+    unsigned width_shift_ = 0;  // a bucket holds 2^width_shift_ samples
     std::size_t samples_ = 0;
 };
 
@@ -225,16 +230,30 @@ public:
     // Appends to the file. Full buffers are written by a thread of their own
     // while the caller goes on filling the next one.
     void write(std::string_view bytes);
+    // Room for at most most_at_once bytes at the end of the file, written in
+    // place and then kept by wrote().
+    static constexpr std::size_t most_at_once = 256;
+    char* room() {
+        if (pending_.size() < buffer_size + most_at_once) pending_.resize(buffer_size + most_at_once);
+        return pending_.data() + used_;
+    }
+    void wrote(std::size_t bytes) {
+        used_ += bytes;
+        if (used_ >= buffer_size) hand_over();
+    }
     void close_descriptor();        // for a writer that opens the path itself
     bool commit(std::string& why);  // writes the rest, closes and renames
     void abandon();
 
 private:
+    void hand_over();  // the buffer's bytes to the writing thread
+
     static constexpr std::size_t buffer_size = std::size_t(1) << 20;
     std::string final_, temporary_;
     int fd_ = -1;
     int slot_ = -1;
-    std::string pending_;
+    std::string pending_;  // its first used_ bytes are the file's next
+    std::size_t used_ = 0;
     std::unique_ptr<text::BackgroundWriter> writer_;
     int error_ = 0;
 };

@@ -22,7 +22,7 @@ std::string_view csv_header(const Heading& heading) {
                : "fc10_GHz,wl_in,wg_in,b_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW";
 }
 
-std::size_t csv_row(const Row& row, char (&line)[max_csv_row]) {
+std::size_t csv_row(const Row& row, char* line) {
     // Cells are printed numbers: never a comma, a quote or a line end to escape.
     std::size_t used = 0;
     for (std::size_t k = 0; k < row.columns; ++k) {

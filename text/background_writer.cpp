@@ -34,11 +34,16 @@ int BackgroundWriter::settle() {
 }
 
 int BackgroundWriter::hand_over(std::string& bytes) {
+    const int error = exchange(bytes);
+    if (error == 0) bytes.clear();
+    return error;
+}
+
+int BackgroundWriter::exchange(std::string& bytes) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !busy_; });
     if (error_ != 0) return error_;
     buffer_.swap(bytes);
-    bytes.clear();
     busy_ = true;
     changed_.notify_all();
     return 0;

@@ -25,6 +25,9 @@ public:
     // Takes `bytes` (left empty, its room kept) once the buffer in flight is
     // written; the error of a write so far, or 0 (then `bytes` is not taken).
     int hand_over(std::string& bytes);
+    // The same, but `bytes` comes back holding the buffer written before, at
+    // its size, for a caller that overwrites its buffer in place.
+    int exchange(std::string& bytes);
 
 private:
     void run();
