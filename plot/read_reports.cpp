@@ -198,14 +198,24 @@ private:
     template <const text::Layout& L, CellPlan P>
     bool row_of(Row& row, RowKind kind) {
         const auto lines = in_.window();
-        if (lines.empty() || !text::read_line<L>(lines.front(), fields_)) return false;
+        text::StatementFields fields;  // local, so that its views may stay in registers
+        if (lines.empty() || !text::read_line<L>(lines.front(), fields)) return false;
         static_assert(P.fields <= text::detail::value_fields<L>(), "fields beyond the layout's");
         lines_taken_ = 1;
         row.kind = kind;
         row.line = in_.line_number();
         row.columns = P.columns;
-        row.cell.fill({});
-        row.value.fill(no_value);
+        // Only the cells that no field fills are cleared here.
+        constexpr unsigned filled = [] {
+            unsigned columns = 0;
+            for (std::size_t f = 0; f < P.fields; ++f) columns |= 1u << P.column_of_field[f];
+            return columns;
+        }();
+        for (std::size_t column = 0; column < max_columns; ++column) {
+            if ((filled >> column) & 1u) continue;
+            row.cell[column] = {};
+            row.value[column] = no_value;
+        }
         unsigned starred = 0;  // a bit per field
         const bool written = [&]<std::size_t... F>(std::index_sequence<F...>) {
             return ([&] {
@@ -215,12 +225,12 @@ private:
                 std::string_view printed;
                 text::WrittenField form;
                 if constexpr (((P.converted >> column) & 1u) && place.kind == text::ItemKind::real_field)
-                    form = text::read_fixed_field<place.width, place.decimals>(fields_.text[F].data(),
-                                                                               printed, value);
+                    form = text::read_fixed_field<place.width, place.decimals>(fields.text[F].data(), printed,
+                                                                               value);
                 else if constexpr ((P.converted >> column) & 1u)
-                    form = text::read_written_field(fields_.text[F], printed, value);
+                    form = text::detail::read_written_field_aside(fields.text[F], printed, value);
                 else
-                    form = text::check_written_field(fields_.text[F], printed);
+                    form = text::check_written_field(fields.text[F], printed);
                 if (form == text::WrittenField::bad) return false;
                 if (form == text::WrittenField::stars) starred |= 1u << F;
                 row.cell[column] = form == text::WrittenField::stars ? std::string_view() : printed;
