@@ -100,7 +100,7 @@ private:
 };
 
 // The figure of each report, under its final name only when complete.
-class Figures : public Outputs {
+class Figures final : public Outputs {
 public:
     using Outputs::Outputs;
     void begin(const plot::Heading& heading) override {
@@ -130,7 +130,7 @@ private:
 };
 
 // The table of each report as CSV, under its final name only when complete.
-class Tables : public Outputs {
+class Tables final : public Outputs {
 public:
     using Outputs::Outputs;
     void begin(const plot::Heading& heading) override {
@@ -164,7 +164,7 @@ private:
 // Each report's figure and, when asked, its table. The table is completed
 // and renamed, which also frees the file it replaces, on a thread of its own
 // while the figure is drawn; failures are told in the order table, figure.
-class FiguresAndTables : public plot::ReportSink {
+class FiguresAndTables final : public plot::ReportSink {
 public:
     FiguresAndTables(Figures& figures, Tables* tables, int& status)
         : figures_(figures), tables_(tables), status_(status) {}

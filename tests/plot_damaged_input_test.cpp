@@ -151,9 +151,10 @@ TEST_F(PlotDamagedInput, AnOutputThatCannotBeWrittenFailsWithoutAHalfFile) {
     support::write_file(dir + "/in.txt", report);
     const support::Outcome run = support::run_plot(dir, "--csv -o no/such/folder/x in.txt");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("morvane-plot: no/such/folder/x-1.csv: No such file or directory"),
-              std::string::npos)
-        << run.err;
+    // The table's failure, then the figure's, though the two are written side by side.
+    EXPECT_EQ(run.err,
+              "morvane-plot: no/such/folder/x-1.csv: No such file or directory\n"
+              "morvane-plot: no/such/folder/x-1.svg: No such file or directory\n");
     EXPECT_EQ(hidden_files(), std::vector<std::string>{});
 }
 

@@ -163,6 +163,23 @@ TEST_F(PlotTables, CellsAreRfc4180RowsEndedByCrLf) {
     EXPECT_EQ(text.find_first_of("\" "), std::string::npos);
 }
 
+class PlotLargeTable : public support::Program {};
+
+// A table of some 2.4 MB leaves through the output buffers several times
+// over (each buffer is written while the next fills, then filled again):
+// every row still holds its printed fields, in order.
+TEST_F(PlotLargeTable, EveryRowSurvivesTheBufferHandOvers) {
+    ASSERT_EQ(run("1\n1\n0.9\n0.4\n2\n5\n0.5\n8\n12\n0.0001\n1\nbig.txt\n3\n").status, 0);
+    const support::Outcome plotted = support::run_plot(dir, "--csv big.txt");
+    ASSERT_EQ(plotted.status, 0) << plotted.err;
+    const std::vector<std::string> csv = csv_lines(dir + "/big-1.csv");
+    const std::vector<std::string> expected = printed_rows(read_file(dir + "/big.txt"), 1, 8);
+    ASSERT_EQ(expected.size(), 40002u);  // 8 to 12 GHz in steps of 0.0001 GHz, then Infinity
+    EXPECT_EQ(csv.size(), expected.size() + 1);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), csv.begin() + 1));
+    EXPECT_GT(std::filesystem::file_size(dir + "/big-1.csv"), std::size_t(2) << 20);
+}
+
 class PlotNumbering : public support::Program {};
 
 // Reports are numbered over all files in the order given; standard input
