@@ -228,7 +228,7 @@ private:
                     form = text::read_fixed_field<place.width, place.decimals>(fields.text[F].data(), printed,
                                                                                value);
                 else if constexpr ((P.converted >> column) & 1u)
-                    form = text::detail::read_written_field_aside(fields.text[F], printed, value);
+                    form = text::read_written_field(fields.text[F], printed, value);
                 else
                     form = text::check_written_field(fields.text[F], printed);
                 if (form == text::WrittenField::bad) return false;
