@@ -17,10 +17,9 @@ void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type
     const float made = dimension == Synthesized::height ? guide.height : guide.width;
     if (made > 0.0f && !std::isinf(made)) return;
     if (dimension == Synthesized::height)
-        throw std::invalid_argument(
-            "no height gives " + number(level) + " ohms at " + number(frequency) + " GHz: a guide " +
-            number(guide.width) + " inches wide is cut off there (TE10 cutoff " +
-            number(float(double(wgconst::c) / (double(guide.width) + double(guide.width)))) + " GHz)");
+        throw std::invalid_argument("no height gives " + number(level) + " ohms at " + number(frequency) +
+                                    " GHz: a guide " + number(guide.width) +
+                                    " inches wide is cut off there (TE10 cutoff " + number(fc10) + " GHz)");
     throw std::invalid_argument("no width gives " + number(level) + " ohms at " + number(frequency) +
                                 " GHz with a height of " + number(guide.height) + " inches");
 }

@@ -3,11 +3,9 @@
 // transcripts, drawn as a figure and, when asked, copied as a CSV table.
 #include <fcntl.h>
 #include <getopt.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "plot/plot.h"
+#include "text/background_writer.h"
 
 namespace {
 
@@ -56,18 +55,6 @@ struct Options {
     bool csv = false;
     std::vector<std::string> files;
 };
-
-// A thread for a piece of work; signals stay with the main thread, whose
-// handler removes the temporary files.
-template <typename Work>
-std::thread without_signals(Work work) {
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &previous);
-    std::thread thread(std::move(work));
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return thread;
-}
 
 // The outputs of one kind, numbered over all files, and those that could not
 // be written.
@@ -183,7 +170,7 @@ public:
     }
     void end() override {
         std::thread committing;
-        if (tables_) committing = without_signals([this] { tables_->end(); });
+        if (tables_) committing = text::thread_without_signals([this] { tables_->end(); });
         figures_.end();
         if (committing.joinable()) committing.join();
         if (tables_ && tables_->report_failures()) status_ = 1;

@@ -160,16 +160,12 @@ const char* impedance_label(morvane::Impedance type) {
 }
 
 // A resistivity or roughness given as a number or by the menu's name.
-float resistivity(const py::handle& given) {
-    if (py::isinstance<py::str>(given)) return morvane::resistivity_of(given.cast<std::string>());
-    return given.cast<float>();
-}
-float roughness(const py::handle& given) {
-    if (py::isinstance<py::str>(given)) return morvane::roughness_of(given.cast<std::string>());
+float number_or_named(const py::handle& given, float (*named)(std::string_view)) {
+    if (py::isinstance<py::str>(given)) return named(given.cast<std::string>());
     return given.cast<float>();
 }
 morvane::Conductor conductor(const py::handle& res, const py::handle& sr) {
-    return {resistivity(res), roughness(sr)};
+    return {number_or_named(res, morvane::resistivity_of), number_or_named(sr, morvane::roughness_of)};
 }
 
 // One field of a piece of results into its column, a column at a time so
@@ -550,13 +546,12 @@ shows the level asked for, as the report does.)doc");
             Table out(rows.size());
             float* f = out.floats("f_GHz");
             bool* propagates = out.flags("propagates");
-            float *wl = out.floats("wl_in"), *wg = out.floats("wg_in"), *zoa = out.floats("s_zo_a"),
-                  *zob = out.floats("s_zo_b"), *wga = out.floats("s_wg_a"), *pha = out.floats("s_phase_a");
-            for (std::size_t k = 0; k < rows.size(); ++k) {
-                const auto& v = rows[k].values;
-                f[k] = rows[k].frequency, propagates[k] = v.propagates, wl[k] = v.wavelength;
-                wg[k] = v.guide_wavelength, zoa[k] = v.impedance_to_width, zob[k] = v.impedance_to_height;
-                wga[k] = v.guide_wavelength_to_width, pha[k] = v.phase_to_width;
+            for (std::size_t k = 0; k < rows.size(); ++k)
+                f[k] = rows[k].frequency, propagates[k] = rows[k].values.propagates;
+            // The columns of sensitivities(), in the same order.
+            for (const auto& column : sensitivity_columns) {
+                float* values = out.floats(column.name);
+                for (std::size_t k = 0; k < rows.size(); ++k) values[k] = rows[k].values.*column.field;
             }
             return out.dict();
         },

@@ -2,20 +2,15 @@
 // Full buffers written on a thread of their own.
 #include "text/background_writer.h"
 
-#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 
 namespace text {
 
 BackgroundWriter::BackgroundWriter(int fd) : fd_(fd) {
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &previous);
-    thread_ = std::thread([this] { run(); });
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    // Started once every member exists.
+    thread_ = thread_without_signals([this] { run(); });
 }
 
 BackgroundWriter::~BackgroundWriter() {

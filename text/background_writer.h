@@ -5,12 +5,27 @@
 // buffer is in flight at a time; a failed write is reported at the next
 // hand-over or when the caller settles.
 
+#include <pthread.h>
+
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <string>
 #include <thread>
 
 namespace text {
+
+// A thread for a piece of work that takes no signal: they stay with the
+// caller's thread, whose handlers decide what an ending signal does.
+template <typename Work>
+std::thread thread_without_signals(Work work) {
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
+    std::thread thread(std::move(work));
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return thread;
+}
 
 class BackgroundWriter {
 public:
