@@ -67,6 +67,13 @@ TEST(ReadNumberField, AcceptedFieldsGiveTheNearestFloat) {
         {"- 0.000", -0.0f},
         {"-1E-50", -0.0f},
         {"-E5", 0.0f},  // no mantissa digit at all: plain zero
+        // An exponent sign followed by typed blanks only: exponent 0.
+        {"461+ ", 461.0f},
+        {"461 + ,.", 461.0f},
+        {"1.5e+ ", 1.5f},
+        {"1.5- ", 1.5f},
+        {"  43.3691 e- 41", 43.3691f},  // the field is "  43.3691 e- "
+        {"1.5+ 2", 150.0f},
     };
     for (const Accepted& c : cases) {
         float value = -999.0f;
@@ -89,6 +96,16 @@ TEST(ReadNumberField, BadValuesLeaveTheTargetUntouched) {
                            "in",    "infinite", "INF()", "NAN(1",  "NAN)1(", "NAN(1 2)", "NAN)(", "1E5.",
                            "1E+-5", "1.5++3",   "NAN-1", "1E 5 a", "$5",     "NAN((1))"};
     for (const char* line : cases) {
+        float value = 42.0f;
+        EXPECT_FALSE(read_line(line, value)) << '"' << line << '"';
+        EXPECT_EQ(value, 42.0f) << '"' << line << '"';
+    }
+}
+
+TEST(ReadNumberField, AnExponentSignOrMarkNeedsSomethingTypedAfterIt) {
+    // "461 +," ends at the comma right after the sign; "1.5E " has no sign,
+    // and its blanks are skipped before one is looked for.
+    for (const char* line : {"461+", "461 +,", "1.5E ", "1.5E", "2+,"}) {
         float value = 42.0f;
         EXPECT_FALSE(read_line(line, value)) << '"' << line << '"';
         EXPECT_EQ(value, 42.0f) << '"' << line << '"';

@@ -62,8 +62,6 @@ std::string_view take_field(std::string_view line, std::size_t width, bool numer
     return field;
 }
 
-namespace {}  // namespace
-
 bool interpret_number(std::string_view field, float& value) {
     if (detail::interpret_plain_fixed_point(field, value)) return true;
     std::size_t p = 0;
@@ -133,21 +131,25 @@ bool interpret_number(std::string_view field, float& value) {
     }
     long exponent = 0;
     if (has_exponent) {
-        skip_blanks();
-        if (!exponent_signed && p < n && (field[p] == '+' || field[p] == '-')) {
-            exponent_negative = field[p] == '-';
-            ++p;
+        if (!exponent_signed) {
+            skip_blanks();
+            if (p < n && (field[p] == '+' || field[p] == '-')) {
+                exponent_negative = field[p] == '-';
+                exponent_signed = true;
+                ++p;
+            }
         }
-        bool exponent_digit = false;
+        // Something typed must follow the exponent's sign or mark. After a
+        // sign a typed blank is enough ("461+ " is 461); a mark alone with
+        // blanks ("1.5E ") is not, since its blanks were skipped above.
+        if (p == n) return false;
         for (; p < n; ++p) {
             const char c = field[p];
             if (c == ' ') continue;
             if (!is_digit(c)) return false;
-            exponent_digit = true;
             // Capped far beyond the float range: "1E99999" is simply infinite.
             exponent = std::min(exponent * 10 + (c - '0'), 99999L);
         }
-        if (!exponent_digit) return false;
     }
     if (digits == 0) {  // no mantissa at all: "-E5", "."
         value = 0;
