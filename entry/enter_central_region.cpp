@@ -16,7 +16,7 @@ void enter_central_region() {
     text::write(text::screen, heading);
     for (;;) {
         s.blk4.s = ask_value(prompt, s.blk5.sdef);
-        if (s.blk4.s < s.blk2.a) return;
+        if (narrower_than_width(s.blk4.s, s.blk2.a)) return;
         text::write(text::screen, too_wide, {s.blk2.a});
     }
 }

@@ -37,19 +37,19 @@ void enter_frequency_range(SweepHeading heading, float& fmax) {
     const bool width_unknown = s.blk2.ifunc == 2 && s.blk2.iab == 2;
     float fc10 = 0, fc20 = 0;
     for (;;) {
-        fc10 = float(double(c) / (double(s.blk2.a) + double(s.blk2.a)));
+        fc10 = te10_cutoff(s.blk2.a);
         text::write(text::screen, te10_line, {fc10, s.blk2.a});
         s.blk2.fmin = ask_value(start_prompt, s.blk6.fmindef);
         if (width_unknown) break;
-        fc20 = float(double(c) / double(s.blk2.a));
-        if (s.blk2.fmin > fc10 && s.blk2.fmin < fc20) break;
+        fc20 = te20_cutoff(s.blk2.a);
+        if (inside_te10_band(s.blk2.fmin, fc10, fc20)) break;
         text::write(text::screen, start_rejected, {fc10, fc20});
     }
     for (;;) {
-        fc20 = float(double(c) / double(s.blk2.a));
+        fc20 = te20_cutoff(s.blk2.a);
         text::write(text::screen, te20_line, {fc20, s.blk2.a});
         fmax = ask_value(stop_prompt, s.blk6.fmaxdef);
-        if (fmax > fc10 && fmax < fc20) break;
+        if (inside_te10_band(fmax, fc10, fc20)) break;
         text::write(text::screen, stop_rejected, {fc10, fc20});
     }
     s.blk2.fstep = ask_value(step_prompt, s.blk6.fstepdef);

@@ -17,7 +17,7 @@ void enter_operating_level(float fmax) {
     text::write(text::screen, heading);
     for (;;) {
         s.blk2.fdef = ask_value(frequency_prompt, s.blk5.fdefdef);
-        if (s.blk2.fmin <= s.blk2.fdef && s.blk2.fdef <= fmax) break;
+        if (inside_sweep(s.blk2.fdef, s.blk2.fmin, fmax)) break;
         text::write(text::screen, outside_sweep, {s.blk2.fmin, fmax});
     }
     s.blk4.zo = ask_value(impedance_prompt, s.blk6.zodef, {s.blk2.fdef});

@@ -21,7 +21,7 @@ void enter_operating_range() {
     auto& s = wgstate;
     const bool height_synthesis = s.blk2.iab == 1;
     float fc10 = 0;
-    if (height_synthesis) fc10 = float(double(c) / (double(s.blk2.a) + double(s.blk2.a)));
+    if (height_synthesis) fc10 = te10_cutoff(s.blk2.a);
     text::write(text::screen, heading);
     if (height_synthesis) text::write(text::screen, te10_line, {fc10, s.blk2.a});
     for (;;) {

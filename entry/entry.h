@@ -23,14 +23,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "entry/band.h"
 #include "entry/sweep.h"
 #include "text/text.h"
 
 void wginput();
-
-// Speed of light in inches times GHz, for the cutoff checks of the dialog;
-// the same single-precision value as the computations use.
-inline constexpr float c = 11.802855f;
 
 // False after a faulty defaults file: its message is shown and isel is -1.
 bool read_defaults_file();

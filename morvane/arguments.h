@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "morvane/waveguide.h"
 
@@ -70,5 +72,13 @@ AtFrequency te10_at(Guide guide, float frequency, const Cutoff& c, float ptot);
 // not positive and finite (a synthesis without a solution).
 void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level,
                 float frequency);
+
+// A name as the look-ups compare it: lower case, without blanks, hyphens or
+// underscores ("Gold-plated", "gold plated" and "GOLD_PLATED" are one name).
+std::string name_key(std::string_view name);
+
+// " (did you mean X?)" (or "X or Y") naming the known names nearest to `name`
+// in spelling, or "" when none is near.
+std::string nearest_names(std::string_view name, std::span<const std::string_view> known);
 
 }  // namespace morvane::detail

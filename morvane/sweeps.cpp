@@ -67,6 +67,9 @@ namespace detail {
 
 std::int32_t checked_step_count(const char* what, Range range) {
     require_range(what, range);
+    if (range.stop < range.start)
+        throw std::invalid_argument(std::string("the stop of the ") + what + " (" + number(range.stop) +
+                                    ") is below its start (" + number(range.start) + ")");
     const std::int32_t l = sweep_count(range.start, range.stop, range.step);
     if (l >= most_rows)
         throw std::invalid_argument(std::string("the ") + what + " has more than 100 million rows (step " +

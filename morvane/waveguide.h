@@ -19,6 +19,7 @@
 //
 // Contents
 //   Guide, Conductor, Impedance, Range ........ the inputs
+//   standard_sizes, standard_size ............. WR-2300 to WR-3 by name
 //   cutoff ..................................... TE10 cutoff, impedances at infinite frequency
 //   at_frequency ............................... wavelengths, impedances, peak power at f
 //   conductor_loss ............................. conductor attenuation with roughness
@@ -28,6 +29,7 @@
 //   synthesize_height, synthesize_width ........ a dimension for a required impedance
 //   impedance_sweep, sensitivity_sweep, mode_sweep, synthesis_sweep
 //                                                the rows of the report tables
+//   ReportInputs, check_report_inputs .......... a report's named inputs and their checks
 //
 // Errors: an argument the computations cannot take (a dimension or frequency
 // that is not positive and finite, a negative resistivity, a range whose step
@@ -44,6 +46,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,14 +70,34 @@ struct Conductor {
     float roughness = 0;
 };
 
-// The resistivity of a conductor of the program's menu, by name (case and
-// blanks do not matter): "silver-plated" 1.6, "copper" 1.7, "gold-plated"
-// (shown as 2.5 in the menu, computed with 2.44), "6061 aluminum" (or
-// "aluminum") 4.0, "brass" 7.0, "steel" 11.8.
+// The resistivity of a conductor of the program's menu, by name (case,
+// blanks and hyphens do not matter): "silver" (or "silver-plated") 1.6,
+// "copper" 1.7, "gold" (or "gold-plated"; shown as 2.5 in the menu, computed
+// with 2.44), "aluminum" (or "6061 aluminum") 4.0, "brass" 7.0, "steel" 11.8.
+// An unknown name throws std::invalid_argument naming the nearest names.
 MORVANE_API float resistivity_of(std::string_view conductor);
 // The roughness of a finish of the program's menu, by name: "milling" 250,
-// "extrusion" 125, "grinding" 63, "polished" 32.
+// "extrusion" 125, "grinding" 63, "polished" 32, "smooth" 1.
 MORVANE_API float roughness_of(std::string_view finish);
+
+// A standard rectangular size: its EIA name ("WR-90"), IEC name ("R100")
+// and British name ("WG16"), inner width and height (inches) and the
+// recommended band of its TE10 mode (GHz). The sources of the figures are
+// named in morvane/standard_sizes.cpp.
+struct StandardSize {
+    const char* eia;
+    const char* iec;
+    const char* british;
+    float width, height;
+    float band_low, band_high;
+};
+// Every size, WR-2300 down to WR-3, widest first.
+MORVANE_API std::span<const StandardSize> standard_sizes();
+// A size by any of its names, without regard to case, hyphens or blanks
+// ("WR-90", "wr90", "R100", "WG16"): nullptr when none is called so, or
+// std::invalid_argument naming the nearest names.
+MORVANE_API const StandardSize* find_standard_size(std::string_view name);
+MORVANE_API const StandardSize& standard_size(std::string_view name);
 
 // The three definitions of the TE10 impedance.
 enum class Impedance : std::int32_t {
@@ -85,9 +108,11 @@ enum class Impedance : std::int32_t {
 
 // A sweep from start to stop in steps of step (positive), as the program
 // sweeps: step count l = int((stop - start) / step + 0.0001), rows i = 0 to l,
-// each value start + i * step formed afresh. A stop below the start gives no
-// rows (a frequency sweep) or one row at the start (an impedance sweep, as
-// the program takes the stop level to be the start level then).
+// each value start + i * step formed afresh. A frequency sweep whose stop is
+// below its start, whose step is not positive and finite, or of more than
+// 100 million rows throws std::invalid_argument; an impedance sweep takes a
+// stop level below the start to be the start level (one row), as the
+// program does.
 struct Range {
     float start = 0;
     float stop = 0;
@@ -225,5 +250,49 @@ enum class Synthesized { height, width };
 // is synthesized, and the height when the width is.
 MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type,
                                                       Range levels, float frequency, Conductor conductor);
+
+// ---- A report by its named inputs -------------------------------------------
+
+// The six reports of the program, in the order of its menus.
+enum class ReportKind : std::int32_t {
+    impedance = 1,          // analysis option 1
+    sensitivity,            // analysis option 2
+    modes,                  // analysis option 3
+    synthesis,              // synthesis option 1: versus impedance levels
+    synthesis_frequency,    // synthesis option 2: one level, then the impedance table
+    synthesis_sensitivity,  // synthesis option 3: one level, then the sensitivity table
+};
+
+// What a report is computed from; each kind reads the fields it needs.
+struct ReportInputs {
+    ReportKind kind = ReportKind::impedance;
+    Guide guide;                                // the analysis kinds
+    Synthesized method = Synthesized::height;   // the synthesis kinds: the dimension sought,
+    float given = 0;                            // and the other one (inches)
+    Conductor conductor;                        // impedance, synthesis, synthesis_frequency
+    Range frequencies;                          // all kinds but synthesis (GHz)
+    float central = 0;                          // impedance: the central region S (inches)
+    Impedance type = Impedance::power_current;  // the synthesis kinds
+    float level = 0;                            // synthesis_frequency, synthesis_sensitivity (ohms)
+    Range levels;                               // synthesis (ohms)
+    float at = 0;                               // the synthesis kinds: the design frequency (GHz)
+};
+
+// A named input that the report cannot be computed from. `input` is its
+// name as morvane-report and the browser page call it: width, height, given,
+// conductor, roughness, from, to, step, central, level, levels, at.
+struct InputProblem {
+    std::string input;
+    std::string message;  // what is wrong, in words, with the values concerned
+};
+// Every problem of the inputs, in the order above; empty when the report can
+// be computed. Beside the library's own refusals these are the dialog's
+// tests (start and stop strictly between the TE10 and TE20 cutoffs of a known
+// width, S narrower than A, the design frequency within the sweep or, for a
+// height synthesized versus levels, above the width's TE10 cutoff) and: a
+// stop below the start, a step not positive, more than 100 million rows, a
+// level for which no dimension exists. A modes report is not held to the
+// band: it may start in cutoff and sweep above the TE20 cutoff.
+MORVANE_API std::vector<InputProblem> check_report_inputs(const ReportInputs& inputs);
 
 }  // namespace morvane

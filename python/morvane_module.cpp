@@ -49,8 +49,17 @@ Numbers numbers(const py::handle& given, const char* name) {
         out.value = given.cast<float>();
         return out;
     }
-    out.array = FloatArray::ensure(given);
-    if (!out.array) throw py::type_error(std::string(name) + " must be a number or an array of numbers");
+    // numpy would read "10" or ["10"] as a number: text is refused, as a
+    // single float argument refuses it.
+    const auto refuse = [&] {
+        throw py::type_error(std::string(name) + " must be a number or an array of numbers, not " +
+                             std::string(py::str(py::type::handle_of(given).attr("__name__"))));
+    };
+    if (py::isinstance<py::str>(given) || py::isinstance<py::bytes>(given)) refuse();
+    const py::array any = py::array::ensure(given);
+    if (!any || std::string_view("biuf").find(any.dtype().kind()) == std::string_view::npos) refuse();
+    out.array = FloatArray::ensure(any);
+    if (!out.array) refuse();
     if (out.array.ndim() == 0) {
         out.value = *out.array.data();
         return out;
@@ -621,4 +630,27 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
 frequency (GHz): level_ohm, fc10_GHz, wl_in, wg_in, b_in or a_in (the synthesized dimension),
 zpi_ohm, zvi_ohm, zpv_ohm, loss_dB_per_ft, power_inf_kW. As the program does, a stop below the
 start is taken as the start.)doc");
+    auto size_dict = [](const morvane::StandardSize& size) {
+        py::dict d;
+        d["eia"] = size.eia, d["iec"] = size.iec, d["british"] = size.british;
+        d["width"] = double(size.width), d["height"] = double(size.height);
+        d["band_low"] = double(size.band_low), d["band_high"] = double(size.band_high);
+        return d;
+    };
+    m.def(
+        "standard_sizes",
+        [size_dict] {
+            py::list out;
+            for (const morvane::StandardSize& size : morvane::standard_sizes()) out.append(size_dict(size));
+            return out;
+        },
+        R"doc(The standard rectangular sizes WR-2300 down to WR-3, widest first: dicts of eia ("WR-90"),
+iec ("R100"), british ("WG16"), width and height (inches) and band_low, band_high (the
+recommended TE10 band, GHz).)doc");
+    m.def(
+        "standard_size",
+        [size_dict](const std::string& name) { return size_dict(morvane::standard_size(name)); }, "name"_a,
+        R"doc(A standard size by any of its names, without regard to case, hyphens or blanks ("WR-90",
+"wr90", "R100", "WG16"), as the dict of standard_sizes; ValueError naming the nearest names when
+none is called so.)doc");
 }

@@ -8,16 +8,27 @@
 //   Sensitivity analysis ......... sensitivity_heading, sensitivity_column_heads,
 //                                  sensitivity_row, cutoff_row
 //   Mode analysis ................ mode_heading, mode_column_heads,
-//                                  first_mode, further_mode, all_modes_cut_off
+//                                  first_mode, further_mode, all_modes_cut_off, tm_mode
 //   Synthesis versus impedances .. synthesis_heading, synthesis_column_heads, synthesis_row
 //   Synthesis with frequency ..... frequency_synthesis_heading, synthesis_level,
 //                                  then the impedance table
 //   Synthesis with sensitivity ... sensitivity_synthesis_heading, then the sensitivity table
+//   Header of every report ....... header (its date and time from the first pass)
 //   Closing lines ................ closing_rule, output_stored
 
 #include "text/layout.h"
 
 namespace report {
+
+// ---- Header of every report
+// MORVANE_RELEASE, the major and minor version of the project ("1.0"), comes
+// from the build. imon, iday, iyr, ihr, imin, isec
+inline constexpr text::Layout header{
+    "(/,6X,72(1H-),/,8X,'Morvane (v. " MORVANE_RELEASE
+    ")',21X,'Date:',I2,'/',I2,'/',I4,' at ',I2,':',I2,':',I2,"
+    "' Hours',/,15X,'  Morvane Project contributors, free software for RF use',/,15X,"
+    "' RF/Microwave Computer-Aided Engineering Design Data For',/,15X,"
+    "'        Rectangular Waveguide Transmission Lines:',/)"};
 
 // ---- Impedance analysis (analysis option 1; its table serves synthesis option 2)
 inline constexpr text::Layout impedance_heading{
@@ -52,6 +63,9 @@ inline constexpr text::Layout mode_column_heads{
 inline constexpr text::Layout first_mode{"(16X,F9.4,1X,F9.4,2X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
 // m, n, fc, wg
 inline constexpr text::Layout further_mode{"(37X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
+// m, n, fc, wg of a TM mode (written by morvane-report --tm only, after a
+// frequency's TE modes)
+inline constexpr text::Layout tm_mode{"(35X,'TM',I3,1X,I3,1X,F9.4,1X,F10.4)"};
 // f, fc10
 inline constexpr text::Layout all_modes_cut_off{"(16X,F9.4,1X,'--All Modes in Cutoff(FC10=',F7.3,' GHz)--')"};
 

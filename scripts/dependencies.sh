@@ -5,11 +5,11 @@
 # Usage: dependencies.sh build|test|bench|package
 set -euo pipefail
 
-build=(g++ cmake make pkg-config libedit-dev libplplot-dev plplot-driver-cairo pybind11-dev python3-dev python3-numpy)
+build=(g++ cmake make pkg-config libcli11-dev libedit-dev libplplot-dev plplot-driver-cairo pybind11-dev python3-dev python3-numpy)
 case "${1:-build}" in
   build)   wanted=("${build[@]}") ;;
-  test)    wanted=("${build[@]}" libgtest-dev clang-format libxml2-utils man-db python3-pytest dpkg-dev file) ;;
-  bench)   wanted=("${build[@]}" libbenchmark-dev) ;;
+  test)    wanted=("${build[@]}" libgtest-dev libmpfr-dev emscripten clang-format libxml2-utils man-db python3-pytest dpkg-dev file) ;;
+  bench)   wanted=("${build[@]}" libbenchmark-dev libmpfr-dev) ;;
   package) wanted=("${build[@]}" dpkg-dev file lintian) ;;
   *) echo "usage: $0 build|test|bench|package" >&2; exit 2 ;;
 esac

@@ -177,8 +177,14 @@ TEST(Library, ArgumentsTheComputationsCannotTakeAreRefused) {
          },
          "the resistivity (micro-ohm-cm) must be zero or positive and finite, not -1"},
         {"unknown conductor", [] { morvane::resistivity_of("tin"); },
-         "no conductor is called \"tin\"; known: silver-plated, copper, gold-plated, 6061 aluminum, brass, "
+         "no conductor is called \"tin\"; known: silver, copper, gold, aluminum, brass, steel"},
+        {"misspelt conductor", [] { morvane::resistivity_of("coper"); },
+         "no conductor is called \"coper\" (did you mean copper?); known: silver, copper, gold, aluminum, "
+         "brass, "
          "steel"},
+        {"misspelt finish", [] { morvane::roughness_of("Polishd"); },
+         "no finish is called \"Polishd\" (did you mean polished?); known: milling, extrusion, grinding, "
+         "polished, smooth"},
         {"central region as wide as the guide", [] { morvane::central_power_percent(wr90, 0.9f); },
          "the width of the central region S (0.9) must be less than the width A (0.9)"},
         {"height below cutoff",
@@ -197,6 +203,20 @@ TEST(Library, ArgumentsTheComputationsCannotTakeAreRefused) {
              morvane::sensitivity_sweep(wr90, {8.2f, 12.4f, 1e-9f});
          },
          "the frequency sweep has more than 100 million rows (step 1e-09 from 8.2 to 12.4)"},
+        {"a stop below the start",
+         [] {
+             morvane::impedance_sweep(wr90, copper, {12.4f, 8.2f, 0.1f});
+         },
+         "the stop of the frequency sweep (8.2) is below its start (12.4)"},
+        {"a NaN step",
+         [&] {
+             morvane::mode_sweep(wr90, {8.2f, 12.4f, nan});
+         },
+         "the step of the frequency sweep must be positive and finite, not nan"},
+        {"an unknown size", [] { morvane::standard_size("WR-91"); },
+         "no standard size is called \"WR-91\" (did you mean WR-90, WR-51 or WR-19?); known: WR-2300 to "
+         "WR-3, "
+         "R3 to R2600, WG0.0 to WG32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,6 +257,55 @@ TEST(Library, FourThreadsAtOnceGiveWhatOneThreadGives) {
     for (std::size_t k = 0; k < 4; ++k) threads.emplace_back([&, k] { together[k] = table(heights[k]); });
     for (auto& t : threads) t.join();
     EXPECT_EQ(together, alone);
+}
+
+TEST(Library, StandardSizesByTheirNames) {
+    for (const char* name : {"WR-90", "wr90", "R100", "WG16", "wr 90", "Wr-90"}) {
+        SCOPED_TRACE(name);
+        const morvane::StandardSize* size = morvane::find_standard_size(name);
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(size->width, 0.900f);
+        EXPECT_EQ(size->height, 0.400f);
+    }
+    EXPECT_EQ(morvane::find_standard_size("WR-91"), nullptr);
+    EXPECT_EQ(morvane::find_standard_size(""), nullptr);
+    // Copied by hand from RF Cafe's "Waveguide & Flange Selection Guide":
+    // EIA, British, IEC, band (GHz), inside width and height (inches).
+    struct Published {
+        const char *eia, *british, *iec;
+        float low, high, width, height;
+    };
+    const Published published[] = {
+        {"WR-975", "WG4", "R9", 0.75f, 1.12f, 9.750f, 4.875f},
+        {"WR-650", "WG6", "R14", 1.12f, 1.70f, 6.500f, 3.250f},
+        {"WR-284", "WG10", "R32", 2.60f, 3.95f, 2.840f, 1.340f},
+        {"WR-229", "WG11A", "R40", 3.30f, 4.90f, 2.290f, 1.145f},
+        {"WR-137", "WG14", "R70", 5.85f, 8.20f, 1.372f, 0.622f},
+        {"WR-90", "WG16", "R100", 8.20f, 12.40f, 0.900f, 0.400f},
+        {"WR-62", "WG18", "R140", 12.40f, 18.00f, 0.622f, 0.311f},
+    };
+    for (const Published& p : published) {
+        SCOPED_TRACE(p.eia);
+        const morvane::StandardSize& size = morvane::standard_size(p.eia);
+        EXPECT_STREQ(size.british, p.british);
+        EXPECT_STREQ(size.iec, p.iec);
+        EXPECT_EQ(size.band_low, p.low);
+        EXPECT_EQ(size.band_high, p.high);
+        EXPECT_EQ(size.width, p.width);
+        EXPECT_EQ(size.height, p.height);
+    }
+    // Widest first, WR-2300 to WR-3, and every band inside the TE10 to TE20
+    // band of its width, as a recommended band is.
+    const auto sizes = morvane::standard_sizes();
+    ASSERT_EQ(sizes.size(), 34u);
+    EXPECT_STREQ(sizes.front().eia, "WR-2300");
+    EXPECT_STREQ(sizes.back().eia, "WR-3");
+    for (const morvane::StandardSize& size : sizes) {
+        SCOPED_TRACE(size.eia);
+        const morvane::Cutoff c = morvane::cutoff({size.width, size.height});
+        EXPECT_GT(size.band_low, c.fc10);
+        EXPECT_LT(size.band_high, c.fc20);
+    }
 }
 
 }  // namespace

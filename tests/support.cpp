@@ -74,6 +74,11 @@ Outcome run_program(const std::string& dir, const std::string& keyboard, const s
     return run_in(dir, "'" MORVANE_PROGRAM "' " + arguments, keyboard, {".keyboard", ".out", ".err"});
 }
 
+Outcome run_report(const std::string& dir, const std::string& arguments) {
+    return run_in(dir, "'" MORVANE_REPORT_PROGRAM "' " + arguments, "",
+                  {".report-input", ".report-out", ".report-err"});
+}
+
 Outcome run_plot(const std::string& dir, const std::string& arguments, const std::string& input) {
     return run_in(dir,
                   "LSAN_OPTIONS=suppressions='" MORVANE_LSAN_SUPPRESSIONS

@@ -48,6 +48,9 @@ Outcome run_program(const std::string& dir, const std::string& keyboard, const s
 // `input` on its standard input.
 Outcome run_plot(const std::string& dir, const std::string& arguments, const std::string& input = "");
 
+// Runs the built morvane-report in `dir` with `arguments` (shell words).
+Outcome run_report(const std::string& dir, const std::string& arguments);
+
 // The example defaults of a WR-284 guide (A 2.84, B 1.34, F 3.0, Fmax 3.95,
 // Fmin 2.6, Fstep 0.05, IZ 1, RES 4.0, S 1.0, SR 1.0, Zmax 500, Zmin 300,
 // Zo 400, Zstep 20, FN out.txt).

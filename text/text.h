@@ -10,7 +10,7 @@
 //   Input fields .............. read_field.cpp, read_fixed.h (written fields read back)
 //   Written lines read back ... match_statement.cpp
 //   Units, files, delivery .... units.cpp, background_writer.cpp (full buffers of regular files)
-//   Whole numbers ............. whole_number.cpp
+//   Whole numbers ............. whole_number.h
 //   Date and time ............. date_and_time.cpp
 //   Error stops ............... error_stop.cpp, end_process.cpp
 //   Ending signals ............ ending_signals.cpp
@@ -28,6 +28,7 @@
 #include "text/fixed_text.h"
 #include "text/layout.h"
 #include "text/value.h"
+#include "text/whole_number.h"  // nearest_integer, truncated_integer
 
 namespace text {
 
@@ -124,13 +125,6 @@ struct StatementFields {
 // back; otherwise 0. Fields are not interpreted here.
 std::size_t match_statement(const Layout& layout, std::span<const std::string_view> lines,
                             StatementFields& fields);
-
-// ---- Whole numbers from reals -------------------------------------------
-// A typed choice as an integer: nearest, halves away from zero. Both
-// conversions saturate at the 32-bit range and give 0 for NaN.
-std::int32_t nearest_integer(float value);
-// The integer part, truncated toward zero (the sweep count).
-std::int32_t truncated_integer(float value);
 
 // ---- Date and time -------------------------------------------------------
 struct DateAndTime {

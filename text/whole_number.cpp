@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "text/text.h"
+#include "text/whole_number.h"
 
 namespace text {
 namespace {

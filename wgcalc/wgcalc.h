@@ -13,6 +13,9 @@
 //   wgmode.cpp .. the TE(m,n) modes that propagate, written as report lines
 //                 (the modes themselves: propagating_modes.h)
 //   wgsen.cpp ... sensitivities to the dimensions
+//
+// Their arctangent and sine are their own, correctly rounded
+// (elementary_functions.h); the rest is IEEE arithmetic and square roots.
 
 #include <cstdint>
 

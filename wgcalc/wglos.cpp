@@ -4,6 +4,7 @@
 // rearranged formula exactly so that the loss column agrees to the last bit.
 #include <cmath>
 
+#include "wgcalc/elementary_functions.h"
 #include "wgcalc/wgcalc.h"
 
 void wglos(const float& a, float& ac, const float& b, const float& f, float& qu, const float& res,
@@ -18,7 +19,7 @@ void wglos(const float& a, float& ac, const float& b, const float& f, float& qu,
     float rs = float(std::sqrt(((double(om) * double(uo)) * double(res)) / 2.0));
     // The roughness ratio is rounded before the single-precision arctangent.
     const float ratio = float((double(sr) * double(0.485f)) / double(sd));
-    const float angle = std::atan(ratio);
+    const float angle = wgmath::arctangent(ratio);
     rs = float((((double(angle) + double(angle)) / double(pi)) + 1.0) * double(rs));
     const float skin = float((double(rs) + double(rs)) / (double(om) * double(uo)));
     const float lc10 = float(double(a) + double(a));

@@ -91,6 +91,11 @@ def test_arrays_equal_numbers_element_by_element():
     (lambda: morvane.synthesize_height(0.9, "Z(P,V)", 400, 6), "no height gives 400 ohms at 6 GHz"),
     (lambda: morvane.synthesize_height(0.9, "Z(X,Y)", 400, 10), "no impedance type is called \"Z(X,Y)\""),
     (lambda: morvane.impedance_sweep(0.9, 0.4, 8.2, 12.4, 0), "the step of the frequency sweep must be positive"),
+    (lambda: morvane.impedance_sweep(width=0.9, height=0.4, start=12.4, stop=8.2, step=0.1),
+     "the stop of the frequency sweep (8.2) is below its start (12.4)"),
+    (lambda: morvane.sensitivity_sweep(0.9, 0.4, 8.2, 12.4, float("nan")),
+     "the step of the frequency sweep must be positive and finite, not nan"),
+    (lambda: morvane.standard_size("WR-91"), "no standard size is called \"WR-91\" (did you mean WR-90, WR-51 or WR-19?)"),
     (lambda: morvane.synthesis_sweep(0.9, "length", "zpi", 300, 500, 5, 10), "dimension must be \"height\" or \"width\""),
 ])
 def test_bad_arguments_raise_value_error_with_the_reason(call, reason):
@@ -132,3 +137,22 @@ def test_example_prints_the_height_and_the_loss():
     # Z(P,V) = 2 eta (b / a) / sqrt(1 - (c / (2 a f))^2) = 400 ohms solved for b: 0.3607 inches.
     assert lines[0] == "height B = 0.3607 inches, TE10 cutoff 6.557 GHz"
     assert len(lines) == 2 + 43 and lines[2].split()[0] == "8.20" and lines[-1].split()[0] == "12.40"
+
+
+@pytest.mark.parametrize("call", [
+    lambda: morvane.at_frequency(0.9, 0.4, "10"),
+    lambda: morvane.conductor_loss(0.9, 0.4, ["10", "11"]),
+    lambda: morvane.sensitivities(0.9, 0.4, b"10"),
+    lambda: morvane.cutoff("0.9", 0.4),
+])
+def test_text_where_a_number_is_expected_raises_type_error(call):
+    with pytest.raises(TypeError):
+        call()
+
+
+def test_standard_sizes_by_any_of_their_names():
+    for name in ["WR-90", "wr90", "R100", "WG16", "wr 90"]:
+        size = morvane.standard_size(name)
+        assert (size["eia"], size["width"], size["height"]) == ("WR-90", np.float32(0.9), np.float32(0.4))
+    sizes = morvane.standard_sizes()
+    assert (sizes[0]["eia"], sizes[-1]["eia"], len(sizes)) == ("WR-2300", "WR-3", 34)

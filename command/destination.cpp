@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// Standard output, or a file that appears under its name only when complete.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "command/command.h"
+
+namespace command {
+namespace {
+constexpr std::size_t buffer_size = std::size_t(1) << 20;
+}
+
+Destination::Destination(const std::string& path) {
+    if (!path.empty()) file_ = std::make_unique<plot::OutputFile>(path);
+}
+
+Destination::Destination(int fd) : fd_(fd) {}
+
+Destination::~Destination() = default;  // an unfinished file is abandoned with its temporary name
+
+bool Destination::open(std::string& why) {
+    if (file_) return file_->open(why);
+    buffer_.resize(buffer_size + most_at_once);
+    return true;
+}
+
+char* Destination::room() { return file_ ? file_->room() : buffer_.data() + used_; }
+
+void Destination::wrote(std::size_t bytes) {
+    if (file_) return file_->wrote(bytes);
+    used_ += bytes;
+    if (used_ >= buffer_size) flush();
+}
+
+void Destination::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t part = std::min(bytes.size(), most_at_once);
+        std::memcpy(room(), bytes.data(), part);
+        wrote(part);
+        bytes.remove_prefix(part);
+    }
+}
+
+void Destination::flush() {
+    std::size_t done = 0;
+    while (done < used_ && error_ == 0) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            error_ = errno;
+        else
+            done += std::size_t(n);
+    }
+    used_ = 0;
+}
+
+bool Destination::finish(std::string& why) {
+    if (file_) return file_->commit(why);
+    flush();
+    if (error_ != 0) why = std::strerror(error_);
+    return error_ == 0;
+}
+
+}  // namespace command

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// The checks of a report's named inputs: the library's own refusals, the
+// dialog's tests of its answers (entry/band.h) and the limits of a sweep, each
+// problem named by its input and said in words.
+#include <cmath>
+#include <stdexcept>
+
+#include "entry/band.h"
+#include "entry/sweep.h"
+#include "morvane/arguments.h"
+#include "morvane/waveguide.h"
+
+namespace morvane {
+namespace {
+
+using detail::number;
+
+class Problems {
+public:
+    void add(const char* input, std::string message) { list_.push_back({input, std::move(message)}); }
+    // Runs a check that throws the library's std::invalid_argument; true when it passed.
+    template <typename Check>
+    bool passes(const char* input, Check check) {
+        try {
+            check();
+            return true;
+        } catch (const std::invalid_argument& e) {
+            add(input, e.what());
+            return false;
+        }
+    }
+    bool any_since(std::size_t count) const { return list_.size() > count; }
+    std::size_t count() const { return list_.size(); }
+    std::vector<InputProblem> take() { return std::move(list_); }
+
+private:
+    std::vector<InputProblem> list_;
+};
+
+bool positive(Problems& p, const char* input, const char* what, float value) {
+    return p.passes(input, [&] { detail::require_positive(what, value); });
+}
+
+// Start, step, stop and the number of rows of a frequency sweep; true when it can be swept.
+bool check_sweep(Problems& p, Range f) {
+    bool ok = positive(p, "from", "the start frequency (GHz)", f.start);
+    ok = p.passes("to", [&] {
+        if (!std::isfinite(f.stop))
+            throw std::invalid_argument("the stop frequency must be finite, not " + number(f.stop));
+    }) && ok;
+    ok = positive(p, "step", "the frequency step (GHz)", f.step) && ok;
+    if (!ok) return false;
+    if (f.stop < f.start) {
+        p.add("to", "the stop frequency " + number(f.stop) + " GHz is below the start frequency " +
+                        number(f.start) + " GHz");
+        return false;
+    }
+    return p.passes("step", [&] { detail::checked_step_count("frequency sweep", f); });
+}
+
+// The dialog's test of a start or stop frequency against the band of width a.
+void check_band(Problems& p, Range f, float a, const char* whose) {
+    const float fc10 = te10_cutoff(a), fc20 = te20_cutoff(a);
+    const auto check = [&](const char* input, const char* which, float value) {
+        if (!inside_te10_band(value, fc10, fc20))
+            p.add(input, "the " + std::string(which) + " frequency " + number(value) +
+                             " GHz must lie above the TE10 cutoff " + number(fc10) +
+                             " GHz and below the TE20 cutoff " + number(fc20) + " GHz of " + whose + " " +
+                             number(a) + " inches wide");
+    };
+    check("from", "start", f.start);
+    check("to", "stop", f.stop);
+}
+
+void check_conductor(Problems& p, Conductor c) {
+    p.passes("conductor", [&] { detail::require_conductor({c.resistivity, 0.0f}); });
+    p.passes("roughness", [&] { detail::require_conductor({0.0f, c.roughness}); });
+}
+
+}  // namespace
+
+std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
+    Problems p;
+    const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
+                          in.kind == ReportKind::modes;
+    if (analysis) {
+        const bool guide = positive(p, "width", "the width A (inches)", in.guide.width) &
+                           positive(p, "height", "the height B (inches)", in.guide.height);
+        if (in.kind == ReportKind::impedance) check_conductor(p, in.conductor);
+        const bool sweep = check_sweep(p, in.frequencies);
+        if (in.kind == ReportKind::impedance &&
+            positive(p, "central", "the width of the central region S (inches)", in.central) && guide &&
+            !narrower_than_width(in.central, in.guide.width))
+            p.add("central", "the central region S of " + number(in.central) +
+                                 " inches must be narrower than the width A of " + number(in.guide.width) +
+                                 " inches");
+        if (guide && sweep && in.kind != ReportKind::modes)
+            check_band(p, in.frequencies, in.guide.width, "a guide");
+        return p.take();
+    }
+
+    const bool height = in.method == Synthesized::height;
+    const bool given =
+        positive(p, "given", height ? "the given width A (inches)" : "the given height B (inches)", in.given);
+    if (in.kind != ReportKind::synthesis_sensitivity) check_conductor(p, in.conductor);
+    const bool at = positive(p, "at", "the design frequency (GHz)", in.at);
+    if (in.kind == ReportKind::synthesis) {
+        const Range z = in.levels;
+        const bool levels = positive(p, "levels", "the first impedance level (ohms)", z.start) &
+                            positive(p, "levels", "the last impedance level (ohms)", z.stop) &
+                            positive(p, "levels", "the impedance level step (ohms)", z.step);
+        if (levels) {
+            Range counted = z;
+            if (counted.stop < counted.start) counted.stop = counted.start;  // as the program takes it
+            p.passes("levels", [&] { detail::checked_step_count("impedance sweep", counted); });
+        }
+        if (given && at && height && !(in.at > te10_cutoff(in.given)))
+            p.add("at", "the design frequency " + number(in.at) + " GHz must lie above the TE10 cutoff " +
+                            number(te10_cutoff(in.given)) + " GHz of a guide " + number(in.given) +
+                            " inches wide");
+        else if (levels && given && at && p.count() == 0)
+            p.passes("levels",
+                     [&] { synthesis_sweep(in.method, in.given, in.type, z, in.at, in.conductor); });
+        return p.take();
+    }
+
+    const bool level = positive(p, "level", "the impedance level (ohms)", in.level);
+    const bool sweep = check_sweep(p, in.frequencies);
+    if (sweep && at && !inside_sweep(in.at, in.frequencies.start, in.frequencies.stop))
+        p.add("at", "the design frequency " + number(in.at) + " GHz must lie within the sweep, " +
+                        number(in.frequencies.start) + " to " + number(in.frequencies.stop) + " GHz");
+    if (given && height && sweep) check_band(p, in.frequencies, in.given, "a guide");
+    if (given && at && level && p.count() == 0)
+        p.passes("level", [&] {
+            height ? synthesize_height(in.given, in.type, in.level, in.at)
+                   : synthesize_width(in.given, in.type, in.level, in.at);
+        });
+    return p.take();
+}
+
+}  // namespace morvane

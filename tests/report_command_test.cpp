@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// morvane-report: the report from named inputs is the report morvane stores
+// from the answers morvane-report gives for them, and its CSV is what
+// morvane-plot makes of that file; sizes by name, millimetres, and the
+// command lines it refuses.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+using support::read_file;
+using support::run_report;
+
+// The header's date and time differ between two runs: its line is masked.
+std::string without_date(const std::string& report) {
+    std::string out = report;
+    const std::size_t date = out.find("Date:");
+    if (date != std::string::npos) out.replace(date, out.find("Hours", date) - date, "Date: (masked)");
+    return out;
+}
+
+// A WR-90 defaults file, so that a width synthesis's sweep lies in the band of
+// the width the dialog holds while it tests the stop frequency.
+const std::string wr90_defaults =
+    "WR-90 defaults for tests\n0.9\n0.4\n10\n12.4\n8.2\n0.1\n1\n1.7\n0.5\n1.0\n500\n300\n400\n20\nout.txt\n";
+
+class ReportCommand : public support::InTempDir {};
+
+TEST_F(ReportCommand, EachKindEqualsWhatMorvaneStoresFromItsAnswersAndItsCsvWhatMorvanePlotMakesOfIt) {
+    const char* cases[] = {
+        "impedance --size WR-90 --conductor copper --central 0.5 --from 8.2 --to 12.4 --step 0.6",
+        "impedance --width 2.84 --height 1.34 --conductor gold --roughness milling --central 1 --from 2.6 "
+        "--to 3.95 "
+        "--step 0.05",
+        "impedance --size WR-90 --conductor 1.7 --roughness 1 --central 0.3 --from 7 --to 13 --step 0.5",
+        "sensitivity --width 0.9 --height 0.4 --from 7 --to 12.4 --step 0.05",
+        "modes --width 0.9 --height 0.5 --from 8.2 --to 12.4 --step 0.01",
+        "synthesis --method height --given 0.9 --conductor copper --at 10 --levels 300:500:5",
+        "synthesis --method width --given 0.4 --conductor brass --roughness grinding --impedance vi --at 10 "
+        "--levels 500:300:20",
+        "synthesis-frequency --given 0.9 --conductor copper --from 8.2 --to 12.4 --step 0.1 --at 10 --level "
+        "400",
+        "synthesis-sensitivity --method width --given 0.4 --from 8.2 --to 12.4 --step 0.1 --at 10 --level "
+        "400 "
+        "--impedance pv",
+    };
+    support::write_file(dir + "/MorvaneDEMO.DEF", wr90_defaults);
+    for (const std::string arguments : cases) {
+        SCOPED_TRACE(arguments);
+        const support::Outcome report = run_report(dir, arguments + " --stored-name all.txt");
+        ASSERT_EQ(report.status, 0) << report.err;
+        const support::Outcome answers = run_report(dir, arguments + " --stored-name all.txt --answers");
+        ASSERT_EQ(answers.status, 0) << answers.err;
+        std::filesystem::remove(dir + "/all.txt");
+        const support::Outcome stored = support::run_program(dir, answers.out);
+        ASSERT_EQ(stored.status, 0) << stored.err;
+        const std::string file = read_file(dir + "/all.txt");
+        EXPECT_EQ(without_date(report.out), without_date(file));
+
+        const support::Outcome csv = run_report(dir, arguments + " --csv");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        ASSERT_EQ(support::run_plot(dir, "--csv -o plotted all.txt").status, 0);
+        EXPECT_EQ(csv.out, read_file(dir + "/plotted-1.csv"));
+    }
+}
+
+TEST_F(ReportCommand, MillimetresGiveTheInchRowsAndAMetricTable) {
+    const std::string inches =
+        "impedance --width 0.9 --height 0.4 --conductor copper --central 0.5 --from 8.2 "
+        "--to 12.4 --step 0.6";
+    const std::string millimetres =
+        "impedance --units mm --width 22.86 --height 10.16 --conductor copper "
+        "--central 12.7 --from 8.2 --to 12.4 --step 0.6";
+    EXPECT_EQ(without_date(run_report(dir, inches).out), without_date(run_report(dir, millimetres).out));
+    const std::vector<std::string> rows = support::lines_of(run_report(dir, millimetres + " --csv").out);
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(rows[0], "f_GHz,wl_mm,wg_mm,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_m,power_kW");
+    // The row 10.0000 1.1803 1.5633 273.59 348.35 443.53 0.0332 244.66 of the report:
+    // 1.1803 in = 29.97962 mm, 1.5633 in = 39.70782 mm, 0.0332 dB/ft = 0.1089 dB/m.
+    EXPECT_EQ(rows[4], "10.0000,29.97962,39.70782,273.59,348.35,443.53,0.1089,244.66");
+}
+
+struct Refusal {
+    const char* arguments;
+    int status;
+    const char* message;  // a part of standard error
+};
+
+TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) {
+    const Refusal cases[] = {
+        {"", 2, "KIND is required"},
+        {"plot --size WR-90", 2, "unknown report \"plot\""},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4", 2, "the impedance report needs --step"},
+        {"sensitivity --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1", 2,
+         "--central is not an input of the sensitivity report"},
+        {"impedance --size WR-90 --width 1 --central 0.5 --from 8.2 --to 12.4 --step 1", 2,
+         "--size and --width or --height together"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2x --to 12.4 --step 1", 2,
+         "--from: \"8.2x\" is not a number"},
+        {"impedance --size WR-90 --units cm --central 0.5 --from 8.2 --to 12.4 --step 1", 2,
+         "--units: \"cm\" is neither in nor mm"},
+        {"modes --size WR-90 --from 8.2 --to 12.4 --step 1 --csv --answers", 2, "excludes"},
+        {"modes --size WR-90 --from 8.2 --to 20 --step 1 --tm --answers", 2,
+         "no answers: the dialog's mode analysis has no TM modes"},
+        {"impedance --size WR-90 --conductor 2.5 --central 0.5 --from 8.2 --to 12.4 --step 1 --answers", 2,
+         "no answers: a conductor given as a resistivity is not on the dialog's menu"},
+        {"impedance --size WR-91 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
+         "no standard size is called \"WR-91\" (did you mean"},
+        {"impedance --size WR-90 --conductor coper --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
+         "--conductor: no conductor is called \"coper\" (did you mean copper?)"},
+        {"impedance --size WR-90 --roughness rough --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
+         "--roughness: no finish is called \"rough\""},
+        {"impedance --size WR-90 --central 0.5 --from 6 --to 12.4 --step 1", 1,
+         "--from: the start frequency 6 GHz must lie above the TE10 cutoff 6.55714 GHz and below the TE20 "
+         "cutoff 13.1143 GHz of a guide 0.9 inches wide"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 14 --step 1", 1,
+         "--to: the stop frequency 14 GHz must lie above the TE10 cutoff"},
+        {"impedance --size WR-90 --central 0.9 --from 8.2 --to 12.4 --step 1", 1,
+         "--central: the central region S of 0.9 inches must be narrower than the width A of 0.9 inches"},
+        {"impedance --size WR-90 --central 0.5 --from 12.4 --to 8.2 --step 1", 1,
+         "--to: the stop frequency 8.2 GHz is below the start frequency 12.4 GHz"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 0", 1,
+         "--step: the frequency step (GHz) must be positive and finite, not 0"},
+        {"sensitivity --size WR-90 --from 8.2 --to 12.4 --step 1e-8", 1,
+         "--step: the frequency sweep has more than 100 million rows"},
+        {"synthesis-frequency --given 0.9 --from 8.2 --to 12.4 --step 0.1 --at 13 --level 400", 1,
+         "--at: the design frequency 13 GHz must lie within the sweep, 8.2 to 12.4 GHz"},
+        {"synthesis --given 0.9 --at 6 --levels 300:500:20", 1,
+         "--at: the design frequency 6 GHz must lie above the TE10 cutoff 6.55714 GHz of a guide 0.9 inches "
+         "wide"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const support::Outcome run = run_report(dir, std::string(c.arguments) + " -o out.txt");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        if (c.status == 2 && run.err.find("no answers") == std::string::npos)
+            EXPECT_NE(run.err.find("usage: morvane-report"), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 0) << "nothing left behind";
+    }
+}
+
+TEST_F(ReportCommand, OutputFileAppearsWhole) {
+    const support::Outcome run =
+        run_report(dir, "sensitivity --size WR-90 --from 8.2 --to 12.4 --step 0.01 -o wr90.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    const std::string file = read_file(dir + "/wr90.txt");
+    EXPECT_NE(file.find("Output data stored in User filename: wr90.txt"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+    EXPECT_EQ(run_report(dir, "sensitivity --size WR-90 --from 8.2 --to 12.4 --step 1 -o /nonexistent/x.txt")
+                  .status,
+              1);
+}
+
+}  // namespace
