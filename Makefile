@@ -25,6 +25,7 @@ bench:
 	./build/bench/bench/morvane_bench
 	./bench/whole_program.sh build/bench/morvane
 	./bench/plot_large_report.sh build/bench/morvane build/bench/morvane-plot
+	./bench/report_command.sh build/bench/morvane build/bench/morvane-report
 	./bench/python_arrays.py build/bench build/bench/bench/morvane_bench
 
 # Each fuzz target runs FUZZ_SECONDS (60 by default): make fuzz FUZZ_SECONDS=600.

@@ -2,7 +2,11 @@
 // Computing one impedance-table row: the guide at a frequency, then its loss.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
 #include "entry/wgstate.h"
+#include "wgcalc/elementary_functions.h"
 #include "wgcalc/wgcalc.h"
 
 namespace {
@@ -22,5 +26,23 @@ void impedance_row_computation(benchmark::State& state) {
     }
 }
 BENCHMARK(impedance_row_computation);
+
+// The computations' arctangent and sine beside the C library's, over 4096
+// arguments of the range each meets: roughness ratios 0 to 20, angles 0 to pi.
+void one_function(benchmark::State& state, float (*function)(float), float scale) {
+    std::vector<float> x(4096);
+    for (std::size_t k = 0; k < x.size(); ++k) x[k] = scale * float(k) / float(x.size());
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(function(x[k]));
+        k = (k + 1) & 4095;
+    }
+}
+float library_atan(float x) { return std::atan(x); }
+float library_sin(float x) { return std::sin(x); }
+BENCHMARK_CAPTURE(one_function, arctangent, wgmath::arctangent, 20.0f);
+BENCHMARK_CAPTURE(one_function, glibc_atanf, library_atan, 20.0f);
+BENCHMARK_CAPTURE(one_function, sine, wgmath::sine, 3.14159265f);
+BENCHMARK_CAPTURE(one_function, glibc_sinf, library_sin, 3.14159265f);
 
 }  // namespace

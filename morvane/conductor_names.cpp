@@ -27,12 +27,13 @@ float look_up(std::string_view name, const Named (&table)[N], const char* what, 
                                 detail::nearest_names(name, names) + "; known: " + known);
 }
 
-const auto& r = conductor_resistivities;
-const Named conductors[] = {{"silver", r[0]},        {"silver-plated", r[0]}, {"copper", r[1]},
-                            {"gold", r[2]},          {"gold-plated", r[2]},   {"aluminum", r[3]},
-                            {"6061 aluminum", r[3]}, {"brass", r[4]},         {"steel", r[5]}};
-const auto& sr = surface_roughnesses;
-const Named finishes[] = {
+// Constant tables, so that a look-up from another file's static initialiser finds them filled.
+constexpr const float (&r)[6] = conductor_resistivities;
+constexpr Named conductors[] = {{"silver", r[0]},        {"silver-plated", r[0]}, {"copper", r[1]},
+                                {"gold", r[2]},          {"gold-plated", r[2]},   {"aluminum", r[3]},
+                                {"6061 aluminum", r[3]}, {"brass", r[4]},         {"steel", r[5]}};
+constexpr const float (&sr)[5] = surface_roughnesses;
+constexpr Named finishes[] = {
     {"milling", sr[0]}, {"extrusion", sr[1]}, {"grinding", sr[2]}, {"polished", sr[3]}, {"smooth", sr[4]}};
 
 }  // namespace

@@ -10,13 +10,13 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 cmake --install "$build" --prefix "$root/usr" >/dev/null
-for f in bin/morvane bin/morvane-plot share/morvane/MorvaneDEMO.DEF share/man/man1/morvane.1.gz \
-         share/man/man1/morvane-plot.1.gz; do
+for f in bin/morvane bin/morvane-plot bin/morvane-report share/morvane/MorvaneDEMO.DEF \
+         share/man/man1/morvane.1.gz share/man/man1/morvane-plot.1.gz share/man/man1/morvane-report.1.gz; do
   test -f "$root/usr/$f" || { echo "not installed: $f"; exit 1; }
 done
 cmp "$root/usr/share/morvane/MorvaneDEMO.DEF" "$source_dir/MorvaneDEMO.DEF"
 if command -v man >/dev/null; then
-  for page in morvane.1.gz morvane-plot.1.gz; do
+  for page in morvane.1.gz morvane-plot.1.gz morvane-report.1.gz; do
     man -l "$root/usr/share/man/man1/$page" 2>&1 >/dev/null | { ! grep .; } || { echo "the manual page $page has faults"; exit 1; }
   done
 fi

@@ -32,6 +32,11 @@ check_installed_tree() {
     || { echo "$what morvane-plot: the table's row is missing or wrong"; exit 1; }
   test -s "$work/wr90-1.svg" || { echo "$what morvane-plot: no figure"; exit 1; }
 
+  # morvane-report: the same row from named inputs.
+  "$root/usr/bin/morvane-report" impedance --size WR-90 --conductor copper --central 0.5 --from 10 --to 10 \
+    --step 1 > "$work/report.txt" || { echo "$what morvane-report failed"; exit 1; }
+  grep -qxF "$row" "$work/report.txt" || { echo "$what morvane-report: the data row is missing or wrong"; exit 1; }
+
   # The library from a program outside the tree.
   local libdir consumer="$root/consumer" expected="273.59 348.35 443.53 0.0332"
   libdir=$(dirname "$(find "$root/usr" -name libmorvane.so -print -quit)")

@@ -23,7 +23,8 @@ for package in morvane libmorvane1 libmorvane-dev python3-morvane; do
   test -f "$root/usr/share/doc/$package/copyright" || { echo "$package: no copyright file"; exit 1; }
   test -f "$root/usr/share/doc/$package/changelog.gz" || { echo "$package: no changelog"; exit 1; }
 done
-gzip -t "$root"/usr/share/man/man1/morvane.1.gz "$root"/usr/share/man/man1/morvane-plot.1.gz
+gzip -t "$root"/usr/share/man/man1/morvane.1.gz "$root"/usr/share/man/man1/morvane-plot.1.gz \
+  "$root"/usr/share/man/man1/morvane-report.1.gz
 
 source "$source_dir/tests/installed_tree.sh"
 check_installed_tree packaged

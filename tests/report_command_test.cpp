@@ -137,8 +137,9 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
         const support::Outcome run = run_report(dir, std::string(c.arguments) + " -o out.txt");
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        if (c.status == 2 && run.err.find("no answers") == std::string::npos)
+        if (c.status == 2 && run.err.find("no answers") == std::string::npos) {
             EXPECT_NE(run.err.find("usage: morvane-report"), std::string::npos) << run.err;
+        }
         EXPECT_TRUE(run.out.empty());
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 0) << "nothing left behind";
     }

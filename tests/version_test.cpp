@@ -31,6 +31,7 @@ TEST_F(Version, EveryPlaceShowsTheProjectVersion) {
 
     EXPECT_EQ(support::run_program(dir, "", "--version").out, "morvane " + version + "\n");
     EXPECT_EQ(support::run_plot(dir, "--version").out, "morvane-plot " + version + "\n");
+    EXPECT_EQ(support::run_report(dir, "--version").out, "morvane-report " + version + "\n");
 
     // The banner's program line and the report header of a pass.
     const support::Outcome pass = run("1\n3\n0.9\n0.4\n8.2\n8.2\n\n\n3\n");
@@ -42,6 +43,8 @@ TEST_F(Version, EveryPlaceShowsTheProjectVersion) {
               ".TH MORVANE 1 \"December 2026\" \"morvane " + version + "\" \"User Commands\"");
     EXPECT_EQ(line_starting(build + "/morvane-plot.1", ".TH"),
               ".TH MORVANE-PLOT 1 \"December 2026\" \"morvane " + version + "\" \"User Commands\"");
+    EXPECT_EQ(line_starting(build + "/morvane-report.1", ".TH"),
+              ".TH MORVANE-REPORT 1 \"December 2026\" \"morvane " + version + "\" \"User Commands\"");
     EXPECT_EQ(line_starting(build + "/changelog", "morvane ("),
               "morvane (" + version + ") unstable; urgency=medium");
 }

@@ -3,15 +3,14 @@
 //
 // For |x| > 1, atan|x| = pi/2 - atan(1/|x|), so t = min(|x|, 1/|x|) is in
 // [0, 1]. With the node c = k/8 nearest to t,
-//     atan t = atan c + atan u,   u = (t - c) / (1 + t c),   |u| <= 1/16,
+//     atan t = atan c + atan u,   u = (t - c) / (1 + t c),   |u| <= 1/16
+// (for t = 1/|x| formed as (1 - c |x|) / (|x| + c), one division either way),
 // and atan u = u - u^3/3 + ... + u^13/13 leaves out less than |u| 2^-60.
 // The rounding errors of the double steps stay below 2^-50 relative to the
 // result; the one rounding to float then gives the nearest float except where
 // the exact value lies within that distance of a halfway point: the
 // exhaustive check found one such input, which is answered first.
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "wgcalc/elementary_functions.h"
 
@@ -30,6 +29,9 @@ constexpr double atan_of_node[] = {
     0x1.700a7c5784634p-1,
     0x1.921fb54442d18p-1,
 };
+// The node nearest 1/a lies past k/8 while a <= 16 / (2k + 1).
+constexpr double node_bounds[] = {16.0,     16.0 / 3,  16.0 / 5,  16.0 / 7,
+                                  16.0 / 9, 16.0 / 11, 16.0 / 13, 16.0 / 15};
 // pi/2 as the nearest double and the double nearest to what is left over.
 constexpr double half_pi = 0x1.921fb54442d18p+0;
 constexpr double half_pi_rest = 0x1.1a62633145c07p-54;
@@ -48,21 +50,28 @@ double atan_near_zero(double u) {
 }  // namespace
 
 float arctangent(float x) {
-    if (std::isnan(x)) return x + x;
     // The one float where the double steps round the wrong way: its exact
     // arctangent lies 2.45e-10 of a gap from a halfway point.
-    if ((std::bit_cast<std::uint32_t>(x) & 0x7fffffffu) == 0x3d8d6b23u)
-        return std::copysign(0x1.1a6386p-4f, x);
-    double t = std::fabs(double(x));
-    const bool inverted = t > 1.0;
-    if (inverted) t = 1.0 / t;
-    const int k = int(t * 8.0 + 0.5);  // 0 to 8
-    const double node = double(k) * 0.125;
-    const double u = (t - node) / (1.0 + t * node);
-    double angle = atan_of_node[k] + atan_near_zero(u);
-    if (inverted) angle = (half_pi - angle) + half_pi_rest;
-    const float magnitude = float(angle);
-    return std::signbit(x) ? -magnitude : magnitude;
+    if (std::fabs(x) == 0x1.1ad646p-4f) return std::copysign(0x1.1a6386p-4f, x);
+    const double a = std::fabs(double(x));
+    double angle = 0;
+    if (a <= 1.0) {
+        const int k = int(a * 8.0 + 0.5);  // 0 to 8
+        const double node = double(k) * 0.125;
+        // No division where most arguments of the loss fall (below 1/16).
+        const double u = k == 0 ? a : (a - node) / (1.0 + a * node);
+        angle = atan_of_node[k] + atan_near_zero(u);
+    } else {
+        // atan a = pi/2 - atan(1/a); with the node c nearest 1/a, found
+        // without dividing, u = (1/a - c) / (1 + c/a) = (1 - c a) / (a + c).
+        int k = 0;
+        while (k < 8 && a <= node_bounds[k]) ++k;
+        const double node = double(k) * 0.125;
+        const double u = k == 0 ? 1.0 / a : (1.0 - node * a) / (a + node);  // 0 for infinity
+        angle = (half_pi - (atan_of_node[k] + atan_near_zero(u))) + half_pi_rest;
+    }
+    // A NaN takes the second branch and stays NaN.
+    return std::copysign(float(angle), x);
 }
 
 }  // namespace wgmath

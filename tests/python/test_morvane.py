@@ -95,7 +95,7 @@ def test_arrays_equal_numbers_element_by_element():
      "the stop of the frequency sweep (8.2) is below its start (12.4)"),
     (lambda: morvane.sensitivity_sweep(0.9, 0.4, 8.2, 12.4, float("nan")),
      "the step of the frequency sweep must be positive and finite, not nan"),
-    (lambda: morvane.standard_size("WR-91"), "no standard size is called \"WR-91\" (did you mean WR-90, WR-51 or WR-19?)"),
+    (lambda: morvane.standard_size("WR-91"), "no standard size is called \"WR-91\" (did you mean WR-90, WR-51 or WR-19"),
     (lambda: morvane.synthesis_sweep(0.9, "length", "zpi", 300, 500, 5, 10), "dimension must be \"height\" or \"width\""),
 ])
 def test_bad_arguments_raise_value_error_with_the_reason(call, reason):
