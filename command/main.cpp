@@ -195,9 +195,12 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        std::printf("%s", usage_line);
-        std::printf("%s", app.help().c_str() + app.help().find('\n'));
+    } catch (const CLI::CallForHelp&) {
+        // Our usage line in place of CLI11's, which cannot show which options go together.
+        std::string help = app.help();
+        const std::size_t usage = help.find("Usage:");
+        if (usage != std::string::npos) help.erase(usage, help.find('\n', usage) + 1 - usage);
+        std::printf("%s\n%s", usage_line, help.c_str());
         return 0;
     } catch (const CLI::CallForVersion&) {
         std::printf("morvane-report %s\n", MORVANE_VERSION);

@@ -158,4 +158,30 @@ TEST_F(ReportCommand, OutputFileAppearsWhole) {
               1);
 }
 
+TEST_F(ReportCommand, HelpAndManualPageNameEveryOptionAndKind) {
+    const support::Outcome help = run_report(dir, "--help");
+    ASSERT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: morvane-report KIND", 0), 0u);
+    const std::string manual = read_file(MORVANE_SOURCE_DIR "/man/morvane-report.1.in");
+    for (const char* kind :
+         {"impedance", "sensitivity", "modes", "synthesis", "synthesis-frequency", "synthesis-sensitivity"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_NE(help.out.find(std::string("  morvane-report ") + kind + " --"), std::string::npos)
+            << "an example";
+        std::string escaped;
+        for (const char* c = kind; *c; ++c) escaped += *c == '-' ? std::string("\\-") : std::string(1, *c);
+        EXPECT_NE(manual.find("morvane-report " + escaped + " \\-\\-"), std::string::npos) << "an example";
+    }
+    for (const char* option :
+         {"size",      "width", "height", "method", "given",   "units",       "conductor",
+          "roughness", "from",  "to",     "step",   "central", "impedance",   "level",
+          "levels",    "at",    "tm",     "csv",    "answers", "stored-name", "output"}) {
+        SCOPED_TRACE(option);
+        EXPECT_NE(help.out.find(std::string("--") + option), std::string::npos);
+        std::string escaped = std::string("\\-\\-") + option;
+        if (escaped.find("stored-name") != std::string::npos) escaped = "\\-\\-stored\\-name";
+        EXPECT_NE(manual.find(escaped), std::string::npos);
+    }
+}
+
 }  // namespace
