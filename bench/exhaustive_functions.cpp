@@ -24,23 +24,12 @@
 
 namespace {
 
+using reference::computed;
+using reference::from_bits;
 using reference::Function;
+using reference::to_bits;
 
-float from_bits(std::uint32_t bits) {
-    float x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
-std::uint32_t to_bits(float x) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
 bool same(float a, float b) { return std::isnan(a) ? std::isnan(b) : to_bits(a) == to_bits(b); }
-
-float computed(Function function, float x) {
-    return function == Function::arctangent ? wgmath::arctangent(x) : wgmath::sine(x);
-}
 
 struct Hard {
     std::uint32_t bits;

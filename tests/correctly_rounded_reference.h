@@ -2,15 +2,35 @@
 #pragma once
 // The correctly rounded float of atan(x) or sin(x), from MPFR, and how close
 // the exact value lies to a point halfway between two floats: the reference
-// of the exhaustive check (bench/) and of its sample in the tests.
+// of the exhaustive check (bench/) and of its sample in the tests, with the
+// helpers both use.
 #include <mpfr.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+
+#include "wgcalc/elementary_functions.h"
 
 namespace reference {
 
 enum class Function { arctangent, sine };
+
+inline float from_bits(std::uint32_t bits) {
+    float x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+inline std::uint32_t to_bits(float x) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+// The computations' own function of the two.
+inline float computed(Function function, float x) {
+    return function == Function::arctangent ? wgmath::arctangent(x) : wgmath::sine(x);
+}
 
 struct Rounded {
     float value;    // the float nearest to the exact value

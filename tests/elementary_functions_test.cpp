@@ -14,22 +14,10 @@
 
 namespace {
 
+using reference::computed;
+using reference::from_bits;
 using reference::Function;
-
-float from_bits(std::uint32_t bits) {
-    float x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
-std::uint32_t to_bits(float x) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-
-float computed(Function function, float x) {
-    return function == Function::arctangent ? wgmath::arctangent(x) : wgmath::sine(x);
-}
+using reference::to_bits;
 
 // Every 997th pattern from first to last; returns the number that differ.
 int differences_in_sample(Function function, std::uint32_t first, std::uint32_t last) {
