@@ -29,7 +29,6 @@ public:
             return false;
         }
     }
-    bool any_since(std::size_t count) const { return list_.size() > count; }
     std::size_t count() const { return list_.size(); }
     std::vector<InputProblem> take() { return std::move(list_); }
 
