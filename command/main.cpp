@@ -243,7 +243,6 @@ int main(int argc, char** argv) {
                 throw BadCommandLine{name + " is not an input of the " + kind_name + " report"};
         if (tm && in.kind != ReportKind::modes)
             throw BadCommandLine{"--tm is an input of the modes report only"};
-        if (tm && csv) throw BadCommandLine{"--csv of a report with TM modes is not written yet"};
         request.tm = tm;
 
         const auto has = [&](const char* name) { return given.count(name) != 0; };

@@ -2,8 +2,6 @@
 // The report as morvane stores it: the header, the report's lines in the
 // layouts the program writes them with, from the library's values (equal bit
 // for bit to the program's), and the closing lines.
-#include <vector>
-
 #include "command/command.h"
 #include "report/layouts.h"
 #include "text/render_line.h"
@@ -54,16 +52,18 @@ const char* impedance_label(morvane::Impedance type) {
                                                        : "Z(P,I)";
 }
 
-// The impedance table of analysis option 1 and synthesis option 2.
-void impedance_table(Writer& w, const morvane::ImpedanceTable& t) {
-    w.statement(report::impedance_column_heads);
-    for (const morvane::ImpedanceRow& r : t.rows) {
+// The rows of the impedance table of analysis option 1 and synthesis option 2.
+morvane::EachRow<morvane::ImpedanceRow> impedance_rows(Writer& w, float fc10) {
+    return [&w, fc10](const morvane::ImpedanceRow& r) {
         if (r.propagates)
             w.line<report::impedance_row>(r.frequency, r.wavelength, r.guide_wavelength, r.zpi, r.zvi, r.zpv,
                                           r.loss, r.peak_power);
         else
-            w.line<report::cutoff_row>(r.frequency, r.wavelength, t.cutoff.fc10);
-    }
+            w.line<report::cutoff_row>(r.frequency, r.wavelength, fc10);
+    };
+}
+
+void infinity_row(Writer& w, const morvane::ImpedanceTable& t) {
     const morvane::Cutoff& c = t.cutoff;
     w.statement(report::infinity_row,
                 {c.zpi_infinity, c.zvi_infinity, c.zpv_infinity, t.peak_power_infinity});
@@ -73,7 +73,7 @@ void impedance_table(Writer& w, const morvane::ImpedanceTable& t) {
 void sensitivity_table(Writer& w, morvane::Guide guide, morvane::Range frequencies) {
     const float fc10 = morvane::cutoff(guide).fc10;
     w.statement(report::sensitivity_column_heads);
-    for (const morvane::SensitivityRow& row : morvane::sensitivity_sweep(guide, frequencies)) {
+    morvane::sensitivity_sweep(guide, frequencies, [&w, fc10](const morvane::SensitivityRow& row) {
         const morvane::Sensitivities& s = row.values;
         if (s.propagates)
             w.line<report::sensitivity_row>(row.frequency, s.wavelength, s.guide_wavelength,
@@ -81,27 +81,37 @@ void sensitivity_table(Writer& w, morvane::Guide guide, morvane::Range frequenci
                                             s.guide_wavelength_to_width, s.phase_to_width);
         else
             w.line<report::cutoff_row>(row.frequency, s.wavelength, fc10);
-    }
+    });
 }
 
 void mode_table(Writer& w, morvane::Guide guide, morvane::Range frequencies, bool tm) {
-    w.statement(report::mode_column_heads);
-    const std::vector<morvane::ModeRow> rows = morvane::mode_sweep(guide, frequencies);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const morvane::ModeRow& r = rows[k];
+    w.statement(tm ? report::te_tm_mode_column_heads : report::mode_column_heads);
+    // A frequency's TM lines follow its TE lines: they are written when the
+    // next frequency's first line comes, and after the last.
+    float propagating = 0;
+    bool tm_lines_due = false;
+    auto tm_lines = [&] {
+        if (tm && tm_lines_due)
+            for (const morvane::Mode& t : morvane::tm_modes(guide, propagating))
+                w.line<report::tm_mode>(t.m, t.n, t.cutoff_frequency, t.guide_wavelength);
+        tm_lines_due = false;
+    };
+    morvane::mode_sweep(guide, frequencies, [&](const morvane::ModeRow& r) {
         const morvane::Mode& m = r.mode;
-        if (!r.propagates)
+        const bool first = !r.propagates || (m.m == 1 && m.n == 0);
+        if (first) tm_lines();
+        if (!r.propagates) {
             w.line<report::all_modes_cut_off>(r.frequency, m.cutoff_frequency);
-        else if (m.m == 1 && m.n == 0)
+        } else if (first) {
             w.line<report::first_mode>(r.frequency, r.wavelength, m.m, m.n, m.cutoff_frequency,
                                        m.guide_wavelength);
-        else
+            propagating = r.frequency;
+            tm_lines_due = true;
+        } else {
             w.line<report::further_mode>(m.m, m.n, m.cutoff_frequency, m.guide_wavelength);
-        const bool last_of_frequency = k + 1 == rows.size() || rows[k + 1].frequency != r.frequency;
-        if (tm && r.propagates && last_of_frequency)
-            for (const morvane::Mode& t : morvane::tm_modes(guide, r.frequency))
-                w.line<report::tm_mode>(t.m, t.n, t.cutoff_frequency, t.guide_wavelength);
-    }
+        }
+    });
+    tm_lines();
 }
 
 morvane::Synthesis synthesized(const morvane::ReportInputs& in) {
@@ -125,12 +135,12 @@ void write_report_text(const Request& request, const text::DateAndTime& now, Des
 
     switch (in.kind) {
         case ReportKind::impedance: {
-            const morvane::ImpedanceTable t =
-                morvane::impedance_sweep(in.guide, in.conductor, in.frequencies);
-            const morvane::Cutoff& c = t.cutoff;
+            const morvane::Cutoff c = morvane::cutoff(in.guide);
             w.statement(report::impedance_heading,
                         {in.guide.width, res1, in.guide.height, sr1, c.lc10, option, c.fc10, c.fc20});
-            impedance_table(w, t);
+            w.statement(report::impedance_column_heads);
+            infinity_row(w, morvane::impedance_sweep(in.guide, in.conductor, in.frequencies,
+                                                     impedance_rows(w, c.fc10)));
             w.statement(report::percent_power,
                         {in.central, morvane::central_power_percent(in.guide, in.central)});
             break;
@@ -143,7 +153,8 @@ void write_report_text(const Request& request, const text::DateAndTime& now, Des
             break;
         }
         case ReportKind::modes:
-            w.statement(report::mode_heading, {in.guide.width, in.guide.height, option});
+            w.statement(request.tm ? report::te_tm_mode_heading : report::mode_heading,
+                        {in.guide.width, in.guide.height, option});
             mode_table(w, in.guide, in.frequencies, request.tm);
             break;
         case ReportKind::synthesis: {
@@ -151,21 +162,23 @@ void write_report_text(const Request& request, const text::DateAndTime& now, Des
             const auto sought_letter = text::FixedText<2>::of(height ? "B " : "A ");
             w.statement(report::synthesis_heading, {fixed_letter, in.given, syn, res1, in.at, sr1, option});
             w.statement(report::synthesis_column_heads, {syn, sought_letter});
-            for (const morvane::SynthesisRow& r :
-                 morvane::synthesis_sweep(in.method, in.given, in.type, in.levels, in.at, in.conductor))
-                w.line<report::synthesis_row>(r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi,
-                                              r.zvi, r.zpv, r.loss, r.peak_power_infinity);
+            morvane::synthesis_sweep(in.method, in.given, in.type, in.levels, in.at, in.conductor,
+                                     [&w](const morvane::SynthesisRow& r) {
+                                         w.line<report::synthesis_row>(
+                                             r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi,
+                                             r.zvi, r.zpv, r.loss, r.peak_power_infinity);
+                                     });
             break;
         }
         case ReportKind::synthesis_frequency: {
             const morvane::Synthesis s = synthesized(in);
-            const morvane::ImpedanceTable t =
-                morvane::synthesis_frequency_sweep(s, in.conductor, in.frequencies);
-            const morvane::Cutoff& c = t.cutoff;
+            const morvane::Cutoff c = morvane::cutoff(s.guide);
             w.statement(report::frequency_synthesis_heading,
                         {s.guide.width, syn, res1, s.guide.height, sr1, c.lc10, option, c.fc10, c.fc20});
             w.statement(report::synthesis_level, {label, in.level, in.at});
-            impedance_table(w, t);
+            w.statement(report::impedance_column_heads);
+            infinity_row(w, morvane::synthesis_frequency_sweep(s, in.conductor, in.frequencies,
+                                                               impedance_rows(w, c.fc10)));
             break;
         }
         case ReportKind::synthesis_sensitivity: {

@@ -63,6 +63,9 @@ inline void require_impedance(Impedance type) {
 // The step count l of a range (rows 0 to l), checked: a range of more rows
 // than anyone can hold is refused rather than left to fail on allocation.
 std::int32_t checked_step_count(const char* what, Range range);
+// The rows of a range, unchecked, to reserve room for; 0 for a range the
+// sweep refuses.
+std::size_t row_count(Range range);
 
 // wgfa at one frequency (checked) for a guide whose cutoff and peak power at
 // infinite frequency are known; NaN for what does not exist in cutoff.

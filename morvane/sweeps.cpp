@@ -32,7 +32,8 @@ void show_level(Row& row, Impedance type, float level) {
                                           : row.zpv) = level;
 }
 
-ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design) {
+ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design,
+                              const EachRow<ImpedanceRow>& each) {
     ImpedanceTable table;
     table.cutoff = cutoff(guide);
     detail::require_conductor(conductor);
@@ -40,7 +41,6 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
     table.peak_power_infinity = peak_power_at_infinity(guide);
     const float res = resistivity_in_ohm_inches(conductor.resistivity);
     const float sr = roughness_in_inches(conductor.roughness);
-    table.rows.reserve(std::size_t(l) + 1);
     std::int32_t i = 0;
     sweep(l, i, [&] {
         ImpedanceRow row;
@@ -56,9 +56,18 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
             if (design != nullptr && row.frequency == design->frequency)
                 show_level(row, design->type, design->level);
         }
-        table.rows.push_back(row);
+        each(row);
     });
     return table;
+}
+
+// The rows of a sweep of `count` rows gathered into a vector.
+template <typename Row, typename Sweep>
+std::vector<Row> gathered(std::size_t count, const Sweep& sweep_rows) {
+    std::vector<Row> rows;
+    rows.reserve(count);
+    sweep_rows([&rows](const Row& row) { rows.push_back(row); });
+    return rows;
 }
 
 }  // namespace
@@ -78,52 +87,88 @@ std::int32_t checked_step_count(const char* what, Range range) {
     return l;
 }
 
+std::size_t row_count(Range range) {
+    // Only a hint for reserving: the sweep itself checks the range.
+    const std::int32_t l = sweep_count(range.start, range.stop, range.step);
+    return l >= 0 && l < most_rows ? std::size_t(l) + 1 : 0;
+}
+
 }  // namespace detail
 
+ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
+                               const EachRow<ImpedanceRow>& each) {
+    return impedance_rows(guide, conductor, frequencies, nullptr, each);
+}
+
 ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies) {
-    return impedance_rows(guide, conductor, frequencies, nullptr);
+    ImpedanceTable table;
+    table.rows =
+        gathered<ImpedanceRow>(detail::row_count(frequencies), [&](const EachRow<ImpedanceRow>& each) {
+            const ImpedanceTable t = impedance_sweep(guide, conductor, frequencies, each);
+            table.cutoff = t.cutoff, table.peak_power_infinity = t.peak_power_infinity;
+        });
+    return table;
+}
+
+ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies,
+                                         const EachRow<ImpedanceRow>& each) {
+    detail::require_impedance(synthesis.type);
+    return impedance_rows(synthesis.guide, conductor, frequencies, &synthesis, each);
 }
 
 ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies) {
-    detail::require_impedance(synthesis.type);
-    return impedance_rows(synthesis.guide, conductor, frequencies, &synthesis);
+    ImpedanceTable table;
+    table.rows =
+        gathered<ImpedanceRow>(detail::row_count(frequencies), [&](const EachRow<ImpedanceRow>& each) {
+            const ImpedanceTable t = synthesis_frequency_sweep(synthesis, conductor, frequencies, each);
+            table.cutoff = t.cutoff, table.peak_power_infinity = t.peak_power_infinity;
+        });
+    return table;
 }
 
-std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies) {
+void sensitivity_sweep(Guide guide, Range frequencies, const EachRow<SensitivityRow>& each) {
     detail::require_guide(guide);
     const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
-    std::vector<SensitivityRow> rows;
-    rows.reserve(std::size_t(l) + 1);
     std::int32_t i = 0;
     sweep(l, i, [&] {
         const float f = sweep_value(frequencies.start, i, frequencies.step);
-        rows.push_back({f, sensitivities(guide, f)});
+        each({f, sensitivities(guide, f)});
     });
-    return rows;
 }
 
-std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies) {
+std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies) {
+    return gathered<SensitivityRow>(detail::row_count(frequencies), [&](const EachRow<SensitivityRow>& each) {
+        sensitivity_sweep(guide, frequencies, each);
+    });
+}
+
+void mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each) {
     detail::require_guide(guide);
     const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
-    std::vector<ModeRow> rows;
+    std::int32_t rows = 0;
     std::int32_t i = 0;
     sweep(l, i, [&] {
         const float f = sweep_value(frequencies.start, i, frequencies.step);
         float wl = 0, fc10 = 0;
         const bool propagates = wgcalc::for_each_propagating_mode(
             guide.width, guide.height, f, wl, fc10, [&](std::int32_t m, std::int32_t n, float fc, float wg) {
-                if (rows.size() == std::size_t(most_rows))
+                if (rows++ == most_rows)
                     throw std::invalid_argument("the mode sweep has more than 100 million rows");
-                rows.push_back({f, wl, true, {m, n, fc, wg}});
+                each({f, wl, true, {m, n, fc, wg}});
                 return true;
             });
-        if (!propagates) rows.push_back({f, wl, false, {0, 0, fc10, detail::none}});
+        if (!propagates) ++rows, each({f, wl, false, {0, 0, fc10, detail::none}});
     });
-    return rows;
 }
 
-std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
-                                          float frequency, Conductor conductor) {
+std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies) {
+    // As many rows as frequencies at the least; more above the TE20 cutoff.
+    return gathered<ModeRow>(detail::row_count(frequencies),
+                             [&](const EachRow<ModeRow>& each) { mode_sweep(guide, frequencies, each); });
+}
+
+void synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
+                     Conductor conductor, const EachRow<SynthesisRow>& each) {
     detail::require_positive(
         dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)", given);
     detail::require_impedance(type);
@@ -136,8 +181,6 @@ std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Im
     const float sr = roughness_in_inches(conductor.roughness);
     Guide guide;
     (dimension == Synthesized::height ? guide.width : guide.height) = given;
-    std::vector<SynthesisRow> rows;
-    rows.reserve(std::size_t(l) + 1);
     std::int32_t i = 0;
     sweep(l, i, [&] {
         SynthesisRow row;
@@ -153,9 +196,16 @@ std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Im
         row.zpi = at.zpi, row.zvi = at.zvi, row.zpv = at.zpv;
         show_level(row, type, row.level);
         row.dimension = dimension == Synthesized::height ? guide.height : guide.width;
-        rows.push_back(row);
+        each(row);
     });
-    return rows;
+}
+
+std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
+                                          float frequency, Conductor conductor) {
+    if (levels.stop < levels.start) levels.stop = levels.start;
+    return gathered<SynthesisRow>(detail::row_count(levels), [&](const EachRow<SynthesisRow>& each) {
+        synthesis_sweep(dimension, given, type, levels, frequency, conductor, each);
+    });
 }
 
 }  // namespace morvane

@@ -28,7 +28,8 @@
 //   sensitivities .............................. normalised sensitivities to A and B
 //   synthesize_height, synthesize_width ........ a dimension for a required impedance
 //   impedance_sweep, sensitivity_sweep, mode_sweep, synthesis_sweep
-//                                                the rows of the report tables
+//                                                the rows of the report tables, whole
+//                                                or a row at a time
 //   ReportInputs, check_report_inputs .......... a report's named inputs and their checks
 //
 // Errors: an argument the computations cannot take (a dimension or frequency
@@ -45,6 +46,7 @@
 // single calls.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -197,6 +199,13 @@ MORVANE_API Synthesis synthesize_width(float height, Impedance type, float level
 
 // ---- The report tables ------------------------------------------------------
 
+// Every sweep comes in two forms: the whole table, and the same rows handed
+// one at a time to `each`, in order, none of them held (for tables larger
+// than memory should hold). The checks and exceptions are the same; an
+// exception that `each` throws ends the sweep and passes through.
+template <typename Row>
+using EachRow = std::function<void(const Row&)>;
+
 // A row of the impedance table (analysis option 1, synthesis option 2).
 struct ImpedanceRow {
     float frequency = 0;
@@ -212,10 +221,14 @@ struct ImpedanceTable {
     std::vector<ImpedanceRow> rows;
 };
 MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies);
+MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
+                                           const EachRow<ImpedanceRow>& each);  // rows left empty
 // The table of a synthesized guide: the row at the design frequency shows the
 // level asked for as its `type` impedance, as the report does.
 MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor,
                                                      Range frequencies);
+MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor,
+                                                     Range frequencies, const EachRow<ImpedanceRow>& each);
 
 // A row of the sensitivity table (analysis option 2, synthesis option 3).
 struct SensitivityRow {
@@ -223,6 +236,7 @@ struct SensitivityRow {
     Sensitivities values;
 };
 MORVANE_API std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies);
+MORVANE_API void sensitivity_sweep(Guide guide, Range frequencies, const EachRow<SensitivityRow>& each);
 
 // A row of the mode table (analysis option 3): one per propagating mode, or
 // one with propagates false (m = n = 0, the TE10 cutoff as cutoff_frequency,
@@ -234,6 +248,7 @@ struct ModeRow {
     Mode mode;
 };
 MORVANE_API std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies);
+MORVANE_API void mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each);
 
 // A row of the synthesis table (synthesis option 1): the guide for one level.
 struct SynthesisRow {
@@ -250,6 +265,8 @@ enum class Synthesized { height, width };
 // is synthesized, and the height when the width is.
 MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type,
                                                       Range levels, float frequency, Conductor conductor);
+MORVANE_API void synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
+                                 float frequency, Conductor conductor, const EachRow<SynthesisRow>& each);
 
 // ---- A report by its named inputs -------------------------------------------
 

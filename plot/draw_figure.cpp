@@ -282,8 +282,9 @@ private:
         const bool synthesis = h.kind == ReportKind::synthesis_versus_impedance ||
                                h.kind == ReportKind::synthesis_with_frequency_analysis ||
                                h.kind == ReportKind::synthesis_with_sensitivity_analysis;
-        std::string first = std::string(report_title(h.kind)) + " (" +
-                            (synthesis ? "synthesis" : "analysis") + " option " + h.option + ")";
+        const std::string_view title = h.tm_modes ? "TE/TM(m,n) mode analysis" : report_title(h.kind);
+        std::string first =
+            std::string(title) + " (" + (synthesis ? "synthesis" : "analysis") + " option " + h.option + ")";
         if (synthesis) first += ", W/G " + h.synthesized + " synthesis";
         std::string second;
         auto add = [&second](const std::string& part) { second += (second.empty() ? "" : "    ") + part; };

@@ -115,7 +115,8 @@ void Figure::row(const Row& row) {
             }
             const float m = row.value[2], n = row.value[3];
             if (!std::isfinite(m) || !std::isfinite(n)) return;
-            const std::pair<int, int> mode{int(m), int(n)};
+            const bool tm = row.columns > 6 && row.cell[6] == "TM";
+            const std::tuple<bool, int, int> mode{tm, int(m), int(n)};
             auto found = d.modes.find(mode);
             if (found == d.modes.end()) {
                 if (d.modes.size() == most_mode_curves) {
@@ -123,12 +124,14 @@ void Figure::row(const Row& row) {
                     return;
                 }
                 const std::size_t k = d.modes.size();
-                std::string label = "TE" + std::string(row.cell[2]) + std::string(row.cell[3]);
+                const std::string type = tm ? "TM" : "TE";
+                std::string label = type + std::string(row.cell[2]) + std::string(row.cell[3]);
                 if (row.cell[2].size() > 1 || row.cell[3].size() > 1)
-                    label = "TE(" + std::string(row.cell[2]) + "," + std::string(row.cell[3]) + ")";
+                    label = type + "(" + std::string(row.cell[2]) + "," + std::string(row.cell[3]) + ")";
                 label += ", fc " + std::string(row.cell[4]) + " GHz";
                 NamedCurve* c = d.add_curve(label, curve_colours[k % std::size(curve_colours)], 0);
-                c->style = int(1 + (k / std::size(curve_colours)) % 8);
+                // A TM mode's curve lies on its TE companion's: dashed, so both show.
+                c->style = tm ? 3 : int(1 + (k / std::size(curve_colours)) % 8);
                 found = d.modes.emplace(mode, c).first;
             }
             found->second->curve.add(d.bucket, row.value[0], row.value[5]);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "plot/plot.h"
@@ -94,7 +95,7 @@ struct Figure::Data {
     std::size_t rows = 0;
     std::string central_width, percent;
     // Mode analysis: a curve per mode, in order of first appearance.
-    std::map<std::pair<int, int>, NamedCurve*> modes;
+    std::map<std::tuple<bool, int, int>, NamedCurve*> modes;  // TM?, m, n
     std::size_t modes_left_out = 0;
     std::size_t bucket = 0;
     // Synthesis versus impedances: the three impedance columns.

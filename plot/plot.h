@@ -92,6 +92,7 @@ struct Heading {
     std::string fixed_letter, fixed;     // synthesis option 1: "A" or "B" and its value
     std::string design_frequency;        // GHz
     std::string impedance_label, level;  // "Z(P,I)" ..., ohms
+    bool tm_modes = false;               // a mode analysis whose table has TM lines too
 };
 
 // One table row: the cells in the order of its table's columns, as printed

@@ -95,6 +95,10 @@ private:
         } else if (matches(report::mode_heading)) {
             h.kind = ReportKind::mode_analysis;
             h.a = text(0), h.b = text(1), h.option = text(2);
+        } else if (matches(report::te_tm_mode_heading)) {
+            h.kind = ReportKind::mode_analysis;
+            h.a = text(0), h.b = text(1), h.option = text(2);
+            h.tm_modes = true;
         } else if (matches(report::synthesis_heading)) {
             h.kind = ReportKind::synthesis_versus_impedance;
             h.fixed_letter = text(0), h.fixed = text(1), h.synthesized = text(2), h.res = text(3);
@@ -120,13 +124,13 @@ private:
             report(h, false);
             return true;
         }
-        report(h, column_heads(h.kind));
+        report(h, column_heads(h));
         return true;
     }
 
-    bool column_heads(ReportKind kind) {
+    bool column_heads(const Heading& h) {
         bool found = false;
-        switch (table_of(kind)) {
+        switch (table_of(h.kind)) {
             case TableKind::impedance:
                 found = matches(report::impedance_column_heads);
                 break;
@@ -134,7 +138,7 @@ private:
                 found = matches(report::sensitivity_column_heads);
                 break;
             case TableKind::modes:
-                found = matches(report::mode_column_heads);
+                found = matches(h.tm_modes ? report::te_tm_mode_column_heads : report::mode_column_heads);
                 break;
             case TableKind::synthesis:
                 found = matches(report::synthesis_column_heads);
@@ -159,7 +163,7 @@ private:
                     complete = sensitivity_table();
                     break;
                 case TableKind::modes:
-                    complete = mode_table();
+                    complete = h.tm_modes ? mode_table<true>() : mode_table<false>();
                     break;
                 case TableKind::synthesis:
                     complete = synthesis_table();
@@ -296,7 +300,18 @@ private:
         }
     }
 
+    void in_block_cells(Row& row, const char* frequency, std::size_t frequency_size, const char* wavelength,
+                        std::size_t wavelength_size) const {
+        row.cell[0] = {frequency, frequency_size};
+        row.cell[1] = {wavelength, wavelength_size};
+        row.value[0] = block_frequency_;
+        row.value[1] = block_wavelength_;
+    }
+
+    // With TM lines the table has a seventh column, the mode's type.
+    template <bool with_tm>
     bool mode_table() {
+        constexpr std::size_t columns = with_tm ? 7 : 6;
         Row row;
         // The frequency and wavelength of a block's first line stand for the
         // block's further lines; they are kept here, as printed.
@@ -304,10 +319,12 @@ private:
         std::size_t frequency_size = 0, wavelength_size = 0;
         bool in_block = false;
         for (;;) {
-            if (row_of<report::all_modes_cut_off, {6, {0}, 1}>(row, RowKind::cutoff)) {
+            std::string_view type = "TE";
+            if (row_of<report::all_modes_cut_off, {columns, {0}, 1}>(row, RowKind::cutoff)) {
                 in_block = false;
-            } else if (row_of<report::first_mode, {6, {0, 1, 2, 3, 4, 5}, 6, ~0b10010u}>(row,
-                                                                                         RowKind::data)) {
+                type = {};
+            } else if (row_of<report::first_mode, {columns, {0, 1, 2, 3, 4, 5}, 6, ~0b10010u}>(
+                           row, RowKind::data)) {
                 frequency_size = row.cell[0].copy(frequency, sizeof frequency);
                 wavelength_size = row.cell[1].copy(wavelength, sizeof wavelength);
                 in_block = true;
@@ -315,15 +332,17 @@ private:
                 row.cell[1] = {wavelength, wavelength_size};
                 block_frequency_ = row.value[0];
                 block_wavelength_ = row.value[1];
-            } else if (in_block &&
-                       row_of<report::further_mode, {6, {2, 3, 4, 5}, 4, ~0b10010u}>(row, RowKind::data)) {
-                row.cell[0] = {frequency, frequency_size};
-                row.cell[1] = {wavelength, wavelength_size};
-                row.value[0] = block_frequency_;
-                row.value[1] = block_wavelength_;
+            } else if (in_block && row_of<report::further_mode, {columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
+                                       row, RowKind::data)) {
+                in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
+            } else if (with_tm && in_block &&
+                       row_of<report::tm_mode, {columns, {2, 3, 4, 5}, 4, ~0b10010u}>(row, RowKind::data)) {
+                in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
+                type = "TM";
             } else {
                 return closing_rule();
             }
+            if constexpr (with_tm) row.cell[6] = type;
             emit(row);
         }
     }

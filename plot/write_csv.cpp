@@ -13,7 +13,9 @@ std::string_view csv_header(const Heading& heading) {
             // Normalised sensitivities: relative change per relative change.
             return "f_GHz,wl_in,wg_in,s_zo_a,s_zo_b,s_wg_a,s_phase_a";
         case TableKind::modes:
-            return "f_GHz,wl_in,m,n,fc_GHz,wg_in";
+            // With TM lines, the mode's type comes last, so that the other
+            // columns keep their places.
+            return heading.tm_modes ? "f_GHz,wl_in,m,n,fc_GHz,wg_in,mode" : "f_GHz,wl_in,m,n,fc_GHz,wg_in";
         case TableKind::synthesis:
             break;
     }

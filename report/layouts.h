@@ -8,7 +8,8 @@
 //   Sensitivity analysis ......... sensitivity_heading, sensitivity_column_heads,
 //                                  sensitivity_row, cutoff_row
 //   Mode analysis ................ mode_heading, mode_column_heads,
-//                                  first_mode, further_mode, all_modes_cut_off, tm_mode
+//                                  first_mode, further_mode, all_modes_cut_off
+//     with TM modes .............. te_tm_mode_heading, te_tm_mode_column_heads, tm_mode
 //   Synthesis versus impedances .. synthesis_heading, synthesis_column_heads, synthesis_row
 //   Synthesis with frequency ..... frequency_synthesis_heading, synthesis_level,
 //                                  then the impedance table
@@ -63,11 +64,18 @@ inline constexpr text::Layout mode_column_heads{
 inline constexpr text::Layout first_mode{"(16X,F9.4,1X,F9.4,2X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
 // m, n, fc, wg
 inline constexpr text::Layout further_mode{"(37X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
-// m, n, fc, wg of a TM mode (written by morvane-report --tm only, after a
-// frequency's TE modes)
-inline constexpr text::Layout tm_mode{"(35X,'TM',I3,1X,I3,1X,F9.4,1X,F10.4)"};
 // f, fc10
 inline constexpr text::Layout all_modes_cut_off{"(16X,F9.4,1X,'--All Modes in Cutoff(FC10=',F7.3,' GHz)--')"};
+
+// A mode analysis with the TM modes too, written by morvane-report --tm only:
+// its own heading and column heads, so that a reader knows the table before
+// its rows; each frequency's TE lines as above, then its TM lines.
+inline constexpr text::Layout te_tm_mode_heading{
+    R"L((15X,'A =',F8.4,'"     TE/TM(m,n) Mode Analysis',/,15X,'B =',F8.4,'"    ==========================',/,33X,'    (OPTION ',I1,')'))L"};
+inline constexpr text::Layout te_tm_mode_column_heads{
+    R"L((/,37X,'Properties of TE/TM(m,n) Mode:',/,36X,32(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (In.)    m   n    (GHz)      (In.)',/,17X,50(1H-)))L"};
+// m, n, fc, wg of a TM mode
+inline constexpr text::Layout tm_mode{"(35X,'TM',I3,1X,I3,1X,F9.4,1X,F10.4)"};
 
 // ---- Synthesis versus impedances (synthesis option 1)
 // synab1, temp, syn, res1, f, sr1, iop

@@ -229,6 +229,22 @@ TEST(Library, ArgumentsTheComputationsCannotTakeAreRefused) {
     }
 }
 
+TEST(Library, RowAtATimeSweepsStopWhereTheirCallerStops) {
+    // A bad range is refused before any row; an exception of the caller's
+    // ends the sweep at that row and reaches the caller unchanged.
+    std::size_t rows = 0;
+    const auto count = [&rows](const morvane::ModeRow&) { ++rows; };
+    EXPECT_THROW(morvane::mode_sweep(wr90, {12.4f, 8.2f, 0.1f}, count), std::invalid_argument);
+    EXPECT_EQ(rows, 0u);
+    struct Enough {};
+    EXPECT_THROW(morvane::sensitivity_sweep(wr90, {8.2f, 12.4f, 0.1f},
+                                            [&rows](const morvane::SensitivityRow&) {
+                                                if (++rows == 3) throw Enough{};
+                                            }),
+                 Enough);
+    EXPECT_EQ(rows, 3u);
+}
+
 TEST(Library, ModesAtAnyFrequencyWithTheirTmCompanions) {
     // At 16.5 GHz a WR-90 guide carries TE10, TE20, TE01 and TE11/TM11, in
     // the report's order; cutoffs c/(2a), c/a, c/(2b), c*sqrt(1/(2a)^2 + 1/(2b)^2).

@@ -83,6 +83,34 @@ TEST_F(ReportCommand, MillimetresGiveTheInchRowsAndAMetricTable) {
     EXPECT_EQ(rows[4], "10.0000,29.97962,39.70782,273.59,348.35,443.53,0.1089,244.66");
 }
 
+TEST_F(ReportCommand, ModesAboveTheTe20CutoffWithTmModesInTextAndTable) {
+    // WR-90 at 20 GHz, c = 11.80285 in/ns: fc(m,n) = c/2 * sqrt((m/A)^2 + (n/B)^2),
+    // TM11 16.1451 and TM21 19.7396 GHz; guide wavelength (c/f) / sqrt(1 - (fc/f)^2),
+    // TM11 0.59014 / 0.59021 = 0.9999 in.
+    const std::string arguments = "modes --size WR-90 --from 16 --to 20 --step 2 --tm";
+    const support::Outcome report = run_report(dir, arguments);
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("A =  0.9000\"     TE/TM(m,n) Mode Analysis\r\n"), std::string::npos);
+    EXPECT_NE(report.out.find("                  20.0000    0.5901    1   0    6.5571     0.6247\r\n"),
+              std::string::npos);
+    EXPECT_NE(report.out.find("                                   TM  1   1   16.1451     0.9999\r\n"
+                              "                                   TM  2   1   19.7396     3.6691\r\n"
+                              "      -----"),
+              std::string::npos);
+
+    const std::vector<std::string> rows = support::lines_of(run_report(dir, arguments + " --csv").out);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(rows[0], "f_GHz,wl_in,m,n,fc_GHz,wg_in,mode");
+    EXPECT_EQ(rows[1], "16.0000,0.7377,1,0,6.5571,0.8087,TE");
+    EXPECT_EQ(rows[8], "18.0000,0.6557,1,1,16.1451,1.4831,TM");
+    EXPECT_EQ(rows[16], "20.0000,0.5901,2,1,19.7396,3.6691,TM");
+
+    // The TM lines' report reads back through morvane-plot as the command's table.
+    support::write_file(dir + "/tm.txt", report.out);
+    ASSERT_EQ(support::run_plot(dir, "--csv -o plotted tm.txt").status, 0);
+    EXPECT_EQ(run_report(dir, arguments + " --csv").out, read_file(dir + "/plotted-1.csv"));
+}
+
 struct Refusal {
     const char* arguments;
     int status;
