@@ -7,9 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -18,11 +16,10 @@
 #include <vector>
 
 #include "command/command.h"
-#include "entry/conductor.h"
+#include "morvane/waveguide.h"
+#include "text/text.h"
 
 namespace {
-
-using morvane::ReportKind;
 
 constexpr const char* usage_line =
     "usage: morvane-report KIND [--size NAME | --width A --height B | --method height|width --given V]\n"
@@ -64,71 +61,6 @@ constexpr const char* examples =
     "\n"
     "Exit status: 0 done, 1 inputs the computations cannot take or an output that could not be\n"
     "written, 2 a bad command line or answers the dialog cannot be given. See morvane-report(1).\n";
-
-struct Kind {
-    const char* name;
-    ReportKind kind;
-};
-constexpr Kind kinds[] = {{"impedance", ReportKind::impedance},
-                          {"sensitivity", ReportKind::sensitivity},
-                          {"modes", ReportKind::modes},
-                          {"synthesis", ReportKind::synthesis},
-                          {"synthesis-frequency", ReportKind::synthesis_frequency},
-                          {"synthesis-sensitivity", ReportKind::synthesis_sensitivity}};
-
-// A bad command line: status 2 with the reason and the usage line.
-struct BadCommandLine {
-    std::string why;
-};
-
-float number(const std::string& option, const std::string& text, bool length, command::Units units) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    // In millimetres the typed value is converted once to the inches the computations take.
-    if (length && units == command::Units::millimetres) {
-        double mm = 0;
-        const auto r = std::from_chars(first, last, mm);
-        if (r.ec != std::errc{} || r.ptr != last)
-            throw BadCommandLine{option + ": \"" + text + "\" is not a number"};
-        return float(mm / 25.4);
-    }
-    float value = 0;
-    const auto r = std::from_chars(first, last, value);
-    if (r.ec == std::errc::result_out_of_range)
-        throw BadCommandLine{option + ": \"" + text + "\" is out of range"};
-    if (r.ec != std::errc{} || r.ptr != last)
-        throw BadCommandLine{option + ": \"" + text + "\" is not a number"};
-    return value;
-}
-
-bool looks_numeric(const std::string& text) {
-    return !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.' ||
-                             text[0] == '-' || text[0] == '+');
-}
-
-// An input's value that the library refused by name ("no conductor is called ...").
-struct Refused {
-    std::string why;
-};
-
-// A conductor or finish by its menu name or as a value, and its menu choice
-// (0 when no menu entry has that value).
-template <std::size_t N>
-void named_or_value(const std::string& option, const std::string& text, const float (&menu)[N],
-                    float (*named)(std::string_view), float& value, std::int32_t& choice) {
-    if (looks_numeric(text)) {
-        value = number(option, text, false, command::Units::inches);
-    } else {
-        try {
-            value = named(text);
-        } catch (const std::invalid_argument& e) {
-            throw Refused{option + ": " + e.what()};
-        }
-    }
-    choice = 0;
-    for (std::size_t k = 0; k < N; ++k)
-        if (menu[k] == value) choice = std::int32_t(k + 1);
-}
 
 int status_with(const char* what, const std::string& why, int status) {
     std::fprintf(stderr, "morvane-report: %s%s\n", what, why.c_str());
@@ -210,129 +142,28 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    command::Request request;
-    morvane::ReportInputs& in = request.inputs;
+    std::vector<std::pair<std::string, std::string>> named;  // without the dashes
+    for (const auto& [name, value] : given) named.emplace_back(name.substr(2), value);
+    if (tm) named.emplace_back("tm", "");
+    morvane::ReportRequest request;
     try {
-        const Kind* kind = nullptr;
-        for (const Kind& k : kinds)
-            if (kind_name == k.name) kind = &k;
-        if (kind == nullptr)
-            throw BadCommandLine{"unknown report \"" + kind_name +
-                                 "\"; one of impedance, sensitivity, modes, synthesis, synthesis-frequency, "
-                                 "synthesis-sensitivity"};
-        in.kind = kind->kind;
-        const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
-                              in.kind == ReportKind::modes;
-        const bool swept = in.kind != ReportKind::synthesis;
-        const bool conducting = in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis ||
-                                in.kind == ReportKind::synthesis_frequency;
-
-        // Which options this kind takes.
-        std::vector<std::string> takes = {"--units", "--stored-name", "--size"};
-        if (analysis)
-            takes.insert(takes.end(), {"--width", "--height"});
-        else
-            takes.insert(takes.end(), {"--method", "--given", "--impedance", "--at"});
-        if (conducting) takes.insert(takes.end(), {"--conductor", "--roughness"});
-        if (swept) takes.insert(takes.end(), {"--from", "--to", "--step"});
-        if (in.kind == ReportKind::impedance) takes.push_back("--central");
-        if (in.kind == ReportKind::synthesis) takes.push_back("--levels");
-        if (!analysis && in.kind != ReportKind::synthesis) takes.push_back("--level");
-        for (const auto& [name, value] : given)
-            if (std::find(takes.begin(), takes.end(), name) == takes.end())
-                throw BadCommandLine{name + " is not an input of the " + kind_name + " report"};
-        if (tm && in.kind != ReportKind::modes)
-            throw BadCommandLine{"--tm is an input of the modes report only"};
-        request.tm = tm;
-
-        const auto has = [&](const char* name) { return given.count(name) != 0; };
-        const auto need = [&](const char* name) -> const std::string& {
-            if (!has(name)) throw BadCommandLine{"the " + kind_name + " report needs " + name};
-            return given.at(name);
-        };
-        if (has("--units")) {
-            const std::string& u = given.at("--units");
-            if (u != "in" && u != "mm") throw BadCommandLine{"--units: \"" + u + "\" is neither in nor mm"};
-            request.units = u == "mm" ? command::Units::millimetres : command::Units::inches;
+        request = morvane::report_request(kind_name, named, "--");
+    } catch (const morvane::NamedInputError& e) {
+        if (e.misused) {
+            std::fprintf(stderr, "morvane-report: %s\n%s", e.what(), usage_line);
+            return 2;
         }
-        const auto length = [&](const char* name) { return number(name, need(name), true, request.units); };
-        const auto value = [&](const char* name) { return number(name, need(name), false, request.units); };
-
-        const morvane::StandardSize* size = nullptr;
-        if (has("--size")) {
-            try {
-                size = &morvane::standard_size(given.at("--size"));
-            } catch (const std::invalid_argument& e) {
-                throw Refused{std::string("--size: ") + e.what()};
-            }
-        }
-        if (analysis) {
-            if (size && (has("--width") || has("--height")))
-                throw BadCommandLine{"--size and --width or --height together"};
-            in.guide = size ? morvane::Guide{size->width, size->height}
-                            : morvane::Guide{length("--width"), length("--height")};
-        } else {
-            if (has("--method")) {
-                const std::string& m = given.at("--method");
-                if (m != "height" && m != "width")
-                    throw BadCommandLine{"--method: \"" + m + "\" is neither height nor width"};
-                in.method = m == "height" ? morvane::Synthesized::height : morvane::Synthesized::width;
-            }
-            const bool height = in.method == morvane::Synthesized::height;
-            if (size && has("--given")) throw BadCommandLine{"--size and --given together"};
-            in.given = size ? (height ? size->width : size->height) : length("--given");
-            in.at = value("--at");
-            if (has("--impedance")) {
-                const std::string& z = given.at("--impedance");
-                if (z == "pi")
-                    in.type = morvane::Impedance::power_current;
-                else if (z == "vi")
-                    in.type = morvane::Impedance::voltage_current;
-                else if (z == "pv")
-                    in.type = morvane::Impedance::power_voltage;
-                else
-                    throw BadCommandLine{"--impedance: \"" + z + "\" is none of pi, vi, pv"};
-            }
-        }
-        if (conducting) {
-            in.conductor = {conductor_resistivities[3], surface_roughnesses[4]};
-            if (has("--conductor"))
-                named_or_value("--conductor", given.at("--conductor"), conductor_resistivities,
-                               morvane::resistivity_of, in.conductor.resistivity, request.conductor_choice);
-            if (has("--roughness"))
-                named_or_value("--roughness", given.at("--roughness"), surface_roughnesses,
-                               morvane::roughness_of, in.conductor.roughness, request.finish_choice);
-        }
-        if (swept) in.frequencies = {value("--from"), value("--to"), value("--step")};
-        if (in.kind == ReportKind::impedance) in.central = length("--central");
-        if (in.kind == ReportKind::synthesis) {
-            const std::string& text = need("--levels");
-            const std::size_t first = text.find(':'), second = text.find(':', first + 1);
-            if (first == std::string::npos || second == std::string::npos ||
-                text.find(':', second + 1) != std::string::npos)
-                throw BadCommandLine{"--levels: \"" + text + "\" is not FROM:TO:STEP"};
-            in.levels = {number("--levels", text.substr(0, first), false, request.units),
-                         number("--levels", text.substr(first + 1, second - first - 1), false, request.units),
-                         number("--levels", text.substr(second + 1), false, request.units)};
-        }
-        if (!analysis && in.kind != ReportKind::synthesis) in.level = value("--level");
-    } catch (const BadCommandLine& bad) {
-        std::fprintf(stderr, "morvane-report: %s\n%s", bad.why.c_str(), usage_line);
-        return 2;
-    } catch (const Refused& refused) {
-        return status_with("", refused.why, 1);
+        return status_with("", e.what(), 1);
     }
+    const morvane::ReportInputs& in = request.inputs;
 
     const std::vector<morvane::InputProblem> problems = morvane::check_report_inputs(in);
     for (const morvane::InputProblem& p : problems)
         std::fprintf(stderr, "morvane-report: --%s: %s\n", p.input.c_str(), p.message.c_str());
     if (!problems.empty()) return 1;
 
-    // The name the report's last line shows.
-    const auto named = given.find("--stored-name");
-    if (named != given.end()) {
-        request.stored_name = named->second;
-    } else {
+    // The name the report's last line shows: --stored-name, else -o's.
+    if (given.count("--stored-name") == 0) {
         const std::string base =
             output.substr(output.find_last_of('/') == std::string::npos ? 0 : output.find_last_of('/') + 1);
         request.stored_name = !answers && !base.empty() && base.size() <= 20 ? base : "report.txt";
@@ -342,24 +173,17 @@ int main(int argc, char** argv) {
     command::Destination out(output);
     std::string why;
     if (!out.open(why)) return status_with(output.c_str(), ": " + why, 1);
+    const morvane::TextOut to_output = [&out](std::string_view text) { out.write(text); };
     try {
         if (answers) {
-            const std::string lines = command::dialog_answers(request, defaults_width(), why);
+            const std::string lines = morvane::dialog_answers(request, defaults_width(), why);
             if (lines.empty()) return status_with("no answers: ", why, 2);
             out.write(lines);
         } else if (csv) {
-            std::FILE* scratch = std::tmpfile();
-            if (scratch == nullptr) return status_with("a scratch file: ", std::strerror(errno), 1);
-            command::Destination report(fileno(scratch));
-            report.open(why);
-            command::write_report_text(request, text::date_and_time(), report);
-            if (!report.finish(why) || ::lseek(fileno(scratch), 0, SEEK_SET) != 0)
-                return status_with("a scratch file: ", why.empty() ? std::strerror(errno) : why, 1);
-            const bool written = command::write_table(fileno(scratch), request.units, out, why);
-            std::fclose(scratch);
-            if (!written) return status_with("the table: ", why, 1);
+            morvane::write_report_table(request, to_output);
         } else {
-            command::write_report_text(request, text::date_and_time(), out);
+            const auto& d = text::date_and_time().values;
+            morvane::write_report(request, {d[1], d[2], d[0], d[4], d[5], d[6]}, to_output);
         }
     } catch (const std::exception& e) {
         return status_with("", e.what(), 1);

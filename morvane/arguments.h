@@ -67,6 +67,20 @@ std::int32_t checked_step_count(const char* what, Range range);
 // sweep refuses.
 std::size_t row_count(Range range);
 
+// The sweeps over rows first to last of their ranges (a report written a
+// piece at a time), with the checks of the whole sweeps.
+struct Part {
+    std::int32_t first = 0, last = 0;
+};
+inline constexpr Part all_rows{0, std::numeric_limits<std::int32_t>::max()};
+ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design,
+                              Part part, const EachRow<ImpedanceRow>& each);
+void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each);
+// `rows` counts the rows so far, across parts.
+void mode_rows(Guide guide, Range frequencies, Part part, std::int32_t& rows, const EachRow<ModeRow>& each);
+void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
+                    Conductor conductor, Part part, const EachRow<SynthesisRow>& each);
+
 // wgfa at one frequency (checked) for a guide whose cutoff and peak power at
 // infinite frequency are known; NaN for what does not exist in cutoff.
 AtFrequency te10_at(Guide guide, float frequency, const Cutoff& c, float ptot);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The rows of the report tables: the sweeps of the program's reports, each
 // value afresh from its index, each row through the same routines in the
-// same order as the report writes it.
+// same order as the report writes it. Each sweep runs over a part of its
+// rows (a report written a piece at a time) or over all of them.
+#include <algorithm>
 #include <limits>
 
 #include "entry/conductor.h"
@@ -32,36 +34,18 @@ void show_level(Row& row, Impedance type, float level) {
                                           : row.zpv) = level;
 }
 
-ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design,
-                              const EachRow<ImpedanceRow>& each) {
-    ImpedanceTable table;
-    table.cutoff = cutoff(guide);
-    detail::require_conductor(conductor);
-    const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
-    table.peak_power_infinity = peak_power_at_infinity(guide);
-    const float res = resistivity_in_ohm_inches(conductor.resistivity);
-    const float sr = roughness_in_inches(conductor.roughness);
-    std::int32_t i = 0;
-    sweep(l, i, [&] {
-        ImpedanceRow row;
-        row.frequency = sweep_value(frequencies.start, i, frequencies.step);
-        const AtFrequency at = detail::te10_at(guide, row.frequency, table.cutoff, table.peak_power_infinity);
-        row.propagates = at.propagates, row.wavelength = at.wavelength,
-        row.guide_wavelength = at.guide_wavelength;
-        row.zpi = at.zpi, row.zvi = at.zvi, row.zpv = at.zpv, row.peak_power = at.peak_power;
-        row.loss = detail::none;
-        if (row.propagates) {
-            float qu = 0;
-            wglos(guide.width, row.loss, guide.height, row.frequency, qu, res, sr);
-            if (design != nullptr && row.frequency == design->frequency)
-                show_level(row, design->type, design->level);
-        }
-        each(row);
-    });
-    return table;
+// Rows part.first to part.last of a sweep of rows 0 to l, i being the row.
+template <typename Row>
+void sweep_part(std::int32_t l, detail::Part part, std::int32_t& i, Row row) {
+    const std::int32_t last = std::min(l, part.last);
+    if (part.first > last) return;
+    for (i = part.first;; ++i) {
+        row();
+        if (i == last) return;
+    }
 }
 
-// The rows of a sweep of `count` rows gathered into a vector.
+// The rows of a whole sweep gathered into a vector.
 template <typename Row, typename Sweep>
 std::vector<Row> gathered(std::size_t count, const Sweep& sweep_rows) {
     std::vector<Row> rows;
@@ -93,11 +77,101 @@ std::size_t row_count(Range range) {
     return l >= 0 && l < most_rows ? std::size_t(l) + 1 : 0;
 }
 
+ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design,
+                              Part part, const EachRow<ImpedanceRow>& each) {
+    ImpedanceTable table;
+    table.cutoff = cutoff(guide);
+    require_conductor(conductor);
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    table.peak_power_infinity = peak_power_at_infinity(guide);
+    const float res = resistivity_in_ohm_inches(conductor.resistivity);
+    const float sr = roughness_in_inches(conductor.roughness);
+    std::int32_t i = 0;
+    sweep_part(l, part, i, [&] {
+        ImpedanceRow row;
+        row.frequency = sweep_value(frequencies.start, i, frequencies.step);
+        const AtFrequency at = te10_at(guide, row.frequency, table.cutoff, table.peak_power_infinity);
+        row.propagates = at.propagates, row.wavelength = at.wavelength,
+        row.guide_wavelength = at.guide_wavelength;
+        row.zpi = at.zpi, row.zvi = at.zvi, row.zpv = at.zpv, row.peak_power = at.peak_power;
+        row.loss = none;
+        if (row.propagates) {
+            float qu = 0;
+            wglos(guide.width, row.loss, guide.height, row.frequency, qu, res, sr);
+            if (design != nullptr && row.frequency == design->frequency)
+                show_level(row, design->type, design->level);
+        }
+        each(row);
+    });
+    return table;
+}
+
+void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each) {
+    require_guide(guide);
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    std::int32_t i = 0;
+    sweep_part(l, part, i, [&] {
+        const float f = sweep_value(frequencies.start, i, frequencies.step);
+        each({f, sensitivities(guide, f)});
+    });
+}
+
+void mode_rows(Guide guide, Range frequencies, Part part, std::int32_t& rows, const EachRow<ModeRow>& each) {
+    require_guide(guide);
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    std::int32_t i = 0;
+    sweep_part(l, part, i, [&] {
+        const float f = sweep_value(frequencies.start, i, frequencies.step);
+        float wl = 0, fc10 = 0;
+        const bool propagates = wgcalc::for_each_propagating_mode(
+            guide.width, guide.height, f, wl, fc10, [&](std::int32_t m, std::int32_t n, float fc, float wg) {
+                if (rows++ == most_rows)
+                    throw std::invalid_argument("the mode sweep has more than 100 million rows");
+                each({f, wl, true, {m, n, fc, wg}});
+                return true;
+            });
+        if (!propagates) ++rows, each({f, wl, false, {0, 0, fc10, none}});
+    });
+}
+
+void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
+                    Conductor conductor, Part part, const EachRow<SynthesisRow>& each) {
+    require_positive(dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)",
+                     given);
+    require_impedance(type);
+    require_frequency(frequency);
+    require_conductor(conductor);
+    // As the program does, a stop level below the start is taken as the start.
+    if (levels.stop < levels.start) levels.stop = levels.start;
+    const std::int32_t l = checked_step_count("impedance sweep", levels);
+    const float res = resistivity_in_ohm_inches(conductor.resistivity);
+    const float sr = roughness_in_inches(conductor.roughness);
+    Guide guide;
+    (dimension == Synthesized::height ? guide.width : guide.height) = given;
+    std::int32_t i = 0;
+    sweep_part(l, part, i, [&] {
+        SynthesisRow row;
+        row.level = sweep_value(levels.start, i, levels.step);
+        synthesize(guide, row.fc10, dimension, type, row.level, frequency);
+        const Cutoff c = cutoff(guide);
+        row.fc10 = c.fc10;
+        row.peak_power_infinity = peak_power_at_infinity(guide);
+        float qu = 0;
+        wglos(guide.width, row.loss, guide.height, frequency, qu, res, sr);
+        const AtFrequency at = te10_at(guide, frequency, c, row.peak_power_infinity);
+        row.wavelength = at.wavelength, row.guide_wavelength = at.guide_wavelength;
+        row.zpi = at.zpi, row.zvi = at.zvi, row.zpv = at.zpv;
+        show_level(row, type, row.level);
+        row.dimension = dimension == Synthesized::height ? guide.height : guide.width;
+        each(row);
+    });
+}
+
 }  // namespace detail
 
 ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
                                const EachRow<ImpedanceRow>& each) {
-    return impedance_rows(guide, conductor, frequencies, nullptr, each);
+    return detail::impedance_rows(guide, conductor, frequencies, nullptr, detail::all_rows, each);
 }
 
 ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies) {
@@ -113,7 +187,8 @@ ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequenci
 ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies,
                                          const EachRow<ImpedanceRow>& each) {
     detail::require_impedance(synthesis.type);
-    return impedance_rows(synthesis.guide, conductor, frequencies, &synthesis, each);
+    return detail::impedance_rows(synthesis.guide, conductor, frequencies, &synthesis, detail::all_rows,
+                                  each);
 }
 
 ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies) {
@@ -127,13 +202,7 @@ ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor c
 }
 
 void sensitivity_sweep(Guide guide, Range frequencies, const EachRow<SensitivityRow>& each) {
-    detail::require_guide(guide);
-    const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
-    std::int32_t i = 0;
-    sweep(l, i, [&] {
-        const float f = sweep_value(frequencies.start, i, frequencies.step);
-        each({f, sensitivities(guide, f)});
-    });
+    detail::sensitivity_rows(guide, frequencies, detail::all_rows, each);
 }
 
 std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies) {
@@ -143,22 +212,8 @@ std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies) {
 }
 
 void mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each) {
-    detail::require_guide(guide);
-    const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
     std::int32_t rows = 0;
-    std::int32_t i = 0;
-    sweep(l, i, [&] {
-        const float f = sweep_value(frequencies.start, i, frequencies.step);
-        float wl = 0, fc10 = 0;
-        const bool propagates = wgcalc::for_each_propagating_mode(
-            guide.width, guide.height, f, wl, fc10, [&](std::int32_t m, std::int32_t n, float fc, float wg) {
-                if (rows++ == most_rows)
-                    throw std::invalid_argument("the mode sweep has more than 100 million rows");
-                each({f, wl, true, {m, n, fc, wg}});
-                return true;
-            });
-        if (!propagates) ++rows, each({f, wl, false, {0, 0, fc10, detail::none}});
-    });
+    detail::mode_rows(guide, frequencies, detail::all_rows, rows, each);
 }
 
 std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies) {
@@ -169,35 +224,7 @@ std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies) {
 
 void synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
                      Conductor conductor, const EachRow<SynthesisRow>& each) {
-    detail::require_positive(
-        dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)", given);
-    detail::require_impedance(type);
-    detail::require_frequency(frequency);
-    detail::require_conductor(conductor);
-    // As the program does, a stop level below the start is taken as the start.
-    if (levels.stop < levels.start) levels.stop = levels.start;
-    const std::int32_t l = detail::checked_step_count("impedance sweep", levels);
-    const float res = resistivity_in_ohm_inches(conductor.resistivity);
-    const float sr = roughness_in_inches(conductor.roughness);
-    Guide guide;
-    (dimension == Synthesized::height ? guide.width : guide.height) = given;
-    std::int32_t i = 0;
-    sweep(l, i, [&] {
-        SynthesisRow row;
-        row.level = sweep_value(levels.start, i, levels.step);
-        detail::synthesize(guide, row.fc10, dimension, type, row.level, frequency);
-        const Cutoff c = cutoff(guide);
-        row.fc10 = c.fc10;
-        row.peak_power_infinity = peak_power_at_infinity(guide);
-        float qu = 0;
-        wglos(guide.width, row.loss, guide.height, frequency, qu, res, sr);
-        const AtFrequency at = detail::te10_at(guide, frequency, c, row.peak_power_infinity);
-        row.wavelength = at.wavelength, row.guide_wavelength = at.guide_wavelength;
-        row.zpi = at.zpi, row.zvi = at.zvi, row.zpv = at.zpv;
-        show_level(row, type, row.level);
-        row.dimension = dimension == Synthesized::height ? guide.height : guide.width;
-        each(row);
-    });
+    detail::synthesis_rows(dimension, given, type, levels, frequency, conductor, detail::all_rows, each);
 }
 
 std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,

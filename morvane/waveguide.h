@@ -31,6 +31,8 @@
 //                                                the rows of the report tables, whole
 //                                                or a row at a time
 //   ReportInputs, check_report_inputs .......... a report's named inputs and their checks
+//   report_request, write_report, read_report_table, write_report_table, dialog_answers
+//                                                a report by name: its text, table and answers
 //
 // Errors: an argument the computations cannot take (a dimension or frequency
 // that is not positive and finite, a negative resistivity, a range whose step
@@ -45,11 +47,16 @@
 // span of results (at least as long), element for element equal to the
 // single calls.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What the library exports; everything else in it stays inside.
@@ -311,5 +318,86 @@ struct InputProblem {
 // level for which no dimension exists. A modes report is not held to the
 // band: it may start in cutoff and sweep above the TE20 cutoff.
 MORVANE_API std::vector<InputProblem> check_report_inputs(const ReportInputs& inputs);
+
+// ---- Reports as the program writes them -------------------------------------
+
+// A report asked for by named inputs, as morvane-report's options and the
+// browser page's address name them (without their dashes): size, width,
+// height, method, given, units, conductor, roughness, from, to, step,
+// central, impedance, level, levels, at, tm, stored-name.
+enum class LengthUnits { inches, millimetres };
+struct ReportRequest {
+    ReportInputs inputs;    // every length in inches
+    bool tm_modes = false;  // modes: the TM modes too
+    // The menu entry that names the conductor (1 to 6) and the finish (1 to
+    // 5), or 0 for a value that no menu entry has.
+    std::int32_t conductor_choice = 4, finish_choice = 5;
+    LengthUnits units = LengthUnits::inches;  // of the lengths given, and of the CSV
+    std::string stored_name = "report.txt";   // the file name the report's last line shows
+};
+// A named input that a request cannot be made of. `input` is its name;
+// `misused` is true for an input this kind of report does not take, one it
+// needs and lacks, or a value of the wrong form (a usage error), and false
+// for a value of the right form that names nothing (an unknown size,
+// conductor or finish). The message names the input with the caller's prefix.
+struct NamedInputError : std::invalid_argument {
+    NamedInputError(std::string input_name, bool usage, const std::string& message)
+        : std::invalid_argument(message), input(std::move(input_name)), misused(usage) {}
+    std::string input;
+    bool misused;
+};
+// The kinds by name: impedance, sensitivity, modes, synthesis,
+// synthesis-frequency, synthesis-sensitivity. A flag (tm) takes the text
+// "", "1" or "true". Numbers are decimal (as 8.2, 1e-6); in millimetres each
+// length is converted once to inches. The request's values are not checked
+// here: check_report_inputs(request.inputs) says what the computations
+// cannot take.
+MORVANE_API ReportRequest report_request(std::string_view kind,
+                                         const std::vector<std::pair<std::string, std::string>>& named,
+                                         std::string_view prefix = "");
+
+// The text morvane stores for the request's report, byte for byte (CR LF
+// lines), its header dated `when` (month, day, year, hour, minute, second),
+// handed to `out` a piece of whole lines at a time. The request's inputs
+// must pass check_report_inputs.
+using TextOut = std::function<void(std::string_view)>;
+struct ReportDate {
+    std::int32_t month = 1, day = 1, year = 2000, hour = 0, minute = 0, second = 0;
+};
+MORVANE_API void write_report(const ReportRequest& request, ReportDate when, const TextOut& out);
+
+// The report's table as morvane-plot reads it back from that text: what the
+// heading prints and each row's cells as printed (and their values read back).
+struct ReportHeading {
+    std::string columns;  // the CSV header row, in the request's units
+    std::string a, b, res, sr, lc10, fc10, fc20, synthesized, design_frequency, impedance_label, level;
+    std::string central, percent;  // the impedance analysis' central region and its percent power
+};
+struct TableRow {
+    enum class Kind { data, cutoff, infinity } kind = Kind::data;
+    std::size_t columns = 0;
+    std::array<std::string_view, 9> cell{};  // as printed, empty where the row prints none
+    std::array<float, 9> value{};            // read back; NaN where empty
+};
+// The heading goes to `begun` when it is read (central and percent still
+// empty), then the rows to `each` (their views live until it returns); the
+// whole heading comes back at the end.
+MORVANE_API ReportHeading read_report_table(const ReportRequest& request, const EachRow<ReportHeading>& begun,
+                                            const EachRow<TableRow>& each);
+// The table as morvane-plot --csv writes it; in millimetres its length
+// columns are named _mm (the printed inches times 25.4, exactly) and the loss
+// loss_dB_per_m (the printed dB per foot over 0.3048, four decimals).
+MORVANE_API void write_report_table(const ReportRequest& request, const TextOut& out);
+
+// The lines typed at morvane's menus and prompts that make it store this
+// report, started beside a defaults file whose width is `defaults_width`
+// (none: no such file). Empty, with the reason in `why`, when the dialog
+// cannot be brought to it (a value no menu has, TM modes, a sweep its own
+// tests refuse, a value it cannot read back exactly).
+MORVANE_API std::string dialog_answers(const ReportRequest& request, std::optional<float> defaults_width,
+                                       std::string& why);
+// The shortest decimal of at most 13 characters that the dialog reads back
+// as exactly `value`; empty when there is none.
+MORVANE_API std::string typed_number(float value);
 
 }  // namespace morvane

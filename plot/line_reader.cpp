@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Lines of a file descriptor in a bounded buffer: a window of the next lines
+// Lines of a file descriptor or another source in a bounded buffer: a window of the next lines
 // for statements that span several, and over-long lines cut short.
 #include <unistd.h>
 
@@ -16,7 +16,16 @@ constexpr std::size_t buffer_size = std::size_t(1) << 20;
 static_assert(buffer_size >= 2 * (LineReader::max_window + 1) * (LineReader::max_line + 2));
 }  // namespace
 
-LineReader::LineReader(int fd) : fd_(fd), buffer_(std::make_unique_for_overwrite<char[]>(buffer_size)) {}
+LineReader::LineReader(Source source) : source_(std::move(source)), buffer_(new char[buffer_size]) {}
+
+LineReader::LineReader(int fd)
+    : LineReader([fd](char* into, std::size_t room) -> std::ptrdiff_t {
+          for (;;) {
+              const ssize_t got = ::read(fd, into, room);
+              if (got >= 0) return got;
+              if (errno != EINTR) return -errno;
+          }
+      }) {}
 
 void LineReader::add_line(std::size_t offset, std::size_t length) {
     if (first_ + count_ == room) {
@@ -39,17 +48,14 @@ bool LineReader::fill() {
     std::memmove(buffer_.get() + to, buffer_.get() + begin_, end_ - begin_);
     end_ = to + (end_ - begin_);
     begin_ = to;
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.get() + end_, buffer_size - end_);
-        if (got > 0) {
-            end_ += std::size_t(got);
-            return true;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error_ = errno;
-        at_end_ = true;
-        return false;
+    const std::ptrdiff_t got = source_(buffer_.get() + end_, buffer_size - end_);
+    if (got > 0) {
+        end_ += std::size_t(got);
+        return true;
     }
+    if (got < 0) error_ = int(-got);
+    at_end_ = true;
+    return false;
 }
 
 bool LineReader::scan_line() {

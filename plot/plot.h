@@ -27,15 +27,18 @@
 namespace plot {
 
 // ---- Input lines -------------------------------------------------------------
-// Lines of a file descriptor, ended by LF with an optional CR before it; the
-// last line may lack its end. A line longer than `max_line` is cut there (the
-// rest is skipped unread into memory), so no input needs more than a bounded
-// buffer. Views stay valid until the next call of window() or advance().
+// Lines of a file descriptor or of another source of bytes, ended by LF with
+// an optional CR before it; the last line may lack its end. A line longer
+// than `max_line` is cut there (the rest is skipped unread into memory), so no
+// input needs more than a bounded buffer. Views stay valid until the next call of window() or advance().
 class LineReader {
 public:
     static constexpr std::size_t max_line = 4096;
     static constexpr std::size_t max_window = 16;
 
+    // Up to `room` bytes at `into`: how many, 0 at the end, -errno on an error.
+    using Source = std::function<std::ptrdiff_t(char* into, std::size_t room)>;
+    explicit LineReader(Source source);
     explicit LineReader(int fd);
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -55,7 +58,7 @@ private:
     // The window's lines: views into the buffer, from first_, count_ of them,
     // in room for several windows so that advancing seldom moves them.
     static constexpr std::size_t room = 4 * max_window;
-    int fd_;
+    Source source_;
     std::unique_ptr<char[]> buffer_;   // bytes are read into it, never zeroed first
     std::size_t begin_ = 0, end_ = 0;  // unread bytes not yet in the window
     std::array<std::string_view, room> lines_{};

@@ -9,9 +9,9 @@
 
 #include "plot/plot.h"
 #include "report/layouts.h"
+#include "text/formatting.h"
 #include "text/read_fixed.h"
 #include "text/render_line.h"
-#include "text/text.h"
 
 namespace plot {
 
@@ -197,6 +197,14 @@ private:
         unsigned converted = ~0u;
     };
 
+    // Where each of the first N value fields of L lies on its line.
+    template <const text::Layout& L, std::size_t N>
+    static consteval std::array<text::LineColumn, N> places_of() {
+        std::array<text::LineColumn, N> places{};
+        for (std::size_t f = 0; f < N; ++f) places[f] = L.line_columns()[text::detail::column_of_value<L>(f)];
+        return places;
+    }
+
     // A row of the one-line layout L whose fields are all written numbers (or
     // asterisks), read by the code made for L.
     template <const text::Layout& L, CellPlan P>
@@ -220,11 +228,12 @@ private:
             row.cell[column] = {};
             row.value[column] = no_value;
         }
+        static constexpr auto places = places_of<L, P.fields>();
         unsigned starred = 0;  // a bit per field
         const bool written = [&]<std::size_t... F>(std::index_sequence<F...>) {
             return ([&] {
                 constexpr std::size_t column = P.column_of_field[F];
-                constexpr text::LineColumn place = L.line_columns()[text::detail::column_of_value<L>(F)];
+                constexpr text::LineColumn place = places[F];
                 float value = no_value;
                 std::string_view printed;
                 text::WrittenField form;
@@ -268,11 +277,11 @@ private:
             // A data row is tried first, being the most common; the Infinity
             // and cutoff rows also fit its blanks and field widths, but not
             // its fields' contents.
-            if (row_of<report::impedance_row, {8, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(row,
-                                                                                         RowKind::data) ||
-                row_of<report::cutoff_row, {8, {0, 1}, 2}>(row, RowKind::cutoff)) {
+            if (row_of<report::impedance_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(
+                    row, RowKind::data) ||
+                row_of<report::cutoff_row, CellPlan{8, {0, 1}, 2}>(row, RowKind::cutoff)) {
                 emit(row);
-            } else if (row_of<report::infinity_row, {8, {3, 4, 5, 7}, 4}>(row, RowKind::infinity)) {
+            } else if (row_of<report::infinity_row, CellPlan{8, {3, 4, 5, 7}, 4}>(row, RowKind::infinity)) {
                 row.cell[0] = "inf";
                 row.value[0] = std::numeric_limits<float>::infinity();
                 emit(row);
@@ -292,9 +301,9 @@ private:
     bool sensitivity_table() {
         Row row;
         for (;;) {
-            if (!row_of<report::sensitivity_row, {7, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(row,
-                                                                                         RowKind::data) &&
-                !row_of<report::cutoff_row, {7, {0, 1}, 2}>(row, RowKind::cutoff))
+            if (!row_of<report::sensitivity_row, CellPlan{7, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(
+                    row, RowKind::data) &&
+                !row_of<report::cutoff_row, CellPlan{7, {0, 1}, 2}>(row, RowKind::cutoff))
                 return closing_rule();
             emit(row);
         }
@@ -320,10 +329,10 @@ private:
         bool in_block = false;
         for (;;) {
             std::string_view type = "TE";
-            if (row_of<report::all_modes_cut_off, {columns, {0}, 1}>(row, RowKind::cutoff)) {
+            if (row_of<report::all_modes_cut_off, CellPlan{columns, {0}, 1}>(row, RowKind::cutoff)) {
                 in_block = false;
                 type = {};
-            } else if (row_of<report::first_mode, {columns, {0, 1, 2, 3, 4, 5}, 6, ~0b10010u}>(
+            } else if (row_of<report::first_mode, CellPlan{columns, {0, 1, 2, 3, 4, 5}, 6, ~0b10010u}>(
                            row, RowKind::data)) {
                 frequency_size = row.cell[0].copy(frequency, sizeof frequency);
                 wavelength_size = row.cell[1].copy(wavelength, sizeof wavelength);
@@ -332,11 +341,13 @@ private:
                 row.cell[1] = {wavelength, wavelength_size};
                 block_frequency_ = row.value[0];
                 block_wavelength_ = row.value[1];
-            } else if (in_block && row_of<report::further_mode, {columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
-                                       row, RowKind::data)) {
+            } else if (in_block &&
+                       row_of<report::further_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
+                           row, RowKind::data)) {
                 in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
             } else if (with_tm && in_block &&
-                       row_of<report::tm_mode, {columns, {2, 3, 4, 5}, 4, ~0b10010u}>(row, RowKind::data)) {
+                       row_of<report::tm_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
+                           row, RowKind::data)) {
                 in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
                 type = "TM";
             } else {
@@ -350,8 +361,8 @@ private:
     bool synthesis_table() {
         Row row;
         for (;;) {
-            if (!row_of<report::synthesis_row, {9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(row,
-                                                                                             RowKind::data))
+            if (!row_of<report::synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(
+                    row, RowKind::data))
                 return closing_rule();
             emit(row);
         }

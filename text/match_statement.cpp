@@ -2,7 +2,7 @@
 // A written statement read back through its layout: the literal text and the
 // blanks must be exactly what the layout writes, and each value field gives
 // the characters it occupies.
-#include "text/text.h"
+#include "text/formatting.h"
 
 namespace text {
 namespace {

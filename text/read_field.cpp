@@ -3,10 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
+#include "text/formatting.h"
 #include "text/read_fixed.h"
-#include "text/text.h"
 
 namespace text {
 namespace {
@@ -83,17 +84,15 @@ bool interpret_number(std::string_view field, float& value) {
     if (n - p >= 3 && (upper(field[p]) == 'I' || upper(field[p]) == 'N'))
         return interpret_special(field.substr(p), negative, value);
 
-    // The decimal number is gathered into a compact form for std::from_chars,
-    // which rounds it to the nearest float, ties to even.
+    // The decimal number is gathered into a compact form for strtof, which
+    // rounds it to the nearest float, ties to even.
     char number[64];
     std::size_t len = 0;
     if (negative) number[len++] = '-';
     const std::size_t mantissa_start = len;
     bool point = false;
     int digits = 0;
-    int leading_exponent = 0;  // decimal exponent of the first non-zero digit
     bool nonzero_seen = false;
-    int integer_digits = 0, zeros_after_point = 0;
     bool has_exponent = false;
     bool exponent_negative = false;
     bool exponent_signed = false;
@@ -102,11 +101,6 @@ bool interpret_number(std::string_view field, float& value) {
         if (is_digit(c)) {
             ++digits;
             if (c != '0') nonzero_seen = true;
-            if (!point) {
-                if (nonzero_seen) ++integer_digits;
-            } else if (!nonzero_seen) {
-                ++zeros_after_point;
-            }
             number[len++] = c;
         } else if (c == '.') {
             if (point) return false;
@@ -165,16 +159,13 @@ bool interpret_number(std::string_view field, float& value) {
     const auto written = std::to_chars(number + len, number + sizeof number, exponent);
     len = std::size_t(written.ptr - number);
 
-    float parsed = 0;
-    const auto result = std::from_chars(number, number + len, parsed);
-    if (result.ec == std::errc::result_out_of_range) {
-        leading_exponent = integer_digits > 0 ? integer_digits - 1 : -(zeros_after_point + 1);
-        const bool overflow = leading_exponent + exponent > 0;
-        parsed = overflow ? std::numeric_limits<float>::infinity() : 0.0f;
-        if (negative) parsed = -parsed;
-    } else if (result.ec != std::errc{}) {
-        return false;
-    }
+    // Correctly rounded by the C library (glibc natively, musl in
+    // WebAssembly); beyond the float range it gives the infinity or the zero
+    // of the number's sign, and below the normal range the nearest subnormal.
+    number[len] = '\0';
+    char* end = nullptr;
+    const float parsed = std::strtof(number, &end);
+    if (end != number + len) return false;
     value = parsed;
     return true;
 }

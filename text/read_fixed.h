@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/text.h"
+#include "text/formatting.h"
 
 namespace text {
 namespace detail {

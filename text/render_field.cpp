@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "text/formatting.h"
 #include "text/render_fixed.h"
-#include "text/text.h"
 
 namespace text {
 namespace {

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "text/formatting.h"
 #include "text/render_fixed.h"
-#include "text/text.h"
 
 namespace text {
 namespace detail {
@@ -77,15 +77,6 @@ inline std::size_t render_line(char* out, const V&... values) {
     out[L.line_length()] = '\r';
     out[L.line_length() + 1] = '\n';
     return L.line_length() + 2;
-}
-
-// A report line of L: to the screen, then the same to the output file when
-// asked, as write_report does.
-template <const Layout& L, typename... V>
-inline void write_report_line(bool to_output_file, const V&... values) {
-    char line[L.line_length() + 2];
-    const std::size_t length = render_line<L>(line, values...);
-    write_report_text(to_output_file, std::string_view(line, length));
 }
 
 // The line of a one-line layout read back by code made for it: true when the

@@ -2,7 +2,7 @@
 // The walk over a layout's items that turns one write statement into text.
 #include <cstddef>
 
-#include "text/text.h"
+#include "text/formatting.h"
 
 namespace text {
 namespace {

@@ -4,6 +4,8 @@
 // passes through here.
 //
 //   Layout strings ............ layout.h (parsed when the program is compiled)
+//   Lines without a device .... formatting.h (rendering, field reading, matching;
+//                               what a library or a browser build may take alone)
 //   Values of a statement ..... value.h, fixed_text.h
 //   Field rendering ........... render_field.cpp, render_fixed.h (fields known when compiled)
 //   Write statements .......... render_statement.cpp, render_line.h (one-line layouts), units.cpp
@@ -26,7 +28,9 @@
 #include <string_view>
 
 #include "text/fixed_text.h"
+#include "text/formatting.h"
 #include "text/layout.h"
+#include "text/render_line.h"
 #include "text/value.h"
 #include "text/whole_number.h"  // nearest_integer, truncated_integer
 
@@ -76,21 +80,16 @@ void write_report(bool to_output_file, const Layout& layout, std::initializer_li
 // to the screen, then the same to the output file when asked.
 void write_report_text(bool to_output_file, std::string_view line, Where where = Where::current());
 
-// The text of one statement appended to `out`; no device is involved.
-void render_statement(std::string& out, const Layout& layout, std::span<const Value> values, bool advancing);
-
-// Exactly w characters at `out`.
-void render_real(char* out, float value, int w, int d);
-// The same digit by digit, for any w and d: the reference for the code of
-// each field the layouts use (render_fixed.h).
-void render_real_by_digits(char* out, float value, int w, int d);
-void render_int(char* out, std::int32_t value, int w);
-void render_text(char* out, std::string_view value, int w);
+// A report line of L: to the screen, then the same to the output file when
+// asked, as write_report does.
+template <const Layout& L, typename... V>
+inline void write_report_line(bool to_output_file, const V&... values) {
+    char line[L.line_length() + 2];
+    const std::size_t length = render_line<L>(line, values...);
+    write_report_text(to_output_file, std::string_view(line, length));
+}
 
 // ---- Read statements -----------------------------------------------------
-inline constexpr Layout number_layout{"(F13.0)"};
-inline constexpr Layout name_layout{"(A20)"};
-
 // One line from the keyboard or the defaults file. On the keyboard a bad value
 // or the end of input is an error stop, so only `ok` comes back; on the
 // defaults file the target keeps its value when the result is not `ok`.
@@ -100,31 +99,6 @@ ReadResult read(int unit, const Layout& layout, Where where = Where::current());
 // A keyboard number that may also end: at a terminal the end of input (Ctrl-D)
 // comes back as end_of_input; anywhere else it is the error stop.
 ReadResult read_or_end(int unit, const Layout& layout, float& target, Where where = Where::current());
-
-// The characters of a line that a field of `width` reads.
-std::string_view take_field(std::string_view line, std::size_t width, bool numeric);
-// A numeric field's value; false for a bad value (value untouched).
-bool interpret_number(std::string_view field, float& value);
-
-// ---- Written statements read back ----------------------------------------
-// A value field as a write statement rendered it: right-justified, no blank
-// after its first character, read by the number reading above; `printed` is
-// its text without the leading blanks. A field of asterisks held a value too
-// wide for it.
-// (read_fixed.h, inline.)
-enum class WrittenField { value, stars, bad };
-
-// The characters of each value field of an advancing statement, in order.
-struct StatementFields {
-    std::array<std::string_view, Layout::max_items> text;
-    std::size_t count = 0;
-};
-// When `lines` begin with exactly the literal text and blanks that `layout`
-// writes, with every line of the statement complete, `fields` receives the
-// text of the value fields and the number of lines the statement wrote comes
-// back; otherwise 0. Fields are not interpreted here.
-std::size_t match_statement(const Layout& layout, std::span<const std::string_view> lines,
-                            StatementFields& fields);
 
 // ---- Date and time -------------------------------------------------------
 struct DateAndTime {

@@ -3,13 +3,11 @@
 // prompts, in their order, that make it store this report. Only inputs the
 // dialog takes as they stand have answers: menu conductors and finishes,
 // values it reads back exactly, sweeps its own tests accept.
-#include "command/command.h"
 #include "entry/band.h"
+#include "morvane/waveguide.h"
 
-namespace command {
+namespace morvane {
 namespace {
-
-using morvane::ReportKind;
 
 class Answers {
 public:
@@ -34,21 +32,21 @@ private:
     std::string& why_;
 };
 
-void conductor(Answers& a, const Request& r) {
+void conductor(Answers& a, const ReportRequest& r) {
     if (r.conductor_choice == 0) a.fail("a conductor given as a resistivity is not on the dialog's menu");
     if (r.finish_choice == 0) a.fail("a finish given as a roughness is not on the dialog's menu");
     a.choice(r.conductor_choice);
     a.choice(r.finish_choice);
 }
 
-void sweep(Answers& a, morvane::Range f) {
+void sweep(Answers& a, Range f) {
     a.value("the start frequency", f.start);
     a.value("the stop frequency", f.stop);
     a.value("the frequency step", f.step);
 }
 
 // The dialog's own tests of a sweep that the command does not make.
-void dialog_band(Answers& a, morvane::Range f, float width, bool start_tested, const char* whose) {
+void dialog_band(Answers& a, Range f, float width, bool start_tested, const char* whose) {
     const float fc10 = te10_cutoff(width), fc20 = te20_cutoff(width);
     if ((start_tested && !inside_te10_band(f.start, fc10, fc20)) || !inside_te10_band(f.stop, fc10, fc20))
         a.fail("the dialog tests the sweep against the TE10 band of " + std::string(whose) + " (" +
@@ -57,10 +55,11 @@ void dialog_band(Answers& a, morvane::Range f, float width, bool start_tested, c
 
 }  // namespace
 
-std::string dialog_answers(const Request& request, std::optional<float> defaults_width, std::string& why) {
-    const morvane::ReportInputs& in = request.inputs;
+std::string dialog_answers(const ReportRequest& request, std::optional<float> defaults_width,
+                           std::string& why) {
+    const ReportInputs& in = request.inputs;
     Answers a(why);
-    const bool height = in.method == morvane::Synthesized::height;
+    const bool height = in.method == Synthesized::height;
     switch (in.kind) {
         case ReportKind::impedance:
         case ReportKind::sensitivity:
@@ -74,7 +73,7 @@ std::string dialog_answers(const Request& request, std::optional<float> defaults
                 a.value("the central region", in.central);
             }
             if (in.kind == ReportKind::modes) {
-                if (request.tm) a.fail("the dialog's mode analysis has no TM modes");
+                if (request.tm_modes) a.fail("the dialog's mode analysis has no TM modes");
                 dialog_band(a, in.frequencies, in.guide.width, true, "the guide's width");
             }
             sweep(a, in.frequencies);
@@ -124,4 +123,4 @@ std::string dialog_answers(const Request& request, std::optional<float> defaults
     return a.take();
 }
 
-}  // namespace command
+}  // namespace morvane
