@@ -67,19 +67,14 @@ int status_with(const char* what, const std::string& why, int status) {
     return status;
 }
 
-// The defaults file's width A (its second line), as the dialog reads it.
+// The defaults file's width A, as the dialog reads it.
 std::optional<float> defaults_width() {
     std::FILE* file = std::fopen("MorvaneDEMO.DEF", "r");
     if (file == nullptr) return std::nullopt;
-    char line[256] = {};
-    bool ok = std::fgets(line, sizeof line, file) && std::fgets(line, sizeof line, file);
+    std::string head(std::size_t(1) << 16, '\0');  // the first two lines, however long the title
+    head.resize(std::fread(head.data(), 1, head.size(), file));
     std::fclose(file);
-    std::string_view text(line);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    float width = 0;
-    if (!ok || !text::interpret_number(text::take_field(text, 13, true), width) || !(width > 0.0f))
-        return std::nullopt;
-    return width;
+    return morvane::defaults_file_width(head);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // values it reads back exactly, sweeps its own tests accept.
 #include "entry/band.h"
 #include "morvane/waveguide.h"
+#include "text/formatting.h"
 
 namespace morvane {
 namespace {
@@ -121,6 +122,18 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
     a.line(request.stored_name);
     a.choice(3);  // exit
     return a.take();
+}
+
+std::optional<float> defaults_file_width(std::string_view file_text) {
+    const std::size_t first_end = file_text.find('\n');
+    if (first_end == std::string_view::npos) return std::nullopt;
+    std::string_view line = file_text.substr(first_end + 1);
+    line = line.substr(0, line.find('\n'));
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    float width = 0;
+    if (!text::interpret_number(text::take_field(line, 13, true), width) || !(width > 0.0f))
+        return std::nullopt;
+    return width;
 }
 
 }  // namespace morvane

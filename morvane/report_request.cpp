@@ -128,7 +128,39 @@ private:
     std::vector<std::pair<std::string, std::string>> given_;
 };
 
+const Kind* kind_called(std::string_view name) {
+    for (const Kind& k : kinds)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
 }  // namespace
+
+std::vector<std::string_view> report_input_names(std::string_view kind_name) {
+    const Kind* kind = kind_called(kind_name);
+    if (kind == nullptr)
+        throw NamedInputError("kind", true,
+                              "unknown report \"" + std::string(kind_name) +
+                                  "\"; one of impedance, sensitivity, modes, synthesis, synthesis-frequency, "
+                                  "synthesis-sensitivity");
+    const ReportKind k = kind->kind;
+    const bool analysis =
+        k == ReportKind::impedance || k == ReportKind::sensitivity || k == ReportKind::modes;
+    const bool conducting =
+        k == ReportKind::impedance || k == ReportKind::synthesis || k == ReportKind::synthesis_frequency;
+    std::vector<std::string_view> takes = {"units", "stored-name", "size"};
+    if (analysis)
+        takes.insert(takes.end(), {"width", "height"});
+    else
+        takes.insert(takes.end(), {"method", "given", "impedance", "at"});
+    if (conducting) takes.insert(takes.end(), {"conductor", "roughness"});
+    if (k != ReportKind::synthesis) takes.insert(takes.end(), {"from", "to", "step"});
+    if (k == ReportKind::impedance) takes.push_back("central");
+    if (k == ReportKind::synthesis) takes.push_back("levels");
+    if (!analysis && k != ReportKind::synthesis) takes.push_back("level");
+    if (k == ReportKind::modes) takes.push_back("tm");
+    return takes;
+}
 
 ReportRequest report_request(std::string_view kind_name,
                              const std::vector<std::pair<std::string, std::string>>& named,
@@ -136,32 +168,13 @@ ReportRequest report_request(std::string_view kind_name,
     const Reader r(kind_name, named, prefix);
     ReportRequest request;
     ReportInputs& in = request.inputs;
-    const Kind* kind = nullptr;
-    for (const Kind& k : kinds)
-        if (kind_name == k.name) kind = &k;
-    if (kind == nullptr)
-        r.misuse("kind", "unknown report \"" + std::string(kind_name) +
-                             "\"; one of impedance, sensitivity, modes, synthesis, synthesis-frequency, "
-                             "synthesis-sensitivity");
-    in.kind = kind->kind;
+    const std::vector<std::string_view> takes = report_input_names(kind_name);  // an unknown kind throws
+    in.kind = kind_called(kind_name)->kind;
     const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
                           in.kind == ReportKind::modes;
     const bool swept = in.kind != ReportKind::synthesis;
     const bool conducting = in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis ||
                             in.kind == ReportKind::synthesis_frequency;
-
-    // Which inputs this kind takes.
-    std::vector<std::string_view> takes = {"units", "stored-name", "size"};
-    if (analysis)
-        takes.insert(takes.end(), {"width", "height"});
-    else
-        takes.insert(takes.end(), {"method", "given", "impedance", "at"});
-    if (conducting) takes.insert(takes.end(), {"conductor", "roughness"});
-    if (swept) takes.insert(takes.end(), {"from", "to", "step"});
-    if (in.kind == ReportKind::impedance) takes.push_back("central");
-    if (in.kind == ReportKind::synthesis) takes.push_back("levels");
-    if (!analysis && in.kind != ReportKind::synthesis) takes.push_back("level");
-    if (in.kind == ReportKind::modes) takes.push_back("tm");
     for (const auto& [name, value] : r.given()) {
         if (std::find(takes.begin(), takes.end(), name) != takes.end()) continue;
         if (name == "tm") r.misuse(name, r.called("tm") + " is an input of the modes report only");

@@ -88,6 +88,9 @@ MORVANE_API float resistivity_of(std::string_view conductor);
 // The roughness of a finish of the program's menu, by name: "milling" 250,
 // "extrusion" 125, "grinding" 63, "polished" 32, "smooth" 1.
 MORVANE_API float roughness_of(std::string_view finish);
+// The names of the menus' entries, in the menus' order (the first name of each).
+MORVANE_API std::span<const std::string_view> conductor_names();  // silver ... steel
+MORVANE_API std::span<const std::string_view> finish_names();     // milling ... smooth
 
 // A standard rectangular size: its EIA name ("WR-90"), IEC name ("R100")
 // and British name ("WG16"), inner width and height (inches) and the
@@ -352,6 +355,9 @@ struct NamedInputError : std::invalid_argument {
 // length is converted once to inches. The request's values are not checked
 // here: check_report_inputs(request.inputs) says what the computations
 // cannot take.
+// The inputs a kind takes, by name, in the order above (NamedInputError for
+// an unknown kind).
+MORVANE_API std::vector<std::string_view> report_input_names(std::string_view kind);
 MORVANE_API ReportRequest report_request(std::string_view kind,
                                          const std::vector<std::pair<std::string, std::string>>& named,
                                          std::string_view prefix = "");
@@ -396,6 +402,9 @@ MORVANE_API void write_report_table(const ReportRequest& request, const TextOut&
 // tests refuse, a value it cannot read back exactly).
 MORVANE_API std::string dialog_answers(const ReportRequest& request, std::optional<float> defaults_width,
                                        std::string& why);
+// The width A of a defaults file (its second line, read as the dialog reads
+// it); none when the text has no such line or no positive number there.
+MORVANE_API std::optional<float> defaults_file_width(std::string_view file_text);
 // The shortest decimal of at most 13 characters that the dialog reads back
 // as exactly `value`; empty when there is none.
 MORVANE_API std::string typed_number(float value);

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// The engine in JavaScript's terms: the library compiled to WebAssembly
+// (engine.mjs, engine.wasm) behind the C interface of engine.cpp. Inputs go
+// in by name, in morvane-report's words; answers come back as objects, and
+// what cannot be computed as an InputError naming each input.
+import createEngine from './engine.mjs';
+
+// Inputs the report cannot be computed from: problems is [{input, message}].
+export class InputError extends Error {
+  constructor(problems) {
+    super(problems.map((p) => p.message).join('; '));
+    this.name = 'InputError';
+    this.problems = problems;
+  }
+}
+
+// `options` go to the module (Node's tests give wasmBinary, the bytes of engine.wasm).
+export async function loadEngine(options = {}) {
+  const m = await createEngine(options);
+
+  // A string argument in the engine's memory, freed after the call.
+  function withStrings(strings, call) {
+    const pointers = strings.map((s) => {
+      const size = m.lengthBytesUTF8(s) + 1;
+      const p = m._malloc(size);
+      m.stringToUTF8(s, p, size);
+      return p;
+    });
+    try {
+      return call(...pointers);
+    } finally {
+      pointers.forEach((p) => m._free(p));
+    }
+  }
+
+  // [[name, value], ...] as the engine's "name=value" lines. A line break in
+  // a value would split it into another input: it is refused here.
+  function lines(named) {
+    for (const [name, value] of named) {
+      if (/[\r\n]/.test(name) || /[\r\n]/.test(value))
+        throw new InputError([{ input: name, message: `${name}: a value of one line is expected` }]);
+    }
+    return named.map(([name, value]) => `${name}=${value}`).join('\n');
+  }
+
+  // The answer's text after its status letter, or the error it stands for.
+  function answered(pointer) {
+    const text = m.UTF8ToString(pointer);
+    const status = text[0];
+    const rest = text.slice(1);
+    if (status === '0') return rest;
+    if (status === '1') throw new InputError(JSON.parse(rest).problems);
+    if (status === '3') return { noAnswers: rest };
+    throw new Error(rest);
+  }
+
+  function ask(fn, kind, named, ...numbers) {
+    return withStrings([kind, lines(named)], (k, n) => answered(fn(k, n, ...numbers)));
+  }
+
+  return {
+    lists() {
+      return JSON.parse(answered(m._engine_lists()));
+    },
+    inputs(kind) {
+      return JSON.parse(withStrings([kind], (k) => answered(m._engine_inputs(k))));
+    },
+    // [] when the report can be computed, else its problems.
+    check(kind, named) {
+      try {
+        ask(m._engine_check, kind, named);
+        return [];
+      } catch (e) {
+        if (e instanceof InputError) return e.problems;
+        throw e;
+      }
+    },
+    // The heading's printed values, the rows' cells as printed (one text, a
+    // line per row: cells(k) splits row k), each row's kind (0 data,
+    // 1 cutoff, 2 infinity) and each column's values read back.
+    table(kind, named) {
+      const text = ask(m._engine_table, kind, named);
+      const headingEnd = text.indexOf('\n');
+      const heading = JSON.parse(text.slice(0, headingEnd));
+      const body = text.slice(headingEnd + 1);
+      const rows = m._engine_rows();
+      const starts = new Uint32Array(rows + 1);
+      for (let k = 0, at = 0; k < rows; ++k) {
+        starts[k] = at;
+        at = body.indexOf('\n', at) + 1;
+        starts[k + 1] = at;
+      }
+      const kindsAt = m._engine_row_kinds();
+      const kinds = m.HEAPU8.slice(kindsAt, kindsAt + rows);
+      const names = heading.columns.split(',');
+      const columns = names.map((_, c) => {
+        const at = m._engine_column(c) >> 2;
+        return m.HEAPF32.slice(at, at + rows);
+      });
+      return {
+        heading,
+        names,
+        rows,
+        kinds,
+        columns,
+        cells: (k) => body.slice(starts[k], starts[k + 1] - 1).split(','),
+      };
+    },
+    // The table as morvane-plot --csv writes it, in the inputs' units.
+    csv(kind, named) {
+      return ask(m._engine_csv, kind, named);
+    },
+    // The report as morvane stores it, dated `when` (a Date).
+    report(kind, named, when) {
+      return ask(m._engine_report, kind, named, when.getMonth() + 1, when.getDate(), when.getFullYear(),
+        when.getHours(), when.getMinutes(), when.getSeconds());
+    },
+    // The dialog's answers: {text} or {why} when the dialog cannot take them.
+    answers(kind, named) {
+      const a = ask(m._engine_answers, kind, named);
+      return typeof a === 'string' ? { text: a } : { why: a.noAnswers };
+    },
+  };
+}

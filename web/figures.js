@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// The figures of morvane-plot's panels, drawn with uPlot from the table's
+// values as read back from the report: the same curves, the cutoff and
+// design markers, and the values at infinite frequency dashed. uPlot's
+// legend reads out the values under the pointer.
+/* global uPlot */
+
+const colours = ['#1f77b4', '#ff7f0e', '#2ca02c', '#d62728', '#9467bd', '#8c564b', '#e377c2', '#7f7f7f',
+  '#bcbd22', '#17becf'];
+const mostModeCurves = 30;
+
+// Vertical lines across a panel at the given x values, labelled.
+function markers(lines) {
+  return {
+    hooks: {
+      draw: [(u) => {
+        const { ctx } = u;
+        ctx.save();
+        ctx.font = `${12 * devicePixelRatio}px sans-serif`;
+        for (const line of lines) {
+          if (!Number.isFinite(line.x)) continue;
+          const x = Math.round(u.valToPos(line.x, 'x', true));
+          if (x < u.bbox.left || x > u.bbox.left + u.bbox.width) continue;
+          ctx.strokeStyle = line.colour;
+          ctx.fillStyle = line.colour;
+          ctx.setLineDash(line.dash ?? [4, 4]);
+          ctx.beginPath();
+          ctx.moveTo(x, u.bbox.top);
+          ctx.lineTo(x, u.bbox.top + u.bbox.height);
+          ctx.stroke();
+          ctx.fillText(line.label, x + 4, u.bbox.top + 14 * devicePixelRatio);
+        }
+        ctx.restore();
+      }],
+    },
+  };
+}
+
+const nulls = (values) => Array.from(values, (v) => (Number.isFinite(v) ? v : null));
+
+function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightLabel, note = '' }) {
+  const figure = document.createElement('figure');
+  const caption = document.createElement('figcaption');
+  caption.textContent = title + note;
+  figure.append(caption);
+  box.append(figure);
+  const width = Math.max(280, Math.min(box.clientWidth || 800, 1200) - 8);
+  const axes = [{ label: xLabel }, { label: title, size: 60 }];
+  if (rightLabel) axes.push({ scale: 'right', side: 1, label: rightLabel, grid: { show: false }, size: 60 });
+  const opts = {
+    width,
+    height: Math.round(Math.min(320, width * 0.6)),
+    scales: { x: { time: false }, y: logY ? { distr: 3 } : {}, ...(rightLabel ? { right: {} } : {}) },
+    axes,
+    series: [{ label: xLabel }, ...series.map((s) => ({
+      label: s.label, stroke: s.colour, width: 1.5, dash: s.dash, scale: s.right ? 'right' : 'y', spanGaps: false,
+      value: (u, v) => (v == null ? '—' : v),
+    }))],
+    legend: { live: true },
+    plugins: [markers(lines)],
+  };
+  return new uPlot(opts, [Array.from(x), ...series.map((s) => s.values)], figure);
+}
+
+// A constant line across the sweep: a value at infinite frequency, dashed.
+function level(label, colour, value, count, right = false) {
+  return { label, colour, dash: [8, 5], right, values: new Array(count).fill(Number.isFinite(value) ? value : null) };
+}
+
+// The rows of the sweep (no Infinity row) and that row's values.
+function sweepRows(t) {
+  const rows = [];
+  let infinity = -1;
+  for (let k = 0; k < t.rows; ++k) (t.kinds[k] === 2 ? (infinity = k) : rows.push(k));
+  return { rows, infinity };
+}
+
+function column(t, c, rows) {
+  return nulls(rows.map((k) => t.columns[c][k]));
+}
+
+export function drawFigures(box, kind, t, { type, tm }) {
+  box.replaceChildren();
+  const h = t.heading;
+  const fc10 = Number(h.fc10);
+  const fc20 = Number(h.fc20);
+  const design = Number(h.design);
+  const frequencyLines = [];
+  if (kind !== 'modes' && kind !== 'synthesis') frequencyLines.push({ x: fc10, label: `FC10 = ${h.fc10} GHz`, colour: '#5a5a5a' });
+  if (kind === 'impedance' || kind === 'synthesis-frequency') frequencyLines.push({ x: fc20, label: `FC20 = ${h.fc20} GHz`, colour: '#5a5a5a', dash: [2, 3] });
+  if (kind === 'synthesis-frequency' || kind === 'synthesis-sensitivity')
+    frequencyLines.push({ x: design, label: `Design ${h.design} GHz`, colour: '#c800a0', dash: [] });
+  const { rows, infinity } = sweepRows(t);
+  const x = rows.map((k) => t.columns[0][k]);
+  const n = x.length;
+  const inf = (c) => (infinity >= 0 ? t.columns[c][infinity] : NaN);
+
+  if (kind === 'impedance' || kind === 'synthesis-frequency') {
+    const names = ['Z(P,I)', 'Z(V,I)', 'Z(P,V)'];
+    panel(box, {
+      title: 'Impedance (Ω)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
+      series: [
+        ...names.map((name, k) => ({ label: name, colour: colours[k], values: column(t, 3 + k, rows) })),
+        ...names.map((name, k) => level(`${name} at ∞`, colours[k], inf(3 + k), n)),
+      ],
+    });
+    panel(box, { title: 'Total loss (dB/ft)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
+      series: [{ label: 'Total loss', colour: colours[3], values: column(t, 6, rows) }] });
+    const note = h.percent ? ` — ${h.percent} % of the power within S = ${h.central} in` : '';
+    panel(box, { title: 'Peak power (kW)', note, xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
+      series: [{ label: 'Peak power', colour: colours[4], values: column(t, 7, rows) },
+        level('Peak power at ∞', colours[4], inf(7), n)] });
+  } else if (kind === 'sensitivity' || kind === 'synthesis-sensitivity') {
+    panel(box, { title: 'Impedance sensitivity (% per %)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
+      series: [{ label: 'Impedance to width A', colour: colours[0], values: column(t, 3, rows) },
+        { label: 'Impedance to height B', colour: colours[1], values: column(t, 4, rows) }] });
+    panel(box, { title: 'Sensitivity to width A (% per %)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
+      series: [{ label: 'Guide wavelength to A', colour: colours[2], values: column(t, 5, rows) },
+        { label: 'Insertion phase to A', colour: colours[3], values: column(t, 6, rows) }] });
+  } else if (kind === 'modes') {
+    // One curve per mode, over the frequencies of the sweep.
+    const frequencies = [];
+    const at = new Map();
+    const curves = new Map();
+    let left = 0;
+    for (let k = 0; k < t.rows; ++k) {
+      const f = t.columns[0][k];
+      if (!at.has(f)) { at.set(f, frequencies.length); frequencies.push(f); }
+      if (t.kinds[k] !== 0) continue;
+      const c = t.cells(k);
+      const key = `${c[6] === 'TM' ? 'TM' : 'TE'}${c[2]},${c[3]}`;
+      if (!curves.has(key)) {
+        if (curves.size === mostModeCurves) { ++left; continue; }
+        const type = c[6] === 'TM' ? 'TM' : 'TE';
+        const name = c[2].length > 1 || c[3].length > 1 ? `${type}(${c[2]},${c[3]})` : `${type}${c[2]}${c[3]}`;
+        curves.set(key, { label: `${name}, fc ${c[4]} GHz`, colour: colours[curves.size % colours.length],
+          dash: type === 'TM' ? [8, 5] : undefined, points: [] });
+      }
+      curves.get(key).points.push([at.get(f), t.columns[5][k]]);
+    }
+    const series = [...curves.values()].map((c) => {
+      const values = new Array(frequencies.length).fill(null);
+      for (const [i, v] of c.points) values[i] = Number.isFinite(v) ? v : null;
+      return { label: c.label, colour: c.colour, dash: c.dash, values };
+    });
+    const note = left ? ` (${left} lines of further modes not drawn)` : '';
+    panel(box, { title: 'Guide wavelength (in)', note, xLabel: 'Frequency (GHz)', x: frequencies, series, logY: true });
+  } else {
+    // Against the swept impedance: the synthesized dimension, FC10, loss and peak power.
+    const swept = { pi: 3, vi: 4, pv: 5 }[type] ?? 3;
+    const z = rows.map((k) => t.columns[swept][k]);
+    const zLabel = `${{ pi: 'Z(P,I)', vi: 'Z(V,I)', pv: 'Z(P,V)' }[type] ?? 'Z(P,I)'} (Ω)`;
+    const dimension = t.names[3] === 'a_in' ? 'A' : 'B';
+    panel(box, { title: `Synthesized ${dimension} (in)`, xLabel: zLabel, x: z,
+      series: [{ label: `${h.synthesized || 'Dimension'} ${dimension}`, colour: colours[0], values: column(t, 3, rows) }] });
+    panel(box, { title: 'TE10 cutoff (GHz)', xLabel: zLabel, x: z,
+      series: [{ label: 'FC10', colour: colours[2], values: column(t, 0, rows) }] });
+    panel(box, { title: 'Total loss (dB/ft)', xLabel: zLabel, x: z, rightLabel: 'Peak power at ∞ (kW)',
+      series: [{ label: 'Total loss', colour: colours[3], values: column(t, 7, rows) },
+        { label: 'Peak power', colour: colours[4], right: true, values: column(t, 8, rows) }] });
+  }
+}
