@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The two commands a newcomer needs: `make run` and `make test`.
 SHELL := /bin/bash
-.PHONY: run build test bench fuzz install package format-check tidy clean
+.PHONY: run build test bench fuzz install package format-check tidy clean web serve
 
 run: build
 	./build/release/morvane
@@ -11,6 +11,16 @@ build:
 	@./scripts/dependencies.sh build
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j 2
+
+# The browser page: static files in build/web, served by any static file host.
+web:
+	@./scripts/dependencies.sh web
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j 2
+
+serve: web
+	@echo "morvane in the browser: http://127.0.0.1:8080/ (Ctrl-C stops)"
+	python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web
 
 test:
 	@./scripts/dependencies.sh test

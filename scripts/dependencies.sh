@@ -2,16 +2,20 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that a make target needs and that are missing:
 # apt-get when run as root, otherwise the exact command to run, and a stop.
-# Usage: dependencies.sh build|test|bench|package
+# The page's own packages (uPlot, playwright-core) come from npm, exactly as
+# web/package-lock.json pins them (npm ci, no install scripts: nothing
+# downloads a browser or a toolchain; the tests drive Debian's Chromium).
+# Usage: dependencies.sh build|test|bench|package|web
 set -euo pipefail
 
 build=(g++ cmake make pkg-config libcli11-dev libedit-dev libplplot-dev plplot-driver-cairo pybind11-dev python3-dev python3-numpy)
 case "${1:-build}" in
   build)   wanted=("${build[@]}") ;;
-  test)    wanted=("${build[@]}" libgtest-dev libmpfr-dev emscripten clang-format libxml2-utils man-db python3-pytest dpkg-dev file) ;;
+  test)    wanted=("${build[@]}" libgtest-dev libmpfr-dev emscripten nodejs chromium clang-format libxml2-utils man-db python3-pytest dpkg-dev file) ;;
   bench)   wanted=("${build[@]}" libbenchmark-dev libmpfr-dev) ;;
   package) wanted=("${build[@]}" dpkg-dev file lintian) ;;
-  *) echo "usage: $0 build|test|bench|package" >&2; exit 2 ;;
+  web)     wanted=("${build[@]}" emscripten nodejs) ;;
+  *) echo "usage: $0 build|test|bench|package|web" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -19,16 +23,33 @@ for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+install_missing() {
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  else
+    echo "These Debian packages are missing: ${missing[*]}"
+    echo "Install them with:"
+    echo "  sudo apt-get install --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
+}
+install_missing
 
-if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-else
-  echo "These Debian packages are missing: ${missing[*]}"
-  echo "Install them with:"
-  echo "  sudo apt-get install --no-install-recommends ${missing[*]}"
-  exit 1
-fi
+# npm comes with some builds of Node.js and as a Debian package of its own.
+case "${1:-build}" in
+  test|web) if ! command -v npm >/dev/null; then missing=(npm); install_missing; fi ;;
+esac
+
+# The page's npm packages, when its lockfile is newer than what is installed.
+case "${1:-build}" in
+  test|web)
+    web=$(dirname "$(realpath "$0")")/../web
+    if [ ! -f "$web/node_modules/.package-lock.json" ] || [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
+      echo "Installing the page's npm packages (npm ci)"
+      (cd "$web" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+    fi ;;
+esac

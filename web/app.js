@@ -150,7 +150,7 @@ function showProblems(problems) {
   for (const p of problems) {
     const target = $(`problem-${p.input}`) && !$(`problem-${p.input}`).closest('[hidden]')
       ? $(`problem-${p.input}`) : $('problem-other');
-    target.textContent += (target.textContent ? ' ' : '') + p.message[0].toUpperCase() + p.message.slice(1) + '.';
+    target.textContent += (target.textContent ? '; ' : '') + p.message;  // the engine's words, as they stand
   }
   if (extras.length > 0 && problems.length > 0) {
     const drop = document.createElement('button');

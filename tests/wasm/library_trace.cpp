@@ -4,6 +4,7 @@
 // as the bits of its floats (or the error's message), one call per line.
 // Built natively and for WebAssembly, the two traces must be equal byte for
 // byte. Usage: library_trace [GUIDES [SEED]].
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
@@ -98,16 +99,16 @@ void put(const ImpedanceTable& t) {
             put(r.zvi), put(r.zpv), put(r.loss), put(r.peak_power);
 }
 
-constexpr const char* conductor_names[] = {"silver-plated", "copper", "gold-plated",
-                                           "aluminum",      "brass",  "steel"};
-constexpr const char* finish_names[] = {"milling", "extrusion", "grinding", "polished"};
+constexpr const char* traced_conductors[] = {"silver-plated", "copper", "gold-plated",
+                                             "aluminum",      "brass",  "steel"};
+constexpr const char* traced_finishes[] = {"milling", "extrusion", "grinding", "polished"};
 constexpr Impedance types[] = {Impedance::power_current, Impedance::voltage_current,
                                Impedance::power_voltage};
 
 Conductor random_conductor(Random& r) {
     switch (r.below(4)) {
         case 0:  // the menus' values
-            return {resistivity_of(conductor_names[r.below(6)]), roughness_of(finish_names[r.below(4)])};
+            return {resistivity_of(traced_conductors[r.below(6)]), roughness_of(traced_finishes[r.below(4)])};
         case 1:  // extreme roughness, smooth to far rougher than any finish
             return {r.decades(1.0f, 20.0f), r.below(2) ? 0.0f : r.decades(1e-3f, 1e7f)};
         case 2:  // a lossless wall
@@ -212,15 +213,70 @@ void trace_guide(Random& r) {
     });
 }
 
+std::string typed(float value) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.9g", double(value));
+    return number;
+}
+
+// A report of each kind by its named inputs, as the browser page asks for
+// it: its text, its table in inches and millimetres, and the dialog's answers.
+void trace_reports(Random& r) {
+    const float width = r.decades(0.1f, 20.0f);
+    const float height = width * (0.2f + 0.6f * r.unit());
+    const float fc10 = cutoff({width, height}).fc10;
+    const float start = fc10 * (0.9f + 0.3f * r.unit());
+    const float stop = start * (1.0f + 0.5f * r.unit());
+    const std::string step = typed((stop - start) / float(1 + r.below(40)));
+    const char* kinds[] = {"impedance", "sensitivity",         "modes",
+                           "synthesis", "synthesis-frequency", "synthesis-sensitivity"};
+    for (const char* kind : kinds) {
+        std::vector<std::pair<std::string, std::string>> named = {
+            {"width", typed(width)},
+            {"height", typed(height)},
+            {"from", typed(start)},
+            {"to", typed(stop)},
+            {"step", step},
+            {"central", typed(width * r.unit())},
+            {"conductor", traced_conductors[r.below(6)]},
+            {"roughness", typed(r.decades(1.0f, 300.0f))},
+            {"method", r.below(2) ? "height" : "width"},
+            {"given", typed(r.below(2) ? width : height)},
+            {"at", typed(start + (stop - start) * r.unit())},
+            {"level", typed(r.decades(50.0f, 800.0f))},
+            {"levels", "300:500:" + typed(r.decades(5.0f, 100.0f))},
+            {"impedance", r.below(2) ? "pi" : "pv"}};
+        const std::vector<std::string_view> takes = report_input_names(kind);
+        std::erase_if(named, [&](const auto& n) {
+            return std::find(takes.begin(), takes.end(), n.first) == takes.end();
+        });
+        if (r.below(2)) named.emplace_back("units", "mm");
+        traced("report", [&] {
+            text += " ";
+            text += kind;
+            const ReportRequest request = report_request(kind, named);
+            const std::vector<InputProblem> problems = check_report_inputs(request.inputs);
+            for (const InputProblem& p : problems) text += " problem: " + p.input + ": " + p.message;
+            if (!problems.empty()) return;
+            const auto out = [](std::string_view piece) { text += piece; };
+            write_report(request, {12, 16, 2026, 12, 0, 0}, out);
+            write_report_table(request, out);
+            std::string why;
+            text += dialog_answers(request, 2.84f, why) + why;
+        });
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const long guides = argc > 1 ? std::atol(argv[1]) : 3000;
     Random r{argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261216u};
-    for (const char* name : conductor_names) traced("resistivity_of", [&] { put(resistivity_of(name)); });
-    for (const char* name : finish_names) traced("roughness_of", [&] { put(roughness_of(name)); });
+    for (const char* name : traced_conductors) traced("resistivity_of", [&] { put(resistivity_of(name)); });
+    for (const char* name : traced_finishes) traced("roughness_of", [&] { put(roughness_of(name)); });
     traced("resistivity_of", [&] { put(resistivity_of("unobtainium")); });
     for (long g = 0; g < guides; ++g) trace_guide(r);
+    for (long g = 0; g < guides / 30; ++g) trace_reports(r);
     text += "calls " + std::to_string(calls) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;

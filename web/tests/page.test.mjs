@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// The page in Debian's Chromium (headless, driven by playwright-core) over a
+// local static server, as `make serve` serves it: it loads cleanly and asks
+// nothing of other origins, shows the report's own digits, gives the CSV
+// that morvane-plot makes of what morvane stores from the page's answers and
+// that morvane-report prints, names every problem beside its input, and
+// keeps every input in its address.
+// Environment: MORVANE_WEB_DIR (the built page), MORVANE_BIN (morvane,
+// morvane-plot, morvane-report), MORVANE_SOURCE_DIR.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync, copyFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+
+const webDir = process.env.MORVANE_WEB_DIR;
+const bin = process.env.MORVANE_BIN;
+const sourceDir = process.env.MORVANE_SOURCE_DIR;
+let server;
+let origin;
+let browser;
+
+before(async () => {
+  server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', webDir],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
+  origin = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (data) => {
+      const port = /port (\d+)/.exec(String(data));
+      if (port) resolve(`http://127.0.0.1:${port[1]}`);
+    });
+    server.on('exit', () => reject(new Error('the server ended')));
+  });
+  browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// A page of the query, ready, with its console errors and other-origin requests noted.
+async function open(query, viewport = { width: 1280, height: 900 }) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true });
+  const page = await context.newPage();
+  page.errors = [];
+  page.elsewhere = [];
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  page.on('request', (r) => { if (!r.url().startsWith(origin) && !r.url().startsWith('data:') && !r.url().startsWith('blob:')) page.elsewhere.push(r.url()); });
+  await page.goto(`${origin}/${query}`);
+  await page.waitForSelector('body[data-ready=yes]');
+  return page;
+}
+
+async function downloaded(page, id) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#${id}`)]);
+  return readFileSync(await download.path(), 'utf8');
+}
+
+const wr90 = '?kind=impedance&size=WR-90&conductor=copper&roughness=1&central=0.5&from=8.2&to=12.4&step=0.6';
+
+test('the WR-90 example shows the report\'s row and percent, with no error and nothing from elsewhere', async () => {
+  const page = await open(wr90);
+  const rows = await page.$$eval('#rows tbody tr', (trs) => trs.map((tr) => tr.innerText.split('\t').join(' ')));
+  assert.ok(rows.includes('10.0000 1.1803 1.5633 273.59 348.35 443.53 0.0332 244.66'), rows.join('\n'));
+  assert.match(await page.innerText('#heading'), /86\.90 %/);
+  assert.equal(await page.$$eval('#figures figure', (f) => f.length), 3);
+  assert.deepEqual(page.errors, []);
+  assert.deepEqual(page.elsewhere, []);
+  await page.context().close();
+});
+
+// Each report kind: the page's CSV, morvane-plot's CSV of what morvane stores
+// from the page's answers, and morvane-report's CSV of the same query.
+const kinds = [
+  wr90,
+  '?kind=impedance&width=2.84&height=1.34&conductor=gold&roughness=milling&central=1&from=2.6&to=3.95&step=0.05',
+  '?kind=sensitivity&size=WR-90&from=7&to=12.4&step=0.05',
+  '?kind=modes&width=0.9&height=0.5&from=8.2&to=12.4&step=0.01',
+  '?kind=synthesis&method=height&given=0.9&conductor=copper&at=10&levels=300:500:5',
+  '?kind=synthesis-frequency&method=height&given=0.9&conductor=copper&from=8.2&to=12.4&step=0.1&at=10&level=400',
+  '?kind=synthesis-sensitivity&method=width&given=1.34&from=2.6&to=3.9&step=0.1&at=3&level=400&impedance=pv',
+];
+
+test('every kind of report: the page\'s CSV is what morvane stores and morvane-plot reads, and what morvane-report prints', async () => {
+  const work = mkdtempSync(join(tmpdir(), 'morvane-page-'));
+  try {
+    copyFileSync(join(sourceDir, 'MorvaneDEMO.DEF'), join(work, 'MorvaneDEMO.DEF'));
+    for (const query of kinds) {
+      const page = await open(query);
+      const csv = await downloaded(page, 'download-csv');
+      const answers = await downloaded(page, 'download-answers');
+      await page.context().close();
+      const stored = answers.split('\n').at(-3);  // the stored file's name, before the exit choice
+      rmSync(join(work, stored), { force: true });
+      execFileSync(join(bin, 'morvane'), { cwd: work, input: answers, stdio: ['pipe', 'ignore', 'inherit'] });
+      execFileSync(join(bin, 'morvane-plot'), ['--csv', '-o', 'plotted', stored], { cwd: work, stdio: 'ignore' });
+      assert.equal(csv, readFileSync(join(work, 'plotted-1.csv'), 'utf8'), query);
+      const params = [...new URLSearchParams(query)];
+      const args = [params[0][1], ...params.slice(1).flatMap(([k, v]) => (v === '' || v === '1' && k === 'tm' ? [`--${k}`] : [`--${k}`, v])), '--csv'];
+      assert.equal(csv, execFileSync(join(bin, 'morvane-report'), args, { cwd: work, encoding: 'utf8' }), query);
+    }
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+});
+
+test('the delivered defaults file\'s report is the page\'s first report', async () => {
+  const work = mkdtempSync(join(tmpdir(), 'morvane-page-'));
+  try {
+    copyFileSync(join(sourceDir, 'MorvaneDEMO.DEF'), join(work, 'MorvaneDEMO.DEF'));
+    // Enter at every prompt takes the defaults file's value.
+    execFileSync(join(bin, 'morvane'), { cwd: work, input: `${'\n'.repeat(10)}1\ndefaults.txt\n3\n`, stdio: ['pipe', 'ignore', 'inherit'] });
+    execFileSync(join(bin, 'morvane-plot'), ['--csv', '-o', 'plotted', 'defaults.txt'], { cwd: work, stdio: 'ignore' });
+    const page = await open('');
+    assert.equal(await downloaded(page, 'download-csv'), readFileSync(join(work, 'plotted-1.csv'), 'utf8'));
+    await page.context().close();
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+});
+
+test('millimetres give the inch rows, the inch value beside each length, and a metric CSV', async () => {
+  const page = await open('?kind=impedance&units=mm&width=22.86&height=10.16&conductor=copper&roughness=1&central=12.7&from=8.2&to=12.4&step=0.6');
+  const rows = await page.$$eval('#rows tbody tr', (trs) => trs.map((tr) => tr.innerText.split('\t').join(' ')));
+  assert.ok(rows.includes('10.0000 1.1803 1.5633 273.59 348.35 443.53 0.0332 244.66'));
+  assert.equal(await page.innerText('output[for=width]'), '= 0.9000 in');
+  const csv = (await downloaded(page, 'download-csv')).split('\r\n');
+  assert.equal(csv[0], 'f_GHz,wl_mm,wg_mm,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_m,power_kW');
+  assert.equal(csv[4], '10.0000,29.97962,39.70782,273.59,348.35,443.53,0.1089,244.66');
+  await page.context().close();
+});
+
+// Each check beside its input, in the engine's words; no table.
+const problems = [
+  ['?kind=impedance&size=WR-90&central=0.5&from=5&to=12.4&step=0.6', 'from', /TE10 cutoff .*6\.55\d* GHz.*TE20 cutoff/],
+  ['?kind=impedance&size=WR-90&central=0.95&from=8.2&to=12.4&step=0.6', 'central', /narrower than the width A/],
+  ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0', 'step', /positive/],
+  ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.00000001', 'step', /100 million rows/],
+  ['?kind=synthesis-frequency&given=0.9&from=8.2&to=12.4&step=0.1&at=13&level=400', 'at', /sweep/],
+  ['?kind=synthesis&given=0.9&at=5&levels=300:500:20', 'at', /cut ?off|cutoff/],
+  ['?kind=impedance&size=WR-91&central=0.5&from=8.2&to=12.4&step=0.6', 'size', /did you mean WR-90/],
+  ['?kind=sensitivity&size=WR-90&from=8.2&to=12.4&step=0.1&colour=blue', 'other', /colour is not an input of the sensitivity report/],
+];
+
+test('each check shows its message beside its input and no table', async () => {
+  for (const [query, input, message] of problems) {
+    const page = await open(query);
+    assert.match(await page.innerText(`#problem-${input}`), message, query);
+    assert.equal(await page.isVisible('#results'), false, query);
+    assert.deepEqual(page.errors, [], query);
+    await page.context().close();
+  }
+});
+
+test('an edit goes into the address: a copied link restores it, the back button steps back', async () => {
+  const page = await open(wr90);
+  await page.fill('#step', '0.3');
+  await page.press('#step', 'Tab');
+  await page.waitForFunction(() => location.search.includes('step=0.3'));
+  const copied = page.url();
+  const again = await open(new URL(copied).search);
+  assert.equal(await again.inputValue('#step'), '0.3');
+  assert.equal(await again.$$eval('#rows tbody tr', (r) => r.length) > 10, true);
+  await again.context().close();
+  await page.goBack();
+  await page.waitForFunction(() => document.getElementById('step').value === '0.6');
+  await page.context().close();
+});
+
+test('the keyboard alone reaches every input of every kind', async () => {
+  for (const kind of ['impedance', 'modes', 'synthesis', 'synthesis-frequency']) {
+    const page = await open(`?kind=${kind}`);
+    const visible = await page.$$eval('#inputs input, #inputs select', (els) => els.filter((e) => e.offsetParent !== null).map((e) => e.id));
+    const reached = new Set();
+    for (let k = 0; k < 60; ++k) {
+      await page.keyboard.press('Tab');
+      reached.add(await page.evaluate(() => document.activeElement?.id));
+    }
+    for (const id of visible) assert.ok(reached.has(id), `${kind}: ${id} not reached`);
+    await page.context().close();
+  }
+});
