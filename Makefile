@@ -37,6 +37,11 @@ bench:
 	./bench/plot_large_report.sh build/bench/morvane build/bench/morvane-plot
 	./bench/report_command.sh build/bench/morvane build/bench/morvane-report
 	./bench/python_arrays.py build/bench build/bench/bench/morvane_bench
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j 2
+	node bench/web_page.mjs build/web
+	@echo "million-row impedance sweep, native: $$(./build/bench/bench/sweep_timing)"
+	@echo "million-row impedance sweep, WebAssembly: $$(node build/bench/bench/sweep_timing.js)"
 
 # Each fuzz target runs FUZZ_SECONDS (60 by default): make fuzz FUZZ_SECONDS=600.
 # New inputs gather in build/fuzz/corpus, findings in build/fuzz/findings.

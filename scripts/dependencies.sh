@@ -12,7 +12,7 @@ build=(g++ cmake make pkg-config libcli11-dev libedit-dev libplplot-dev plplot-d
 case "${1:-build}" in
   build)   wanted=("${build[@]}") ;;
   test)    wanted=("${build[@]}" libgtest-dev libmpfr-dev emscripten nodejs chromium clang-format libxml2-utils man-db python3-pytest dpkg-dev file) ;;
-  bench)   wanted=("${build[@]}" libbenchmark-dev libmpfr-dev) ;;
+  bench)   wanted=("${build[@]}" libbenchmark-dev libmpfr-dev emscripten nodejs chromium) ;;
   package) wanted=("${build[@]}" dpkg-dev file lintian) ;;
   web)     wanted=("${build[@]}" emscripten nodejs) ;;
   *) echo "usage: $0 build|test|bench|package|web" >&2; exit 2 ;;
@@ -41,12 +41,12 @@ install_missing
 
 # npm comes with some builds of Node.js and as a Debian package of its own.
 case "${1:-build}" in
-  test|web) if ! command -v npm >/dev/null; then missing=(npm); install_missing; fi ;;
+  test|web|bench) if ! command -v npm >/dev/null; then missing=(npm); install_missing; fi ;;
 esac
 
 # The page's npm packages, when its lockfile is newer than what is installed.
 case "${1:-build}" in
-  test|web)
+  test|web|bench)
     web=$(dirname "$(realpath "$0")")/../web
     if [ ! -f "$web/node_modules/.package-lock.json" ] || [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
       echo "Installing the page's npm packages (npm ci)"

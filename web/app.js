@@ -181,7 +181,8 @@ function showHeading(kind, t) {
     parts.push(dt('Z(P,I), Z(V,I), Z(P,V) at ∞', `${c[3]}, ${c[4]}, ${c[5]} Ω`), dt('Peak power at ∞', `${c[7]} kW`));
   }
   if (h.percent) parts.push(dt(`Power within S = ${h.central} in`, `${h.percent} %`));
-  $('heading').innerHTML = parts.join('');
+  const html = parts.join('');
+  if ($('heading').innerHTML !== html) $('heading').innerHTML = html;
   // The inch value each millimetre length became, beside it.
   const inches = { width: h.a, height: h.b, central: h.central,
     given: $('method').value === 'height' ? h.a : h.b };
@@ -216,18 +217,23 @@ function renderRows() {
     }
   }
   const body = box.querySelector('tbody');
-  body.innerHTML = html.join('');
+  const rowsHtml = html.join('');
+  if (body.innerHTML !== rowsHtml) body.innerHTML = rowsHtml;
   box.querySelector('table').style.transform = `translateY(${first * rowHeight}px)`;
 }
 
 function showTable(t) {
+  const sameColumns = shown && shown.names.join() === t.names.join();
   shown = t;
-  const head = $('table').querySelector('thead');
-  head.innerHTML = `<tr>${t.names.map((n) => `<th scope="col">${labels[n] ?? n}</th>`).join('')}</tr>`;
   const box = $('rows');
-  box.style.setProperty('--rows', String(t.rows));
-  box.scrollTop = 0;
-  $('table').dataset.columns = String(t.names.length);
+  if (!sameColumns) {
+    const head = $('table').querySelector('thead');
+    head.innerHTML = `<tr>${t.names.map((n) => `<th scope="col">${labels[n] ?? n}</th>`).join('')}</tr>`;
+    $('table').dataset.columns = String(t.names.length);
+    box.scrollTop = 0;
+  }
+  // Only the rows in view are drawn; the box is as tall as all of them.
+  if (box.style.getPropertyValue('--rows') !== String(t.rows)) box.style.setProperty('--rows', String(t.rows));
   renderRows();
 }
 
@@ -250,13 +256,14 @@ function update() {
   }
   showProblems(problems);
   $('results').hidden = problems.length > 0;
-  if (problems.length > 0) { shown = null; return; }
+  if (problems.length > 0) return;
   try {
     const t = engine.table(kind, params);
     showHeading(kind, t);
     showTable(t);
     drawFigures($('figures'), kind, t, { type: $('impedance').value, tm: $('tm').checked });
     offerDownloads(kind, params);
+    performance.mark('morvane-shown');  // for the page's timing (bench/web_page.mjs)
   } catch (e) {
     showProblems(e instanceof InputError ? e.problems : [{ input: 'other', message: e.message }]);
     $('results').hidden = true;

@@ -20,9 +20,12 @@
 
 namespace {
 
-std::string answer;                   // the last call's answer
-std::vector<float> columns[9];        // the last table's values read back, by column
-std::vector<std::uint8_t> row_kinds;  // 0 data, 1 cutoff, 2 infinity
+std::string answer;             // the last call's answer
+std::vector<float> columns[9];  // the last table's values read back, by column
+std::vector<std::uint8_t> row_kinds;
+std::vector<char> cells;  // the last table's cells as printed, row after row
+std::vector<std::uint32_t>
+    row_starts;  // where each row's cells begin in `cells`, and the end  // 0 data, 1 cutoff, 2 infinity
 
 // The page's answers assume morvane starts beside the delivered defaults
 // file: the dialog tests a width synthesis's stop frequency against its width.
@@ -174,21 +177,23 @@ const char* engine_check(const char* kind, const char* lines) {
     return answered(kind, lines, [](const morvane::ReportRequest&) { answer += "{\"problems\":[]}"; });
 }
 
-// The report's table: after the status, a JSON line with the heading, then
-// one line per row with its cells as printed, joined by commas. Each
-// column's values read back stay for engine_column.
+// The report's table: after the status, the heading as JSON. The rows stay
+// here: each row's kind, each column's values read back, and each row's
+// cells as printed, joined by commas (engine_cells, engine_row_starts), so
+// that the page decodes only the rows it shows.
 const char* engine_table(const char* kind, const char* lines) {
     for (auto& column : columns) column.clear();
     row_kinds.clear();
+    cells.clear();
+    row_starts.assign(1, 0);
     return answered(kind, lines, [](const morvane::ReportRequest& request) {
-        std::string cells;
-        const auto each = [&cells](const morvane::TableRow& row) {
+        const auto each = [](const morvane::TableRow& row) {
             for (std::size_t k = 0; k < row.columns; ++k) {
-                if (k) cells += ',';
-                cells += row.cell[k];
+                if (k) cells.push_back(',');
+                cells.insert(cells.end(), row.cell[k].begin(), row.cell[k].end());
                 columns[k].push_back(row.value[k]);
             }
-            cells += '\n';
+            row_starts.push_back(std::uint32_t(cells.size()));
             row_kinds.push_back(static_cast<std::uint8_t>(row.kind));
         };
         morvane::ReportRequest shown = request;  // the table shows the report's inches
@@ -210,12 +215,13 @@ const char* engine_table(const char* kind, const char* lines) {
         json_member(answer, "level", h.level);
         json_member(answer, "central", h.central);
         json_member(answer, "percent", h.percent);
-        answer += "}\n";
-        answer += cells;
+        answer += "}";
     });
 }
 
 std::size_t engine_rows() { return row_kinds.size(); }
+const char* engine_cells() { return cells.data(); }
+const std::uint32_t* engine_row_starts() { return row_starts.data(); }
 const std::uint8_t* engine_row_kinds() { return row_kinds.data(); }
 // Column k's values of the last table, one per row (rows that lack the
 // column are not counted: every column of a table is as long as its rows).

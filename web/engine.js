@@ -75,21 +75,12 @@ export async function loadEngine(options = {}) {
         throw e;
       }
     },
-    // The heading's printed values, the rows' cells as printed (one text, a
-    // line per row: cells(k) splits row k), each row's kind (0 data,
-    // 1 cutoff, 2 infinity) and each column's values read back.
+    // The heading's printed values, each row's kind (0 data, 1 cutoff,
+    // 2 infinity), each column's values read back, and cells(k), row k's
+    // cells as printed (decoded when asked for).
     table(kind, named) {
-      const text = ask(m._engine_table, kind, named);
-      const headingEnd = text.indexOf('\n');
-      const heading = JSON.parse(text.slice(0, headingEnd));
-      const body = text.slice(headingEnd + 1);
+      const heading = JSON.parse(ask(m._engine_table, kind, named));
       const rows = m._engine_rows();
-      const starts = new Uint32Array(rows + 1);
-      for (let k = 0, at = 0; k < rows; ++k) {
-        starts[k] = at;
-        at = body.indexOf('\n', at) + 1;
-        starts[k + 1] = at;
-      }
       const kindsAt = m._engine_row_kinds();
       const kinds = m.HEAPU8.slice(kindsAt, kindsAt + rows);
       const names = heading.columns.split(',');
@@ -97,13 +88,17 @@ export async function loadEngine(options = {}) {
         const at = m._engine_column(c) >> 2;
         return m.HEAPF32.slice(at, at + rows);
       });
+      const startsAt = m._engine_row_starts() >> 2;
+      const starts = m.HEAPU32.slice(startsAt, startsAt + rows + 1);
+      const text = m.HEAPU8.slice(m._engine_cells(), m._engine_cells() + starts[rows]);
+      const decoder = new TextDecoder();
       return {
         heading,
         names,
         rows,
         kinds,
         columns,
-        cells: (k) => body.slice(starts[k], starts[k + 1] - 1).split(','),
+        cells: (k) => decoder.decode(text.subarray(starts[k], starts[k + 1])).split(','),
       };
     },
     // The table as morvane-plot --csv writes it, in the inputs' units.

@@ -36,17 +36,69 @@ function markers(lines) {
   };
 }
 
-const nulls = (values) => Array.from(values, (v) => (Number.isFinite(v) ? v : null));
 
+// The values uPlot draws: a gap (null) where the report prints none. A long
+// sweep keeps, per pixel column, each curve's lowest and highest value in the
+// order they came, as morvane-plot draws it: nothing to see is lost. A level
+// (a value at infinite frequency) is a constant line across.
+function decimated(x, series, columns) {
+  const n = x.length;
+  const value = (v) => (Number.isFinite(v) ? v : null);
+  if (n <= 4 * columns) {
+    return [Array.from(x), ...series.map((s) => (s.level !== undefined
+      ? new Array(n).fill(value(s.level)) : Array.from(s.values, value)))];
+  }
+  const buckets = 2 * columns;
+  const xs = [];
+  const ys = series.map(() => []);
+  for (let b = 0; b < buckets; ++b) {
+    const from = Math.floor((b * n) / buckets);
+    const to = Math.floor(((b + 1) * n) / buckets);
+    if (to <= from) continue;
+    xs.push(x[from], x[to - 1]);
+    series.forEach((s, k) => {
+      if (s.level !== undefined) { ys[k].push(value(s.level), value(s.level)); return; }
+      const v = s.values;
+      let low = NaN; let high = NaN; let lowAt = 0; let highAt = 0;
+      for (let i = from; i < to; ++i) {
+        if (v[i] < low || !(low === low)) { if (v[i] === v[i]) { low = v[i]; lowAt = i; } }
+        if (v[i] > high || !(high === high)) { if (v[i] === v[i]) { high = v[i]; highAt = i; } }
+      }
+      if (lowAt <= highAt) ys[k].push(value(low), value(high)); else ys[k].push(value(high), value(low));
+    });
+  }
+  return [xs, ...ys];
+}
+
+// One panel; a chart of the same curves from the last drawing takes the new
+// values in place of being built again.
 function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightLabel, note = '' }) {
+  const key = [title, xLabel, logY, rightLabel, ...series.map((s) => s.label)].join('|');
+  const width = Math.max(280, Math.min(box.clientWidth || 800, 1200) - 8);
+  const data = decimated(x, series, width);
+  const kept = box.kept?.shift();
+  if (kept && kept.key === key && kept.width === width) {
+    kept.lines.splice(0, kept.lines.length, ...lines);
+    kept.caption.textContent = title + note;
+    kept.chart.setData(data);
+    box.next.push(kept);
+    return;  // left where it stands: no layout work
+  }
+  // The panels change as a whole (another kind of report): all go.
+  for (const old of [kept, ...(box.kept ?? [])]) {
+    if (!old) continue;
+    old.chart.destroy();
+    old.figure.remove();
+  }
+  box.kept = [];
   const figure = document.createElement('figure');
   const caption = document.createElement('figcaption');
   caption.textContent = title + note;
   figure.append(caption);
   box.append(figure);
-  const width = Math.max(280, Math.min(box.clientWidth || 800, 1200) - 8);
   const axes = [{ label: xLabel }, { label: title, size: 60 }];
   if (rightLabel) axes.push({ scale: 'right', side: 1, label: rightLabel, grid: { show: false }, size: 60 });
+  const shownLines = [...lines];
   const opts = {
     width,
     height: Math.round(Math.min(320, width * 0.6)),
@@ -57,30 +109,26 @@ function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightL
       value: (u, v) => (v == null ? '—' : v),
     }))],
     legend: { live: true },
-    plugins: [markers(lines)],
+    plugins: [markers(shownLines)],
   };
-  return new uPlot(opts, [Array.from(x), ...series.map((s) => s.values)], figure);
+  const chart = new uPlot(opts, data, figure);
+  box.next.push({ key, width, chart, figure, caption, lines: shownLines });
 }
 
 // A constant line across the sweep: a value at infinite frequency, dashed.
 function level(label, colour, value, count, right = false) {
-  return { label, colour, dash: [8, 5], right, values: new Array(count).fill(Number.isFinite(value) ? value : null) };
+  return { label, colour, dash: [8, 5], right, level: value };
 }
 
-// The rows of the sweep (no Infinity row) and that row's values.
+// The sweep's rows: all but a last Infinity row (its values apart).
 function sweepRows(t) {
-  const rows = [];
-  let infinity = -1;
-  for (let k = 0; k < t.rows; ++k) (t.kinds[k] === 2 ? (infinity = k) : rows.push(k));
-  return { rows, infinity };
+  const infinity = t.rows > 0 && t.kinds[t.rows - 1] === 2 ? t.rows - 1 : -1;
+  return { count: infinity >= 0 ? infinity : t.rows, infinity };
 }
 
-function column(t, c, rows) {
-  return nulls(rows.map((k) => t.columns[c][k]));
-}
-
-export function drawFigures(box, kind, t, { type, tm }) {
-  box.replaceChildren();
+export function drawFigures(box, kind, t, { type }) {
+  box.kept = box.next ?? [];
+  box.next = [];
   const h = t.heading;
   const fc10 = Number(h.fc10);
   const fc20 = Number(h.fc20);
@@ -90,9 +138,9 @@ export function drawFigures(box, kind, t, { type, tm }) {
   if (kind === 'impedance' || kind === 'synthesis-frequency') frequencyLines.push({ x: fc20, label: `FC20 = ${h.fc20} GHz`, colour: '#5a5a5a', dash: [2, 3] });
   if (kind === 'synthesis-frequency' || kind === 'synthesis-sensitivity')
     frequencyLines.push({ x: design, label: `Design ${h.design} GHz`, colour: '#c800a0', dash: [] });
-  const { rows, infinity } = sweepRows(t);
-  const x = rows.map((k) => t.columns[0][k]);
-  const n = x.length;
+  const { count: n, infinity } = sweepRows(t);
+  const column = (c) => t.columns[c].subarray(0, n);
+  const x = column(0);
   const inf = (c) => (infinity >= 0 ? t.columns[c][infinity] : NaN);
 
   if (kind === 'impedance' || kind === 'synthesis-frequency') {
@@ -100,23 +148,23 @@ export function drawFigures(box, kind, t, { type, tm }) {
     panel(box, {
       title: 'Impedance (Ω)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
       series: [
-        ...names.map((name, k) => ({ label: name, colour: colours[k], values: column(t, 3 + k, rows) })),
+        ...names.map((name, k) => ({ label: name, colour: colours[k], values: column(3 + k) })),
         ...names.map((name, k) => level(`${name} at ∞`, colours[k], inf(3 + k), n)),
       ],
     });
     panel(box, { title: 'Total loss (dB/ft)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
-      series: [{ label: 'Total loss', colour: colours[3], values: column(t, 6, rows) }] });
+      series: [{ label: 'Total loss', colour: colours[3], values: column(6) }] });
     const note = h.percent ? ` — ${h.percent} % of the power within S = ${h.central} in` : '';
     panel(box, { title: 'Peak power (kW)', note, xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
-      series: [{ label: 'Peak power', colour: colours[4], values: column(t, 7, rows) },
+      series: [{ label: 'Peak power', colour: colours[4], values: column(7) },
         level('Peak power at ∞', colours[4], inf(7), n)] });
   } else if (kind === 'sensitivity' || kind === 'synthesis-sensitivity') {
     panel(box, { title: 'Impedance sensitivity (% per %)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
-      series: [{ label: 'Impedance to width A', colour: colours[0], values: column(t, 3, rows) },
-        { label: 'Impedance to height B', colour: colours[1], values: column(t, 4, rows) }] });
+      series: [{ label: 'Impedance to width A', colour: colours[0], values: column(3) },
+        { label: 'Impedance to height B', colour: colours[1], values: column(4) }] });
     panel(box, { title: 'Sensitivity to width A (% per %)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
-      series: [{ label: 'Guide wavelength to A', colour: colours[2], values: column(t, 5, rows) },
-        { label: 'Insertion phase to A', colour: colours[3], values: column(t, 6, rows) }] });
+      series: [{ label: 'Guide wavelength to A', colour: colours[2], values: column(5) },
+        { label: 'Insertion phase to A', colour: colours[3], values: column(6) }] });
   } else if (kind === 'modes') {
     // One curve per mode, over the frequencies of the sweep.
     const frequencies = [];
@@ -147,16 +195,21 @@ export function drawFigures(box, kind, t, { type, tm }) {
     panel(box, { title: 'Guide wavelength (in)', note, xLabel: 'Frequency (GHz)', x: frequencies, series, logY: true });
   } else {
     // Against the swept impedance: the synthesized dimension, FC10, loss and peak power.
-    const swept = { pi: 3, vi: 4, pv: 5 }[type] ?? 3;
-    const z = rows.map((k) => t.columns[swept][k]);
+    const swept = { pi: 4, vi: 5, pv: 6 }[type] ?? 4;  // the levels asked for
+    const z = column(swept);
     const zLabel = `${{ pi: 'Z(P,I)', vi: 'Z(V,I)', pv: 'Z(P,V)' }[type] ?? 'Z(P,I)'} (Ω)`;
     const dimension = t.names[3] === 'a_in' ? 'A' : 'B';
     panel(box, { title: `Synthesized ${dimension} (in)`, xLabel: zLabel, x: z,
-      series: [{ label: `${h.synthesized || 'Dimension'} ${dimension}`, colour: colours[0], values: column(t, 3, rows) }] });
+      series: [{ label: `${h.synthesized || 'Dimension'} ${dimension}`, colour: colours[0], values: column(3) }] });
     panel(box, { title: 'TE10 cutoff (GHz)', xLabel: zLabel, x: z,
-      series: [{ label: 'FC10', colour: colours[2], values: column(t, 0, rows) }] });
+      series: [{ label: 'FC10', colour: colours[2], values: column(0) }] });
     panel(box, { title: 'Total loss (dB/ft)', xLabel: zLabel, x: z, rightLabel: 'Peak power at ∞ (kW)',
-      series: [{ label: 'Total loss', colour: colours[3], values: column(t, 7, rows) },
-        { label: 'Peak power', colour: colours[4], right: true, values: column(t, 8, rows) }] });
+      series: [{ label: 'Total loss', colour: colours[3], values: column(7) },
+        { label: 'Peak power', colour: colours[4], right: true, values: column(8) }] });
   }
+  for (const left of box.kept) {
+    left.chart.destroy();
+    left.figure.remove();
+  }
+  box.kept = [];
 }

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The page's figures against its targets: its files' size (at most 400 kB),
+// navigation to the first table (at most 300 ms, median of 10 loads), an
+// edit's recompute and redraw until the next frame is painted (at most 50 ms at 1,001 rows and 300 ms at
+// 100,001 rows, median of 20 edits), in Debian's headless Chromium over a
+// local server. Usage: node bench/web_page.mjs WEB_DIR
+import { spawn } from 'node:child_process';
+import { readdirSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { createRequire } from 'node:module';
+
+const webDir = process.argv[2];
+const require = createRequire(join(process.cwd(), 'web', 'package.json'));
+const { chromium } = require('playwright-core');
+const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+
+const bytes = readdirSync(webDir).reduce((sum, f) => sum + statSync(join(webDir, f)).size, 0);
+console.log(`page files: ${(bytes / 1000).toFixed(1)} kB (target 400 kB)`);
+
+const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', webDir],
+  { stdio: ['ignore', 'pipe', 'ignore'] });
+const origin = await new Promise((resolve) => server.stdout.on('data', (d) => {
+  const port = /port (\d+)/.exec(String(d));
+  if (port) resolve(`http://127.0.0.1:${port[1]}`);
+}));
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--disable-sync'] });
+try {
+  const page = await browser.newPage({ viewport: { width: 1920, height: 1080 } });
+  const query = '?kind=impedance&size=WR-90&conductor=copper&roughness=1&central=0.5&from=8.2&to=12.4&step=0.6';
+  const loads = [];
+  for (let k = 0; k < 10; ++k) {
+    await page.goto(`${origin}/${query}`, { waitUntil: 'commit' });
+    await page.waitForSelector('body[data-ready=yes]');
+    loads.push(await page.evaluate(() => performance.getEntriesByName('morvane-shown')[0].startTime));
+  }
+  console.log(`navigation to the first table: ${median(loads).toFixed(0)} ms (median of 10; target 300 ms)`);
+  for (const [rows, step, target] of [[1001, '0.0042', 50], [100001, '0.000042', 300]]) {
+    await page.goto(`${origin}/?kind=impedance&size=WR-90&conductor=copper&roughness=1&central=0.5&from=8.2&to=12.4&step=${step}`);
+    await page.waitForSelector('body[data-ready=yes]');
+    const edits = await page.evaluate(async (count) => {
+      const times = [];
+      // The wall's roughness: every loss cell and the figures change.
+      const roughness = document.getElementById('roughness-value');
+      for (let k = 0; k < count; ++k) {
+        roughness.value = String(2 + k);
+        const start = performance.now();
+        roughness.dispatchEvent(new Event('input', { bubbles: true }));
+        await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+        times.push(performance.now() - start);
+      }
+      return times;
+    }, 20);
+    const shown = await page.$$eval('#rows tbody tr', (r) => r.length);
+    console.log(`edit at ${rows} rows: ${median(edits).toFixed(1)} ms (median of 20; target ${target} ms; ${shown} rows drawn)`);
+  }
+} finally {
+  await browser.close();
+  server.kill();
+}
