@@ -41,7 +41,7 @@ bench:
 	cmake --build --preset web -j 2
 	node bench/web_page.mjs build/web
 	@echo "million-row impedance sweep, native: $$(./build/bench/bench/sweep_timing)"
-	@echo "million-row impedance sweep, WebAssembly: $$(node build/bench/bench/sweep_timing.js)"
+	@echo "million-row impedance sweep, WebAssembly: $$(node --no-experimental-fetch build/bench/bench/sweep_timing.js)"
 
 # Each fuzz target runs FUZZ_SECONDS (60 by default): make fuzz FUZZ_SECONDS=600.
 # New inputs gather in build/fuzz/corpus, findings in build/fuzz/findings.

@@ -169,6 +169,14 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
 
 }  // namespace detail
 
+std::int64_t sweep_rows(Range range) {
+    try {
+        return std::int64_t(detail::checked_step_count("sweep", range)) + 1;
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
+}
+
 ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
                                const EachRow<ImpedanceRow>& each) {
     return detail::impedance_rows(guide, conductor, frequencies, nullptr, detail::all_rows, each);

@@ -130,6 +130,8 @@ struct Range {
     float stop = 0;
     float step = 0;
 };
+// The rows of such a sweep (l + 1); 0 for a range the sweeps refuse.
+MORVANE_API std::int64_t sweep_rows(Range range);
 
 // ---- The guide --------------------------------------------------------------
 

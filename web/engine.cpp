@@ -31,6 +31,8 @@ std::vector<std::uint32_t>
 // file: the dialog tests a width synthesis's stop frequency against its width.
 const std::optional<float> delivered_defaults_width = morvane::defaults_file_width(delivered_defaults);
 
+constexpr std::int64_t page_most_rows = 1'000'001;
+
 std::vector<std::pair<std::string, std::string>> named_of(const char* lines) {
     std::vector<std::pair<std::string, std::string>> named;
     std::string_view rest(lines);
@@ -94,7 +96,15 @@ bool requested(const char* kind, const char* lines, morvane::ReportRequest& requ
         problems += "}]}";
         return false;
     }
-    const std::vector<morvane::InputProblem> found = morvane::check_report_inputs(request.inputs);
+    std::vector<morvane::InputProblem> found = morvane::check_report_inputs(request.inputs);
+    // The page holds a report's rows in the browser's memory: it takes fewer than the library.
+    const morvane::ReportInputs& in = request.inputs;
+    const bool levels = in.kind == morvane::ReportKind::synthesis;
+    if (found.empty() && morvane::sweep_rows(levels ? in.levels : in.frequencies) > page_most_rows)
+        found.push_back({levels ? "levels" : "step",
+                         "the page shows at most 1,000,001 rows, and this sweep has " +
+                             std::to_string(morvane::sweep_rows(levels ? in.levels : in.frequencies)) +
+                             " (morvane-report takes up to 100 million)"});
     for (std::size_t k = 0; k < found.size(); ++k) {
         problems += k == 0 ? "{" : ",{";
         json_member(problems, "input", found[k].input);

@@ -142,6 +142,7 @@ const problems = [
   ['?kind=impedance&size=WR-90&central=0.95&from=8.2&to=12.4&step=0.6', 'central', /narrower than the width A/],
   ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0', 'step', /positive/],
   ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.00000001', 'step', /100 million rows/],
+  ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.000001', 'step', /at most 1,000,001 rows, and this sweep has 4200001/],
   ['?kind=synthesis-frequency&given=0.9&from=8.2&to=12.4&step=0.1&at=13&level=400', 'at', /sweep/],
   ['?kind=synthesis&given=0.9&at=5&levels=300:500:20', 'at', /cut ?off|cutoff/],
   ['?kind=impedance&size=WR-91&central=0.5&from=8.2&to=12.4&step=0.6', 'size', /did you mean WR-90/],
