@@ -112,7 +112,13 @@ function load(search) {
   $('levels-step').value = levels.slice(2).join(':');
   $('tm').checked = takes.includes('tm') && source.tm !== undefined;
   if ($('tm').checked && !['', '1', 'true'].includes(source.tm)) extras.push(['tm', source.tm]);
-  for (const [name, v] of params) if (name !== 'kind' && !takes.includes(name)) extras.push([name, v]);
+  // What the form has no field for (stored-name, or an input of another
+  // kind) goes to the engine as it stands: taken, or named as a problem.
+  const held = ['units', 'size', 'width', 'height', 'method', 'given', 'conductor', 'roughness', 'from', 'to',
+    'step', 'central', 'impedance', 'level', 'levels', 'at', 'tm'];
+  for (const [name, v] of params) {
+    if (name !== 'kind' && (!takes.includes(name) || !held.includes(name))) extras.push([name, v]);
+  }
 }
 
 function showFields() {
