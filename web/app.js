@@ -200,6 +200,7 @@ function showHeading(kind, t) {
 }
 
 const rowHeight = 24;
+let shownRows = '';  // the rows' HTML on show
 
 function renderRows() {
   if (!shown) return;
@@ -222,9 +223,9 @@ function renderRows() {
       html.push(`<tr${t.kinds[k] === 2 ? ' class="infinity"' : ''}>${c.map((v) => `<td>${v}</td>`).join('')}</tr>`);
     }
   }
-  const body = box.querySelector('tbody');
   const rowsHtml = html.join('');
-  if (body.innerHTML !== rowsHtml) body.innerHTML = rowsHtml;
+  if (rowsHtml !== shownRows) box.querySelector('tbody').innerHTML = rowsHtml;
+  shownRows = rowsHtml;
   box.querySelector('table').style.transform = `translateY(${first * rowHeight}px)`;
 }
 

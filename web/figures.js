@@ -74,7 +74,9 @@ function decimated(x, series, columns) {
 // values in place of being built again.
 function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightLabel, note = '' }) {
   const key = [title, xLabel, logY, rightLabel, ...series.map((s) => s.label)].join('|');
-  const width = Math.max(280, Math.min(box.clientWidth || 800, 1200) - 8);
+  // Two panels side by side where there is room for both.
+  const room = box.clientWidth || 800;
+  const width = Math.max(280, (room >= 1000 ? Math.floor(room / 2) : Math.min(room, 1200)) - 12);
   const data = decimated(x, series, width);
   const kept = box.kept?.shift();
   if (kept && kept.key === key && kept.width === width) {
