@@ -119,4 +119,31 @@ TEST(ReadNumberField, TheFieldEndsAtThirteenCharactersOrAComma) {
     EXPECT_EQ(text::take_field("short", 20, false), "short");
 }
 
+// The text layer's reading takes fields of any length, not only the
+// dialog's thirteen characters: 200 digits read as their nearest float
+// (expected values: the decimal's nearest IEEE single, by hand).
+TEST(ReadNumberField, FieldsOfTwoHundredDigitsGiveTheNearestFloat) {
+    const std::string pi_digits =
+        "3."
+        "1415926535897932384626433832795028841971693993751058209749445923078164062862089986280348253421170679"
+        "821480865132823066470938446095505822317253594081284811174502841027019385211055596446229489549303819";
+    struct Case {
+        std::string field;
+        float expected;
+    };
+    const Case cases[] = {
+        {pi_digits, 3.14159274f},                           // 0x40490fdb
+        {"1" + std::string(199, '0'), HUGE_VALF},           // 1e199: beyond the floats
+        {"0." + std::string(198, '0') + "1", 0.0f},         // 1e-199: below them
+        {"-" + std::string(190, '0') + "12.5E-1", -1.25f},  // leading zeros, an exponent
+        {std::string(100, ' ') + "2" + std::string(99, '0') + "E-99", 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.size());
+        float value = -7.0f;
+        ASSERT_TRUE(text::interpret_number(c.field, value));
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "text/formatting.h"
 #include "text/read_fixed.h"
@@ -85,8 +86,14 @@ bool interpret_number(std::string_view field, float& value) {
         return interpret_special(field.substr(p), negative, value);
 
     // The decimal number is gathered into a compact form for strtof, which
-    // rounds it to the nearest float, ties to even.
-    char number[64];
+    // rounds it to the nearest float, ties to even. It needs at most the
+    // field's characters, "0." before a leading point, and the exponent:
+    // a dialog field fits the buffer here, a longer one gets room of its own.
+    char small[64];
+    std::string large;
+    const std::size_t room = field.size() + 16;
+    if (room > sizeof small) large.resize(room);
+    char* const number = room > sizeof small ? large.data() : small;
     std::size_t len = 0;
     if (negative) number[len++] = '-';
     const std::size_t mantissa_start = len;
@@ -156,7 +163,7 @@ bool interpret_number(std::string_view field, float& value) {
     if (number[len - 1] == '.') --len;
     number[len++] = 'e';
     if (exponent_negative) exponent = -exponent;
-    const auto written = std::to_chars(number + len, number + sizeof number, exponent);
+    const auto written = std::to_chars(number + len, number + room - 1, exponent);
     len = std::size_t(written.ptr - number);
 
     // Correctly rounded by the C library (glibc natively, musl in
