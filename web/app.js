@@ -247,6 +247,7 @@ function showTable(t) {
 function offerDownloads(kind, params) {
   const answers = engine.answers(kind, params);
   $('download-answers').hidden = !answers.text;
+  document.querySelector('#downloads .hint').hidden = !answers.text;
   $('no-answers').textContent = answers.why ? `No answers for morvane: ${answers.why}.` : '';
 }
 
