@@ -54,6 +54,18 @@ std::vector<Row> gathered(std::size_t count, const Sweep& sweep_rows) {
     return rows;
 }
 
+// An impedance table gathered whole from its row-at-a-time form.
+template <typename Sweep>
+ImpedanceTable whole_table(Range frequencies, const Sweep& sweep_rows) {
+    ImpedanceTable table;
+    table.rows =
+        gathered<ImpedanceRow>(detail::row_count(frequencies), [&](const EachRow<ImpedanceRow>& each) {
+            const ImpedanceTable t = sweep_rows(each);
+            table.cutoff = t.cutoff, table.peak_power_infinity = t.peak_power_infinity;
+        });
+    return table;
+}
+
 }  // namespace
 
 namespace detail {
@@ -183,13 +195,9 @@ ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequenci
 }
 
 ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies) {
-    ImpedanceTable table;
-    table.rows =
-        gathered<ImpedanceRow>(detail::row_count(frequencies), [&](const EachRow<ImpedanceRow>& each) {
-            const ImpedanceTable t = impedance_sweep(guide, conductor, frequencies, each);
-            table.cutoff = t.cutoff, table.peak_power_infinity = t.peak_power_infinity;
-        });
-    return table;
+    return whole_table(frequencies, [&](const EachRow<ImpedanceRow>& each) {
+        return impedance_sweep(guide, conductor, frequencies, each);
+    });
 }
 
 ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies,
@@ -200,13 +208,9 @@ ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor c
 }
 
 ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies) {
-    ImpedanceTable table;
-    table.rows =
-        gathered<ImpedanceRow>(detail::row_count(frequencies), [&](const EachRow<ImpedanceRow>& each) {
-            const ImpedanceTable t = synthesis_frequency_sweep(synthesis, conductor, frequencies, each);
-            table.cutoff = t.cutoff, table.peak_power_infinity = t.peak_power_infinity;
-        });
-    return table;
+    return whole_table(frequencies, [&](const EachRow<ImpedanceRow>& each) {
+        return synthesis_frequency_sweep(synthesis, conductor, frequencies, each);
+    });
 }
 
 void sensitivity_sweep(Guide guide, Range frequencies, const EachRow<SensitivityRow>& each) {
