@@ -171,7 +171,6 @@ public:
     }
     void merge_pairs();
     const std::vector<Bucket>& buckets() const { return buckets_; }
-    std::size_t points() const { return points_; }
 
 private:
     std::vector<Bucket> buckets_;

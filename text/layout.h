@@ -64,7 +64,6 @@ public:
 
     constexpr std::size_t size() const { return size_; }
     constexpr const LayoutItem& operator[](std::size_t i) const { return items_[i]; }
-    constexpr bool has_value_fields() const { return value_fields_ > 0; }
     // Where the walk starts over when values are left at the end of the layout:
     // the last repeated group of the outermost level, or the start.
     constexpr std::size_t reversion_point() const { return reversion_; }
@@ -112,7 +111,6 @@ private:
 
     consteval void add(LayoutItem item) {
         if (size_ == max_items) fail("too many items");
-        if (item.is_value_field()) ++value_fields_;
         items_[size_++] = item;
     }
 
@@ -239,7 +237,6 @@ private:
     std::string_view source_;
     std::array<LayoutItem, max_items> items_{};
     std::size_t size_ = 0;
-    std::size_t value_fields_ = 0;
     std::size_t reversion_ = 0;
     std::array<LineColumn, max_columns> columns_{};
     std::size_t column_count_ = 0;

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "text/text.h"  // ending_signal
+
 namespace text::detail {
 namespace {
 

@@ -20,7 +20,4 @@ EditedLine edit_line(std::string_view prompt, std::string& line);
 // Leaves the terminal as the editor found it.
 void stop_line_editor();
 
-// Set by the handler of SIGINT, SIGTERM and SIGHUP; 0 while none came.
-int ending_signal();
-
 }  // namespace text::detail

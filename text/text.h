@@ -111,6 +111,10 @@ DateAndTime date_and_time();
 // keyboard read writes every unit out and ends the process by that signal.
 void catch_ending_signals();
 [[noreturn]] void end_by_signal();
+namespace detail {
+// Set by the handler; 0 while none came.
+int ending_signal();
+}  // namespace detail
 
 // ---- Error stops ---------------------------------------------------------
 [[noreturn]] void error_stop(int unit, std::string_view message, Where where = Where::current());
