@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Process entry: the console is connected, floating point set so that invalid
-// arithmetic never traps, and the run loop started. "--help" and "--version"
-// alone answer and end; any other arguments are ignored.
+// arithmetic never traps, and the run loop started. "--help" (or "-h") and
+// "--version" alone answer and end; any other arguments are ignored.
 #include <cstdio>
 #include <cstring>
 
@@ -16,9 +16,9 @@ bool answered_option(int argc, char** argv) {
         std::printf("morvane %s\n", MORVANE_VERSION);
         return true;
     }
-    if (std::strcmp(argv[1], "--help") == 0) {
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::printf(
-            "usage: morvane [--help | --version]\n"
+            "usage: morvane [-h | --help | --version]\n"
             "\n"
             "Rectangular-waveguide calculator: impedance, loss and peak power against\n"
             "frequency, dimensional sensitivities, propagating TE(m,n) modes, and the\n"

@@ -12,21 +12,24 @@ class RunLoop : public support::Program {};
 // Analysis option 2 of the delivered guide with every default taken.
 const std::string sensitivity_pass = "1\n2\n\n\n\n\n\n0\n";
 
-// --help and --version alone answer without a defaults file; any other
-// arguments are ignored and the dialog runs as without them.
+// --help (or -h) and --version alone answer without a defaults file; any
+// other arguments are ignored and the dialog runs as without them.
 TEST_F(RunLoop, HelpAndVersionAnswerAndOtherArgumentsAreIgnored) {
     const support::Outcome version = support::run_program(dir, "", "--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "morvane " MORVANE_VERSION "\n");
-    const support::Outcome help = support::run_program(dir, "", "--help");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: morvane [--help | --version]\n", 0), 0u);
-    EXPECT_NE(help.out.find("MorvaneDEMO.DEF"), std::string::npos);
-    EXPECT_NE(help.out.find("morvane(1)"), std::string::npos);
+    for (const char* asked : {"--help", "-h"}) {
+        SCOPED_TRACE(asked);
+        const support::Outcome help = support::run_program(dir, "", asked);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind("usage: morvane [-h | --help | --version]\n", 0), 0u);
+        EXPECT_NE(help.out.find("MorvaneDEMO.DEF"), std::string::npos);
+        EXPECT_NE(help.out.find("morvane(1)"), std::string::npos);
+    }
 
     support::write_file(dir + "/MorvaneDEMO.DEF", support::example_defaults);
     const std::string small_case = "1\n1\n0.9\n0.4\n2\n5\n0.5\n10\n10\n\n0\n3\n";
-    for (const char* arguments : {"--foo", "--help --version", "-h"}) {
+    for (const char* arguments : {"--foo", "--help --version", "-H"}) {
         SCOPED_TRACE(arguments);
         const support::Outcome run = support::run_program(dir, small_case, arguments);
         EXPECT_EQ(run.status, 0);
