@@ -346,6 +346,15 @@ morvane::Synthesis synthesis_from(const py::dict& given) {
 }  // namespace
 
 PYBIND11_MODULE(morvane, m) {
+    // The sweeps and the array forms give numpy arrays: without numpy the
+    // module says so when imported, not at its first call.
+    try {
+        py::module_::import("numpy");
+    } catch (py::error_already_set& e) {
+        if (!e.matches(PyExc_ImportError)) throw;
+        throw py::import_error("morvane needs numpy (Debian: python3-numpy; pip: numpy): " +
+                               std::string(py::str(e.value())));
+    }
     m.doc() = R"doc(Rectangular-waveguide computations of the morvane calculator.
 
 Every value equals, as a float32, what the morvane program's reports print for

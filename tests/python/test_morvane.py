@@ -156,3 +156,12 @@ def test_standard_sizes_by_any_of_their_names():
         assert (size["eia"], size["width"], size["height"]) == ("WR-90", np.float32(0.9), np.float32(0.4))
     sizes = morvane.standard_sizes()
     assert (sizes[0]["eia"], sizes[-1]["eia"], len(sizes)) == ("WR-2300", "WR-3", 34)
+
+
+def test_without_numpy_the_import_names_it():
+    # numpy made unimportable in a fresh interpreter, as where it is not installed.
+    code = "import sys; sys.modules['numpy'] = None; import morvane"
+    run = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True,
+                         env={**os.environ, "PYTHONPATH": os.path.dirname(morvane.__file__)})
+    assert run.returncode != 0
+    assert "ImportError: morvane needs numpy" in run.stderr
