@@ -63,10 +63,6 @@ inline void require_impedance(Impedance type) {
 // The step count l of a range (rows 0 to l), checked: a range of more rows
 // than anyone can hold is refused rather than left to fail on allocation.
 std::int32_t checked_step_count(const char* what, Range range);
-// The rows of a range, unchecked, to reserve room for; 0 for a range the
-// sweep refuses.
-std::size_t row_count(Range range);
-
 // The sweeps over rows first to last of their ranges (a report written a
 // piece at a time), with the checks of the whole sweeps.
 struct Part {

@@ -47,20 +47,20 @@ void sweep_part(std::int32_t l, detail::Part part, std::int32_t& i, Row row) {
 
 // The rows of a whole sweep gathered into a vector.
 template <typename Row, typename Sweep>
-std::vector<Row> gathered(std::size_t count, const Sweep& sweep_rows) {
+std::vector<Row> gathered(std::size_t count, const Sweep& sweep_each) {
     std::vector<Row> rows;
     rows.reserve(count);
-    sweep_rows([&rows](const Row& row) { rows.push_back(row); });
+    sweep_each([&rows](const Row& row) { rows.push_back(row); });
     return rows;
 }
 
 // An impedance table gathered whole from its row-at-a-time form.
 template <typename Sweep>
-ImpedanceTable whole_table(Range frequencies, const Sweep& sweep_rows) {
+ImpedanceTable whole_table(Range frequencies, const Sweep& sweep_each) {
     ImpedanceTable table;
     table.rows =
-        gathered<ImpedanceRow>(detail::row_count(frequencies), [&](const EachRow<ImpedanceRow>& each) {
-            const ImpedanceTable t = sweep_rows(each);
+        gathered<ImpedanceRow>(std::size_t(sweep_rows(frequencies)), [&](const EachRow<ImpedanceRow>& each) {
+            const ImpedanceTable t = sweep_each(each);
             table.cutoff = t.cutoff, table.peak_power_infinity = t.peak_power_infinity;
         });
     return table;
@@ -81,12 +81,6 @@ std::int32_t checked_step_count(const char* what, Range range) {
                                     number(range.step) + " from " + number(range.start) + " to " +
                                     number(range.stop) + ")");
     return l;
-}
-
-std::size_t row_count(Range range) {
-    // Only a hint for reserving: the sweep itself checks the range.
-    const std::int32_t l = sweep_count(range.start, range.stop, range.step);
-    return l >= 0 && l < most_rows ? std::size_t(l) + 1 : 0;
 }
 
 ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design,
@@ -218,9 +212,9 @@ void sensitivity_sweep(Guide guide, Range frequencies, const EachRow<Sensitivity
 }
 
 std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies) {
-    return gathered<SensitivityRow>(detail::row_count(frequencies), [&](const EachRow<SensitivityRow>& each) {
-        sensitivity_sweep(guide, frequencies, each);
-    });
+    return gathered<SensitivityRow>(
+        std::size_t(sweep_rows(frequencies)),
+        [&](const EachRow<SensitivityRow>& each) { sensitivity_sweep(guide, frequencies, each); });
 }
 
 void mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each) {
@@ -230,7 +224,7 @@ void mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each) {
 
 std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies) {
     // As many rows as frequencies at the least; more above the TE20 cutoff.
-    return gathered<ModeRow>(detail::row_count(frequencies),
+    return gathered<ModeRow>(std::size_t(sweep_rows(frequencies)),
                              [&](const EachRow<ModeRow>& each) { mode_sweep(guide, frequencies, each); });
 }
 
@@ -242,7 +236,7 @@ void synthesis_sweep(Synthesized dimension, float given, Impedance type, Range l
 std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
                                           float frequency, Conductor conductor) {
     if (levels.stop < levels.start) levels.stop = levels.start;
-    return gathered<SynthesisRow>(detail::row_count(levels), [&](const EachRow<SynthesisRow>& each) {
+    return gathered<SynthesisRow>(std::size_t(sweep_rows(levels)), [&](const EachRow<SynthesisRow>& each) {
         synthesis_sweep(dimension, given, type, levels, frequency, conductor, each);
     });
 }

@@ -256,26 +256,21 @@ function update() {
   showFields();
   const kind = $('kind').value;
   const params = named(kind);
+  let t = null;
   let problems = [];
   try {
-    problems = engine.check(kind, params);
+    t = engine.table(kind, params);  // checks the inputs first: their problems, or the table
   } catch (e) {
-    problems = [{ input: 'other', message: e.message }];
+    problems = e instanceof InputError ? e.problems : [{ input: 'other', message: e.message }];
   }
   showProblems(problems);
   $('results').hidden = problems.length > 0;
   if (problems.length > 0) return;
-  try {
-    const t = engine.table(kind, params);
-    showHeading(kind, t);
-    showTable(t);
-    drawFigures($('figures'), kind, t, { type: $('impedance').value, tm: $('tm').checked });
-    offerDownloads(kind, params);
-    performance.mark('morvane-shown');  // for the page's timing (bench/web_page.mjs)
-  } catch (e) {
-    showProblems(e instanceof InputError ? e.problems : [{ input: 'other', message: e.message }]);
-    $('results').hidden = true;
-  }
+  showHeading(kind, t);
+  showTable(t);
+  drawFigures($('figures'), kind, t, { type: $('impedance').value, tm: $('tm').checked });
+  offerDownloads(kind, params);
+  performance.mark('morvane-shown');  // for the page's timing (bench/web_page.mjs)
 }
 
 function commit() {

@@ -181,12 +181,6 @@ const char* engine_inputs(const char* kind) {
     return answer.c_str();
 }
 
-// The problems of the inputs, as JSON; "0" and no problems when the report
-// can be computed.
-const char* engine_check(const char* kind, const char* lines) {
-    return answered(kind, lines, [](const morvane::ReportRequest&) { answer += "{\"problems\":[]}"; });
-}
-
 // The report's table: after the status, the heading as JSON. The rows stay
 // here: each row's kind, each column's values read back, and each row's
 // cells as printed, joined by commas (engine_cells, engine_row_starts), so

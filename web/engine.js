@@ -65,16 +65,6 @@ export async function loadEngine(options = {}) {
     inputs(kind) {
       return JSON.parse(withStrings([kind], (k) => answered(m._engine_inputs(k))));
     },
-    // [] when the report can be computed, else its problems.
-    check(kind, named) {
-      try {
-        ask(m._engine_check, kind, named);
-        return [];
-      } catch (e) {
-        if (e instanceof InputError) return e.problems;
-        throw e;
-      }
-    },
     // The heading's printed values, each row's kind (0 data, 1 cutoff,
     // 2 infinity), each column's values read back, and cells(k), row k's
     // cells as printed (decoded when asked for).
