@@ -25,17 +25,16 @@ class Destination {
 public:
     static constexpr std::size_t most_at_once = plot::OutputFile::most_at_once;
     explicit Destination(const std::string& path);  // empty: standard output
-    explicit Destination(int fd);                   // an open descriptor, written as it is
     ~Destination();
     Destination(const Destination&) = delete;
     Destination& operator=(const Destination&) = delete;
     bool open(std::string& why);
-    char* room();  // for at most most_at_once bytes
-    void wrote(std::size_t bytes);
     void write(std::string_view bytes);
     bool finish(std::string& why);  // everything written, the file under its name
 
 private:
+    char* room();  // for at most most_at_once bytes
+    void wrote(std::size_t bytes);
     void flush();
     std::unique_ptr<plot::OutputFile> file_;
     std::string buffer_;

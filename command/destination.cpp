@@ -16,8 +16,6 @@ Destination::Destination(const std::string& path) {
     if (!path.empty()) file_ = std::make_unique<plot::OutputFile>(path);
 }
 
-Destination::Destination(int fd) : fd_(fd) {}
-
 Destination::~Destination() = default;  // an unfinished file is abandoned with its temporary name
 
 bool Destination::open(std::string& why) {
