@@ -83,8 +83,9 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
                           in.kind == ReportKind::modes;
     if (analysis) {
-        const bool guide = positive(p, "width", "the width A (inches)", in.guide.width) &
-                           positive(p, "height", "the height B (inches)", in.guide.height);
+        // Both are checked, so that each problem is named.
+        const bool width = positive(p, "width", "the width A (inches)", in.guide.width);
+        const bool guide = positive(p, "height", "the height B (inches)", in.guide.height) && width;
         if (in.kind == ReportKind::impedance) check_conductor(p, in.conductor);
         const bool sweep = check_sweep(p, in.frequencies);
         if (in.kind == ReportKind::impedance &&
@@ -105,9 +106,9 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     const bool at = positive(p, "at", "the design frequency (GHz)", in.at);
     if (in.kind == ReportKind::synthesis) {
         const Range z = in.levels;
-        const bool levels = positive(p, "levels", "the first impedance level (ohms)", z.start) &
-                            positive(p, "levels", "the last impedance level (ohms)", z.stop) &
-                            positive(p, "levels", "the impedance level step (ohms)", z.step);
+        const bool first = positive(p, "levels", "the first impedance level (ohms)", z.start);
+        const bool last = positive(p, "levels", "the last impedance level (ohms)", z.stop);
+        const bool levels = positive(p, "levels", "the impedance level step (ohms)", z.step) && first && last;
         if (levels) {
             Range counted = z;
             if (counted.stop < counted.start) counted.stop = counted.start;  // as the program takes it
