@@ -22,8 +22,11 @@ serve: web
 	@echo "morvane in the browser: http://127.0.0.1:8080/ (Ctrl-C stops)"
 	python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web
 
+# The fuzz targets are built too: the tests run each briefly.
 test:
 	@./scripts/dependencies.sh test
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j 2
 	cmake --preset test >/dev/null
 	cmake --build --preset test -j 2
 	ctest --preset test
@@ -48,7 +51,7 @@ bench:
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = number_field real_field defaults_file dialog report_reader fixed_field
 fuzz:
-	@command -v clang++-16 >/dev/null || { echo "make fuzz needs clang++-16 and libclang-rt-16-dev (Debian: apt-get install clang-16 libclang-rt-16-dev)"; exit 1; }
+	@./scripts/dependencies.sh fuzz
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j 2
 	@for t in $(FUZZ_TARGETS); do \
@@ -80,10 +83,12 @@ format-check:
 
 # Static checks for real faults (bugprone-*, performance-*), as .clang-tidy says.
 tidy:
-	@command -v clang-tidy-16 >/dev/null || { echo "make tidy needs clang-tidy-16 (Debian: apt-get install clang-tidy-16)"; exit 1; }
+	@./scripts/dependencies.sh tidy
 	cmake --preset release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-	git ls-files 'text/*.cpp' 'entry/*.cpp' 'wgcalc/*.cpp' 'driver/*.cpp' 'plot/*.cpp' \
-	  | xargs -P 2 -n 4 clang-tidy-16 -p build/release --quiet --warnings-as-errors='*'
+	git ls-files 'text/*.cpp' 'entry/*.cpp' 'wgcalc/*.cpp' 'driver/*.cpp' 'report/*.cpp' 'plot/*.cpp' \
+	  'morvane/*.cpp' 'python/*.cpp' 'command/*.cpp' \
+	  | xargs -P 2 -n 4 clang-tidy-16 -p build/release --quiet --warnings-as-errors='*' \
+	    --extra-arg=-Wno-ignored-optimization-argument
 
 clean:
 	rm -rf build

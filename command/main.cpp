@@ -79,7 +79,7 @@ std::optional<float> defaults_width() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int report_command(int argc, char** argv) {
     CLI::App app{"One of morvane's six reports from named inputs, in one command.", "morvane-report"};
     app.footer(examples);
     app.set_version_flag("-V,--version", std::string("morvane-report ") + MORVANE_VERSION);
@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::pair<std::string, std::string>> named;  // without the dashes
+    named.reserve(given.size() + 1);
     for (const auto& [name, value] : given) named.emplace_back(name.substr(2), value);
     if (tm) named.emplace_back("tm", "");
     morvane::ReportRequest request;
@@ -186,4 +187,12 @@ int main(int argc, char** argv) {
     if (!out.finish(why))
         return status_with(output.empty() ? "standard output" : output.c_str(), ": " + why, 1);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return report_command(argc, argv);
+    } catch (const std::exception& e) {  // memory running out, say
+        return status_with("", e.what(), 1);
+    }
 }

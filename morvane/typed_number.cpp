@@ -2,6 +2,7 @@
 // A value as typed to the dialog: the shortest decimal that the dialog's
 // number reading gives back exactly, within the 13 characters a field holds.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +10,15 @@
 #include "text/formatting.h"
 
 namespace morvane {
+namespace {
+
+std::uint32_t bits(float value) {  // -0 and 0 differ
+    std::uint32_t b = 0;
+    std::memcpy(&b, &value, sizeof b);
+    return b;
+}
+
+}  // namespace
 
 std::string typed_number(float value) {
     if (!std::isfinite(value)) return "";
@@ -22,7 +32,7 @@ std::string typed_number(float value) {
         float read_back = 0;
         const std::string_view typed(text, std::size_t(size));
         if (text::interpret_number(text::take_field(typed, 13, true), read_back) &&
-            std::memcmp(&read_back, &value, sizeof value) == 0)
+            bits(read_back) == bits(value))
             shortest = typed;
     }
     return shortest;

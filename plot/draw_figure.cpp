@@ -314,10 +314,10 @@ private:
                 " % of the power");
         if (d_.table == TableKind::synthesis) add("Each row is a guide synthesized for its impedance");
         // Two parts to a line, so that the caption stays on the page.
-        for (std::size_t k = 0; k < parts.size(); k += 2) {
+        for (std::size_t k = 0, row = 0; k < parts.size(); k += 2, ++row) {
             std::string line = parts[k] + ".";
             if (k + 1 < parts.size()) line += "    " + parts[k + 1] + ".";
-            pls.mtex("b", 5.0 + 1.6 * double(k / 2), 0.0, 0.0, line.c_str());
+            pls.mtex("b", 5.0 + 1.6 * double(row), 0.0, 0.0, line.c_str());
         }
     }
 

@@ -73,11 +73,12 @@ Numbers numbers(const py::handle& given, const char* name) {
 template <typename T>
 void prepare(T* data, py::ssize_t bytes) {
 #ifdef MADV_POPULATE_WRITE
-    if (bytes >= (py::ssize_t(1) << 16)) {
-        const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-        const std::uintptr_t first = (std::uintptr_t(data) + page - 1) & ~(page - 1);
-        const std::uintptr_t end = (std::uintptr_t(data) + std::uintptr_t(bytes)) & ~(page - 1);
-        if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    if (bytes >= (py::ssize_t(1) << 16)) {  // whole pages only: the first and last may hold other data
+        const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+        char* const begin = reinterpret_cast<char*>(data);
+        const std::size_t skip = (page - reinterpret_cast<std::uintptr_t>(begin) % page) % page;
+        const std::size_t whole = std::size_t(bytes) > skip ? (std::size_t(bytes) - skip) / page * page : 0;
+        if (whole > 0) madvise(begin + skip, whole, MADV_POPULATE_WRITE);
     }
 #endif
 }

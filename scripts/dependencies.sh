@@ -5,17 +5,20 @@
 # The page's own packages (uPlot, playwright-core) come from npm, exactly as
 # web/package-lock.json pins them (npm ci, no install scripts: nothing
 # downloads a browser or a toolchain; the tests drive Debian's Chromium).
-# Usage: dependencies.sh build|test|bench|package|web
+# Usage: dependencies.sh build|test|bench|package|web|fuzz|tidy
 set -euo pipefail
 
 build=(g++ cmake make pkg-config libcli11-dev libedit-dev libplplot-dev plplot-driver-cairo pybind11-dev python3-dev python3-numpy)
+fuzz=(clang-16 libclang-rt-16-dev)  # libFuzzer and the sanitizers' runtimes
 case "${1:-build}" in
   build)   wanted=("${build[@]}") ;;
-  test)    wanted=("${build[@]}" libgtest-dev libmpfr-dev emscripten nodejs chromium clang-format libxml2-utils man-db python3-pytest dpkg-dev file) ;;
+  test)    wanted=("${build[@]}" libgtest-dev libmpfr-dev emscripten nodejs chromium clang-format libxml2-utils man-db python3-pytest dpkg-dev file "${fuzz[@]}") ;;
   bench)   wanted=("${build[@]}" libbenchmark-dev libmpfr-dev emscripten nodejs chromium) ;;
   package) wanted=("${build[@]}" dpkg-dev file lintian) ;;
   web)     wanted=("${build[@]}" emscripten nodejs) ;;
-  *) echo "usage: $0 build|test|bench|package|web" >&2; exit 2 ;;
+  fuzz)    wanted=("${build[@]}" "${fuzz[@]}") ;;
+  tidy)    wanted=("${build[@]}" clang-tidy-16) ;;
+  *) echo "usage: $0 build|test|bench|package|web|fuzz|tidy" >&2; exit 2 ;;
 esac
 
 missing=()

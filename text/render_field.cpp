@@ -99,11 +99,12 @@ namespace {
 
 using FieldCode = void (*)(char*, float);
 constexpr int max_w = 10, max_d = 9;
+constexpr std::size_t field_codes = std::size_t(max_w + 1) * std::size_t(max_d + 1);
 
 template <std::size_t... K>
-constexpr std::array<FieldCode, (max_w + 1) * (max_d + 1)> field_code_table(std::index_sequence<K...>) {
-    std::array<FieldCode, (max_w + 1) * (max_d + 1)> table{};
-    ((table[std::size_t(fixed_real_formats[K].w * (max_d + 1) + fixed_real_formats[K].d)] =
+constexpr std::array<FieldCode, field_codes> field_code_table(std::index_sequence<K...>) {
+    std::array<FieldCode, field_codes> table{};
+    ((table[std::size_t(fixed_real_formats[K].w) * (max_d + 1) + std::size_t(fixed_real_formats[K].d)] =
           &render_fixed_real<fixed_real_formats[K].w, fixed_real_formats[K].d>),
      ...);
     return table;
@@ -114,7 +115,8 @@ constexpr auto field_code = field_code_table(std::make_index_sequence<std::size(
 
 void render_real(char* out, float value, int w, int d) {
     if (w >= 0 && w <= max_w && d >= 0 && d <= max_d)
-        if (const FieldCode code = field_code[std::size_t(w * (max_d + 1) + d)]) return code(out, value);
+        if (const FieldCode code = field_code[std::size_t(w) * (max_d + 1) + std::size_t(d)])
+            return code(out, value);
     render_real_by_digits(out, value, w, d);
 }
 

@@ -29,7 +29,7 @@ constexpr std::uint64_t ten_to(int n) { return n == 0 ? 1 : 10 * ten_to(n - 1); 
 
 inline char* two_digits_before(char* at, std::uint32_t n) {  // n < 100
     at -= 2;
-    std::memcpy(at, digit_pairs + 2 * n, 2);
+    std::memcpy(at, digit_pairs + 2 * std::size_t(n), 2);
     return at;
 }
 

@@ -56,7 +56,7 @@ float arctangent(float x) {
     const double a = std::fabs(double(x));
     double angle = 0;
     if (a <= 1.0) {
-        const int k = int(a * 8.0 + 0.5);  // 0 to 8
+        const int k = int(std::lround(a * 8.0));  // 0 to 8
         const double node = double(k) * 0.125;
         // No division where most arguments of the loss fall (below 1/16).
         const double u = k == 0 ? a : (a - node) / (1.0 + a * node);
