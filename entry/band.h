@@ -4,13 +4,11 @@
 // tests of its answers: one definition for the dialog and for the library's
 // checks of a report's named inputs.
 
-// Speed of light in inches times GHz, for the cutoff checks of the dialog;
-// the same single-precision value as the computations use.
-inline constexpr float c = 11.802855f;
+#include "text/physical_constants.h"
 
 // The cutoffs of a width A, each one expression stored once in single precision.
-inline float te10_cutoff(float a) { return float(double(c) / (double(a) + double(a))); }
-inline float te20_cutoff(float a) { return float(double(c) / double(a)); }
+inline float te10_cutoff(float a) { return float(double(wgconst::c) / (double(a) + double(a))); }
+inline float te20_cutoff(float a) { return float(double(wgconst::c) / double(a)); }
 
 // A sweep's start or stop frequency lies strictly between the two cutoffs.
 inline bool inside_te10_band(float f, float fc10, float fc20) { return f > fc10 && f < fc20; }

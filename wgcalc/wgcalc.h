@@ -16,14 +16,11 @@
 //
 // Their arctangent and sine are their own, correctly rounded
 // (elementary_functions.h); the rest is IEEE arithmetic and square roots.
+// Their physical constants, with sources: text/physical_constants.h.
 
 #include <cstdint>
 
-namespace wgconst {
-inline constexpr float c = 11.802855f;    // speed of light, inches times GHz
-inline constexpr float eta = 376.73047f;  // wave impedance of free space, ohms
-inline constexpr float pi = 3.1415927f;
-}  // namespace wgconst
+#include "text/physical_constants.h"
 
 void wgzo(const float& a, const float& b, float& fc10, float& lc10, float& zpioo, float& zpvoo, float& zvioo);
 void wgab(float& a, float& b, const float& f, float& fc10, const std::int32_t& iab, const std::int32_t& iz,

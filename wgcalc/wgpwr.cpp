@@ -7,7 +7,6 @@
 void wgpwr(const float& a, const float& b, float& pcpc, float& ptot, const float& s,
            const std::int32_t& ifunc, const std::int32_t& iop) {
     using namespace wgconst;
-    const float ebd = 36830.0f;  // breakdown field strength, volts per inch
     pcpc = 0;
     ptot = float((((double(ebd) * double(ebd)) * double(a)) * double(b)) / (double(eta) * 4.0));
     if (ifunc != 2 && iop <= 1) {

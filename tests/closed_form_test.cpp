@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// The library's results against the textbook formulas of the TE10 mode,
+// evaluated here in double in SI units with the SI's own constants (not the
+// program's), so that a wrong constant or a wrong step shows however exactly
+// the program follows its own steps. Each tolerance states what it allows:
+// the program's constants are rounded figures (c 2e-7 high, eta 4e-7 high,
+// mu0 4.4e-5 high, dB per neper 1.3e-5 high) and its results floats.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "morvane/waveguide.h"
+
+namespace {
+
+constexpr double c0 = 299'792'458.0;                // m/s, exact
+constexpr double mu0 = 4e-7 * std::numbers::pi;     // H/m, within 1e-9 of CODATA 2018
+constexpr double eta0 = mu0 * c0;                   // ohms, 376.730313
+constexpr double metre_per_inch = 0.0254;           // exact
+constexpr double breakdown = 14.5e5;                // V/m: 14.5 kV/cm
+constexpr double db_per_neper = 8.685889638065037;  // 20 log10(e)
+constexpr double metre_per_foot = 0.3048;
+
+struct Dimensions {
+    double a, b;  // metres
+};
+Dimensions metres(morvane::Guide g) { return {g.width * metre_per_inch, g.height * metre_per_inch}; }
+
+double te10_cutoff_ghz(morvane::Guide g) { return c0 / (2 * metres(g).a) / 1e9; }
+
+// The fraction of the power that still propagates: sqrt(1 - (fc/f)^2).
+double beta_factor(morvane::Guide g, double ghz) {
+    return std::sqrt(1 - std::pow(te10_cutoff_ghz(g) / ghz, 2));
+}
+
+// Peak power of TE10 at the breakdown field: E^2 A B / (4 eta) sqrt(1 - (fc/f)^2).
+double peak_power_kw(morvane::Guide g, double ghz) {
+    const Dimensions d = metres(g);
+    return breakdown * breakdown * d.a * d.b / (4 * eta0) * beta_factor(g, ghz) / 1e3;
+}
+
+// Conductor attenuation of TE10 with smooth walls of resistivity rho (ohm m):
+// Rs / (eta b sqrt(1 - (fc/f)^2)) (1 + 2b/a (fc/f)^2) nepers per metre.
+double smooth_wall_loss_db_per_foot(morvane::Guide g, double ghz, double rho) {
+    const Dimensions d = metres(g);
+    const double omega = 2 * std::numbers::pi * ghz * 1e9;
+    const double rs = std::sqrt(omega * mu0 * rho / 2);
+    const double ratio = te10_cutoff_ghz(g) / ghz;
+    const double nepers_per_metre =
+        rs / (eta0 * d.b * beta_factor(g, ghz)) * (1 + 2 * d.b / d.a * ratio * ratio);
+    return nepers_per_metre * db_per_neper * metre_per_foot;
+}
+
+struct Check {
+    std::string what;
+    double got, expected, relative_tolerance;
+};
+
+void expect_close(const Check& k) {
+    EXPECT_NEAR(k.got / k.expected, 1.0, k.relative_tolerance)
+        << k.what << ": got " << k.got << ", the formula gives " << k.expected;
+}
+
+const morvane::Guide wr90{0.9f, 0.4f}, wr284{2.84f, 1.34f}, wr10{0.1f, 0.05f};
+
+TEST(ClosedForm, CutoffsAndImpedancesAtInfiniteFrequency) {
+    for (const morvane::Guide g : {wr90, wr284, wr10}) {
+        const morvane::Cutoff k = morvane::cutoff(g);
+        const double b_over_a = double(g.height) / double(g.width);
+        const Check checks[] = {
+            // c is 2e-7 high; one float rounding.
+            {"fc10 = c / 2A", k.fc10, te10_cutoff_ghz(g), 5e-7},
+            {"fc20 = c / A", k.fc20, 2 * te10_cutoff_ghz(g), 5e-7},
+            {"lc10 = 2A", k.lc10, 2.0 * g.width, 1e-7},
+            // eta is 4e-7 high; a few float roundings.
+            {"Z(P,V) at infinite f = 2 eta B / A", k.zpv_infinity, 2 * eta0 * b_over_a, 1e-6},
+            {"Z(V,I) at infinite f = pi eta B / 2A", k.zvi_infinity, std::numbers::pi * eta0 * b_over_a / 2,
+             1e-6},
+            {"Z(P,I) at infinite f = pi^2 eta B / 8A", k.zpi_infinity,
+             std::numbers::pi * std::numbers::pi * eta0 * b_over_a / 8, 1e-6},
+        };
+        for (const Check& check : checks) expect_close(check);
+    }
+}
+
+TEST(ClosedForm, ImpedancesAndPeakPowerAtAFrequency) {
+    struct Case {
+        morvane::Guide guide;
+        double ghz;
+    };
+    for (const Case& c :
+         {Case{wr90, 10.0}, Case{wr90, 8.2}, Case{wr90, 12.4}, Case{wr284, 3.0}, Case{wr10, 94.0}}) {
+        const morvane::AtFrequency r = morvane::at_frequency(c.guide, float(c.ghz));
+        const morvane::Cutoff k = morvane::cutoff(c.guide);
+        const double growth = 1 / beta_factor(c.guide, c.ghz);  // each impedance grows as the wave's
+        const Check checks[] = {
+            {"wavelength = c / f", r.wavelength, c0 / (c.ghz * 1e9) / metre_per_inch, 5e-7},
+            {"guide wavelength = wavelength / sqrt(1 - (fc/f)^2)", r.guide_wavelength,
+             c0 / (c.ghz * 1e9) / metre_per_inch * growth, 2e-6},
+            {"Z(P,V) = 2 eta B / A / sqrt(1 - (fc/f)^2)", r.zpv,
+             2 * eta0 * double(c.guide.height) / double(c.guide.width) * growth, 3e-6},
+            {"Z(P,I) = Z(P,V) pi^2 / 16", r.zpi,
+             double(k.zpv_infinity) * growth * std::pow(std::numbers::pi, 2) / 16, 3e-6},
+            // E is 14.5 kV/cm exactly in both; eta 4e-7 high.
+            {"peak power = E^2 A B / (4 eta) sqrt(1 - (fc/f)^2)", r.peak_power, peak_power_kw(c.guide, c.ghz),
+             3e-6},
+        };
+        for (const Check& check : checks) expect_close(check);
+    }
+    expect_close({"peak power at infinite f = E^2 A B / (4 eta)", morvane::peak_power_at_infinity(wr90),
+                  breakdown * breakdown * metres(wr90).a * metres(wr90).b / (4 * eta0) / 1e3, 1e-6});
+}
+
+TEST(ClosedForm, CopperWallLossAtTenGigahertz) {
+    // Smooth copper (1.7 micro-ohm cm) in WR-90 at 10 GHz: the textbook's
+    // figure is about 0.11 dB/m (0.033 dB/ft). mu0 is 4.4e-5 high (2.2e-5
+    // in Rs) and the dB per neper 1.3e-5 high.
+    const double rho = 1.7e-8;  // ohm m
+    for (const double ghz : {8.2, 10.0, 12.4}) {
+        const float got = morvane::conductor_loss(wr90, float(ghz), {1.7f, 0.0f});
+        expect_close({"copper WR-90 loss at " + std::to_string(ghz) + " GHz", got,
+                      smooth_wall_loss_db_per_foot(wr90, ghz, rho), 1e-4});
+    }
+    const double at_ten = smooth_wall_loss_db_per_foot(wr90, 10.0, rho);
+    EXPECT_NEAR(at_ten / metre_per_foot, 0.110, 0.005)
+        << "the textbook's figure for copper WR-90 at 10 GHz, dB/m";
+    // Walls far rougher than the skin depth double the loss.
+    expect_close({"very rough walls", morvane::conductor_loss(wr90, 10.0f, {1.7f, 1e6f}), 2 * at_ten, 1e-4});
+}
+
+TEST(ClosedForm, PowerInACentredStrip) {
+    // The share of sin^2(pi x / A) between (A - S)/2 and (A + S)/2: S/A + sin(pi S/A)/pi.
+    for (const double share : {0.1, 0.5, 0.9}) {
+        const float s = float(share * double(wr90.width));
+        const double exact = double(s) / double(wr90.width) +
+                             std::sin(std::numbers::pi * double(s) / double(wr90.width)) / std::numbers::pi;
+        expect_close({"central strip of " + std::to_string(share) + " A",
+                      morvane::central_power_percent(wr90, s), 100 * exact, 2e-6});
+    }
+}
+
+}  // namespace
