@@ -266,6 +266,36 @@ TEST_F(Terminal, AnswersAreEditedMistakesAreAskedAgainAndCtrlDLeaves) {
               std::string::npos);
 }
 
+TEST_F(Terminal, UpRecallsTheAnswersToTheSamePromptFirst) {
+    // A second pass answered with the Up key alone recalls the first pass's
+    // values, although other questions were answered in between.
+    std::vector<Step> steps = to_the_width;
+    steps.push_back({"-Waveguide Width       (A), Inches = ", "0.9\n"});
+    steps.push_back({"-Waveguide Height      (B), Inches = ", "0.4\n"});
+    steps.insert(steps.end(), after_the_height.begin(), after_the_height.end());
+    steps.push_back({"Is Output Data STORAGE desired? (1=YES) = ", "0\n"});
+    steps.push_back({"OPERATION selected = ", "2\n"});  // recycle and continue
+    steps.insert(steps.end(), to_the_width.begin(), to_the_width.end());
+    const std::string up = std::string(up_arrow) + "\n";
+    for (const char* prompt : {"-Waveguide Width       (A), Inches = ",
+                               "-Waveguide Height      (B), Inches = ", "Conductor Resistivity selected = ",
+                               "RMS Surface Roughness selected = ", "-Width of Central Region (S), Inches = ",
+                               "-Analysis Start Frequency, GHz = ", "-Analysis Stop  Frequency, GHz = "})
+        steps.push_back({prompt, up});
+    steps.push_back({"-Analysis Step  Frequency, GHz = ", "\n"});
+    steps.push_back({"Is Output Data STORAGE desired? (1=YES) = ", "0\n"});
+    steps.push_back({"OPERATION selected = ", "3\n"});
+    for (const Step& step : steps) {
+        ASSERT_TRUE(shows(step.shown)) << "not shown: \"" << step.shown << "\"; screen:\n" << screen;
+        type(step.keys);
+    }
+    EXPECT_EQ(status(), 0);
+    for (const char* heading : {"A =  0.9000\"      Impedance Analysis        RES =  1.7000",
+                                "B =  0.4000\"     ====================        SR =  1.000 u\""})
+        EXPECT_EQ(support::count_of(screen, heading), 2u) << heading << "\n" << screen;
+    EXPECT_EQ(support::count_of(screen, "         10.0000  1.1803   1.5633  273.59"), 2u) << screen;
+}
+
 TEST_F(Terminal, CtrlDAtAValuePromptIsTheErrorStop) {
     for (const Step& step : to_the_width) {
         ASSERT_TRUE(shows(step.shown));

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Line editing at a terminal with libedit: arrows, Home and End, Ctrl-A and
-// Ctrl-E, word deletion, Ctrl-L, and the answers of this run as history. The
-// prompt is the screen's open line, so the editor redraws it as it stands.
+// Ctrl-E, word deletion, Ctrl-L, and the answers of this run as history, the
+// answers to the same prompt first. The prompt is the screen's open line, so
+// the editor redraws it as it stands.
 #include "text/line_editor.h"
 
 #include <histedit.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "text/text.h"  // ending_signal
 
@@ -23,9 +27,27 @@ struct Editor {
     std::FILE* in = nullptr;  // the editor's own streams, on copies of the descriptors
     std::FILE* out = nullptr;
     std::string prompt;
+    std::vector<std::pair<std::string, std::string>> answers;  // prompt and answer, oldest first
 };
 
 Editor editor;
+constexpr std::size_t answers_kept = 200;
+
+// The history for `prompt`: every other answer, then the answers to this
+// prompt, so that Up recalls these first (the last pass's width, not the
+// answer just given to another question). Each answer once, where it comes last.
+void recall_for(const std::string& prompt) {
+    history(editor.history, &editor.event, H_CLEAR);
+    std::vector<const std::string*> order;
+    for (const bool same : {false, true})
+        for (const auto& [asked, answer] : editor.answers)
+            if ((asked == prompt) == same) order.push_back(&answer);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto later = std::find_if(order.begin() + std::ptrdiff_t(k) + 1, order.end(),
+                                        [&](const std::string* a) { return *a == *order[k]; });
+        if (later == order.end()) history(editor.history, &editor.event, H_ENTER, order[k]->c_str());
+    }
+}
 
 char* current_prompt(EditLine*) { return editor.prompt.data(); }
 
@@ -59,8 +81,7 @@ bool start_line_editor(int input_fd, int output_fd) {
         return false;
     }
     editor.history = history_init();
-    history(editor.history, &editor.event, H_SETSIZE, 200);
-    history(editor.history, &editor.event, H_SETUNIQUE, 1);
+    history(editor.history, &editor.event, H_SETSIZE, int(answers_kept));
     el_set(editor.line, EL_EDITOR, "emacs");
     el_set(editor.line, EL_PROMPT, current_prompt);
     el_set(editor.line, EL_HIST, history, editor.history);
@@ -79,6 +100,7 @@ bool start_line_editor(int input_fd, int output_fd) {
 
 EditedLine edit_line(std::string_view prompt, std::string& line) {
     editor.prompt.assign(prompt);
+    recall_for(editor.prompt);
     int count = 0;
     const char* typed = el_gets(editor.line, &count);
     if (typed == nullptr || count <= 0) {
@@ -87,8 +109,10 @@ EditedLine edit_line(std::string_view prompt, std::string& line) {
     }
     line.assign(typed, std::size_t(count));
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    if (line.find_first_not_of(' ') != std::string::npos)
-        history(editor.history, &editor.event, H_ENTER, line.c_str());
+    if (line.find_first_not_of(' ') != std::string::npos) {
+        if (editor.answers.size() == answers_kept) editor.answers.erase(editor.answers.begin());
+        editor.answers.emplace_back(editor.prompt, line);
+    }
     return EditedLine::line;
 }
 

@@ -14,7 +14,8 @@ bool start_line_editor(int input_fd, int output_fd);
 
 enum class EditedLine { line, end_of_input, interrupted };
 // Shows `prompt` (the screen's open line) and reads one edited line, without
-// its line end. A non-blank line joins the history of this run.
+// its line end. A non-blank line joins the history of this run; Up recalls
+// the earlier answers to the same prompt first, then the others.
 EditedLine edit_line(std::string_view prompt, std::string& line);
 
 // Leaves the terminal as the editor found it.
