@@ -2,8 +2,12 @@
 // Process entry: the console is connected, floating point set so that invalid
 // arithmetic never traps, and the run loop started. "--help" (or "-h") and
 // "--version" alone answer and end; any other arguments are ignored.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "driver/driver.h"
 #include "text/text.h"
@@ -37,12 +41,28 @@ bool answered_option(int argc, char** argv) {
     return false;
 }
 
+// An installed program started where there is no defaults file: after the
+// error stop, where the sample defaults file was installed (found from the
+// program's own place, so that any prefix works).
+void hint_at_installed_sample() {
+    if (::access("MorvaneDEMO.DEF", F_OK) == 0) return;
+    std::error_code failed;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) return;
+    const std::filesystem::path sample =
+        (self.parent_path() / MORVANE_SAMPLE_FROM_PROGRAM).lexically_normal();
+    if (!std::filesystem::is_regular_file(sample, failed)) return;
+    text::set_error_stop_hint(text::defaults_unit, "morvane: a sample defaults file is installed as " +
+                                                       sample.string() + "; copy it here to begin");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (answered_option(argc, argv)) return std::fflush(stdout) == 0 ? 0 : 2;
     text::mask_floating_point_exceptions();
     text::connect_console(0, 1);
+    hint_at_installed_sample();
     morvane();
     text::close_all();
     return 0;

@@ -15,6 +15,10 @@ for f in bin/morvane bin/morvane-plot bin/morvane-report share/morvane/MorvaneDE
   test -f "$root/usr/$f" || { echo "not installed: $f"; exit 1; }
 done
 cmp "$root/usr/share/morvane/MorvaneDEMO.DEF" "$source_dir/MorvaneDEMO.DEF"
+# What belongs to the Debian packages alone stays out of a plain install.
+for debian_only in share/doc share/lintian; do
+  test ! -e "$root/usr/$debian_only" || { echo "installed, but only the packages should hold it: $debian_only"; exit 1; }
+done
 if command -v man >/dev/null; then
   for page in morvane.1.gz morvane-plot.1.gz morvane-report.1.gz; do
     man -l "$root/usr/share/man/man1/$page" 2>&1 >/dev/null | { ! grep .; } || { echo "the manual page $page has faults"; exit 1; }

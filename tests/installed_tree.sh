@@ -26,6 +26,16 @@ check_installed_tree() {
   grep -qxF "$row" "$work/screen.txt" || { echo "$what morvane: the data row is missing or wrong"; exit 1; }
   grep -qxF "$row" "$work/wr90.txt" || { echo "$what morvane: the stored data row is missing or wrong"; exit 1; }
 
+  # Started where there is no defaults file: the error stop, then where the sample is.
+  local empty="$root/empty" expected_err
+  mkdir "$empty"
+  status=0
+  (cd "$empty" && "$root/usr/bin/morvane" < /dev/null > /dev/null 2> err.txt) || status=$?
+  expected_err=$'Error stop at entry/read_defaults_file.cpp:62, unit 2\r\nMorvane run-time error: File \'MorvaneDEMO.DEF\' does not exist\r\n'
+  expected_err+="morvane: a sample defaults file is installed as $root/usr/share/morvane/MorvaneDEMO.DEF; copy it here to begin"$'\r'
+  test "$status" -eq 2 && test "$(cat "$empty/err.txt")" = "$expected_err" \
+    || { echo "$what morvane without a defaults file: status $status, said:"; cat "$empty/err.txt"; exit 1; }
+
   # morvane-plot on the stored report: its table and its figure.
   (cd "$work" && "$root/usr/bin/morvane-plot" --csv wr90.txt) || { echo "$what morvane-plot failed"; exit 1; }
   grep -qxF $'10.0000,1.1803,1.5633,273.59,348.35,443.53,0.0332,244.66\r' "$work/wr90-1.csv" \

@@ -4,11 +4,37 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "text/text.h"
 #include "text/unit_table.h"
 
 namespace text {
+namespace {
+
+struct Hint {
+    int unit = -1;
+    std::string line;
+};
+Hint& hint() {
+    static Hint set;
+    return set;
+}
+
+void write_all(const char* p, std::size_t left) {
+    while (left > 0) {
+        const ssize_t n = ::write(STDERR_FILENO, p, left);
+        if (n <= 0) break;
+        p += n;
+        left -= std::size_t(n);
+    }
+}
+
+}  // namespace
+
+void set_error_stop_hint(int unit, std::string_view line) {
+    hint() = {line.empty() ? -1 : unit, std::string(line)};
+}
 
 void error_stop(int unit, std::string_view message, Where where) {
     char unit_text[300];
@@ -20,13 +46,10 @@ void error_stop(int unit, std::string_view message, Where where) {
     len += std::snprintf(report + len, sizeof report - std::size_t(len), "Morvane run-time error: %.*s\r\n",
                          int(message.size()), message.data());
     detail::close_all_quietly();
-    const char* p = report;
-    std::size_t left = std::size_t(std::min<int>(len, int(sizeof report) - 1));
-    while (left > 0) {
-        const ssize_t n = ::write(STDERR_FILENO, p, left);
-        if (n <= 0) break;
-        p += n;
-        left -= std::size_t(n);
+    write_all(report, std::size_t(std::min<int>(len, int(sizeof report) - 1)));
+    if (unit == hint().unit) {
+        const std::string line = hint().line + "\r\n";
+        write_all(line.data(), line.size());
     }
     end_process(2);
 }

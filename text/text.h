@@ -118,6 +118,10 @@ int ending_signal();
 
 // ---- Error stops ---------------------------------------------------------
 [[noreturn]] void error_stop(int unit, std::string_view message, Where where = Where::current());
+// A line that an error stop on `unit` adds after its own two on standard
+// error: what may help the user (the program sets it at most once, before
+// the dialog; an empty line sets none).
+void set_error_stop_hint(int unit, std::string_view line);
 
 // The last act of an error stop, once every unit is closed: the process ends
 // with `status`. Alone in its file so that a test harness which runs the
