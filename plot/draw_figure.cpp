@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "plot/figure_data.h"
+#include "text/physical_constants.h"
 #include "text/text.h"
 
 namespace plot {
@@ -313,10 +315,17 @@ private:
             add("In the central region of S = " + d_.central_width + " in: " + d_.percent +
                 " % of the power");
         if (d_.table == TableKind::synthesis) add("Each row is a guide synthesized for its impedance");
-        // Two parts to a line, so that the caption stays on the page.
-        for (std::size_t k = 0, row = 0; k < parts.size(); k += 2, ++row) {
-            std::string line = parts[k] + ".";
-            if (k + 1 < parts.size()) line += "    " + parts[k + 1] + ".";
+        if (d_.table == TableKind::impedance || d_.table == TableKind::synthesis) {
+            char field[96];
+            std::snprintf(field, sizeof field, "Peak power at a breakdown field of %.0f V/in (%.1f kV/cm)",
+                          double(wgconst::ebd), double(wgconst::ebd) / 2.54 / 1000.0);
+            add(field);
+        }
+        // At most two parts and 80 characters to a line, so that the caption stays on the page.
+        for (std::size_t k = 0, row = 0; k < parts.size(); ++row) {
+            std::string line = parts[k++] + ".";
+            if (k < parts.size() && line.size() + parts[k].size() + 5 <= 80)
+                line += "    " + parts[k++] + ".";
             pls.mtex("b", 5.0 + 1.6 * double(row), 0.0, 0.0, line.c_str());
         }
     }
