@@ -10,11 +10,9 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "plot/plot.h"
-#include "text/background_writer.h"
 
 namespace {
 
@@ -148,9 +146,8 @@ private:
     std::unique_ptr<plot::OutputFile> table_;
 };
 
-// Each report's figure and, when asked, its table. The table is completed
-// and renamed, which also frees the file it replaces, on a thread of its own
-// while the figure is drawn; failures are told in the order table, figure.
+// Each report's figure and, when asked, its table; failures are told in the
+// order table, figure.
 class FiguresAndTables final : public plot::ReportSink {
 public:
     FiguresAndTables(Figures& figures, Tables* tables, int& status)
@@ -169,10 +166,8 @@ public:
         figures_.percent_power(s, percent);
     }
     void end() override {
-        std::thread committing;
-        if (tables_) committing = text::thread_without_signals([this] { tables_->end(); });
+        if (tables_) tables_->end();
         figures_.end();
-        if (committing.joinable()) committing.join();
         if (tables_ && tables_->report_failures()) status_ = 1;
         if (figures_.report_failures()) status_ = 1;
     }

@@ -189,7 +189,9 @@ private:
     // The row's cells, in the order of the layout's value fields: which
     // column each of the first `fields` fills (later fields are no cell), and
     // (a bit per column) which columns a figure draws. Only those are
-    // converted; the others' form is checked.
+    // converted; the others' form is checked. A plan is a template argument,
+    // so that each row kind's reading is compiled for it: read from a plan at
+    // run time, a million-row report takes a fifth longer.
     struct CellPlan {
         std::size_t columns;  // of the row
         std::array<std::uint8_t, max_columns> column_of_field;
