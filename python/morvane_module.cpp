@@ -5,6 +5,9 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -65,6 +68,22 @@ Numbers numbers(const py::handle& given, const char* name) {
     return out;
 }
 
+// A large new array's pages made present in one madvise call (ordinary
+// pages: nothing asks for large ones): a page fault each as the results first
+// touch them costs more than computing the results.
+template <typename T>
+void prepare(T* data, py::ssize_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    if (bytes >= (py::ssize_t(1) << 16)) {  // whole pages only: the first and last may hold other data
+        const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+        char* const begin = reinterpret_cast<char*>(data);
+        const std::size_t skip = (page - reinterpret_cast<std::uintptr_t>(begin) % page) % page;
+        const std::size_t whole = std::size_t(bytes) > skip ? (std::size_t(bytes) - skip) / page * page : 0;
+        if (whole > 0) madvise(begin + skip, whole, MADV_POPULATE_WRITE);
+    }
+#endif
+}
+
 // Named results, one per input number: plain values for a number, arrays of
 // the input's shape for an array. The arrays are made first, with the
 // interpreter held, and filled in place without it.
@@ -77,11 +96,26 @@ public:
             for (std::size_t k = 0; k < flag_names_.size(); ++k) flag_data_.push_back(&scalar_flags_[k]);
             return;
         }
+        // The float columns are rows of one block: one allocation, filled
+        // faster than one per column (measured; see docs/performance.md).
+        // Each column is a view of the block, in the input's shape.
         const std::vector<py::ssize_t> shape = in.shape();
-        for (std::size_t k = 0; k < float_names_.size(); ++k) floats_.emplace_back(shape);
+        std::vector<py::ssize_t> strides(shape.size());
+        py::ssize_t stride = sizeof(float);
+        for (std::size_t d = shape.size(); d-- > 0;) strides[d] = stride, stride *= shape[d];
+        const py::ssize_t n = py::ssize_t(in.size());
+        py::array_t<float> block({py::ssize_t(float_names_.size()), n});
+        for (std::size_t k = 0; k < float_names_.size(); ++k)
+            floats_.emplace_back(shape, strides, block.mutable_data() + py::ssize_t(k) * n, block);
         for (std::size_t k = 0; k < flag_names_.size(); ++k) flags_.emplace_back(shape);
         for (auto& a : floats_) float_data_.push_back(a.mutable_data());
         for (auto& a : flags_) flag_data_.push_back(a.mutable_data());
+    }
+    // Makes the pages of results begin to end present, on the thread that
+    // computes them.
+    void prepare(std::size_t begin, std::size_t end) {
+        for (float* data : float_data_) ::prepare(data + begin, py::ssize_t((end - begin) * sizeof(float)));
+        for (bool* data : flag_data_) ::prepare(data + begin, py::ssize_t((end - begin) * sizeof(bool)));
     }
     float* floats(std::size_t k) { return float_data_[k]; }
     bool* flags(std::size_t k) { return flag_data_[k]; }
@@ -157,7 +191,7 @@ void spread(std::span<Result> got, Field Result::*field, Field* column) {
 // computation record. An error stops its part; the error of the earliest part
 // is raised, as a loop from the start would raise it.
 template <typename Part>
-void in_parallel(std::size_t count, Part part) {
+void in_parallel(std::size_t count, Results& out, Part part) {
     constexpr std::size_t least_per_thread = 1 << 16;
     static const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t threads = std::max<std::size_t>(1, std::min(cores, count / least_per_thread));
@@ -165,6 +199,7 @@ void in_parallel(std::size_t count, Part part) {
     auto run = [&](std::size_t t) {
         try {
             const std::size_t begin = count * t / threads, end = count * (t + 1) / threads;
+            out.prepare(begin, end);
             part(begin, end);
         } catch (...) {
             errors[t] = std::current_exception();
@@ -191,9 +226,9 @@ void in_parallel(std::size_t count, Part part) {
 // parallel: the library's results for a piece are spread into the output
 // columns while they are in the cache.
 template <typename Result, typename Each>
-void in_pieces(const Numbers& in, Each each) {
+void in_pieces(const Numbers& in, Results& out, Each each) {
     const std::span<const float> all = in.span();
-    in_parallel(all.size(), [&](std::size_t begin, std::size_t end) {
+    in_parallel(all.size(), out, [&](std::size_t begin, std::size_t end) {
         constexpr std::size_t piece = 1024;
         std::vector<Result> got(std::min(end - begin, piece));
         for (std::size_t at = begin; at < end; at += piece) {
@@ -231,7 +266,7 @@ py::dict per_frequency(const Numbers& f, const Column<Result> (&columns)[N], Com
     std::vector<const char*> names;
     for (const auto& column : columns) names.push_back(column.name);
     Results out(f, names, {"propagates"});
-    in_pieces<Result>(f, [&](std::span<const float> piece, std::span<Result> got, std::size_t at) {
+    in_pieces<Result>(f, out, [&](std::span<const float> piece, std::span<Result> got, std::size_t at) {
         compute(piece, got);
         for (std::size_t k = 0; k < N; ++k) spread(got, columns[k].field, out.floats(k) + at);
         spread(got, &Result::propagates, out.flags(0) + at);
@@ -390,7 +425,7 @@ breakdown field of 36830 V/inch.)doc");
             const Numbers f = numbers(frequency, "frequency");
             const morvane::Conductor wall = conductor(resistivity_, roughness_);
             Results out(f, {"loss"});
-            in_parallel(f.size(), [&](std::size_t begin, std::size_t end) {
+            in_parallel(f.size(), out, [&](std::size_t begin, std::size_t end) {
                 morvane::conductor_loss({width, height}, f.span().subspan(begin, end - begin), wall,
                                         {out.floats(0) + begin, end - begin});
             });
