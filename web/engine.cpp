@@ -20,12 +20,11 @@
 
 namespace {
 
-std::string answer;             // the last call's answer
-std::vector<float> columns[9];  // the last table's values read back, by column
-std::vector<std::uint8_t> row_kinds;
-std::vector<char> cells;  // the last table's cells as printed, row after row
-std::vector<std::uint32_t>
-    row_starts;  // where each row's cells begin in `cells`, and the end  // 0 data, 1 cutoff, 2 infinity
+std::string answer;                     // the last call's answer
+std::vector<float> columns[9];          // the last table's values read back, by column
+std::vector<std::uint8_t> row_kinds;    // 0 data, 1 cutoff, 2 infinity
+std::vector<char> cells;                // the last table's cells as printed, row after row
+std::vector<std::uint32_t> row_starts;  // where each row's cells begin in `cells`, and the end
 
 // The page's answers assume morvane starts beside the delivered defaults
 // file: the dialog tests a width synthesis's stop frequency against its width.
@@ -100,10 +99,10 @@ bool requested(const char* kind, const char* lines, morvane::ReportRequest& requ
     // The page holds a report's rows in the browser's memory: it takes fewer than the library.
     const morvane::ReportInputs& in = request.inputs;
     const bool levels = in.kind == morvane::ReportKind::synthesis;
-    if (found.empty() && morvane::sweep_rows(levels ? in.levels : in.frequencies) > page_most_rows)
+    const std::int64_t rows = found.empty() ? morvane::sweep_rows(levels ? in.levels : in.frequencies) : 0;
+    if (rows > page_most_rows)
         found.push_back({levels ? "levels" : "step",
-                         "the page shows at most 1,000,001 rows, and this sweep has " +
-                             std::to_string(morvane::sweep_rows(levels ? in.levels : in.frequencies)) +
+                         "the page shows at most 1,000,001 rows, and this sweep has " + std::to_string(rows) +
                              " (morvane-report takes up to 100 million)"});
     for (std::size_t k = 0; k < found.size(); ++k) {
         problems += k == 0 ? "{" : ",{";
