@@ -49,7 +49,7 @@ bench:
 # Each fuzz target runs FUZZ_SECONDS (60 by default): make fuzz FUZZ_SECONDS=600.
 # New inputs gather in build/fuzz/corpus, findings in build/fuzz/findings.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = number_field real_field defaults_file dialog report_reader fixed_field
+FUZZ_TARGETS = number_field real_field defaults_file dialog report_reader fixed_field named_report
 fuzz:
 	@./scripts/dependencies.sh fuzz
 	cmake --preset fuzz >/dev/null
@@ -57,7 +57,8 @@ fuzz:
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(CURDIR)/build/fuzz/corpus/$$t $(CURDIR)/build/fuzz/findings; \
 	  echo "== $$t: $(FUZZ_SECONDS) s"; \
-	  $(CURDIR)/build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 -handle_xfsz=0 \
+	  limit=2048; test $$t = named_report && limit=512; \
+	  $(CURDIR)/build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=$$limit -handle_xfsz=0 \
 	    -close_fd_mask=2 -print_final_stats=1 -artifact_prefix=$(CURDIR)/build/fuzz/findings/$$t- \
 	    $(CURDIR)/build/fuzz/corpus/$$t $(CURDIR)/tests/fuzz/corpus/$$t 2>&1 \
 	    | grep -E '^(stat::number_of_executed_units|stat::new_units_added|==|INFO: Seed|Done|.*ERROR|.*fuzz check)' ; \

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "command/command.h"
+#include "text/write_all.h"
 
 namespace command {
 namespace {
@@ -43,14 +44,7 @@ void Destination::write(std::string_view bytes) {
 
 void Destination::flush() {
     std::size_t done = 0;
-    while (done < used_ && error_ == 0) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            error_ = errno;
-        else
-            done += std::size_t(n);
-    }
+    if (error_ == 0) error_ = text::write_all(fd_, std::string_view(buffer_.data(), used_), done);
     used_ = 0;
 }
 

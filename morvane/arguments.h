@@ -60,6 +60,9 @@ inline void require_impedance(Impedance type) {
         throw std::invalid_argument("the impedance type must be Z(P,I), Z(V,I) or Z(P,V)");
 }
 
+// The most rows a sweep of the library gives.
+inline constexpr std::int32_t most_rows = 100'000'000;
+
 // The step count l of a range (rows 0 to l), checked: a range of more rows
 // than anyone can hold is refused rather than left to fail on allocation.
 std::int32_t checked_step_count(const char* what, Range range);
@@ -74,6 +77,9 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
 void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each);
 // `rows` counts the rows so far, across parts.
 void mode_rows(Guide guide, Range frequencies, Part part, std::int32_t& rows, const EachRow<ModeRow>& each);
+// The lines of a mode report's table (TE, and TM with `with_tm`), counted
+// without computing them; most + 1 when there are more than `most`.
+std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most);
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
                     Conductor conductor, Part part, const EachRow<SynthesisRow>& each);
 

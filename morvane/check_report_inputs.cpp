@@ -2,7 +2,9 @@
 // The checks of a report's named inputs: the library's own refusals, the
 // dialog's tests of its answers (entry/band.h) and the limits of a sweep, each
 // problem named by its input and said in words.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "entry/band.h"
@@ -71,9 +73,73 @@ void check_band(Problems& p, Range f, float a, const char* whose) {
     check("to", "stop", f.stop);
 }
 
+bool finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+// The first and last rows of a sweep: its ends decide whether any row's
+// quantities overflow (they grow with the frequency, and with the level of a
+// synthesis, monotonically), so no row between is computed.
+template <typename Rows>
+void for_sweep_ends(std::int32_t l, Rows rows) {
+    rows(detail::Part{0, 0});
+    if (l > 0) rows(detail::Part{l, l});
+}
+
+// The impedance or sensitivity table's end rows: a row that propagates has
+// every quantity finite.
+void check_table_ends(Problems& p, const char* input, const char* what, ReportKind kind, Guide guide,
+                      Conductor conductor, Range f, const Synthesis* design) {
+    const std::int32_t l = detail::checked_step_count("frequency sweep", f);
+    bool fine = true;
+    for_sweep_ends(l, [&](detail::Part part) {
+        if (kind == ReportKind::sensitivity || kind == ReportKind::synthesis_sensitivity)
+            detail::sensitivity_rows(guide, f, part, [&](const SensitivityRow& r) {
+                const Sensitivities& s = r.values;
+                fine =
+                    fine && std::isfinite(s.wavelength) &&
+                    (!s.propagates || finite({s.guide_wavelength, s.impedance_to_width, s.impedance_to_height,
+                                              s.guide_wavelength_to_width, s.phase_to_width}));
+            });
+        else
+            detail::impedance_rows(guide, conductor, f, design, part, [&](const ImpedanceRow& r) {
+                fine = fine && std::isfinite(r.wavelength) &&
+                       (!r.propagates ||
+                        finite({r.guide_wavelength, r.zpi, r.zvi, r.zpv, r.loss, r.peak_power}));
+            });
+    });
+    if (!fine)
+        p.add(input, std::string(what) +
+                         " is beyond what the computations can take: a quantity of the table " +
+                         "overflows there (from " + number(f.start) + " to " + number(f.stop) + " GHz)");
+}
+
 void check_conductor(Problems& p, Conductor c) {
     p.passes("conductor", [&] { detail::require_conductor({c.resistivity, 0.0f}); });
     p.passes("roughness", [&] { detail::require_conductor({0.0f, c.roughness}); });
+}
+
+// The guides of the first and last level: the synthesized dimension moves
+// one way with the level, so a level without a solution, or a guide whose
+// quantities overflow, shows at an end. No row is held.
+void check_synthesis_ends(Problems& p, const ReportInputs& in) {
+    Range z = in.levels;
+    if (z.stop < z.start) z.stop = z.start;
+    const std::int32_t l = detail::checked_step_count("impedance sweep", z);
+    bool fine = true;
+    const bool solved = p.passes("levels", [&] {
+        for_sweep_ends(l, [&](detail::Part part) {
+            detail::synthesis_rows(
+                in.method, in.given, in.type, z, in.at, in.conductor, part, [&](const SynthesisRow& r) {
+                    fine = fine && finite({r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi,
+                                           r.zvi, r.zpv, r.loss, r.peak_power_infinity});
+                });
+        });
+    });
+    if (solved && !fine)
+        p.add("at", "the design frequency " + number(in.at) +
+                        " GHz is beyond what the computations can take: a quantity of the synthesized guides "
+                        "overflows there");
 }
 
 }  // namespace
@@ -96,6 +162,17 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
                                  " inches");
         if (guide && sweep && in.kind != ReportKind::modes)
             check_band(p, in.frequencies, in.guide.width, "a guide");
+        if (guide && sweep && in.kind == ReportKind::modes &&
+            detail::mode_table_rows(in.guide, in.frequencies, false, detail::most_rows) > detail::most_rows)
+            p.add("step",
+                  "the mode report has more than 100 million rows (a line for each mode that "
+                  "propagates at each of its " +
+                      std::to_string(sweep_rows(in.frequencies)) + " frequencies, up to " +
+                      number(in.frequencies.stop) + " GHz in a guide " + number(in.guide.width) + " by " +
+                      number(in.guide.height) + " inches)");
+        if (guide && sweep && in.kind != ReportKind::modes && p.count() == 0)
+            check_table_ends(p, "to", "the frequency sweep", in.kind, in.guide, in.conductor, in.frequencies,
+                             nullptr);
         return p.take();
     }
 
@@ -119,8 +196,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
                             number(te10_cutoff(in.given)) + " GHz of a guide " + number(in.given) +
                             " inches wide");
         else if (levels && given && at && p.count() == 0)
-            p.passes("levels",
-                     [&] { synthesis_sweep(in.method, in.given, in.type, z, in.at, in.conductor); });
+            check_synthesis_ends(p, in);
         return p.take();
     }
 
@@ -130,12 +206,25 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         p.add("at", "the design frequency " + number(in.at) + " GHz must lie within the sweep, " +
                         number(in.frequencies.start) + " to " + number(in.frequencies.stop) + " GHz");
     if (given && height && sweep) check_band(p, in.frequencies, in.given, "a guide");
-    if (given && at && level && p.count() == 0)
-        p.passes("level", [&] {
-            height ? synthesize_height(in.given, in.type, in.level, in.at)
-                   : synthesize_width(in.given, in.type, in.level, in.at);
-        });
+    if (given && at && level && p.count() == 0) {
+        Synthesis design;
+        if (p.passes("level", [&] {
+                design = height ? synthesize_height(in.given, in.type, in.level, in.at)
+                                : synthesize_width(in.given, in.type, in.level, in.at);
+            }))
+            check_table_ends(p, "at", ("the design frequency " + number(in.at) + " GHz").c_str(), in.kind,
+                             design.guide, in.conductor, in.frequencies, &design);
+    }
     return p.take();
+}
+
+std::int64_t report_rows(const ReportRequest& request, std::int64_t most) {
+    const ReportInputs& in = request.inputs;
+    if (in.kind == ReportKind::modes)
+        return detail::mode_table_rows(in.guide, in.frequencies, request.tm_modes, most);
+    Range swept = in.kind == ReportKind::synthesis ? in.levels : in.frequencies;
+    if (in.kind == ReportKind::synthesis && swept.stop < swept.start) swept.stop = swept.start;
+    return sweep_rows(swept);
 }
 
 }  // namespace morvane

@@ -16,8 +16,6 @@
 namespace morvane {
 namespace {
 
-constexpr std::int32_t most_rows = 100'000'000;
-
 void require_range(const char* what, Range range) {
     if (!std::isfinite(range.start) || !std::isfinite(range.stop))
         throw std::invalid_argument(std::string("the start and stop of the ") + what + " must be finite");
@@ -131,13 +129,25 @@ void mode_rows(Guide guide, Range frequencies, Part part, std::int32_t& rows, co
         float wl = 0, fc10 = 0;
         const bool propagates = wgcalc::for_each_propagating_mode(
             guide.width, guide.height, f, wl, fc10, [&](std::int32_t m, std::int32_t n, float fc, float wg) {
-                if (rows++ == most_rows)
+                if (rows++ == detail::most_rows)
                     throw std::invalid_argument("the mode sweep has more than 100 million rows");
                 each({f, wl, true, {m, n, fc, wg}});
                 return true;
             });
         if (!propagates) ++rows, each({f, wl, false, {0, 0, fc10, none}});
     });
+}
+
+std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most) {
+    require_guide(guide);
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    std::int64_t rows = 0;
+    for (std::int32_t i = 0; rows <= most; ++i) {
+        const float f = sweep_value(frequencies.start, i, frequencies.step);
+        rows += wgcalc::mode_lines(guide.width, guide.height, f, with_tm, most - rows);
+        if (i == l) break;
+    }
+    return std::min(rows, most + 1);
 }
 
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,

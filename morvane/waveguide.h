@@ -364,6 +364,14 @@ MORVANE_API ReportRequest report_request(std::string_view kind,
                                          const std::vector<std::pair<std::string, std::string>>& named,
                                          std::string_view prefix = "");
 
+// The rows of the request's table, the Infinity row apart, counted without
+// computing them: one per frequency or level, and in a modes report one per
+// mode that propagates (TE, and TM when asked) at each frequency, or one
+// where none does (counted up to most + 1 only: a mode report of more rows
+// gives most + 1). The request's
+// inputs must pass check_report_inputs.
+MORVANE_API std::int64_t report_rows(const ReportRequest& request, std::int64_t most);
+
 // The text morvane stores for the request's report, byte for byte (CR LF
 // lines), its header dated `when` (month, day, year, hour, minute, second),
 // handed to `out` a piece of whole lines at a time. The request's inputs

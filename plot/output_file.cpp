@@ -14,6 +14,7 @@
 
 #include "plot/plot.h"
 #include "text/background_writer.h"
+#include "text/write_all.h"
 
 namespace plot {
 namespace {
@@ -126,12 +127,8 @@ bool OutputFile::commit(std::string& why) {
         if (error == 0) error = writer_->settle();
         writer_.reset();
     }
-    for (std::size_t done = 0; error == 0 && done < pending_.size();) {  // a table under one buffer
-        const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error = errno;
-        if (n > 0) done += std::size_t(n);
-    }
+    std::size_t done = 0;
+    if (error == 0) error = text::write_all(fd_, pending_, done);  // a table under one buffer
     pending_.clear();
     if (fd_ >= 0 && ::close(fd_) != 0 && error == 0) error = errno;
     fd_ = -1;

@@ -6,7 +6,9 @@
 // threads at once give what one thread gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -325,3 +327,94 @@ TEST(Library, StandardSizesByTheirNames) {
 }
 
 }  // namespace
+
+// The checks of a report by name decide without computing or holding its
+// rows: a mode report's rows are counted from the cutoffs, a synthesis is
+// checked at its first and last levels, and a sweep's end rows show whether
+// its quantities overflow.
+TEST(Library, ReportsByNameAreCheckedWithoutTheirRows) {
+    struct Case {
+        const char* kind;
+        std::vector<std::pair<std::string, std::string>> named;
+        const char* input;  // of the first problem; none: the report can be computed
+        const char* message;
+    };
+    const Case cases[] = {
+        {"modes",
+         {{"width", "1.0"}, {"height", "3.4e38"}, {"from", "6"}, {"to", "30"}, {"step", "0.5"}},
+         "step",
+         "the mode report has more than 100 million rows (a line for each mode that propagates at each of "
+         "its 49 "
+         "frequencies, up to 30 GHz in a guide 1 by 3.4e+38 inches)"},
+        {"modes",
+         {{"width", "1.0"}, {"height", "3e6"}, {"from", "6"}, {"to", "30"}, {"step", "0.5"}},
+         "step",
+         "the mode report has more than 100 million rows"},
+        {"modes",
+         {{"size", "WR-90"}, {"from", "8.2"}, {"to", "100000"}, {"step", "0.5"}},
+         "step",
+         "the mode report has more than 100 million rows"},
+        {"synthesis",
+         {{"given", "0.9"}, {"at", "3.4e38"}, {"levels", "250:600:50"}},
+         "at",
+         "the design frequency 3.4e+38 GHz is beyond what the computations can take: a quantity of the "
+         "synthesized guides overflows there"},
+        {"synthesis-frequency",
+         {{"method", "width"},
+          {"given", "0.4"},
+          {"from", "1e38"},
+          {"to", "3e38"},
+          {"step", "1e38"},
+          {"at", "3e38"},
+          {"level", "400"}},
+         "at",
+         "the design frequency 3e+38 GHz is beyond what the computations can take: a quantity of the table "
+         "overflows there (from 1e+38 to 3e+38 GHz)"},
+        // Some 91 million levels: checked at two of them.
+        {"synthesis", {{"given", "0.9"}, {"at", "10"}, {"levels", "300:400:0.0000011"}}, nullptr, ""},
+        {"modes", {{"size", "WR-90"}, {"from", "6"}, {"to", "40"}, {"step", "0.5"}}, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + (" " + c.named.back().second));
+        const auto problems = morvane::check_report_inputs(morvane::report_request(c.kind, c.named).inputs);
+        if (c.input == nullptr) {
+            EXPECT_TRUE(problems.empty()) << problems.front().message;
+            continue;
+        }
+        ASSERT_FALSE(problems.empty());
+        EXPECT_EQ(problems.front().input, c.input);
+        EXPECT_EQ(problems.front().message.rfind(c.message, 0), 0u) << problems.front().message;
+    }
+}
+
+TEST(Library, AModeReportsRowsAreCountedBeforeComputing) {
+    // A line per TE(m,n) with (m/2A)^2 + (n/2B)^2 < (f/c)^2 (and per TM(m,n),
+    // m, n >= 1, when asked), or one line where none propagates; counted
+    // here in double with the SI speed of light.
+    const double c = 299792458.0 / 0.0254 * 1e-9;  // inches times GHz
+    const auto lines = [&](double a, double b, double f, bool tm) {
+        std::int64_t n = 0;
+        for (int i = 0; i * c / (2 * a) < f; ++i)
+            for (int j = 0; std::hypot(i / (2 * a), j / (2 * b)) * c < f; ++j)
+                if (i + j > 0) n += (tm && i > 0 && j > 0) ? 2 : 1;
+        return std::max<std::int64_t>(n, 1);
+    };
+    for (const bool tm : {false, true}) {
+        SCOPED_TRACE(tm ? "with TM" : "TE only");
+        std::int64_t expected = 0;
+        for (int k = 0; k <= 80; ++k) expected += lines(0.9, 0.4, 5.0 + 0.5 * k, tm);
+        auto request = morvane::report_request(
+            "modes", {{"size", "WR-90"}, {"from", "5"}, {"to", "45"}, {"step", "0.5"}});
+        request.tm_modes = tm;
+        EXPECT_EQ(morvane::report_rows(request, 100'000'000), expected);
+        EXPECT_EQ(morvane::report_rows(request, 100), 101) << "counting stops above the most asked for";
+    }
+    // A guide 100000 inches high: some 49 million lines (the quarter
+    // ellipse's area, 41 million over the sweep, and half its n axis, 7.5
+    // million), within the command's limit and far above the page's,
+    // counted at once.
+    const auto tall = morvane::report_request(
+        "modes", {{"width", "1.0"}, {"height", "100000"}, {"from", "6"}, {"to", "30"}, {"step", "0.5"}});
+    EXPECT_GT(morvane::report_rows(tall, 100'000'000), 45'000'000);
+    EXPECT_LT(morvane::report_rows(tall, 100'000'000), 53'000'000);
+}

@@ -2,9 +2,7 @@
 // Full buffers written on a thread of their own.
 #include "text/background_writer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "text/write_all.h"
 
 namespace text {
 
@@ -50,16 +48,8 @@ void BackgroundWriter::run() {
         changed_.wait(lock, [this] { return busy_ || closing_; });
         if (!busy_) return;
         lock.unlock();
-        int error = 0;
-        for (std::size_t done = 0; done < buffer_.size();) {
-            const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                error = errno;
-                break;
-            }
-            done += std::size_t(n);
-        }
+        std::size_t done = 0;
+        const int error = write_all(fd_, buffer_, done);
         lock.lock();
         if (error != 0) error_ = error;
         busy_ = false;

@@ -11,7 +11,8 @@
 //   Write statements .......... render_statement.cpp, render_line.h (one-line layouts), units.cpp
 //   Input fields .............. read_field.cpp, read_fixed.h (written fields read back)
 //   Written lines read back ... match_statement.cpp
-//   Units, files, delivery .... units.cpp, background_writer.cpp (full buffers of regular files)
+//   Units, files, delivery .... units.cpp, background_writer.cpp (full buffers of regular files),
+//                               write_all.h (whole writes, again after EINTR)
 //   Whole numbers ............. whole_number.h
 //   Date and time ............. date_and_time.cpp
 //   Error stops ............... error_stop.cpp, end_process.cpp

@@ -17,6 +17,7 @@
 #include "text/line_editor.h"
 #include "text/text.h"
 #include "text/unit_table.h"
+#include "text/write_all.h"
 
 namespace text {
 namespace {
@@ -75,15 +76,10 @@ bool deliver(Unit& u, int& error) {
         if (error != 0) return false;
     }
     std::size_t done = 0;
-    while (done < u.pending.size()) {
-        const ssize_t n = ::write(u.fd, u.pending.data() + done, u.pending.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            u.pending.erase(0, done);
-            return false;
-        }
-        done += std::size_t(n);
+    error = write_all(u.fd, u.pending, done);
+    if (error != 0) {
+        u.pending.erase(0, done);
+        return false;
     }
     u.pending.clear();
     return true;

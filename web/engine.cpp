@@ -74,7 +74,10 @@ void json_member(std::string& out, const char* name, std::string_view value) {
 
 void json_number(std::string& out, const char* name, float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.7g", double(value));  // the shortest that names the float
+    // Seven significant digits give the size table's figures as written
+    // there; they do not always name the float (0.1f and the float above it
+    // both print 0.1), which the page does not need.
+    std::snprintf(text, sizeof text, "%.7g", double(value));
     if (out.back() != '{') out += ',';
     json_string(out, name);
     out += ':';
@@ -97,13 +100,19 @@ bool requested(const char* kind, const char* lines, morvane::ReportRequest& requ
     }
     std::vector<morvane::InputProblem> found = morvane::check_report_inputs(request.inputs);
     // The page holds a report's rows in the browser's memory: it takes fewer than the library.
-    const morvane::ReportInputs& in = request.inputs;
-    const bool levels = in.kind == morvane::ReportKind::synthesis;
-    const std::int64_t rows = found.empty() ? morvane::sweep_rows(levels ? in.levels : in.frequencies) : 0;
+    // Its rows are counted before any is computed: a mode report far above
+    // the TE10 band has many rows to a frequency.
+    const bool levels = request.inputs.kind == morvane::ReportKind::synthesis;
+    const std::int64_t rows = found.empty() ? morvane::report_rows(request, page_most_rows) : 0;
     if (rows > page_most_rows)
-        found.push_back({levels ? "levels" : "step",
-                         "the page shows at most 1,000,001 rows, and this sweep has " + std::to_string(rows) +
-                             " (morvane-report takes up to 100 million)"});
+        found.push_back(
+            {levels ? "levels" : "step",
+             request.inputs.kind == morvane::ReportKind::modes
+                 ? "the page shows at most 1,000,001 rows, and this mode report has more (a line for "
+                   "each mode that propagates at each frequency; morvane-report takes up to 100 "
+                   "million)"
+                 : "the page shows at most 1,000,001 rows, and this sweep has " + std::to_string(rows) +
+                       " (morvane-report takes up to 100 million)"});
     for (std::size_t k = 0; k < found.size(); ++k) {
         problems += k == 0 ? "{" : ",{";
         json_member(problems, "input", found[k].input);
@@ -247,7 +256,7 @@ const char* engine_report(const char* kind, const char* lines, int month, int da
 }
 
 // The dialog's answers that make morvane, beside the delivered defaults
-// file, store this report; "1" and the reason when there are none.
+// file, store this report; "3" and the reason when there are none.
 const char* engine_answers(const char* kind, const char* lines) {
     return answered(kind, lines, [](const morvane::ReportRequest& request) {
         std::string why;

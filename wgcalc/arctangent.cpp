@@ -5,7 +5,8 @@
 // [0, 1]. With the node c = k/8 nearest to t,
 //     atan t = atan c + atan u,   u = (t - c) / (1 + t c),   |u| <= 1/16
 // (for t = 1/|x| formed as (1 - c |x|) / (|x| + c), one division either way),
-// and atan u = u - u^3/3 + ... + u^13/13 leaves out less than |u| 2^-60.
+// and atan u = u - u^3/3 + ... + u^13/13 leaves out at most |u|^15/15, which
+// is at most |u| 2^-59.9.
 // The rounding errors of the double steps stay below 2^-50 relative to the
 // result; the one rounding to float then gives the nearest float except where
 // the exact value lies within that distance of a halfway point: the

@@ -5,6 +5,7 @@
 // more. Grouped by m, not sorted by cutoff. The report (wgmode) and the
 // library's mode lists both take the modes from here.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -54,6 +55,45 @@ bool for_each_propagating_mode(const float& a, const float& b, const float& f, f
         }
     }
     return true;
+}
+
+// How many lines the mode report gives f: the propagating TE(m,n) modes (and
+// with `with_tm` the TM(m,n), m, n >= 1), decided by the same steps as
+// for_each_propagating_mode, or 1 when none propagates; counting stops above
+// `most`. The cutoffs rise with m and with n, so each run's end is found by
+// halving rather than by visiting its modes.
+inline std::int64_t mode_lines(const float& a, const float& b, const float& f, bool with_tm,
+                               std::int64_t most) {
+    using namespace wgconst;
+    const float lc10 = float(double(a) + double(a));
+    const float fc10 = float(double(c) / double(lc10));
+    if (fc10 >= f || !(f > 0.0f) || std::isinf(f)) return 1;
+    constexpr std::int32_t m_limit = std::numeric_limits<std::int32_t>::max();
+    // The last of first..limit - 1 for which `below` holds, or first - 1.
+    const auto last_below = [](std::int32_t first, auto below) {
+        std::int32_t low = first - 1, high = m_limit;  // below(low) holds, below(high) does not
+        while (high - low > 1) {
+            const std::int32_t mid = low + (high - low) / 2;
+            (below(mid) ? low : high) = mid;
+        }
+        return low;
+    };
+    const std::int32_t mmax = last_below(2, [&](std::int32_t m) {
+        const float lc = float((double(a) + double(a)) / double(m));
+        return !(float(double(c) / double(lc)) > f);
+    });
+    std::int64_t lines = mmax;  // TE10 to TE(mmax,0)
+    for (std::int32_t m = 0; m <= mmax && lines <= most; ++m) {
+        const std::int64_t runs = last_below(1, [&](std::int32_t n) {
+            const double across_width = (double(m) * 0.5) * (1.0 / double(a));
+            const double across_height = (double(n) * 0.5) / double(b);
+            const float lc =
+                float(1.0 / std::sqrt(across_width * across_width + across_height * across_height));
+            return float(double(c) / double(lc)) < f;
+        });
+        lines += runs * (with_tm && m > 0 ? 2 : 1);
+    }
+    return std::min(lines, most + 1);
 }
 
 }  // namespace wgcalc

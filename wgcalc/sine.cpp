@@ -5,9 +5,11 @@
 // sin x is then +-sin r or +-cos r. pi/2 is taken in three parts, the first
 // two of 33 bits, so that each product k part is exact for |k| < 2^20. For
 // |x| <= pi (|k| <= 2) x - k part1 is exact too, the two lying within a
-// factor 2 of each other, so r carries one rounding of 2^-53 relative. The Taylor
-// series of sin r to the r^15 term and of cos r to the r^16 term leave out
-// less than 2^-54 relative; the double steps stay below 2^-50 relative to the
+// factor 2 of each other, and k part3 is exact (|k| <= 2), so r carries two
+// roundings, those of the last two subtractions, each at most 2^-53 relative.
+// The Taylor series of sin r to the r^15 term leaves out at most r^17/17!,
+// about 2^-53.8 of sin r at r = pi/4, and that of cos r to the r^16 term
+// about 2^-58.3 of cos r there; the double steps stay below 2^-50 relative to the
 // result, and the one rounding to float gives the nearest float except where
 // the exact value lies within that distance of a halfway point; the
 // exhaustive check found no such input.

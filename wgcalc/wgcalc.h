@@ -18,9 +18,16 @@
 // (elementary_functions.h); the rest is IEEE arithmetic and square roots.
 // Their physical constants, with sources: text/physical_constants.h.
 
+#include <cfloat>
 #include <cstdint>
 
 #include "text/physical_constants.h"
+
+// The same bits on every platform rest on each float and double operation
+// being evaluated in its own type: where the compiler evaluates them wider
+// (x87's FLT_EVAL_METHOD 2, say), a step's result depends on when a register
+// is stored, and the values would differ from every other build.
+static_assert(FLT_EVAL_METHOD == 0, "float and double arithmetic must be evaluated in their own types");
 
 void wgzo(const float& a, const float& b, float& fc10, float& lc10, float& zpioo, float& zpvoo, float& zvioo);
 void wgab(float& a, float& b, const float& f, float& fc10, const std::int32_t& iab, const std::int32_t& iz,

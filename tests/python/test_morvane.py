@@ -2,6 +2,7 @@
 """import morvane: the report's numbers from Python, numbers and arrays alike."""
 import os
 import pydoc
+import re
 import subprocess
 import sys
 import threading
@@ -121,7 +122,15 @@ def test_threads_at_once_give_what_one_thread_gives():
 
 
 def test_version_is_the_projects():
-    assert morvane.__version__ == os.environ.get("MORVANE_EXPECTED_VERSION", morvane.__version__)
+    # The build's test passes the project's version; run by hand, it is read
+    # where the project states it.
+    expected = os.environ.get("MORVANE_EXPECTED_VERSION")
+    if expected is None:
+        top = os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")
+        with open(top, encoding="utf-8") as cmake:
+            expected = re.search(r"project\(morvane VERSION ([0-9.]+)", cmake.read()).group(1)
+    assert re.fullmatch(r"[0-9]+\.[0-9]+\.[0-9]+", morvane.__version__)
+    assert morvane.__version__ == expected
 
 
 def test_help_reads_as_a_manual():
