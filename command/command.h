@@ -7,7 +7,7 @@
 //                              name only when complete)
 //
 // The report itself, its inputs by name, its text, table and answers, comes
-// from the library (morvane/waveguide.h), as it does for the browser page.
+// from the library (morvane/reports.h), as it does for the browser page.
 
 #include <cstddef>
 #include <memory>

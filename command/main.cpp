@@ -16,51 +16,77 @@
 #include <vector>
 
 #include "command/command.h"
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 #include "text/text.h"
 
 namespace {
 
 constexpr const char* usage_line =
-    "usage: morvane-report KIND [--size NAME | --width A --height B | --method height|width --given V]\n"
-    "                      [--units in|mm] [--conductor NAME|VALUE] [--roughness NAME|VALUE]\n"
-    "                      [--from F --to F --step F] [--central S] [--impedance pi|vi|pv]\n"
-    "                      [--level OHMS | --levels FROM:TO:STEP] [--at F] [--tm]\n"
-    "                      [--csv | --answers] [--stored-name NAME] [-o FILE]\n";
+    "usage: morvane-report KIND [--NAME VALUE]... [--csv | --answers] [-o FILE]\n"
+    "       (morvane-report --help names the kinds and the inputs each takes)\n";
 
-constexpr const char* examples =
-    "KIND is one of the six reports of morvane, in its order:\n"
-    "  impedance              wavelengths, impedances, loss and peak power against frequency\n"
-    "  sensitivity            sensitivities of impedance, guide wavelength and phase to A and B\n"
-    "  modes                  the TE(m,n) modes that propagate (--tm: the TM modes too)\n"
-    "  synthesis              the height or width for each impedance level, at one frequency\n"
-    "  synthesis-frequency    a synthesis at one level, then the impedance table of that guide\n"
-    "  synthesis-sensitivity  a synthesis at one level, then the sensitivity table of that guide\n"
-    "\n"
-    "Lengths (--width, --height, --given, --central) are inches, or millimetres with --units mm;\n"
-    "frequencies GHz; levels ohms. --conductor: silver, copper, gold, aluminum (the default), brass,\n"
-    "steel, or a resistivity in micro-ohm-cm; --roughness: milling, extrusion, grinding, polished,\n"
-    "smooth (1 micro-inch, the default), or micro-inches. The report text is always inches and\n"
-    "dB per foot; --csv with --units mm gives lengths in mm (columns _mm) and loss_dB_per_m.\n"
-    "\n"
-    "Examples:\n"
-    "  morvane-report impedance --size WR-90 --conductor copper --central 0.5 --from 8.2 --to 12.4 --step "
-    "0.6\n"
-    "  morvane-report sensitivity --width 0.9 --height 0.4 --from 7 --to 12.4 --step 0.05\n"
-    "  morvane-report modes --size WR-90 --from 8.2 --to 20 --step 0.5 --tm\n"
-    "  morvane-report synthesis --method height --given 0.9 --conductor copper --at 10 --levels 300:500:5\n"
-    "  morvane-report synthesis-frequency --given 0.9 --conductor copper --from 8.2 --to 12.4 --step 0.1 \\\n"
-    "                 --at 10 --level 400\n"
-    "  morvane-report synthesis-sensitivity --method width --given 0.4 --from 8.2 --to 12.4 --step 0.1 \\\n"
-    "                 --at 10 --level 400 --impedance pv\n"
-    "\n"
-    "Output: the report text as morvane stores it (standard output, or -o FILE, which appears only\n"
-    "when complete); --csv its table as morvane-plot --csv writes it; --answers the answers that make\n"
-    "morvane (beside MorvaneDEMO.DEF) store it. The report's last line names the stored file:\n"
-    "--stored-name, else the name of -o FILE when it has at most 20 characters, else report.txt.\n"
-    "\n"
-    "Exit status: 0 done, 1 inputs the computations cannot take or an output that could not be\n"
-    "written, 2 a bad command line or answers the dialog cannot be given. See morvane-report(1).\n";
+// The kinds, the inputs each takes, and an example of each (the report of the
+// delivered defaults file), from the reports' descriptions.
+std::string kinds_and_examples() {
+    std::string text =
+        "KIND is one of the six reports of morvane, in its order, and takes the inputs named:\n";
+    for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-22s %.*s\n", std::string(kind.name).c_str(),
+                      int(kind.summary.size()), kind.summary.data());
+        text += line;
+        std::string takes = "                         ";
+        for (const std::string_view name : kind.inputs) {
+            if (takes.size() + name.size() + 3 > 100)
+                text += takes + "\n", takes = "                         ";
+            takes += " --" + std::string(name);
+        }
+        text += takes + "\n";
+    }
+    text +=
+        "\nLengths are inches, or millimetres with --units mm; frequencies GHz; levels ohms. The report\n"
+        "text is always inches and dB per foot; --csv with --units mm gives lengths in mm (columns _mm)\n"
+        "and loss_dB_per_m. --size stands for the width and height (or the given dimension).\n"
+        "\nExamples, each the report of the delivered defaults file (MorvaneDEMO.DEF):\n";
+    for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
+        std::string example = "  morvane-report " + std::string(kind.name);
+        std::size_t line_start = 0;
+        for (const std::string_view name : kind.inputs) {
+            const morvane::InputDescription* input = morvane::report_input(name);
+            if (input == nullptr || input->delivered.empty()) continue;
+            const std::string option = " --" + std::string(name) + " " + std::string(input->delivered);
+            if (example.size() - line_start + option.size() > 98) {
+                example += " \\\n";
+                line_start = example.size();
+                example += "                ";
+            }
+            example += option;
+        }
+        text += example + "\n";
+    }
+    text +=
+        "\n"
+        "Output: the report text as morvane stores it (standard output, or -o FILE, which appears only\n"
+        "when complete); --csv its table as morvane-plot --csv writes it; --answers the answers that make\n"
+        "morvane (beside MorvaneDEMO.DEF) store it. The report's last line names the stored file:\n"
+        "--stored-name, else the name of -o FILE when it has at most 20 characters, else report.txt.\n"
+        "\n"
+        "Exit status: 0 done, 1 inputs the computations cannot take or an output that could not be\n"
+        "written, 2 a bad command line or answers the dialog cannot be given. See morvane-report(1).\n";
+    return text;
+}
+
+// An input's line of help: what it is, its choices, and what is taken without it.
+std::string help_of(const morvane::InputDescription& input) {
+    std::string help(input.help);
+    if (!input.choices.empty()) {
+        help += ": ";
+        for (std::size_t k = 0; k < input.choices.size(); ++k)
+            help += (k == 0 ? "" : ", ") + std::string(input.choices[k]);
+    }
+    if (!input.fallback.empty()) help += " (default " + std::string(input.fallback) + ")";
+    return help;
+}
 
 int status_with(const char* what, const std::string& why, int status) {
     std::fprintf(stderr, "morvane-report: %s%s\n", what, why.c_str());
@@ -81,40 +107,25 @@ std::optional<float> defaults_width() {
 
 int report_command(int argc, char** argv) {
     CLI::App app{"One of morvane's six reports from named inputs, in one command.", "morvane-report"};
-    app.footer(examples);
+    app.footer(kinds_and_examples());
     app.set_version_flag("-V,--version", std::string("morvane-report ") + MORVANE_VERSION);
     std::string kind_name;
     app.add_option("KIND", kind_name, "the report")->required();
     std::map<std::string, std::string> given;  // option name -> text
-    const char* valued[] = {"--size",      "--width",     "--height", "--method", "--given",      "--units",
-                            "--conductor", "--roughness", "--from",   "--to",     "--step",       "--central",
-                            "--impedance", "--level",     "--levels", "--at",     "--stored-name"};
-    const char* help[] = {"a standard size by name (WR-90, wr90, R100, WG16)",
-                          "the width A",
-                          "the height B",
-                          "the dimension a synthesis seeks: height (default) or width",
-                          "the dimension a synthesis keeps",
-                          "in (default) or mm, for every length given and the CSV",
-                          "silver, copper, gold, aluminum (default), brass, steel, or micro-ohm-cm",
-                          "milling, extrusion, grinding, polished, smooth (default), or micro-inches",
-                          "the start frequency, GHz",
-                          "the stop frequency, GHz",
-                          "the frequency step, GHz",
-                          "the central region S of the percent power",
-                          "the impedance of a synthesis: pi (default), vi or pv",
-                          "the impedance level of a synthesis, ohms",
-                          "the levels of a synthesis versus impedance, FROM:TO:STEP ohms",
-                          "the design frequency of a synthesis, GHz",
-                          "the file name the report's last line shows and the answers give"};
-    for (std::size_t k = 0; k < std::size(valued); ++k) {
-        auto* option = app.add_option_function<std::string>(
-            valued[k], [&given, name = std::string(valued[k])](const std::string& v) { given[name] = v; },
-            help[k]);
-        option->type_name("VALUE");
+    std::vector<std::string> flags;            // the inputs given as flags
+    for (const morvane::InputDescription& input : morvane::report_inputs()) {
+        const std::string option = "--" + std::string(input.name);
+        if (input.measure == morvane::Measure::flag) {
+            app.add_flag_callback(
+                option, [&flags, name = std::string(input.name)] { flags.push_back(name); }, help_of(input));
+            continue;
+        }
+        auto* added = app.add_option_function<std::string>(
+            option, [&given, option](const std::string& v) { given[option] = v; }, help_of(input));
+        added->type_name("VALUE");
     }
-    bool tm = false, csv = false, answers = false;
+    bool csv = false, answers = false;
     std::string output;
-    app.add_flag("--tm", tm, "modes: the TM(m,n) modes too");
     auto* csv_flag = app.add_flag("--csv", csv, "the table as CSV");
     app.add_flag("--answers", answers, "the dialog's answers that make morvane store this report")
         ->excludes(csv_flag);
@@ -140,7 +151,7 @@ int report_command(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> named;  // without the dashes
     named.reserve(given.size() + 1);
     for (const auto& [name, value] : given) named.emplace_back(name.substr(2), value);
-    if (tm) named.emplace_back("tm", "");
+    for (const std::string& flag : flags) named.emplace_back(flag, "");
     morvane::ReportRequest request;
     try {
         request = morvane::report_request(kind_name, named, "--");

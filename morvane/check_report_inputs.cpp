@@ -10,7 +10,7 @@
 #include "entry/band.h"
 #include "entry/sweep.h"
 #include "morvane/arguments.h"
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 
 namespace morvane {
 namespace {

@@ -36,9 +36,6 @@ constexpr const float (&sr)[5] = surface_roughnesses;
 constexpr Named finishes[] = {
     {"milling", sr[0]}, {"extrusion", sr[1]}, {"grinding", sr[2]}, {"polished", sr[3]}, {"smooth", sr[4]}};
 
-constexpr std::string_view conductor_menu[] = {"silver", "copper", "gold", "aluminum", "brass", "steel"};
-constexpr std::string_view finish_menu[] = {"milling", "extrusion", "grinding", "polished", "smooth"};
-
 }  // namespace
 
 std::span<const std::string_view> conductor_names() { return conductor_menu; }

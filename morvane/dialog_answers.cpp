@@ -4,7 +4,7 @@
 // dialog takes as they stand have answers: menu conductors and finishes,
 // values it reads back exactly, sweeps its own tests accept.
 #include "entry/band.h"
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 #include "text/formatting.h"
 
 namespace morvane {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 #include "text/formatting.h"
 #include "text/render_line.h"
 

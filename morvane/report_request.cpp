@@ -7,23 +7,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 
 #include "entry/conductor.h"
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 
 namespace morvane {
 namespace {
-
-struct Kind {
-    const char* name;
-    ReportKind kind;
-};
-constexpr Kind kinds[] = {{"impedance", ReportKind::impedance},
-                          {"sensitivity", ReportKind::sensitivity},
-                          {"modes", ReportKind::modes},
-                          {"synthesis", ReportKind::synthesis},
-                          {"synthesis-frequency", ReportKind::synthesis_frequency},
-                          {"synthesis-sensitivity", ReportKind::synthesis_sensitivity}};
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -82,6 +72,14 @@ public:
             if (n == name) return &value;
         return nullptr;
     }
+    // What was given, else the input's fallback; none when it has none.
+    const std::string* find_or_fallback(std::string_view name) const {
+        if (const std::string* text = find(name)) return text;
+        const InputDescription* input = report_input(name);
+        if (input == nullptr || input->fallback.empty()) return nullptr;
+        fallbacks_.emplace_back(input->fallback);
+        return &fallbacks_.back();
+    }
     const std::vector<std::pair<std::string, std::string>>& given() const { return given_; }
 
     // A number as typed; a length in millimetres becomes inches, converted once.
@@ -105,7 +103,7 @@ public:
     template <std::size_t N>
     void named_or_value(std::string_view name, const float (&menu)[N], float (*by_name)(std::string_view),
                         float& value, std::int32_t& choice) const {
-        const std::string& text = find(name) ? *find(name) : std::string();
+        const std::string& text = *find_or_fallback(name);
         const char first = text.empty() ? ' ' : text[0];
         if (digit(first) || first == '.' || first == '-' || first == '+') {
             value = number(name, text, false, LengthUnits::inches);
@@ -126,40 +124,25 @@ public:
 private:
     std::string_view prefix_;
     std::vector<std::pair<std::string, std::string>> given_;
+    mutable std::list<std::string> fallbacks_;  // their addresses stay put
 };
 
-const Kind* kind_called(std::string_view name) {
-    for (const Kind& k : kinds)
-        if (name == k.name) return &k;
-    return nullptr;
+const ReportDescription& kind_called(std::string_view name) {
+    const ReportDescription* kind = report_description(name);
+    if (kind == nullptr) {
+        std::string known;
+        for (const ReportDescription& d : report_descriptions())
+            known += (known.empty() ? "" : ", ") + std::string(d.name);
+        throw NamedInputError("kind", true, "unknown report \"" + std::string(name) + "\"; one of " + known);
+    }
+    return *kind;
 }
 
 }  // namespace
 
 std::vector<std::string_view> report_input_names(std::string_view kind_name) {
-    const Kind* kind = kind_called(kind_name);
-    if (kind == nullptr)
-        throw NamedInputError("kind", true,
-                              "unknown report \"" + std::string(kind_name) +
-                                  "\"; one of impedance, sensitivity, modes, synthesis, synthesis-frequency, "
-                                  "synthesis-sensitivity");
-    const ReportKind k = kind->kind;
-    const bool analysis =
-        k == ReportKind::impedance || k == ReportKind::sensitivity || k == ReportKind::modes;
-    const bool conducting =
-        k == ReportKind::impedance || k == ReportKind::synthesis || k == ReportKind::synthesis_frequency;
-    std::vector<std::string_view> takes = {"units", "stored-name", "size"};
-    if (analysis)
-        takes.insert(takes.end(), {"width", "height"});
-    else
-        takes.insert(takes.end(), {"method", "given", "impedance", "at"});
-    if (conducting) takes.insert(takes.end(), {"conductor", "roughness"});
-    if (k != ReportKind::synthesis) takes.insert(takes.end(), {"from", "to", "step"});
-    if (k == ReportKind::impedance) takes.push_back("central");
-    if (k == ReportKind::synthesis) takes.push_back("levels");
-    if (!analysis && k != ReportKind::synthesis) takes.push_back("level");
-    if (k == ReportKind::modes) takes.push_back("tm");
-    return takes;
+    const ReportDescription& kind = kind_called(kind_name);
+    return {kind.inputs.begin(), kind.inputs.end()};
 }
 
 ReportRequest report_request(std::string_view kind_name,
@@ -169,7 +152,7 @@ ReportRequest report_request(std::string_view kind_name,
     ReportRequest request;
     ReportInputs& in = request.inputs;
     const std::vector<std::string_view> takes = report_input_names(kind_name);  // an unknown kind throws
-    in.kind = kind_called(kind_name)->kind;
+    in.kind = kind_called(kind_name).kind;
     const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
                           in.kind == ReportKind::modes;
     const bool swept = in.kind != ReportKind::synthesis;
@@ -185,7 +168,7 @@ ReportRequest report_request(std::string_view kind_name,
             r.misuse("tm", r.called("tm") + ": \"" + *tm + "\" is not a flag's value (\"\", 1 or true)");
         request.tm_modes = true;
     }
-    if (const std::string* units = r.find("units")) {
+    if (const std::string* units = r.find_or_fallback("units")) {
         if (*units != "in" && *units != "mm")
             r.misuse("units", r.called("units") + ": \"" + *units + "\" is neither in nor mm");
         request.units = *units == "mm" ? LengthUnits::millimetres : LengthUnits::inches;
@@ -212,7 +195,7 @@ ReportRequest report_request(std::string_view kind_name,
                                  " together");
         in.guide = size ? Guide{size->width, size->height} : Guide{length("width"), length("height")};
     } else {
-        if (const std::string* method = r.find("method")) {
+        if (const std::string* method = r.find_or_fallback("method")) {
             if (*method != "height" && *method != "width")
                 r.misuse("method", r.called("method") + ": \"" + *method + "\" is neither height nor width");
             in.method = *method == "height" ? Synthesized::height : Synthesized::width;
@@ -222,7 +205,7 @@ ReportRequest report_request(std::string_view kind_name,
             r.misuse("size", r.called("size") + " and " + r.called("given") + " together");
         in.given = size ? (height ? size->width : size->height) : length("given");
         in.at = value("at");
-        if (const std::string* z = r.find("impedance")) {
+        if (const std::string* z = r.find_or_fallback("impedance")) {
             if (*z == "pi")
                 in.type = Impedance::power_current;
             else if (*z == "vi")
@@ -234,13 +217,10 @@ ReportRequest report_request(std::string_view kind_name,
         }
     }
     if (conducting) {
-        in.conductor = {conductor_resistivities[3], surface_roughnesses[4]};
-        if (r.has("conductor"))
-            r.named_or_value("conductor", conductor_resistivities, resistivity_of, in.conductor.resistivity,
-                             request.conductor_choice);
-        if (r.has("roughness"))
-            r.named_or_value("roughness", surface_roughnesses, roughness_of, in.conductor.roughness,
-                             request.finish_choice);
+        r.named_or_value("conductor", conductor_resistivities, resistivity_of, in.conductor.resistivity,
+                         request.conductor_choice);
+        r.named_or_value("roughness", surface_roughnesses, roughness_of, in.conductor.roughness,
+                         request.finish_choice);
     }
     if (swept) in.frequencies = {value("from"), value("to"), value("step")};
     if (in.kind == ReportKind::impedance) in.central = length("central");

@@ -195,60 +195,54 @@ std::int64_t sweep_rows(Range range) {
 
 ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
                                const EachRow<ImpedanceRow>& each) {
+    if (!each)
+        return whole_table(frequencies, [&](const EachRow<ImpedanceRow>& row) {
+            return impedance_sweep(guide, conductor, frequencies, row);
+        });
     return detail::impedance_rows(guide, conductor, frequencies, nullptr, detail::all_rows, each);
-}
-
-ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies) {
-    return whole_table(frequencies, [&](const EachRow<ImpedanceRow>& each) {
-        return impedance_sweep(guide, conductor, frequencies, each);
-    });
 }
 
 ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies,
                                          const EachRow<ImpedanceRow>& each) {
+    if (!each)
+        return whole_table(frequencies, [&](const EachRow<ImpedanceRow>& row) {
+            return synthesis_frequency_sweep(synthesis, conductor, frequencies, row);
+        });
     detail::require_impedance(synthesis.type);
     return detail::impedance_rows(synthesis.guide, conductor, frequencies, &synthesis, detail::all_rows,
                                   each);
 }
 
-ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies) {
-    return whole_table(frequencies, [&](const EachRow<ImpedanceRow>& each) {
-        return synthesis_frequency_sweep(synthesis, conductor, frequencies, each);
-    });
-}
-
-void sensitivity_sweep(Guide guide, Range frequencies, const EachRow<SensitivityRow>& each) {
+std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies,
+                                              const EachRow<SensitivityRow>& each) {
+    if (!each)
+        return gathered<SensitivityRow>(
+            std::size_t(sweep_rows(frequencies)),
+            [&](const EachRow<SensitivityRow>& row) { sensitivity_sweep(guide, frequencies, row); });
     detail::sensitivity_rows(guide, frequencies, detail::all_rows, each);
+    return {};
 }
 
-std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies) {
-    return gathered<SensitivityRow>(
-        std::size_t(sweep_rows(frequencies)),
-        [&](const EachRow<SensitivityRow>& each) { sensitivity_sweep(guide, frequencies, each); });
-}
-
-void mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each) {
+std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each) {
+    // As many rows as frequencies at the least; more above the TE20 cutoff.
+    if (!each)
+        return gathered<ModeRow>(std::size_t(sweep_rows(frequencies)),
+                                 [&](const EachRow<ModeRow>& row) { mode_sweep(guide, frequencies, row); });
     std::int32_t rows = 0;
     detail::mode_rows(guide, frequencies, detail::all_rows, rows, each);
-}
-
-std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies) {
-    // As many rows as frequencies at the least; more above the TE20 cutoff.
-    return gathered<ModeRow>(std::size_t(sweep_rows(frequencies)),
-                             [&](const EachRow<ModeRow>& each) { mode_sweep(guide, frequencies, each); });
-}
-
-void synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
-                     Conductor conductor, const EachRow<SynthesisRow>& each) {
-    detail::synthesis_rows(dimension, given, type, levels, frequency, conductor, detail::all_rows, each);
+    return {};
 }
 
 std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
-                                          float frequency, Conductor conductor) {
+                                          float frequency, Conductor conductor,
+                                          const EachRow<SynthesisRow>& each) {
     if (levels.stop < levels.start) levels.stop = levels.start;
-    return gathered<SynthesisRow>(std::size_t(sweep_rows(levels)), [&](const EachRow<SynthesisRow>& each) {
-        synthesis_sweep(dimension, given, type, levels, frequency, conductor, each);
-    });
+    if (!each)
+        return gathered<SynthesisRow>(std::size_t(sweep_rows(levels)), [&](const EachRow<SynthesisRow>& row) {
+            synthesis_sweep(dimension, given, type, levels, frequency, conductor, row);
+        });
+    detail::synthesis_rows(dimension, given, type, levels, frequency, conductor, detail::all_rows, each);
+    return {};
 }
 
 }  // namespace morvane

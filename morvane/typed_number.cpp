@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 #include "text/formatting.h"
 
 namespace morvane {

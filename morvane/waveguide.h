@@ -30,9 +30,9 @@
 //   impedance_sweep, sensitivity_sweep, mode_sweep, synthesis_sweep
 //                                                the rows of the report tables, whole
 //                                                or a row at a time
-//   ReportInputs, check_report_inputs .......... a report's named inputs and their checks
-//   report_request, write_report, read_report_table, write_report_table, dialog_answers
-//                                                a report by name: its text, table and answers
+//
+// The six reports by name (their descriptions, requests, checks, text,
+// tables and the dialog's answers) are in morvane/reports.h.
 //
 // Errors: an argument the computations cannot take (a dimension or frequency
 // that is not positive and finite, a negative resistivity, a range whose step
@@ -211,10 +211,10 @@ MORVANE_API Synthesis synthesize_width(float height, Impedance type, float level
 
 // ---- The report tables ------------------------------------------------------
 
-// Every sweep comes in two forms: the whole table, and the same rows handed
-// one at a time to `each`, in order, none of them held (for tables larger
-// than memory should hold). The checks and exceptions are the same; an
-// exception that `each` throws ends the sweep and passes through.
+// Every sweep gives its rows whole, or, given `each`, hands them to it one at
+// a time, in order, none of them held (for tables larger than memory should
+// hold; the rows it returns are then empty). The checks and exceptions are
+// the same; an exception that `each` throws ends the sweep and passes through.
 template <typename Row>
 using EachRow = std::function<void(const Row&)>;
 
@@ -232,23 +232,21 @@ struct ImpedanceTable {
     float peak_power_infinity = 0;
     std::vector<ImpedanceRow> rows;
 };
-MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies);
 MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
-                                           const EachRow<ImpedanceRow>& each);  // rows left empty
+                                           const EachRow<ImpedanceRow>& each = {});
 // The table of a synthesized guide: the row at the design frequency shows the
 // level asked for as its `type` impedance, as the report does.
 MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor,
-                                                     Range frequencies);
-MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor,
-                                                     Range frequencies, const EachRow<ImpedanceRow>& each);
+                                                     Range frequencies,
+                                                     const EachRow<ImpedanceRow>& each = {});
 
 // A row of the sensitivity table (analysis option 2, synthesis option 3).
 struct SensitivityRow {
     float frequency = 0;
     Sensitivities values;
 };
-MORVANE_API std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies);
-MORVANE_API void sensitivity_sweep(Guide guide, Range frequencies, const EachRow<SensitivityRow>& each);
+MORVANE_API std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies,
+                                                          const EachRow<SensitivityRow>& each = {});
 
 // A row of the mode table (analysis option 3): one per propagating mode, or
 // one with propagates false (m = n = 0, the TE10 cutoff as cutoff_frequency,
@@ -259,8 +257,8 @@ struct ModeRow {
     bool propagates = false;
     Mode mode;
 };
-MORVANE_API std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies);
-MORVANE_API void mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each);
+MORVANE_API std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies,
+                                            const EachRow<ModeRow>& each = {});
 
 // A row of the synthesis table (synthesis option 1): the guide for one level.
 struct SynthesisRow {
@@ -276,147 +274,7 @@ enum class Synthesized { height, width };
 // Levels swept at one design frequency; `given` is the width when the height
 // is synthesized, and the height when the width is.
 MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type,
-                                                      Range levels, float frequency, Conductor conductor);
-MORVANE_API void synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
-                                 float frequency, Conductor conductor, const EachRow<SynthesisRow>& each);
-
-// ---- A report by its named inputs -------------------------------------------
-
-// The six reports of the program, in the order of its menus.
-enum class ReportKind : std::int32_t {
-    impedance = 1,          // analysis option 1
-    sensitivity,            // analysis option 2
-    modes,                  // analysis option 3
-    synthesis,              // synthesis option 1: versus impedance levels
-    synthesis_frequency,    // synthesis option 2: one level, then the impedance table
-    synthesis_sensitivity,  // synthesis option 3: one level, then the sensitivity table
-};
-
-// What a report is computed from; each kind reads the fields it needs.
-struct ReportInputs {
-    ReportKind kind = ReportKind::impedance;
-    Guide guide;                                // the analysis kinds
-    Synthesized method = Synthesized::height;   // the synthesis kinds: the dimension sought,
-    float given = 0;                            // and the other one (inches)
-    Conductor conductor;                        // impedance, synthesis, synthesis_frequency
-    Range frequencies;                          // all kinds but synthesis (GHz)
-    float central = 0;                          // impedance: the central region S (inches)
-    Impedance type = Impedance::power_current;  // the synthesis kinds
-    float level = 0;                            // synthesis_frequency, synthesis_sensitivity (ohms)
-    Range levels;                               // synthesis (ohms)
-    float at = 0;                               // the synthesis kinds: the design frequency (GHz)
-};
-
-// A named input that the report cannot be computed from. `input` is its
-// name as morvane-report and the browser page call it: width, height, given,
-// conductor, roughness, from, to, step, central, level, levels, at.
-struct InputProblem {
-    std::string input;
-    std::string message;  // what is wrong, in words, with the values concerned
-};
-// Every problem of the inputs, in the order above; empty when the report can
-// be computed. Beside the library's own refusals these are the dialog's
-// tests (start and stop strictly between the TE10 and TE20 cutoffs of a known
-// width, S narrower than A, the design frequency within the sweep or, for a
-// height synthesized versus levels, above the width's TE10 cutoff) and: a
-// stop below the start, a step not positive, more than 100 million rows, a
-// level for which no dimension exists. A modes report is not held to the
-// band: it may start in cutoff and sweep above the TE20 cutoff.
-MORVANE_API std::vector<InputProblem> check_report_inputs(const ReportInputs& inputs);
-
-// ---- Reports as the program writes them -------------------------------------
-
-// A report asked for by named inputs, as morvane-report's options and the
-// browser page's address name them (without their dashes): size, width,
-// height, method, given, units, conductor, roughness, from, to, step,
-// central, impedance, level, levels, at, tm, stored-name.
-enum class LengthUnits { inches, millimetres };
-struct ReportRequest {
-    ReportInputs inputs;    // every length in inches
-    bool tm_modes = false;  // modes: the TM modes too
-    // The menu entry that names the conductor (1 to 6) and the finish (1 to
-    // 5), or 0 for a value that no menu entry has.
-    std::int32_t conductor_choice = 4, finish_choice = 5;
-    LengthUnits units = LengthUnits::inches;  // of the lengths given, and of the CSV
-    std::string stored_name = "report.txt";   // the file name the report's last line shows
-};
-// A named input that a request cannot be made of. `input` is its name;
-// `misused` is true for an input this kind of report does not take, one it
-// needs and lacks, or a value of the wrong form (a usage error), and false
-// for a value of the right form that names nothing (an unknown size,
-// conductor or finish). The message names the input with the caller's prefix.
-struct NamedInputError : std::invalid_argument {
-    NamedInputError(std::string input_name, bool usage, const std::string& message)
-        : std::invalid_argument(message), input(std::move(input_name)), misused(usage) {}
-    std::string input;
-    bool misused;
-};
-// The kinds by name: impedance, sensitivity, modes, synthesis,
-// synthesis-frequency, synthesis-sensitivity. A flag (tm) takes the text
-// "", "1" or "true". Numbers are decimal (as 8.2, 1e-6); in millimetres each
-// length is converted once to inches. The request's values are not checked
-// here: check_report_inputs(request.inputs) says what the computations
-// cannot take.
-// The inputs a kind takes, by name, in the order above (NamedInputError for
-// an unknown kind).
-MORVANE_API std::vector<std::string_view> report_input_names(std::string_view kind);
-MORVANE_API ReportRequest report_request(std::string_view kind,
-                                         const std::vector<std::pair<std::string, std::string>>& named,
-                                         std::string_view prefix = "");
-
-// The rows of the request's table, the Infinity row apart, counted without
-// computing them: one per frequency or level, and in a modes report one per
-// mode that propagates (TE, and TM when asked) at each frequency, or one
-// where none does (counted up to most + 1 only: a mode report of more rows
-// gives most + 1). The request's
-// inputs must pass check_report_inputs.
-MORVANE_API std::int64_t report_rows(const ReportRequest& request, std::int64_t most);
-
-// The text morvane stores for the request's report, byte for byte (CR LF
-// lines), its header dated `when` (month, day, year, hour, minute, second),
-// handed to `out` a piece of whole lines at a time. The request's inputs
-// must pass check_report_inputs.
-using TextOut = std::function<void(std::string_view)>;
-struct ReportDate {
-    std::int32_t month = 1, day = 1, year = 2000, hour = 0, minute = 0, second = 0;
-};
-MORVANE_API void write_report(const ReportRequest& request, ReportDate when, const TextOut& out);
-
-// The report's table as morvane-plot reads it back from that text: what the
-// heading prints and each row's cells as printed (and their values read back).
-struct ReportHeading {
-    std::string columns;  // the CSV header row, in the request's units
-    std::string a, b, res, sr, lc10, fc10, fc20, synthesized, design_frequency, impedance_label, level;
-    std::string central, percent;  // the impedance analysis' central region and its percent power
-};
-struct TableRow {
-    enum class Kind { data, cutoff, infinity } kind = Kind::data;
-    std::size_t columns = 0;
-    std::array<std::string_view, 9> cell{};  // as printed, empty where the row prints none
-    std::array<float, 9> value{};            // read back; NaN where empty
-};
-// The heading goes to `begun` when it is read (central and percent still
-// empty), then the rows to `each` (their views live until it returns); the
-// whole heading comes back at the end.
-MORVANE_API ReportHeading read_report_table(const ReportRequest& request, const EachRow<ReportHeading>& begun,
-                                            const EachRow<TableRow>& each);
-// The table as morvane-plot --csv writes it; in millimetres its length
-// columns are named _mm (the printed inches times 25.4, exactly) and the loss
-// loss_dB_per_m (the printed dB per foot over 0.3048, four decimals).
-MORVANE_API void write_report_table(const ReportRequest& request, const TextOut& out);
-
-// The lines typed at morvane's menus and prompts that make it store this
-// report, started beside a defaults file whose width is `defaults_width`
-// (none: no such file). Empty, with the reason in `why`, when the dialog
-// cannot be brought to it (a value no menu has, TM modes, a sweep its own
-// tests refuse, a value it cannot read back exactly).
-MORVANE_API std::string dialog_answers(const ReportRequest& request, std::optional<float> defaults_width,
-                                       std::string& why);
-// The width A of a defaults file (its second line, read as the dialog reads
-// it); none when the text has no such line or no positive number there.
-MORVANE_API std::optional<float> defaults_file_width(std::string_view file_text);
-// The shortest decimal of at most 13 characters that the dialog reads back
-// as exactly `value`; empty when there is none.
-MORVANE_API std::string typed_number(float value);
+                                                      Range levels, float frequency, Conductor conductor,
+                                                      const EachRow<SynthesisRow>& each = {});
 
 }  // namespace morvane

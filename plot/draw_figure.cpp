@@ -239,7 +239,7 @@ private:
     }
 
     bool design_level(plstream& pls, std::size_t p, const Panel& pan) {
-        if (d_.heading.kind != ReportKind::synthesis_with_frequency_analysis || p != 0) return false;
+        if (d_.heading.kind != ReportKind::synthesis_frequency || p != 0) return false;
         const float f = number(d_.heading.design_frequency), z = number(d_.heading.level);
         if (!std::isfinite(f) || !std::isfinite(z)) return false;
         // A diamond around the required impedance at the design frequency.
@@ -272,19 +272,22 @@ private:
     }
 
     std::string x_title() const {
-        if (d_.table != TableKind::synthesis) return "Frequency (GHz)";
-        static const char* names[] = {"Z(P,I)", "Z(V,I)", "Z(P,V)"};
-        return std::string("Required impedance ") + names[swept_column(d_.impedance_columns, d_.rows)] +
-               " (ohms) at " + d_.heading.design_frequency + " GHz";
+        const morvane::ReportDescription& kind = *d_.description;
+        if (!d_.by_level) return morvane::filled_in(kind.x_title, kind, d_.heading);
+        // The label of the impedance column the levels were swept in.
+        const std::string_view key =
+            d_.keys[d_.impedance_column[swept_column(d_.impedance_columns, d_.rows)]];
+        std::string_view label;
+        for (const morvane::ColumnDescription& column : kind.columns)
+            if (column.key == key) label = column.label;
+        return morvane::filled_in(kind.x_title, kind, d_.heading, label);
     }
 
     // Centred on the page, above the first panel.
     void title(plstream& pls, double high) {
         const Heading& h = d_.heading;
-        const bool synthesis = h.kind == ReportKind::synthesis_versus_impedance ||
-                               h.kind == ReportKind::synthesis_with_frequency_analysis ||
-                               h.kind == ReportKind::synthesis_with_sensitivity_analysis;
-        const std::string_view title = h.tm_modes ? "TE/TM(m,n) mode analysis" : report_title(h.kind);
+        const bool synthesis = d_.description->function == 2;
+        const std::string_view title = report_title(h.kind, h.tm_modes);
         std::string first =
             std::string(title) + " (" + (synthesis ? "synthesis" : "analysis") + " option " + h.option + ")";
         if (synthesis) first += ", W/G " + h.synthesized + " synthesis";

@@ -83,9 +83,22 @@ struct ColumnSteps {
     std::string first_printed, second_printed;
 };
 
+// A curve drawn from a table column, and the dashed level of its value at
+// infinite frequency when it has one.
+struct DrawnColumn {
+    std::size_t curve, column;
+    std::string at_infinity;
+};
+
 struct Figure::Data {
     Heading heading;
     TableKind table;
+    const morvane::ReportDescription* description = nullptr;
+    std::vector<std::string_view> keys;  // the table's columns, in order
+    std::size_t x_column = 0;            // what the curves are drawn against (none: the swept level)
+    bool by_level = false;
+    std::vector<DrawnColumn> drawn;
+    std::size_t mode_column = 0;  // the mode report's curves: the column drawn for each mode
     Sweep sweep{pixel_columns};
     std::vector<std::unique_ptr<NamedCurve>> curves;
     std::vector<Curve*> merged;  // every curve, for the sweep's bucket merges
@@ -98,7 +111,9 @@ struct Figure::Data {
     std::map<std::tuple<bool, int, int>, NamedCurve*> modes;  // TM?, m, n
     std::size_t modes_left_out = 0;
     std::size_t bucket = 0;
-    // Synthesis versus impedances: the three impedance columns.
+    // Synthesis versus impedances: the three impedance columns, one of which
+    // the levels were swept in.
+    std::size_t impedance_column[3] = {};
     ColumnSteps impedance_columns[3];
 
     NamedCurve* add_curve(std::string label, int colour, std::size_t panel, bool right_axis = false) {

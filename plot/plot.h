@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "morvane/reports.h"
 #include "text/background_writer.h"
 
 namespace plot {
@@ -69,33 +70,23 @@ private:
 };
 
 // ---- Reports read back -------------------------------------------------------
-enum class ReportKind : std::uint8_t {
-    impedance_analysis,                   // analysis option 1
-    sensitivity_analysis,                 // analysis option 2
-    mode_analysis,                        // analysis option 3
-    synthesis_versus_impedance,           // synthesis option 1
-    synthesis_with_frequency_analysis,    // synthesis option 2, then the impedance table
-    synthesis_with_sensitivity_analysis,  // synthesis option 3, then the sensitivity table
-};
-
+// The six kinds and what each is: the library's descriptions (morvane/reports.h).
+using morvane::ReportKind;
 enum class TableKind : std::uint8_t { impedance, sensitivity, modes, synthesis };
 TableKind table_of(ReportKind kind);
-std::string_view report_title(ReportKind kind);
+// The title of the kind, with the TM modes when the table has them.
+std::string_view report_title(ReportKind kind, bool tm_modes = false);
 
 // What a heading prints, as printed (blanks trimmed); empty when this kind of
 // heading does not print it.
-struct Heading {
+struct Heading : morvane::ReportHeading {
     ReportKind kind{};
     std::size_t line = 0;  // where the heading starts
     std::string option;
-    std::string a, b;                    // inches
-    std::string res, sr;                 // micro-ohm-cm, micro-inches
-    std::string lc10, fc10, fc20;        // inches, GHz, GHz
-    std::string synthesized;             // "Height" or "Width"
-    std::string fixed_letter, fixed;     // synthesis option 1: "A" or "B" and its value
-    std::string design_frequency;        // GHz
-    std::string impedance_label, level;  // "Z(P,I)" ..., ohms
-    bool tm_modes = false;               // a mode analysis whose table has TM lines too
+    std::string fixed_letter, fixed;  // synthesis option 1: "A" or "B" and its value
+    bool tm_modes = false;            // a mode analysis whose table has TM lines too
+    // Which form of its kind the heading shows.
+    morvane::ReportForm form() const { return {fixed_letter == "B", tm_modes}; }
 };
 
 // One table row: the cells in the order of its table's columns, as printed
@@ -128,8 +119,8 @@ using Warn = std::function<void(std::size_t line, const std::string& message)>;
 std::size_t read_reports(LineReader& input, ReportSink& sink, const Warn& warn);
 
 // ---- Tables ------------------------------------------------------------------
-// The header row of a table's CSV.
-std::string_view csv_header(const Heading& heading);
+// The header row of a table's CSV: its description's column keys.
+std::string csv_header(const Heading& heading);
 // One CSV row, CR LF included, into `out` (room for max_csv_row); its length.
 inline constexpr std::size_t max_csv_row = max_columns * 24 + 2;
 std::size_t csv_row(const Row& row, char* out);
@@ -216,6 +207,7 @@ public:
     struct Data;
 
 private:
+    void mode_row(const Row& row);
     Data* data_;
 };
 

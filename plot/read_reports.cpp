@@ -17,36 +17,23 @@ namespace plot {
 
 TableKind table_of(ReportKind kind) {
     switch (kind) {
-        case ReportKind::impedance_analysis:
-        case ReportKind::synthesis_with_frequency_analysis:
+        case ReportKind::impedance:
+        case ReportKind::synthesis_frequency:
             return TableKind::impedance;
-        case ReportKind::sensitivity_analysis:
-        case ReportKind::synthesis_with_sensitivity_analysis:
+        case ReportKind::sensitivity:
+        case ReportKind::synthesis_sensitivity:
             return TableKind::sensitivity;
-        case ReportKind::mode_analysis:
+        case ReportKind::modes:
             return TableKind::modes;
-        case ReportKind::synthesis_versus_impedance:
+        case ReportKind::synthesis:
             break;
     }
     return TableKind::synthesis;
 }
 
-std::string_view report_title(ReportKind kind) {
-    switch (kind) {
-        case ReportKind::impedance_analysis:
-            return "Impedance analysis";
-        case ReportKind::sensitivity_analysis:
-            return "Sensitivity analysis";
-        case ReportKind::mode_analysis:
-            return "TE(m,n) mode analysis";
-        case ReportKind::synthesis_versus_impedance:
-            return "Synthesis versus impedances";
-        case ReportKind::synthesis_with_frequency_analysis:
-            return "Synthesis with frequency analysis";
-        case ReportKind::synthesis_with_sensitivity_analysis:
-            break;
-    }
-    return "Synthesis with sensitivity analysis";
+std::string_view report_title(ReportKind kind, bool tm_modes) {
+    const morvane::ReportDescription& d = morvane::report_description(kind);
+    return tm_modes && !d.tm_title.empty() ? d.tm_title : d.title;
 }
 
 namespace {
@@ -85,31 +72,31 @@ private:
         h.line = in_.line_number();
         auto text = [this](std::size_t k) { return field_text(k); };
         if (matches(report::impedance_heading)) {
-            h.kind = ReportKind::impedance_analysis;
+            h.kind = ReportKind::impedance;
             h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.lc10 = text(4);
             h.option = text(5), h.fc10 = text(6), h.fc20 = text(7);
         } else if (matches(report::sensitivity_heading)) {
-            h.kind = ReportKind::sensitivity_analysis;
+            h.kind = ReportKind::sensitivity;
             h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.option = text(4);
             h.fc20 = text(5);
         } else if (matches(report::mode_heading)) {
-            h.kind = ReportKind::mode_analysis;
+            h.kind = ReportKind::modes;
             h.a = text(0), h.b = text(1), h.option = text(2);
         } else if (matches(report::te_tm_mode_heading)) {
-            h.kind = ReportKind::mode_analysis;
+            h.kind = ReportKind::modes;
             h.a = text(0), h.b = text(1), h.option = text(2);
             h.tm_modes = true;
         } else if (matches(report::synthesis_heading)) {
-            h.kind = ReportKind::synthesis_versus_impedance;
+            h.kind = ReportKind::synthesis;
             h.fixed_letter = text(0), h.fixed = text(1), h.synthesized = text(2), h.res = text(3);
             h.design_frequency = text(4), h.sr = text(5), h.option = text(6);
             (h.fixed_letter == "B" ? h.b : h.a) = h.fixed;
         } else if (matches(report::frequency_synthesis_heading)) {
-            h.kind = ReportKind::synthesis_with_frequency_analysis;
+            h.kind = ReportKind::synthesis_frequency;
             h.a = text(0), h.synthesized = text(1), h.res = text(2), h.b = text(3), h.sr = text(4);
             h.lc10 = text(5), h.option = text(6), h.fc10 = text(7), h.fc20 = text(8);
         } else if (matches(report::sensitivity_synthesis_heading)) {
-            h.kind = ReportKind::synthesis_with_sensitivity_analysis;
+            h.kind = ReportKind::synthesis_sensitivity;
             h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
             h.impedance_label = text(5), h.level = text(6), h.option = text(7), h.fc20 = text(8);
             h.design_frequency = text(9);
@@ -117,10 +104,10 @@ private:
             return false;
         }
         in_.advance(lines_taken_);
-        if (h.kind == ReportKind::synthesis_with_frequency_analysis && matches(report::synthesis_level)) {
+        if (h.kind == ReportKind::synthesis_frequency && matches(report::synthesis_level)) {
             h.impedance_label = text(0), h.level = text(1), h.design_frequency = text(2);
             in_.advance(lines_taken_);
-        } else if (h.kind == ReportKind::synthesis_with_frequency_analysis) {
+        } else if (h.kind == ReportKind::synthesis_frequency) {
             report(h, false);
             return true;
         }
@@ -157,7 +144,7 @@ private:
         if (table_follows) {
             switch (table_of(h.kind)) {
                 case TableKind::impedance:
-                    complete = impedance_table(h.kind == ReportKind::impedance_analysis);
+                    complete = impedance_table(h.kind == ReportKind::impedance);
                     break;
                 case TableKind::sensitivity:
                     complete = sensitivity_table();

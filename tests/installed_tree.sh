@@ -52,6 +52,7 @@ check_installed_tree() {
   libdir=$(dirname "$(find "$root/usr" -name libmorvane.so -print -quit)")
   mkdir "$consumer"
   cat > "$consumer/wr90.cpp" <<'CPP'
+#include <morvane/reports.h>
 #include <morvane/waveguide.h>
 #include <cstdio>
 int main() {

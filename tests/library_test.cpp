@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 #include "report/layouts.h"
 #include "support.h"
 #include "text/render_line.h"

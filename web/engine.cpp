@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "delivered_defaults.h"  // made from the delivered file when the page is built
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 
 extern "C" {
 const char* engine_inputs(const char* kind);

@@ -19,7 +19,7 @@ namespace {
 class Checks : public plot::ReportSink {
 public:
     void begin(const plot::Heading& heading) override {
-        const std::string_view header = plot::csv_header(heading);
+        const std::string header = plot::csv_header(heading);
         columns_ = std::size_t(std::count(header.begin(), header.end(), ',')) + 1;
         figure_ = std::make_unique<plot::Figure>(heading);
         fuzz::require(!open_, "reports do not nest");

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 
 namespace {
 

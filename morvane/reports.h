@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// morvane's six reports by name: what each kind is (its description: inputs,
+// heading, columns, figure panels), a report asked for by named inputs and
+// their checks, its text as morvane stores it, its table and CSV, and the
+// answers that make the dialog store it. The computations themselves are in
+// morvane/waveguide.h, which this header includes.
+//
+// Contents
+//   ReportKind, report_descriptions ........... the six kinds and what each is
+//   ReportInputs, check_report_inputs ......... a report's inputs and their checks
+//   ReportRequest, report_request, report_rows  a report by its named inputs
+//   write_report .............................. its text as morvane stores it
+//   read_report_table, write_report_table ..... its table, and as CSV
+//   dialog_answers, defaults_file_width, typed_number
+//                                               the dialog's answers for it
+
+#include "morvane/waveguide.h"
+
+namespace morvane {
+
+// ---- A report by its named inputs -------------------------------------------
+
+// The six reports of the program, in the order of its menus.
+enum class ReportKind : std::int32_t {
+    impedance = 1,          // analysis option 1
+    sensitivity,            // analysis option 2
+    modes,                  // analysis option 3
+    synthesis,              // synthesis option 1: versus impedance levels
+    synthesis_frequency,    // synthesis option 2: one level, then the impedance table
+    synthesis_sensitivity,  // synthesis option 3: one level, then the sensitivity table
+};
+
+// What a report's heading prints, each value as printed (blanks trimmed);
+// empty when its kind of heading does not print it.
+struct ReportHeading {
+    std::string columns;  // the CSV header row, in the request's units
+    std::string a, b, res, sr, lc10, fc10, fc20, synthesized, design_frequency, impedance_label, level;
+    std::string central, percent;  // the impedance analysis' central region and its percent power
+};
+
+// ---- What each kind of report is --------------------------------------------
+// One description per kind, the only statement of its name, title, inputs,
+// heading, columns and figure panels: morvane-report's options and help, the
+// page's form, table and figures, the Python module's columns and
+// morvane-plot's figures and CSV columns are all made from it.
+
+// What a value measures, and so its unit.
+enum class Measure : std::int32_t {
+    length,       // inches (millimetres with units mm)
+    frequency,    // GHz
+    impedance,    // ohms
+    resistivity,  // micro-ohm-cm
+    roughness,    // micro-inches
+    loss,         // dB per foot (dB per metre in a metric CSV)
+    power,        // kW
+    ratio,        // a relative change per relative change, or a percent
+    count,        // a whole number (a mode index)
+    choice,       // one of a few named choices
+    flag,         // given or not
+    name,         // a text: a size's or a file's name, a mode's type
+};
+
+// Some parts of a report exist only in some of its forms.
+enum class Variant : std::int32_t {
+    always,
+    height_sought,  // a synthesis of the height (the width given)
+    width_sought,   // a synthesis of the width (the height given)
+    with_tm,        // a mode report with the TM modes
+};
+struct ReportForm {
+    bool width_sought = false;
+    bool with_tm = false;
+};
+constexpr bool part_of(Variant v, ReportForm form) {
+    return v == Variant::always || (v == Variant::height_sought && !form.width_sought) ||
+           (v == Variant::width_sought && form.width_sought) || (v == Variant::with_tm && form.with_tm);
+}
+
+// A named input, as morvane-report's option --NAME and the page's NAME= call it.
+struct InputDescription {
+    std::string_view name;
+    Measure measure;
+    std::string_view label;      // a few words, for a form
+    std::string_view help;       // a line of morvane-report --help
+    std::string_view fallback;   // what is taken when it is not given ("": nothing; it may be needed)
+    std::string_view delivered;  // its value in the delivered defaults file ("": none there)
+    std::span<const std::string_view> choices;  // a choice's values, or a name's menu entries
+};
+
+// A value of the heading, printed as `width` characters with `decimals`.
+struct HeadingValueDescription {
+    std::string_view key;  // the name of the value; also {key} in the texts of a figure
+    std::string_view label;
+    Measure measure;
+    std::string_view unit;
+    std::string ReportHeading::*printed;
+};
+
+// A column of the report's table.
+struct ColumnDescription {
+    std::string_view key;    // the CSV and Python name, its unit included ("f_GHz", "wl_in")
+    std::string_view label;  // the page's column heading, without the unit
+    Measure measure;
+    std::string_view unit;  // as shown ("GHz", "in", "ohms", "dB/ft", "kW"; "" none)
+    // As the report prints it: Fw.d, or Iw (decimals -1), or a text (width 0).
+    std::int32_t width, decimals;
+    Variant variant;
+    // The column's value from a row of its kind's sweep (ImpedanceRow for the
+    // impedance kinds, SensitivityRow, ModeRow, SynthesisRow): see row_value.
+    float (*value)(const void* row);
+};
+
+// A curve of a figure panel: a column drawn against the panel's x column.
+struct SeriesDescription {
+    std::string_view column;       // by key
+    std::string_view label;        // its legend
+    std::int32_t colour;           // its place in the ten-colour cycle every door draws with
+    std::string_view at_infinity;  // the legend of its value at infinite frequency, drawn dashed ("": none)
+    bool right_axis;               // against the panel's right-hand axis
+    bool per_mode;                 // one curve per mode (the mode report)
+    Variant variant;
+};
+// A vertical line across the panels at a heading value, labelled before + value + after.
+struct MarkerDescription {
+    std::string_view value;  // the heading value's key
+    std::string_view before, after;
+};
+struct PanelDescription {
+    std::string_view title;        // its axis title, unit included
+    std::string_view right_title;  // of the right-hand axis ("": none)
+    bool log_y;
+    std::span<const SeriesDescription> series;
+    Variant variant;
+};
+
+struct ReportDescription {
+    ReportKind kind;
+    std::string_view name;                     // as morvane-report's KIND and the page's kind= call it
+    std::string_view title;                    // "Impedance analysis"
+    std::string_view tm_title;                 // the title with the TM modes ("": the same)
+    std::string_view summary;                  // a line of morvane-report --help
+    std::int32_t function;                     // the dialog's function (1 analysis, 2 synthesis)
+    std::int32_t option;                       // and its option
+    std::span<const std::string_view> inputs;  // the names of the inputs it takes, in order
+    std::span<const HeadingValueDescription> heading;
+    std::span<const ColumnDescription> columns;
+    // The figure: the x column by key, or "" for the impedance level a
+    // synthesis sweeps (the column of the impedance asked for).
+    std::string_view x_column;
+    std::string_view x_title;  // with {key}s of the heading
+    std::span<const MarkerDescription> markers;
+    std::span<const PanelDescription> panels;
+};
+
+// The six kinds, in the order of the program's menus.
+MORVANE_API std::span<const ReportDescription> report_descriptions();
+// A kind by name; nullptr when none is called so.
+MORVANE_API const ReportDescription* report_description(std::string_view name);
+MORVANE_API const ReportDescription& report_description(ReportKind kind);
+// Every named input of any kind, each once, in the order of morvane-report's options.
+MORVANE_API std::span<const InputDescription> report_inputs();
+MORVANE_API const InputDescription* report_input(std::string_view name);
+// A column's value from a row of its kind.
+template <typename Row>
+float row_value(const ColumnDescription& column, const Row& row) {
+    return column.value(&row);
+}
+// `text` with each {key} of the kind's heading values replaced by that value
+// as printed, and {x} by `x` (the label of a figure's x column).
+MORVANE_API std::string filled_in(std::string_view text, const ReportDescription& kind,
+                                  const ReportHeading& heading, std::string_view x = "");
+
+// What a report is computed from; each kind reads the fields it needs.
+struct ReportInputs {
+    ReportKind kind = ReportKind::impedance;
+    Guide guide;                                // the analysis kinds
+    Synthesized method = Synthesized::height;   // the synthesis kinds: the dimension sought,
+    float given = 0;                            // and the other one (inches)
+    Conductor conductor;                        // impedance, synthesis, synthesis_frequency
+    Range frequencies;                          // all kinds but synthesis (GHz)
+    float central = 0;                          // impedance: the central region S (inches)
+    Impedance type = Impedance::power_current;  // the synthesis kinds
+    float level = 0;                            // synthesis_frequency, synthesis_sensitivity (ohms)
+    Range levels;                               // synthesis (ohms)
+    float at = 0;                               // the synthesis kinds: the design frequency (GHz)
+};
+
+// A named input that the report cannot be computed from. `input` is its
+// name as morvane-report and the browser page call it: width, height, given,
+// conductor, roughness, from, to, step, central, level, levels, at.
+struct InputProblem {
+    std::string input;
+    std::string message;  // what is wrong, in words, with the values concerned
+};
+// Every problem of the inputs, in the order above; empty when the report can
+// be computed. Beside the library's own refusals these are the dialog's
+// tests (start and stop strictly between the TE10 and TE20 cutoffs of a known
+// width, S narrower than A, the design frequency within the sweep or, for a
+// height synthesized versus levels, above the width's TE10 cutoff) and: a
+// stop below the start, a step not positive, more than 100 million rows, a
+// level for which no dimension exists. A modes report is not held to the
+// band: it may start in cutoff and sweep above the TE20 cutoff.
+MORVANE_API std::vector<InputProblem> check_report_inputs(const ReportInputs& inputs);
+
+// ---- Reports as the program writes them -------------------------------------
+
+// A report asked for by named inputs, as morvane-report's options and the
+// browser page's address name them (without their dashes): size, width,
+// height, method, given, units, conductor, roughness, from, to, step,
+// central, impedance, level, levels, at, tm, stored-name.
+enum class LengthUnits { inches, millimetres };
+struct ReportRequest {
+    ReportInputs inputs;    // every length in inches
+    bool tm_modes = false;  // modes: the TM modes too
+    // The menu entry that names the conductor (1 to 6) and the finish (1 to
+    // 5), or 0 for a value that no menu entry has.
+    std::int32_t conductor_choice = 4, finish_choice = 5;
+    LengthUnits units = LengthUnits::inches;  // of the lengths given, and of the CSV
+    std::string stored_name = "report.txt";   // the file name the report's last line shows
+};
+// A named input that a request cannot be made of. `input` is its name;
+// `misused` is true for an input this kind of report does not take, one it
+// needs and lacks, or a value of the wrong form (a usage error), and false
+// for a value of the right form that names nothing (an unknown size,
+// conductor or finish). The message names the input with the caller's prefix.
+struct NamedInputError : std::invalid_argument {
+    NamedInputError(std::string input_name, bool usage, const std::string& message)
+        : std::invalid_argument(message), input(std::move(input_name)), misused(usage) {}
+    std::string input;
+    bool misused;
+};
+// The kinds by name: impedance, sensitivity, modes, synthesis,
+// synthesis-frequency, synthesis-sensitivity. A flag (tm) takes the text
+// "", "1" or "true". Numbers are decimal (as 8.2, 1e-6); in millimetres each
+// length is converted once to inches. The request's values are not checked
+// here: check_report_inputs(request.inputs) says what the computations
+// cannot take.
+// The inputs a kind takes, by name, in the order above (NamedInputError for
+// an unknown kind).
+MORVANE_API std::vector<std::string_view> report_input_names(std::string_view kind);
+MORVANE_API ReportRequest report_request(std::string_view kind,
+                                         const std::vector<std::pair<std::string, std::string>>& named,
+                                         std::string_view prefix = "");
+
+// The rows of the request's table, the Infinity row apart, counted without
+// computing them: one per frequency or level, and in a modes report one per
+// mode that propagates (TE, and TM when asked) at each frequency, or one
+// where none does (counted up to most + 1 only: a mode report of more rows
+// gives most + 1). The request's
+// inputs must pass check_report_inputs.
+MORVANE_API std::int64_t report_rows(const ReportRequest& request, std::int64_t most);
+
+// The text morvane stores for the request's report, byte for byte (CR LF
+// lines), its header dated `when` (month, day, year, hour, minute, second),
+// handed to `out` a piece of whole lines at a time. The request's inputs
+// must pass check_report_inputs.
+using TextOut = std::function<void(std::string_view)>;
+struct ReportDate {
+    std::int32_t month = 1, day = 1, year = 2000, hour = 0, minute = 0, second = 0;
+};
+MORVANE_API void write_report(const ReportRequest& request, ReportDate when, const TextOut& out);
+
+// The report's table as morvane-plot reads it back from that text: what the
+// heading prints (ReportHeading, above) and each row's cells as printed (and
+// their values read back).
+struct TableRow {
+    enum class Kind { data, cutoff, infinity } kind = Kind::data;
+    std::size_t columns = 0;
+    std::array<std::string_view, 9> cell{};  // as printed, empty where the row prints none
+    std::array<float, 9> value{};            // read back; NaN where empty
+};
+// The heading goes to `begun` when it is read (central and percent still
+// empty), then the rows to `each` (their views live until it returns); the
+// whole heading comes back at the end.
+MORVANE_API ReportHeading read_report_table(const ReportRequest& request, const EachRow<ReportHeading>& begun,
+                                            const EachRow<TableRow>& each);
+// The table as morvane-plot --csv writes it; in millimetres its length
+// columns are named _mm (the printed inches times 25.4, exactly) and the loss
+// loss_dB_per_m (the printed dB per foot over 0.3048, four decimals).
+MORVANE_API void write_report_table(const ReportRequest& request, const TextOut& out);
+
+// The lines typed at morvane's menus and prompts that make it store this
+// report, started beside a defaults file whose width is `defaults_width`
+// (none: no such file). Empty, with the reason in `why`, when the dialog
+// cannot be brought to it (a value no menu has, TM modes, a sweep its own
+// tests refuse, a value it cannot read back exactly).
+MORVANE_API std::string dialog_answers(const ReportRequest& request, std::optional<float> defaults_width,
+                                       std::string& why);
+// The width A of a defaults file (its second line, read as the dialog reads
+// it); none when the text has no such line or no positive number there.
+MORVANE_API std::optional<float> defaults_file_width(std::string_view file_text);
+// The shortest decimal of at most 13 characters that the dialog reads back
+// as exactly `value`; empty when there is none.
+MORVANE_API std::string typed_number(float value);
+
+}  // namespace morvane

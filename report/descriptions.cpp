@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: MIT
+// What each of the six reports is: its name and title, the dialog's option,
+// the inputs it takes with their defaults, its heading values, its columns
+// (key, label, unit, the digits they are printed with) and its figure panels.
+// Every door is made from these: morvane-report's options and help, the
+// page's form, table and figures, the Python module's columns and
+// morvane-plot's figures and CSV header. The digits are those of the
+// report's layouts (report/layouts.h), which a test holds them to; the
+// delivered values are those of MorvaneDEMO.DEF, which a test reads.
+#include <algorithm>
+#include <cmath>
+
+#include "entry/conductor.h"
+#include "morvane/reports.h"
+#include "report/layouts.h"
+
+namespace morvane {
+namespace {
+
+// ---- Inputs -------------------------------------------------------------------
+
+constexpr std::string_view methods[] = {"height", "width"};
+constexpr std::string_view units[] = {"in", "mm"};
+constexpr std::string_view impedances[] = {"pi", "vi", "pv"};
+
+constexpr InputDescription inputs[] = {
+    {"size", Measure::name, "Standard size", "a standard size by name (WR-90, wr90, R100, WG16)", "", "", {}},
+    {"width", Measure::length, "Width A", "the width A", "", "2.84", {}},
+    {"height", Measure::length, "Height B", "the height B", "", "1.34", {}},
+    {"method", Measure::choice, "Dimension sought", "the dimension a synthesis seeks", "height", "", methods},
+    {"given", Measure::length, "Given dimension", "the dimension a synthesis keeps", "", "2.84", {}},
+    {"units", Measure::choice, "Length units", "the units of every length given and of the CSV", "in", "",
+     units},
+    {"conductor", Measure::resistivity, "Conductor",
+     "a conductor by name, or its resistivity in micro-ohm-cm", "aluminum", "aluminum", conductor_menu},
+    {"roughness", Measure::roughness, "Surface finish",
+     "a finish by name, or the RMS surface roughness in micro-inches", "smooth", "smooth", finish_menu},
+    {"from", Measure::frequency, "Start frequency", "the start frequency, GHz", "", "2.6", {}},
+    {"to", Measure::frequency, "Stop frequency", "the stop frequency, GHz", "", "3.95", {}},
+    {"step", Measure::frequency, "Frequency step", "the frequency step, GHz", "", "0.05", {}},
+    {"central",
+     Measure::length,
+     "Central region S",
+     "the central region S of the percent power",
+     "",
+     "1",
+     {}},
+    {"impedance", Measure::choice, "Impedance",
+     "the impedance definition of a synthesis, Z(P,I), Z(V,I) or Z(P,V)", "pi", "pi", impedances},
+    {"level",
+     Measure::impedance,
+     "Impedance level",
+     "the impedance level of a synthesis, ohms",
+     "",
+     "400",
+     {}},
+    {"levels",
+     Measure::impedance,
+     "Impedance levels",
+     "the levels of a synthesis versus impedance, FROM:TO:STEP ohms",
+     "",
+     "300:500:20",
+     {}},
+    {"at", Measure::frequency, "Design frequency", "the design frequency of a synthesis, GHz", "", "3", {}},
+    {"tm", Measure::flag, "TM modes too", "the TM(m,n) modes too", "", "", {}},
+    {"stored-name",
+     Measure::name,
+     "Stored file name",
+     "the file name the report's last line shows and the answers give",
+     "",
+     "",
+     {}},
+};
+
+constexpr std::string_view analysis_inputs[] = {"units", "stored-name", "size", "width", "height"};
+constexpr std::string_view impedance_inputs[] = {"units",  "stored-name", "size",      "width",
+                                                 "height", "conductor",   "roughness", "from",
+                                                 "to",     "step",        "central"};
+constexpr std::string_view sensitivity_inputs[] = {"units",  "stored-name", "size", "width",
+                                                   "height", "from",        "to",   "step"};
+constexpr std::string_view mode_inputs[] = {"units", "stored-name", "size", "width", "height",
+                                            "from",  "to",          "step", "tm"};
+constexpr std::string_view synthesis_inputs[] = {
+    "units", "stored-name", "size", "method", "given", "impedance", "at", "conductor", "roughness", "levels"};
+constexpr std::string_view synthesis_frequency_inputs[] = {
+    "units",     "stored-name", "size", "method", "given", "impedance", "at",
+    "conductor", "roughness",   "from", "to",     "step",  "level"};
+constexpr std::string_view synthesis_sensitivity_inputs[] = {
+    "units", "stored-name", "size", "method", "given", "impedance", "at", "from", "to", "step", "level"};
+
+// ---- Heading values -------------------------------------------------------------
+
+constexpr HeadingValueDescription a{"a", "A", Measure::length, "in", &ReportHeading::a};
+constexpr HeadingValueDescription b{"b", "B", Measure::length, "in", &ReportHeading::b};
+constexpr HeadingValueDescription res{"res", "RES", Measure::resistivity, "µΩ·cm", &ReportHeading::res};
+constexpr HeadingValueDescription sr{"sr", "SR", Measure::roughness, "µin", &ReportHeading::sr};
+constexpr HeadingValueDescription lc10{"lc10", "LC10", Measure::length, "in", &ReportHeading::lc10};
+constexpr HeadingValueDescription fc10{"fc10", "FC10", Measure::frequency, "GHz", &ReportHeading::fc10};
+constexpr HeadingValueDescription fc20{"fc20", "FC20", Measure::frequency, "GHz", &ReportHeading::fc20};
+constexpr HeadingValueDescription synthesized{"synthesized", "Synthesized", Measure::name, "",
+                                              &ReportHeading::synthesized};
+constexpr HeadingValueDescription impedance{"impedance", "Impedance", Measure::name, "",
+                                            &ReportHeading::impedance_label};
+constexpr HeadingValueDescription level{"level", "Level", Measure::impedance, "ohms", &ReportHeading::level};
+constexpr HeadingValueDescription design{"design", "Design frequency", Measure::frequency, "GHz",
+                                         &ReportHeading::design_frequency};
+constexpr HeadingValueDescription central{"central", "Central region S", Measure::length, "in",
+                                          &ReportHeading::central};
+constexpr HeadingValueDescription percent{"percent", "Power within S", Measure::ratio, "%",
+                                          &ReportHeading::percent};
+
+constexpr HeadingValueDescription impedance_heading[] = {a, b, res, sr, lc10, fc10, fc20, central, percent};
+constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20};
+constexpr HeadingValueDescription mode_heading[] = {a, b};
+constexpr HeadingValueDescription synthesis_heading[] = {a, b, synthesized, design, res, sr};
+constexpr HeadingValueDescription synthesis_frequency_heading[] = {
+    a, b, synthesized, impedance, level, design, res, sr, lc10, fc10, fc20};
+constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
+    a, b, synthesized, impedance, level, design, lc10, fc10, fc20};
+
+// ---- Columns --------------------------------------------------------------------
+
+const ImpedanceRow& impedance_row(const void* row) { return *static_cast<const ImpedanceRow*>(row); }
+const SensitivityRow& sensitivity_row(const void* row) { return *static_cast<const SensitivityRow*>(row); }
+const ModeRow& mode_row(const void* row) { return *static_cast<const ModeRow*>(row); }
+const SynthesisRow& synthesis_row(const void* row) { return *static_cast<const SynthesisRow*>(row); }
+
+constexpr auto A = Variant::always;
+
+constexpr ColumnDescription impedance_columns[] = {
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 8, 4, A,
+     [](const void* r) { return impedance_row(r).frequency; }},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A,
+     [](const void* r) { return impedance_row(r).wavelength; }},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A,
+     [](const void* r) { return impedance_row(r).guide_wavelength; }},
+    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A,
+     [](const void* r) { return impedance_row(r).zpi; }},
+    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A,
+     [](const void* r) { return impedance_row(r).zvi; }},
+    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A,
+     [](const void* r) { return impedance_row(r).zpv; }},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A,
+     [](const void* r) { return impedance_row(r).loss; }},
+    {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A,
+     [](const void* r) { return impedance_row(r).peak_power; }},
+};
+
+constexpr ColumnDescription sensitivity_columns[] = {
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A,
+     [](const void* r) { return sensitivity_row(r).frequency; }},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A,
+     [](const void* r) { return sensitivity_row(r).values.wavelength; }},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A,
+     [](const void* r) { return sensitivity_row(r).values.guide_wavelength; }},
+    // Normalised sensitivities: the relative change per relative change.
+    {"s_zo_a", "S(Z, A)", Measure::ratio, "", 8, 3, A,
+     [](const void* r) { return sensitivity_row(r).values.impedance_to_width; }},
+    {"s_zo_b", "S(Z, B)", Measure::ratio, "", 7, 3, A,
+     [](const void* r) { return sensitivity_row(r).values.impedance_to_height; }},
+    {"s_wg_a", "S(λg, A)", Measure::ratio, "", 9, 3, A,
+     [](const void* r) { return sensitivity_row(r).values.guide_wavelength_to_width; }},
+    {"s_phase_a", "S(phase, A)", Measure::ratio, "", 9, 3, A,
+     [](const void* r) { return sensitivity_row(r).values.phase_to_width; }},
+};
+
+// With TM lines the mode's type comes last, so that the other columns keep their places.
+constexpr ColumnDescription mode_columns[] = {
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A,
+     [](const void* r) { return mode_row(r).frequency; }},
+    {"wl_in", "Free-space λ", Measure::length, "in", 9, 4, A,
+     [](const void* r) { return mode_row(r).wavelength; }},
+    {"m", "m", Measure::count, "", 3, -1, A, [](const void* r) { return float(mode_row(r).mode.m); }},
+    {"n", "n", Measure::count, "", 3, -1, A, [](const void* r) { return float(mode_row(r).mode.n); }},
+    {"fc_GHz", "Cutoff", Measure::frequency, "GHz", 9, 4, A,
+     [](const void* r) { return mode_row(r).mode.cutoff_frequency; }},
+    {"wg_in", "Guide λ", Measure::length, "in", 10, 4, A,
+     [](const void* r) { return mode_row(r).mode.guide_wavelength; }},
+    {"mode", "Mode", Measure::name, "", 0, 0, Variant::with_tm, [](const void*) { return 0.0f; }},
+};
+
+constexpr ColumnDescription synthesis_columns[] = {
+    {"fc10_GHz", "FC10", Measure::frequency, "GHz", 8, 4, A,
+     [](const void* r) { return synthesis_row(r).fc10; }},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A,
+     [](const void* r) { return synthesis_row(r).wavelength; }},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A,
+     [](const void* r) { return synthesis_row(r).guide_wavelength; }},
+    {"b_in", "B", Measure::length, "in", 8, 4, Variant::height_sought,
+     [](const void* r) { return synthesis_row(r).dimension; }},
+    {"a_in", "A", Measure::length, "in", 8, 4, Variant::width_sought,
+     [](const void* r) { return synthesis_row(r).dimension; }},
+    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A,
+     [](const void* r) { return synthesis_row(r).zpi; }},
+    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A,
+     [](const void* r) { return synthesis_row(r).zvi; }},
+    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A,
+     [](const void* r) { return synthesis_row(r).zpv; }},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A,
+     [](const void* r) { return synthesis_row(r).loss; }},
+    {"power_inf_kW", "Peak power at ∞", Measure::power, "kW", 10, 2, A,
+     [](const void* r) { return synthesis_row(r).peak_power_infinity; }},
+};
+
+// ---- Figures ---------------------------------------------------------------------
+
+constexpr SeriesDescription impedances_drawn[] = {
+    {"zpi_ohm", "Z(P,I)", 0, "Z(P,I) at infinite f", false, false, A},
+    {"zvi_ohm", "Z(V,I)", 1, "Z(V,I) at infinite f", false, false, A},
+    {"zpv_ohm", "Z(P,V)", 2, "Z(P,V) at infinite f", false, false, A},
+};
+constexpr SeriesDescription loss_drawn[] = {{"loss_dB_per_ft", "Total loss", 3, "", false, false, A}};
+constexpr SeriesDescription power_drawn[] = {
+    {"power_kW", "Peak power", 4, "Peak power at infinite f", false, false, A}};
+constexpr PanelDescription impedance_panels[] = {
+    {"Impedance (ohms)", "", false, impedances_drawn, A},
+    {"Total loss (dB/ft)", "", false, loss_drawn, A},
+    {"Peak power (kW)", "", false, power_drawn, A},
+};
+
+constexpr SeriesDescription impedance_sensitivities[] = {
+    {"s_zo_a", "Impedance to width A", 0, "", false, false, A},
+    {"s_zo_b", "Impedance to height B", 1, "", false, false, A},
+};
+constexpr SeriesDescription width_sensitivities[] = {
+    {"s_wg_a", "Guide wavelength to A", 2, "", false, false, A},
+    {"s_phase_a", "Insertion phase to A", 3, "", false, false, A},
+};
+constexpr PanelDescription sensitivity_panels[] = {
+    {"Impedance sensitivity (% per %)", "", false, impedance_sensitivities, A},
+    {"Sensitivity to width A (% per %)", "", false, width_sensitivities, A},
+};
+
+constexpr SeriesDescription modes_drawn[] = {{"wg_in", "", 0, "", false, true, A}};
+constexpr PanelDescription mode_panels[] = {{"Guide wavelength (in)", "", true, modes_drawn, A}};
+
+constexpr SeriesDescription height_drawn[] = {
+    {"b_in", "Height B", 0, "", false, false, Variant::height_sought}};
+constexpr SeriesDescription width_drawn[] = {{"a_in", "Width A", 0, "", false, false, Variant::width_sought}};
+constexpr SeriesDescription cutoff_drawn[] = {{"fc10_GHz", "FC10", 2, "", false, false, A}};
+constexpr SeriesDescription loss_and_power_drawn[] = {
+    {"loss_dB_per_ft", "Total loss", 3, "", false, false, A},
+    {"power_inf_kW", "Peak power", 4, "", true, false, A},
+};
+constexpr PanelDescription synthesis_panels[] = {
+    {"Synthesized B (in)", "", false, height_drawn, Variant::height_sought},
+    {"Synthesized A (in)", "", false, width_drawn, Variant::width_sought},
+    {"TE10 cutoff (GHz)", "", false, cutoff_drawn, A},
+    {"Total loss (dB/ft)", "Peak power at infinite frequency (kW)", false, loss_and_power_drawn, A},
+};
+
+constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
+constexpr MarkerDescription fc20_marker{"fc20", "FC20 = ", " GHz"};
+constexpr MarkerDescription design_marker{"design", "Design ", " GHz"};
+constexpr MarkerDescription impedance_markers[] = {fc10_marker, fc20_marker};
+constexpr MarkerDescription sensitivity_markers[] = {fc10_marker};
+constexpr MarkerDescription synthesis_frequency_markers[] = {fc10_marker, fc20_marker, design_marker};
+constexpr MarkerDescription synthesis_sensitivity_markers[] = {fc10_marker, design_marker};
+
+constexpr std::string_view by_frequency = "Frequency (GHz)";
+
+// ---- The six reports ---------------------------------------------------------------
+
+constexpr ReportDescription reports[] = {
+    {ReportKind::impedance, "impedance", "Impedance analysis", "",
+     "wavelengths, impedances, loss and peak power against frequency", 1, 1, impedance_inputs,
+     impedance_heading, impedance_columns, "f_GHz", by_frequency, impedance_markers, impedance_panels},
+    {ReportKind::sensitivity, "sensitivity", "Sensitivity analysis", "",
+     "sensitivities of impedance, guide wavelength and phase to A and B", 1, 2, sensitivity_inputs,
+     sensitivity_heading, sensitivity_columns, "f_GHz", by_frequency, sensitivity_markers,
+     sensitivity_panels},
+    {ReportKind::modes,
+     "modes",
+     "TE(m,n) mode analysis",
+     "TE/TM(m,n) mode analysis",
+     "the TE(m,n) modes that propagate (--tm: the TM modes too)",
+     1,
+     3,
+     mode_inputs,
+     mode_heading,
+     mode_columns,
+     "f_GHz",
+     by_frequency,
+     {},
+     mode_panels},
+    {ReportKind::synthesis,
+     "synthesis",
+     "Synthesis versus impedances",
+     "",
+     "the height or width for each impedance level, at one frequency",
+     2,
+     1,
+     synthesis_inputs,
+     synthesis_heading,
+     synthesis_columns,
+     "",
+     "Required impedance {x} (ohms) at {design} GHz",
+     {},
+     synthesis_panels},
+    {ReportKind::synthesis_frequency, "synthesis-frequency", "Synthesis with frequency analysis", "",
+     "a synthesis at one level, then the impedance table of that guide", 2, 2, synthesis_frequency_inputs,
+     synthesis_frequency_heading, impedance_columns, "f_GHz", by_frequency, synthesis_frequency_markers,
+     impedance_panels},
+    {ReportKind::synthesis_sensitivity, "synthesis-sensitivity", "Synthesis with sensitivity analysis", "",
+     "a synthesis at one level, then the sensitivity table of that guide", 2, 3, synthesis_sensitivity_inputs,
+     synthesis_sensitivity_heading, sensitivity_columns, "f_GHz", by_frequency, synthesis_sensitivity_markers,
+     sensitivity_panels},
+};
+
+// Each column's digits are those its report line prints it with: value
+// field f of the row layout L is column `columns_of_fields[f]`.
+template <const text::Layout& L, std::size_t N, std::size_t F>
+consteval bool printed_as(const ColumnDescription (&columns)[N], const std::size_t (&columns_of_fields)[F]) {
+    std::size_t f = 0;
+    for (const text::LineColumn& field : L.line_columns()) {
+        if (field.kind == text::ItemKind::blank_skip || field.kind == text::ItemKind::literal) continue;
+        if (f == F) return false;
+        const ColumnDescription& column = columns[columns_of_fields[f++]];
+        const bool whole = field.kind == text::ItemKind::int_field;
+        if (column.width != field.width || column.decimals != (whole ? -1 : int(field.decimals)))
+            return false;
+    }
+    return f == F;
+}
+static_assert(printed_as<report::impedance_row>(impedance_columns, {0, 1, 2, 3, 4, 5, 6, 7}));
+static_assert(printed_as<report::sensitivity_row>(sensitivity_columns, {0, 1, 2, 3, 4, 5, 6}));
+static_assert(printed_as<report::first_mode>(mode_columns, {0, 1, 2, 3, 4, 5}));
+static_assert(printed_as<report::synthesis_row>(synthesis_columns, {0, 1, 2, 3, 5, 6, 7, 8, 9}));
+static_assert(printed_as<report::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}));
+
+static_assert(std::size(reports) == 6 && reports[0].kind == ReportKind::impedance &&
+                  reports[5].kind == ReportKind::synthesis_sensitivity,
+              "the kinds in the order of the menus");
+
+}  // namespace
+
+std::span<const ReportDescription> report_descriptions() { return reports; }
+
+const ReportDescription* report_description(std::string_view name) {
+    for (const ReportDescription& d : reports)
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+const ReportDescription& report_description(ReportKind kind) {
+    for (const ReportDescription& d : reports)
+        if (d.kind == kind) return d;
+    throw std::invalid_argument("no report kind " + std::to_string(int(kind)));
+}
+
+std::span<const InputDescription> report_inputs() { return inputs; }
+
+const InputDescription* report_input(std::string_view name) {
+    for (const InputDescription& input : inputs)
+        if (input.name == name) return &input;
+    return nullptr;
+}
+
+std::string filled_in(std::string_view text, const ReportDescription& kind, const ReportHeading& heading,
+                      std::string_view x) {
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t open = text.find('{'), close = text.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) break;
+        out += text.substr(0, open);
+        const std::string_view key = text.substr(open + 1, close - open - 1);
+        if (key == "x") {
+            out += x;
+        } else {
+            const auto value = std::find_if(kind.heading.begin(), kind.heading.end(),
+                                            [&](const HeadingValueDescription& v) { return v.key == key; });
+            if (value != kind.heading.end()) out += heading.*(value->printed);
+        }
+        text.remove_prefix(close + 1);
+    }
+    out += text;
+    return out;
+}
+
+}  // namespace morvane
