@@ -65,8 +65,8 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
         case ReportKind::impedance:
         case ReportKind::sensitivity:
         case ReportKind::modes:
-            a.choice(1);
-            a.choice(in.kind == ReportKind::impedance ? 1 : in.kind == ReportKind::sensitivity ? 2 : 3);
+            a.choice(report_description(in.kind).function);
+            a.choice(report_description(in.kind).option);
             a.value("the width", in.guide.width);
             a.value("the height", in.guide.height);
             if (in.kind == ReportKind::impedance) {
@@ -82,10 +82,8 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
         case ReportKind::synthesis:
         case ReportKind::synthesis_frequency:
         case ReportKind::synthesis_sensitivity: {
-            a.choice(2);
-            a.choice(in.kind == ReportKind::synthesis             ? 1
-                     : in.kind == ReportKind::synthesis_frequency ? 2
-                                                                  : 3);
+            a.choice(report_description(in.kind).function);
+            a.choice(report_description(in.kind).option);
             a.choice(height ? 1 : 2);
             a.value(height ? "the given width" : "the given height", in.given);
             if (in.kind != ReportKind::synthesis_sensitivity) conductor(a, request);

@@ -206,14 +206,16 @@ ReportRequest report_request(std::string_view kind_name,
         in.given = size ? (height ? size->width : size->height) : length("given");
         in.at = value("at");
         if (const std::string* z = r.find_or_fallback("impedance")) {
-            if (*z == "pi")
-                in.type = Impedance::power_current;
-            else if (*z == "vi")
-                in.type = Impedance::voltage_current;
-            else if (*z == "pv")
-                in.type = Impedance::power_voltage;
-            else
-                r.misuse("impedance", r.called("impedance") + ": \"" + *z + "\" is none of pi, vi, pv");
+            const auto names = impedance_names();
+            const auto named = std::find_if(names.begin(), names.end(),
+                                            [&](const ImpedanceName& n) { return n.choice == *z; });
+            if (named == names.end()) {
+                std::string known;
+                for (const ImpedanceName& n : names)
+                    known += (known.empty() ? "" : ", ") + std::string(n.choice);
+                r.misuse("impedance", r.called("impedance") + ": \"" + *z + "\" is none of " + known);
+            }
+            in.type = named->type;
         }
     }
     if (conducting) {

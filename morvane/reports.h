@@ -79,78 +79,89 @@ constexpr bool part_of(Variant v, ReportForm form) {
 
 // A named input, as morvane-report's option --NAME and the page's NAME= call it.
 struct InputDescription {
-    std::string_view name;
-    Measure measure;
-    std::string_view label;      // a few words, for a form
-    std::string_view help;       // a line of morvane-report --help
-    std::string_view fallback;   // what is taken when it is not given ("": nothing; it may be needed)
-    std::string_view delivered;  // its value in the delivered defaults file ("": none there)
-    std::span<const std::string_view> choices;  // a choice's values, or a name's menu entries
+    std::string_view name = {};
+    Measure measure = {};
+    std::string_view label = {};      // a few words, for a form
+    std::string_view unit = {};       // of a value given as a number ("": none; a length's is the units')
+    std::string_view help = {};       // a line of morvane-report --help
+    std::string_view fallback = {};   // what is taken when it is not given ("": nothing; it may be needed)
+    std::string_view delivered = {};  // its value in the delivered defaults file ("": none there)
+    std::span<const std::string_view> choices = {};        // a choice's values, or a name's menu entries
+    std::span<const std::string_view> choice_labels = {};  // what a form shows for each choice ("": the same)
+    std::string_view shown_as = {};  // the heading value that shows a length in inches ("": none)
 };
 
-// A value of the heading, printed as `width` characters with `decimals`.
+// A value of the heading, as printed.
 struct HeadingValueDescription {
-    std::string_view key;  // the name of the value; also {key} in the texts of a figure
-    std::string_view label;
-    Measure measure;
-    std::string_view unit;
-    std::string ReportHeading::*printed;
+    std::string_view key = {};  // the name of the value; also {key} in the texts of a figure
+    std::string_view label = {};
+    Measure measure = {};
+    std::string_view unit = {};
+    std::string ReportHeading::*printed = nullptr;
 };
 
 // A column of the report's table.
 struct ColumnDescription {
-    std::string_view key;    // the CSV and Python name, its unit included ("f_GHz", "wl_in")
-    std::string_view label;  // the page's column heading, without the unit
-    Measure measure;
-    std::string_view unit;  // as shown ("GHz", "in", "ohms", "dB/ft", "kW"; "" none)
+    std::string_view key = {};    // the CSV and Python name, its unit included ("f_GHz", "wl_in")
+    std::string_view label = {};  // the page's column heading, without the unit
+    Measure measure = {};
+    std::string_view unit = {};  // as shown ("GHz", "in", "ohms", "dB/ft", "kW"; "" none)
     // As the report prints it: Fw.d, or Iw (decimals -1), or a text (width 0).
-    std::int32_t width, decimals;
-    Variant variant;
+    std::int32_t width = 0, decimals = 0;
+    Variant variant = {};
     // The column's value from a row of its kind's sweep (ImpedanceRow for the
     // impedance kinds, SensitivityRow, ModeRow, SynthesisRow): see row_value.
-    float (*value)(const void* row);
+    float (*value)(const void* row) = nullptr;
 };
 
 // A curve of a figure panel: a column drawn against the panel's x column.
 struct SeriesDescription {
-    std::string_view column;       // by key
-    std::string_view label;        // its legend
-    std::int32_t colour;           // its place in the ten-colour cycle every door draws with
-    std::string_view at_infinity;  // the legend of its value at infinite frequency, drawn dashed ("": none)
-    bool right_axis;               // against the panel's right-hand axis
-    bool per_mode;                 // one curve per mode (the mode report)
-    Variant variant;
+    std::string_view column = {};  // by key
+    std::string_view label = {};   // its legend
+    std::int32_t colour = {};      // its place in the ten-colour cycle every door draws with
+    std::string_view at_infinity =
+        {};                // the legend of its value at infinite frequency, drawn dashed ("": none)
+    bool right_axis = {};  // against the panel's right-hand axis
+    bool per_mode = {};    // one curve per mode (the mode report)
+    Variant variant = {};
+    // A curve per mode tells the modes apart by these columns and names each
+    // with its cutoff.
+    struct ModeColumns {
+        std::string_view m = {}, n = {}, cutoff = {}, type = {};
+    } mode_columns = {};
 };
 // A vertical line across the panels at a heading value, labelled before + value + after.
 struct MarkerDescription {
-    std::string_view value;  // the heading value's key
-    std::string_view before, after;
+    std::string_view value = {};  // the heading value's key
+    std::string_view before = {}, after = {};
 };
 struct PanelDescription {
-    std::string_view title;        // its axis title, unit included
-    std::string_view right_title;  // of the right-hand axis ("": none)
-    bool log_y;
-    std::span<const SeriesDescription> series;
-    Variant variant;
+    std::string_view title = {};        // its axis title, unit included
+    std::string_view right_title = {};  // of the right-hand axis ("": none)
+    bool log_y = {};
+    std::span<const SeriesDescription> series = {};
+    Variant variant = {};
 };
 
 struct ReportDescription {
-    ReportKind kind;
-    std::string_view name;                     // as morvane-report's KIND and the page's kind= call it
-    std::string_view title;                    // "Impedance analysis"
-    std::string_view tm_title;                 // the title with the TM modes ("": the same)
-    std::string_view summary;                  // a line of morvane-report --help
-    std::int32_t function;                     // the dialog's function (1 analysis, 2 synthesis)
-    std::int32_t option;                       // and its option
-    std::span<const std::string_view> inputs;  // the names of the inputs it takes, in order
-    std::span<const HeadingValueDescription> heading;
-    std::span<const ColumnDescription> columns;
+    ReportKind kind = {};
+    std::string_view name = {};                     // as morvane-report's KIND and the page's kind= call it
+    std::string_view title = {};                    // "Impedance analysis"
+    std::string_view tm_title = {};                 // the title with the TM modes ("": the same)
+    std::string_view summary = {};                  // a line of morvane-report --help
+    std::int32_t function = {};                     // the dialog's function (1 analysis, 2 synthesis)
+    std::int32_t option = {};                       // and its option
+    std::span<const std::string_view> inputs = {};  // the names of the inputs it takes, in order
+    std::string_view cutoff_note = {};              // what a row in cutoff says, with {key}s of the heading
+    std::string_view infinity_label = {};  // the name of the row of values at infinite frequency ("": none)
+    std::span<const HeadingValueDescription> heading = {};
+    std::span<const ColumnDescription> columns = {};
     // The figure: the x column by key, or "" for the impedance level a
     // synthesis sweeps (the column of the impedance asked for).
-    std::string_view x_column;
-    std::string_view x_title;  // with {key}s of the heading
-    std::span<const MarkerDescription> markers;
-    std::span<const PanelDescription> panels;
+    std::string_view x_column = {};
+    std::string_view x_title = {};  // with {key}s of the heading
+    std::span<const MarkerDescription> markers = {};
+    std::span<const PanelDescription> panels = {};
 };
 
 // The six kinds, in the order of the program's menus.

@@ -118,6 +118,15 @@ enum class Impedance : std::int32_t {
     power_voltage = 3,    // Z(P,V)
 };
 
+// Each definition by name: the choice morvane-report and the page take
+// (pi, vi, pv) and the label the reports print (Z(P,I), Z(V,I), Z(P,V)).
+struct ImpedanceName {
+    Impedance type;
+    std::string_view choice, label;
+};
+MORVANE_API std::span<const ImpedanceName> impedance_names();
+MORVANE_API const ImpedanceName& impedance_name(Impedance type);
+
 // A sweep from start to stop in steps of step (positive), as the program
 // sweeps: step count l = int((stop - start) / step + 0.0001), rows i = 0 to l,
 // each value start + i * step formed afresh. A frequency sweep whose stop is

@@ -16,27 +16,6 @@ namespace {
 // Sweep steps per piece: a piece of some hundred kilobytes.
 constexpr std::int32_t steps_per_piece = 4096;
 
-constexpr std::int32_t option_of(ReportKind kind) {
-    switch (kind) {
-        case ReportKind::impedance:
-        case ReportKind::synthesis:
-            return 1;
-        case ReportKind::sensitivity:
-        case ReportKind::synthesis_frequency:
-            return 2;
-        case ReportKind::modes:
-        case ReportKind::synthesis_sensitivity:
-            break;
-    }
-    return 3;
-}
-
-const char* impedance_label(Impedance type) {
-    return type == Impedance::voltage_current ? "Z(V,I)"
-           : type == Impedance::power_voltage ? "Z(P,V)"
-                                              : "Z(P,I)";
-}
-
 bool one_level(ReportKind kind) {
     return kind == ReportKind::synthesis_frequency || kind == ReportKind::synthesis_sensitivity;
 }
@@ -104,11 +83,11 @@ std::string_view ReportLines::next() {
 
 void ReportLines::opening() {
     const ReportInputs& in = request_.inputs;
-    const std::int32_t option = option_of(in.kind);
+    const std::int32_t option = report_description(in.kind).option;
     const float res1 = in.conductor.resistivity, sr1 = in.conductor.roughness;
     const bool height = in.method == Synthesized::height;
     const auto syn = text::FixedText<6>::of(height ? "Height" : "Width ");
-    const auto label = text::FixedText<6>::of(impedance_label(in.type));
+    const auto label = text::FixedText<6>::of(impedance_name(in.type).label);
     const Cutoff& c = cutoff_;
     const Guide& g = guide_;
     statement(report::header, {when_.month, when_.day, when_.year, when_.hour, when_.minute, when_.second});

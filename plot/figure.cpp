@@ -51,6 +51,10 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
             if (!morvane::part_of(series.variant, form)) continue;
             if (series.per_mode) {
                 d.mode_column = column_called(d, series.column);
+                d.m_column = column_called(d, series.mode_columns.m);
+                d.n_column = column_called(d, series.mode_columns.n);
+                d.cutoff_column = column_called(d, series.mode_columns.cutoff);
+                d.type_column = column_called(d, series.mode_columns.type);
                 continue;
             }
             const int colour = curve_colours[std::size_t(series.colour) % std::size(curve_colours)];
@@ -61,7 +65,9 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
     }
     int grey_style = 3;
     for (const morvane::MarkerDescription& marker : kind.markers) {
-        const std::string printed = morvane::filled_in("{" + std::string(marker.value) + "}", kind, heading);
+        std::string value = "{";  // built in steps: g++ 12 warns falsely of overlapping copies otherwise
+        value.append(marker.value).append("}");
+        const std::string printed = morvane::filled_in(value, kind, heading);
         const float x = number(printed);
         if (!std::isfinite(x)) continue;
         const std::string label = std::string(marker.before) + printed + std::string(marker.after);
@@ -120,8 +126,7 @@ void Figure::row(const Row& row) {
 // A curve per mode, in the order the modes first appear.
 void Figure::mode_row(const Row& row) {
     Data& d = *data_;
-    const std::size_t m_at = column_called(d, "m"), n_at = column_called(d, "n"),
-                      fc_at = column_called(d, "fc_GHz"), type_at = column_called(d, "mode");
+    const std::size_t m_at = d.m_column, n_at = d.n_column, fc_at = d.cutoff_column, type_at = d.type_column;
     // A frequency's block begins with TE10 or with the all-in-cutoff line.
     const bool block_start =
         row.kind == RowKind::cutoff || (row.cell[m_at] == "1" && row.cell[n_at] == "0") || d.rows == 0;

@@ -98,7 +98,9 @@ struct Figure::Data {
     std::size_t x_column = 0;            // what the curves are drawn against (none: the swept level)
     bool by_level = false;
     std::vector<DrawnColumn> drawn;
-    std::size_t mode_column = 0;  // the mode report's curves: the column drawn for each mode
+    // The mode report's curves: the column drawn for each mode, and those that tell the modes apart.
+    std::size_t mode_column = 0;
+    std::size_t m_column = 0, n_column = 0, cutoff_column = 0, type_column = 0;
     Sweep sweep{pixel_columns};
     std::vector<std::unique_ptr<NamedCurve>> curves;
     std::vector<Curve*> merged;  // every curve, for the sweep's bucket merges

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "morvane/waveguide.h"
+#include "morvane/reports.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -148,27 +148,22 @@ private:
     std::vector<bool*> flag_data_;
 };
 
+// An impedance type by its label ("Z(P,I)", in any case, blanks ignored) or
+// as "z" and its choice ("zpi").
 morvane::Impedance impedance_named(const std::string& name) {
-    std::string key;
+    std::string key, known;
     for (char ch : name)
         if (ch != ' ') key += char(std::tolower(static_cast<unsigned char>(ch)));
-    if (key == "z(p,i)" || key == "zpi") return morvane::Impedance::power_current;
-    if (key == "z(v,i)" || key == "zvi") return morvane::Impedance::voltage_current;
-    if (key == "z(p,v)" || key == "zpv") return morvane::Impedance::power_voltage;
-    throw py::value_error("no impedance type is called \"" + name + "\"; known: Z(P,I), Z(V,I), Z(P,V)");
+    for (const morvane::ImpedanceName& n : morvane::impedance_names()) {
+        std::string label;
+        for (char ch : n.label) label += char(std::tolower(static_cast<unsigned char>(ch)));
+        if (key == label || key == "z" + std::string(n.choice)) return n.type;
+        known += (known.empty() ? "" : ", ") + std::string(n.label);
+    }
+    throw py::value_error("no impedance type is called \"" + name + "\"; known: " + known);
 }
 
-const char* impedance_label(morvane::Impedance type) {
-    switch (type) {
-        case morvane::Impedance::power_current:
-            return "Z(P,I)";
-        case morvane::Impedance::voltage_current:
-            return "Z(V,I)";
-        case morvane::Impedance::power_voltage:
-            break;
-    }
-    return "Z(P,V)";
-}
+const char* impedance_label(morvane::Impedance type) { return morvane::impedance_name(type).label.data(); }
 
 // A resistivity or roughness given as a number or by the menu's name.
 float number_or_named(const py::handle& given, float (*named)(std::string_view)) {
@@ -285,27 +280,27 @@ void for_each_number(const Numbers& in, Each each) {
 class Table {
 public:
     explicit Table(std::size_t rows) : rows_(rows) {}
-    float* floats(const char* name) { return add(float_columns_, name); }
-    bool* flags(const char* name) { return add(flag_columns_, name); }
-    std::int32_t* ints(const char* name) { return add(int_columns_, name); }
+    float* floats(std::string_view name) { return add(float_columns_, name); }
+    bool* flags(std::string_view name) { return add(flag_columns_, name); }
+    std::int32_t* ints(std::string_view name) { return add(int_columns_, name); }
     py::dict dict() const {
         py::dict out;
-        for (const auto& [name, values] : order_) out[name] = values;
+        for (const auto& [name, values] : order_) out[py::str(name)] = values;
         return out;
     }
 
 private:
     template <typename T>
-    T* add(std::vector<py::array_t<T>>& where, const char* name) {
+    T* add(std::vector<py::array_t<T>>& where, std::string_view name) {
         where.emplace_back(py::ssize_t(rows_));
-        order_.emplace_back(name, where.back());
+        order_.emplace_back(std::string(name), where.back());
         return where.back().mutable_data();
     }
     std::size_t rows_;
     std::vector<py::array_t<float>> float_columns_;
     std::vector<py::array_t<bool>> flag_columns_;
     std::vector<py::array_t<std::int32_t>> int_columns_;
-    std::vector<std::pair<const char*, py::object>> order_;
+    std::vector<std::pair<std::string, py::object>> order_;
 };
 
 py::dict synthesis_dict(const morvane::Synthesis& s) {
@@ -314,19 +309,51 @@ py::dict synthesis_dict(const morvane::Synthesis& s) {
                     "level_ohm"_a = double(s.level), "f_GHz"_a = double(s.frequency));
 }
 
-py::dict impedance_table(const morvane::ImpedanceTable& t) {
-    Table out(t.rows.size());
-    float* f = out.floats("f_GHz");
-    bool* propagates = out.flags("propagates");
-    float *wl = out.floats("wl_in"), *wg = out.floats("wg_in"), *zpi = out.floats("zpi_ohm"),
-          *zvi = out.floats("zvi_ohm"), *zpv = out.floats("zpv_ohm"), *loss = out.floats("loss_dB_per_ft"),
-          *power = out.floats("power_kW");
-    for (std::size_t k = 0; k < t.rows.size(); ++k) {
-        const auto& r = t.rows[k];
-        f[k] = r.frequency, propagates[k] = r.propagates, wl[k] = r.wavelength, wg[k] = r.guide_wavelength;
-        zpi[k] = r.zpi, zvi[k] = r.zvi, zpv[k] = r.zpv, loss[k] = r.loss, power[k] = r.peak_power;
+// The columns of a kind's table as its description names them, in its
+// order, from the sweep's rows: whole numbers as int32, the rest float32;
+// "propagates" after the first column where the rows say it.
+template <typename Row>
+py::dict described_table(morvane::ReportKind kind, morvane::ReportForm form, const std::vector<Row>& rows,
+                         bool (*propagates)(const Row&) = nullptr, Table* leading = nullptr) {
+    Table own(rows.size());
+    Table& out = leading ? *leading : own;
+    bool first = true;
+    for (const morvane::ColumnDescription& column : morvane::report_description(kind).columns) {
+        if (!morvane::part_of(column.variant, form) || column.measure == morvane::Measure::name) continue;
+        const std::string_view key = column.key;
+        if (column.measure == morvane::Measure::count) {
+            std::int32_t* values = out.ints(key);
+            for (std::size_t k = 0; k < rows.size(); ++k)
+                values[k] = std::int32_t(morvane::row_value(column, rows[k]));
+        } else {
+            float* values = out.floats(key);
+            for (std::size_t k = 0; k < rows.size(); ++k) values[k] = morvane::row_value(column, rows[k]);
+        }
+        if (first && propagates) {
+            bool* flags = out.flags("propagates");
+            for (std::size_t k = 0; k < rows.size(); ++k) flags[k] = propagates(rows[k]);
+        }
+        first = false;
     }
     return out.dict();
+}
+
+py::dict impedance_table(const morvane::ImpedanceTable& t) {
+    return described_table<morvane::ImpedanceRow>(
+        morvane::ReportKind::impedance, {}, t.rows,
+        [](const morvane::ImpedanceRow& r) { return r.propagates; });
+}
+
+// The keys of a kind's columns, as a docstring lists them.
+std::string keys_of(morvane::ReportKind kind, morvane::ReportForm form = {},
+                    const char* after_first = nullptr) {
+    std::string keys;
+    for (const morvane::ColumnDescription& column : morvane::report_description(kind).columns) {
+        if (!morvane::part_of(column.variant, form) || column.measure == morvane::Measure::name) continue;
+        keys += (keys.empty() ? "" : ", ") + std::string(column.key);
+        if (after_first && keys.find(',') == std::string::npos) keys += ", " + std::string(after_first);
+    }
+    return keys;
 }
 
 morvane::Range range(float start, float stop, float step) { return {start, stop, step}; }
@@ -518,6 +545,8 @@ array. ValueError when the frequency is at or below the TE10 cutoff of the width
           R"doc(The width A (inches) of a guide of the given height whose impedance of the given type is
 level ohms at frequency (GHz); the same results as synthesize_height.)doc");
 
+    using morvane::ReportKind;
+    const std::string impedance_columns = keys_of(ReportKind::impedance, {}, "propagates");
     m.def(
         "impedance_sweep",
         [](float width, float height, float start, float stop, float step, const py::object& res,
@@ -532,10 +561,11 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
         "roughness"_a = 1.0f,
-        R"doc(The rows of the impedance analysis from start to stop in steps of step (GHz), as the program
-sweeps (each frequency start + i * step formed afresh): f_GHz, propagates, wl_in, wg_in, zpi_ohm,
-zvi_ohm, zpv_ohm, loss_dB_per_ft, power_kW. The Infinity row is cutoff() and
-peak_power_at_infinity().)doc");
+        (R"doc(The rows of the impedance analysis from start to stop in steps of step (GHz), as the program
+sweeps (each frequency start + i * step formed afresh): )doc" +
+         impedance_columns + R"doc(. The Infinity row is cutoff() and
+peak_power_at_infinity().)doc")
+            .c_str());
 
     m.def(
         "synthesis_frequency_sweep",
@@ -551,9 +581,11 @@ peak_power_at_infinity().)doc");
             return impedance_table(t);
         },
         "synthesis"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
-        R"doc(The impedance table of a synthesized guide (the dict of synthesize_height or
-synthesize_width, for one level): the columns of impedance_sweep; the row at the design frequency
-shows the level asked for, as the report does.)doc");
+        (R"doc(The impedance table of a synthesized guide (the dict of synthesize_height or
+synthesize_width, for one level): )doc" +
+         impedance_columns + R"doc(, as impedance_sweep gives them; the row at the design
+frequency shows the level asked for, as the report does.)doc")
+            .c_str());
 
     m.def(
         "sensitivity_sweep",
@@ -563,21 +595,14 @@ shows the level asked for, as the report does.)doc");
                 py::gil_scoped_release free;
                 rows = morvane::sensitivity_sweep({width, height}, range(start, stop, step));
             }
-            Table out(rows.size());
-            float* f = out.floats("f_GHz");
-            bool* propagates = out.flags("propagates");
-            for (std::size_t k = 0; k < rows.size(); ++k)
-                f[k] = rows[k].frequency, propagates[k] = rows[k].values.propagates;
-            // The columns of sensitivities(), in the same order.
-            for (const auto& column : sensitivity_columns) {
-                float* values = out.floats(column.name);
-                for (std::size_t k = 0; k < rows.size(); ++k) values[k] = rows[k].values.*column.field;
-            }
-            return out.dict();
+            return described_table<morvane::SensitivityRow>(
+                ReportKind::sensitivity, {}, rows,
+                [](const morvane::SensitivityRow& r) { return r.values.propagates; });
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a,
-        R"doc(The rows of the sensitivity analysis from start to stop in steps of step (GHz): f_GHz,
-propagates, wl_in, wg_in, s_zo_a, s_zo_b, s_wg_a, s_phase_a.)doc");
+        (R"doc(The rows of the sensitivity analysis from start to stop in steps of step (GHz): )doc" +
+         keys_of(ReportKind::sensitivity, {}, "propagates") + ".")
+            .c_str());
 
     m.def(
         "mode_sweep",
@@ -587,23 +612,15 @@ propagates, wl_in, wg_in, s_zo_a, s_zo_b, s_wg_a, s_phase_a.)doc");
                 py::gil_scoped_release free;
                 rows = morvane::mode_sweep({width, height}, range(start, stop, step));
             }
-            Table out(rows.size());
-            float *f = out.floats("f_GHz"), *wl = out.floats("wl_in");
-            bool* propagates = out.flags("propagates");
-            std::int32_t *m_ = out.ints("m"), *n_ = out.ints("n");
-            float *fc = out.floats("fc_GHz"), *wg = out.floats("wg_in");
-            for (std::size_t k = 0; k < rows.size(); ++k) {
-                const auto& r = rows[k];
-                f[k] = r.frequency, wl[k] = r.wavelength, propagates[k] = r.propagates;
-                m_[k] = r.mode.m, n_[k] = r.mode.n, fc[k] = r.mode.cutoff_frequency,
-                wg[k] = r.mode.guide_wavelength;
-            }
-            return out.dict();
+            return described_table<morvane::ModeRow>(ReportKind::modes, {}, rows,
+                                                     [](const morvane::ModeRow& r) { return r.propagates; });
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a,
-        R"doc(The rows of the mode analysis from start to stop in steps of step (GHz): one row per
-propagating TE(m,n) mode (f_GHz, wl_in, propagates, m, n, fc_GHz, wg_in), and for a frequency where
-none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as fc_GHz.)doc");
+        (R"doc(The rows of the mode analysis from start to stop in steps of step (GHz): one row per
+propagating TE(m,n) mode ()doc" +
+         keys_of(ReportKind::modes, {}, "propagates") + R"doc(), and for a frequency where
+none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as fc_GHz.)doc")
+            .c_str());
 
     m.def(
         "synthesis_sweep",
@@ -621,26 +638,21 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
                     height ? morvane::Synthesized::height : morvane::Synthesized::width, given, type,
                     range(start, stop, step), frequency, wall);
             }
+            // The level asked for first, then the synthesis table's columns.
             Table out(rows.size());
-            float *level = out.floats("level_ohm"), *fc10 = out.floats("fc10_GHz"), *wl = out.floats("wl_in"),
-                  *wg = out.floats("wg_in"), *dim = out.floats(height ? "b_in" : "a_in"),
-                  *zpi = out.floats("zpi_ohm"), *zvi = out.floats("zvi_ohm"), *zpv = out.floats("zpv_ohm"),
-                  *loss = out.floats("loss_dB_per_ft"), *power = out.floats("power_inf_kW");
-            for (std::size_t k = 0; k < rows.size(); ++k) {
-                const auto& r = rows[k];
-                level[k] = r.level, fc10[k] = r.fc10, wl[k] = r.wavelength, wg[k] = r.guide_wavelength;
-                dim[k] = r.dimension, zpi[k] = r.zpi, zvi[k] = r.zvi, zpv[k] = r.zpv, loss[k] = r.loss;
-                power[k] = r.peak_power_infinity;
-            }
-            return out.dict();
+            float* level = out.floats("level_ohm");
+            for (std::size_t k = 0; k < rows.size(); ++k) level[k] = rows[k].level;
+            return described_table<morvane::SynthesisRow>(ReportKind::synthesis, {.width_sought = !height},
+                                                          rows, nullptr, &out);
         },
         "given"_a, "dimension"_a, "impedance"_a, "start"_a, "stop"_a, "step"_a, "frequency"_a,
         "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
-        R"doc(The rows of the synthesis versus impedances: dimension "height" (given is the width) or
+        (R"doc(The rows of the synthesis versus impedances: dimension "height" (given is the width) or
 "width" (given is the height), one guide per level from start to stop in steps of step (ohms) at
-frequency (GHz): level_ohm, fc10_GHz, wl_in, wg_in, b_in or a_in (the synthesized dimension),
-zpi_ohm, zvi_ohm, zpv_ohm, loss_dB_per_ft, power_inf_kW. As the program does, a stop below the
-start is taken as the start.)doc");
+frequency (GHz): level_ohm, then )doc" +
+         keys_of(ReportKind::synthesis) + R"doc( (the synthesized dimension is b_in for a height,
+a_in for a width). As the program does, a stop below the start is taken as the start.)doc")
+            .c_str());
     auto size_dict = [](const morvane::StandardSize& size) {
         py::dict d;
         d["eia"] = size.eia, d["iec"] = size.iec, d["british"] = size.british;

@@ -1,36 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The page: the form and the address hold the report's inputs in
 // morvane-report's words; the engine checks and computes them; the results
-// are drawn here. No check and no name table of the engine is repeated: what
-// a kind takes, and what is wrong with a value, comes from the engine.
+// are drawn here. What a kind is (its title, the inputs it takes with their
+// labels, choices and delivered values, its columns, heading and figure)
+// comes from the engine's descriptions, and what is wrong with a value from
+// its checks: no name table of the engine is repeated here.
 import { loadEngine, InputError } from './engine.js';
 import { drawFigures } from './figures.js';
 
-// The values of the delivered defaults file (MorvaneDEMO.DEF), the page's
-// starting point: WR-284 dimensions, 6061 aluminum, smooth walls.
-const delivered = {
-  kind: 'impedance', width: '2.84', height: '1.34', given: '2.84', method: 'height', units: 'in',
-  conductor: 'aluminum', roughness: 'smooth', central: '1', from: '2.6', to: '3.95', step: '0.05',
-  impedance: 'pi', level: '400', levels: '300:500:20', at: '3',
-};
-const lengthInputs = ['width', 'height', 'given', 'central'];
 const $ = (id) => document.getElementById(id);
-
-const labels = {
-  f_GHz: 'Frequency (GHz)', wl_in: 'Free-space λ (in)', wg_in: 'Guide λ (in)', zpi_ohm: 'Z(P,I) (Ω)',
-  zvi_ohm: 'Z(V,I) (Ω)', zpv_ohm: 'Z(P,V) (Ω)', loss_dB_per_ft: 'Loss (dB/ft)', power_kW: 'Peak power (kW)',
-  s_zo_a: 'S(Z, A)', s_zo_b: 'S(Z, B)', s_wg_a: 'S(λg, A)', s_phase_a: 'S(phase, A)', m: 'm', n: 'n',
-  fc_GHz: 'Cutoff (GHz)', mode: 'Mode', fc10_GHz: 'FC10 (GHz)', a_in: 'A (in)', b_in: 'B (in)',
-  power_inf_kW: 'Peak power at ∞ (kW)',
-};
-const titles = {
-  impedance: 'Impedance analysis', sensitivity: 'Sensitivity analysis', modes: 'TE(m,n) mode analysis',
-  synthesis: 'Synthesis versus impedances', 'synthesis-frequency': 'Synthesis with frequency analysis',
-  'synthesis-sensitivity': 'Synthesis with sensitivity analysis',
-};
 
 let engine;
 let lists;
+let described;     // the engine's descriptions: kinds and inputs
+let inputs;        // the inputs by name
+let delivered;     // the page's starting point: the delivered defaults file's values
+let lengthInputs;  // the inputs that are lengths
+let typed;         // the inputs typed into a field of their own
+let chosen;        // the inputs chosen from a list of their own
 let extras = [];  // address parameters the form has no place for: named, never dropped unseen
 let committed = '';
 let shown = null;  // the table on show
@@ -38,15 +25,38 @@ let shown = null;  // the table on show
 // ---- Form and address ---------------------------------------------------------
 
 function fillLists() {
+  described = engine.descriptions();
+  inputs = Object.fromEntries(described.inputs.map((i) => [i.name, i]));
+  delivered = { kind: described.kinds[0].name };
+  for (const i of described.inputs) if (i.delivered || i.fallback) delivered[i.name] = i.delivered || i.fallback;
+  lengthInputs = described.inputs.filter((i) => i.length).map((i) => i.name);
+  typed = described.inputs.filter((i) => $(i.name)?.tagName === 'INPUT' && !i.flag).map((i) => i.name);
+  chosen = described.inputs.filter((i) => i.choice).map((i) => i.name);
+  // The kinds, grouped by the dialog's function.
+  const groups = ['Analysis', 'Synthesis'];
+  for (const k of described.kinds) {
+    const group = $('kind').querySelector(`optgroup[data-function="${k.function}"]`) ?? (() => {
+      const g = document.createElement('optgroup');
+      g.label = groups[k.function - 1];
+      g.dataset.function = String(k.function);
+      $('kind').append(g);
+      return g;
+    })();
+    group.append(new Option(k.title, k.name));
+  }
+  for (const i of described.inputs) {
+    const label = document.querySelector(`[data-label="${i.name}"]`);
+    if (label) label.textContent = i.label;
+    if (i.choice) i.choices.forEach((c, k) => $(i.name).add(new Option(i.choice_labels[k] || c, c)));
+  }
   const size = $('size');
   for (const s of lists.sizes) {
     const names = [s.eia, s.iec, s.british].filter(Boolean).join(' / ');
     size.add(new Option(`${names} (${s.low}–${s.high} GHz)`, s.eia));
   }
-  for (const [id, names, valueLabel] of [['conductor', lists.conductors, 'resistivity…'],
-    ['roughness', lists.finishes, 'roughness…']]) {
+  for (const [id, names] of [['conductor', lists.conductors], ['roughness', lists.finishes]]) {
     for (const name of names) $(id).add(new Option(name, name));
-    $(id).add(new Option(valueLabel, ''));
+    $(id).add(new Option(id === 'conductor' ? 'resistivity…' : 'roughness…', ''));
   }
 }
 
@@ -55,15 +65,13 @@ function named(kind) {
   const takes = engine.inputs(kind);
   const out = [];
   const put = (name, value) => { if (takes.includes(name) && value !== '') out.push([name, value]); };
-  if ($('units').value === 'mm') put('units', 'mm');
+  // A choice at its fallback is left out of the address, as of a command line.
+  for (const name of chosen) if ($(name).value !== inputs[name].fallback) put(name, $(name).value);
   put('size', $('size').value);
-  if (!$('size').value) { put('width', $('width').value.trim()); put('height', $('height').value.trim()); }
-  put('method', $('method').value);
-  if (!$('size').value) put('given', $('given').value.trim());
+  // A standard size stands for the dimensions.
+  for (const name of typed) if (!($('size').value && lengthInputs.includes(name) && name !== 'central')) put(name, $(name).value.trim());
   put('conductor', $('conductor').value || $('resistivity').value.trim());
   put('roughness', $('roughness').value || $('roughness-value').value.trim());
-  for (const name of ['from', 'to', 'step', 'central', 'level', 'at']) put(name, $(name).value.trim());
-  put('impedance', $('impedance').value);
   const levels = ['levels-from', 'levels-to', 'levels-step'].map((id) => $(id).value.trim());
   if (levels.some((v) => v !== '')) put('levels', levels.join(':'));
   if ($('tm').checked) put('tm', '1');
@@ -81,10 +89,10 @@ function query() {
 function load(search) {
   const params = new URLSearchParams(search);
   const source = params.toString() === '' ? delivered : Object.fromEntries(params);
-  const kind = source.kind ?? 'impedance';
+  const kind = source.kind ?? delivered.kind;
   extras = [];
   const known = [...$('kind').options].some((o) => o.value === kind);
-  $('kind').value = known ? kind : 'impedance';
+  $('kind').value = known ? kind : delivered.kind;
   if (!known) extras.push(['kind', kind]);
   const takes = engine.inputs($('kind').value);
   const from = (name, fallback) => (takes.includes(name) && source[name] !== undefined ? source[name] : fallback);
@@ -92,14 +100,12 @@ function load(search) {
     $(id).value = allowed.includes(value) ? value : fallback;
     if (!allowed.includes(value)) extras.push([id, value]);
   };
-  choose('units', from('units', 'in'), ['in', 'mm'], 'in');
-  choose('method', from('method', 'height'), ['height', 'width'], 'height');
-  choose('impedance', from('impedance', 'pi'), ['pi', 'vi', 'pv'], 'pi');
+  for (const name of chosen)
+    choose(name, from(name, inputs[name].fallback), inputs[name].choices, inputs[name].fallback);
   const size = from('size', '');
   if (size && ![...$('size').options].some((o) => o.value === size)) $('size').add(new Option(size, size));
   $('size').value = size;
-  for (const name of ['width', 'height', 'given', 'from', 'to', 'step', 'central', 'level', 'at'])
-    $(name).value = from(name, delivered[name] ?? '');
+  for (const name of typed) $(name).value = from(name, delivered[name] ?? '');
   for (const [id, valueId] of [['conductor', 'resistivity'], ['roughness', 'roughness-value']]) {
     const v = from(id, delivered[id]);
     const onMenu = [...$(id).options].some((o) => o.value === v && v !== '');
@@ -114,8 +120,7 @@ function load(search) {
   if ($('tm').checked && !['', '1', 'true'].includes(source.tm)) extras.push(['tm', source.tm]);
   // What the form has no field for (stored-name, or an input of another
   // kind) goes to the engine as it stands: taken, or named as a problem.
-  const held = ['units', 'size', 'width', 'height', 'method', 'given', 'conductor', 'roughness', 'from', 'to',
-    'step', 'central', 'impedance', 'level', 'levels', 'at', 'tm'];
+  const held = described.inputs.map((i) => i.name).filter((name) => $(name) || name === 'levels');
   for (const [name, v] of params) {
     if (name !== 'kind' && (!takes.includes(name) || !held.includes(name))) extras.push([name, v]);
   }
@@ -131,12 +136,14 @@ function showFields() {
     if (bySize && ['width', 'height', 'given'].includes(name)) visible = false;
     el.hidden = !visible;
   }
-  $('given-name').textContent = $('method').value === 'height' ? 'Width A' : 'Height B';
   $('conductor').closest('fieldset').hidden = !takes.includes('conductor');
   for (const id of ['conductor', 'roughness'])
     document.querySelector(`[data-choice="${id}"]`).hidden = $(id).value !== '';
-  const unit = $('units').value === 'mm' ? '(mm)' : '(in)';
-  for (const el of document.querySelectorAll('.unit')) el.textContent = unit;
+  // Each field's unit: a length's is the units chosen.
+  for (const el of document.querySelectorAll('.unit')) {
+    const unit = inputs[el.dataset.unitOf]?.length ? $('units').value : inputs[el.dataset.unitOf]?.unit;
+    el.textContent = unit ? `(${unit})` : '';
+  }
 }
 
 // Switching units converts the typed lengths, so that the guide stays the same.
@@ -172,31 +179,17 @@ function dt(label, value) {
   return `<div><dt>${label}</dt><dd>${value}</dd></div>`;
 }
 
-function showHeading(kind, t) {
+function showHeading(t) {
   const h = t.heading;
   const mm = $('units').value === 'mm';
-  const parts = [dt('A', h.a && `${h.a} in`), dt('B', h.b && `${h.b} in`)];
-  if (h.synthesized) parts.push(dt('Synthesized', h.synthesized));
-  if (h.level) parts.push(dt(h.impedance || 'Level', `${h.level} Ω`));
-  if (h.design) parts.push(dt('Design frequency', `${h.design} GHz`));
-  parts.push(dt('RES', h.res && `${h.res} µΩ·cm`), dt('SR', h.sr && `${h.sr} µin`),
-    dt('LC10', h.lc10 && `${h.lc10} in`), dt('FC10', h.fc10 && `${h.fc10} GHz`), dt('FC20', h.fc20 && `${h.fc20} GHz`));
-  const infinity = t.kinds.indexOf(2);
-  if (infinity >= 0) {
-    const c = t.cells(infinity);
-    parts.push(dt('Z(P,I), Z(V,I), Z(P,V) at ∞', `${c[3]}, ${c[4]}, ${c[5]} Ω`), dt('Peak power at ∞', `${c[7]} kW`));
-  }
-  if (h.percent) parts.push(dt(`Power within S = ${h.central} in`, `${h.percent} %`));
-  const html = parts.join('');
+  const html = h.heading.map((v) => dt(v.label, v.unit ? `${v.value} ${v.unit}` : v.value)).join('');
   if ($('heading').innerHTML !== html) $('heading').innerHTML = html;
   // The inch value each millimetre length became, beside it.
-  const inches = { width: h.a, height: h.b, central: h.central,
-    given: $('method').value === 'height' ? h.a : h.b };
   for (const name of lengthInputs) {
     const out = document.querySelector(`output[for="${name}"]`);
-    out.textContent = mm && inches[name] ? `= ${inches[name]} in` : '';
+    if (out) out.textContent = mm && h.inches[name] ? `= ${h.inches[name]} in` : '';
   }
-  $('title').textContent = $('tm').checked && kind === 'modes' ? 'TE/TM(m,n) mode analysis' : titles[kind];
+  $('title').textContent = h.title;
 }
 
 const rowHeight = 24;
@@ -214,12 +207,11 @@ function renderRows() {
   for (let k = first; k < last; ++k) {
     const c = t.cells(k);
     if (t.kinds[k] === 1) {
-      const note = $('kind').value === 'modes' ? 'All modes in cutoff'
-        : `Guide in cutoff (FC10 = ${t.heading.fc10} GHz)`;
+      const note = t.heading.cutoff_note;
       const rest = span - (c[1] ? 2 : 1);
       html.push(`<tr class="cutoff"><td>${c[0]}</td>${c[1] ? `<td>${c[1]}</td>` : ''}<td colspan="${rest}">${note}</td></tr>`);
     } else {
-      if (t.kinds[k] === 2) c[0] = 'Infinity';
+      if (t.kinds[k] === 2) c[0] = t.heading.infinity_label;
       html.push(`<tr${t.kinds[k] === 2 ? ' class="infinity"' : ''}>${c.map((v) => `<td>${v}</td>`).join('')}</tr>`);
     }
   }
@@ -235,7 +227,8 @@ function showTable(t) {
   const box = $('rows');
   if (!sameColumns) {
     const head = $('table').querySelector('thead');
-    head.innerHTML = `<tr>${t.names.map((n) => `<th scope="col">${labels[n] ?? n}</th>`).join('')}</tr>`;
+    const label = (c) => (c.unit ? `${c.label} (${c.unit})` : c.label);
+    head.innerHTML = `<tr>${t.heading.columns.map((c) => `<th scope="col">${label(c)}</th>`).join('')}</tr>`;
     $('table').dataset.columns = String(t.names.length);
     box.scrollTop = 0;
   }
@@ -266,9 +259,9 @@ function update() {
   showProblems(problems);
   $('results').hidden = problems.length > 0;
   if (problems.length > 0) return;
-  showHeading(kind, t);
+  showHeading(t);
   showTable(t);
-  drawFigures($('figures'), kind, t, { type: $('impedance').value, tm: $('tm').checked });
+  drawFigures($('figures'), t);
   offerDownloads(kind, params);
   performance.mark('morvane-shown');  // for the page's timing (bench/web_page.mjs)
 }

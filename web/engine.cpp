@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,6 +85,24 @@ void json_number(std::string& out, const char* name, float value) {
     out += text;
 }
 
+void json_strings(std::string& out, const char* name, std::span<const std::string_view> texts) {
+    if (out.back() != '{') out += ',';
+    json_string(out, name);
+    out += ":[";
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (k) out += ',';
+        json_string(out, texts[k]);
+    }
+    out += ']';
+}
+
+void json_value(std::string& out, const char* name, const char* value) {  // a number, true or false
+    if (out.back() != '{') out += ',';
+    json_string(out, name);
+    out += ':';
+    out += value;
+}
+
 // A request from the named inputs and the checks of its values: the problems
 // as JSON ({"problems":[{"input":..., "message":...}]}), none when it can be
 // computed.
@@ -140,6 +159,112 @@ const char* answered(const char* kind, const char* lines, Work work) {
     return answer.c_str();
 }
 
+// The column of `key` among the table's, or -1.
+int column_at(const std::vector<const morvane::ColumnDescription*>& columns, std::string_view key) {
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        if (columns[k]->key == key) return int(k);
+    return -1;
+}
+
+// The table's description for this request, after its heading, as JSON: the
+// title, the heading values printed, the columns, the notes of a cutoff and
+// an Infinity row, the inch value of each length given, and the figure (its
+// x column, markers and panels, each series by its column's place).
+void described(const morvane::ReportRequest& request, const morvane::ReportHeading& h) {
+    const morvane::ReportInputs& in = request.inputs;
+    const morvane::ReportDescription& kind = morvane::report_description(in.kind);
+    const morvane::ReportForm form{in.method == morvane::Synthesized::width, request.tm_modes};
+    answer += "{";
+    json_member(answer, "csv_columns", h.columns);
+    json_member(answer, "title", request.tm_modes && !kind.tm_title.empty() ? kind.tm_title : kind.title);
+    answer += ",\"heading\":[";
+    for (const morvane::HeadingValueDescription& v : kind.heading) {
+        const std::string& printed = h.*(v.printed);
+        if (printed.empty()) continue;
+        answer += answer.back() == '[' ? "{" : ",{";
+        json_member(answer, "label", v.label);
+        json_member(answer, "value", printed);
+        json_member(answer, "unit", v.unit);
+        answer += '}';
+    }
+    answer += "],\"columns\":[";
+    std::vector<const morvane::ColumnDescription*> columns;
+    for (const morvane::ColumnDescription& c : kind.columns) {
+        if (!morvane::part_of(c.variant, form)) continue;
+        columns.push_back(&c);
+        answer += answer.back() == '[' ? "{" : ",{";
+        json_member(answer, "key", c.key);
+        json_member(answer, "label", c.label);
+        json_member(answer, "unit", c.unit);
+        answer += '}';
+    }
+    answer += ']';
+    json_member(answer, "cutoff_note", morvane::filled_in(kind.cutoff_note, kind, h));
+    json_member(answer, "infinity_label", kind.infinity_label);
+    answer += ",\"inches\":{";
+    for (const std::string_view name : kind.inputs) {
+        const morvane::InputDescription* input = morvane::report_input(name);
+        std::string_view shown = input->shown_as;
+        if (name == "given") shown = form.width_sought ? "b" : "a";  // the dimension kept
+        if (shown.empty()) continue;
+        json_member(answer, std::string(name).c_str(),
+                    morvane::filled_in("{" + std::string(shown) + "}", kind, h));
+    }
+    answer += '}';
+
+    // The figure: x is the swept impedance's column for a synthesis versus levels.
+    int x = column_at(columns, kind.x_column);
+    std::string x_label;
+    if (kind.x_column.empty())
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            if (columns[k]->label == morvane::impedance_name(in.type).label)
+                x = int(k), x_label = columns[k]->label;
+    answer += ",\"figure\":{";
+    json_value(answer, "x", std::to_string(x).c_str());
+    json_member(answer, "x_title", morvane::filled_in(kind.x_title, kind, h, x_label));
+    answer += ",\"markers\":[";
+    for (const morvane::MarkerDescription& m : kind.markers) {
+        const std::string printed = morvane::filled_in("{" + std::string(m.value) + "}", kind, h);
+        if (printed.empty()) continue;
+        answer += answer.back() == '[' ? "{" : ",{";
+        json_member(answer, "label", std::string(m.before) + printed + std::string(m.after));
+        json_member(answer, "x", printed);
+        json_value(answer, "design", m.value == "design" ? "true" : "false");
+        answer += '}';
+    }
+    answer += "],\"panels\":[";
+    for (const morvane::PanelDescription& p : kind.panels) {
+        if (!morvane::part_of(p.variant, form)) continue;
+        answer += answer.back() == '[' ? "{" : ",{";
+        json_member(answer, "title", p.title);
+        json_member(answer, "right_title", p.right_title);
+        json_value(answer, "log_y", p.log_y ? "true" : "false");
+        answer += ",\"series\":[";
+        for (const morvane::SeriesDescription& series : p.series) {
+            if (!morvane::part_of(series.variant, form)) continue;
+            answer += answer.back() == '[' ? "{" : ",{";
+            json_value(answer, "column", std::to_string(column_at(columns, series.column)).c_str());
+            json_member(answer, "label", series.label);
+            json_value(answer, "colour", std::to_string(series.colour).c_str());
+            json_member(answer, "at_infinity", series.at_infinity);
+            json_value(answer, "right", series.right_axis ? "true" : "false");
+            if (series.per_mode) {
+                // A curve per mode, told apart by the mode's indices and type.
+                answer += ",\"per_mode\":{";
+                const auto& c = series.mode_columns;
+                json_value(answer, "m", std::to_string(column_at(columns, c.m)).c_str());
+                json_value(answer, "n", std::to_string(column_at(columns, c.n)).c_str());
+                json_value(answer, "cutoff", std::to_string(column_at(columns, c.cutoff)).c_str());
+                json_value(answer, "type", std::to_string(column_at(columns, c.type)).c_str());
+                answer += '}';
+            }
+            answer += '}';
+        }
+        answer += "]}";
+    }
+    answer += "]}}";
+}
+
 }  // namespace
 
 extern "C" {
@@ -168,6 +293,39 @@ const char* engine_lists() {
         json_number(answer, "height", s.height);
         json_number(answer, "low", s.band_low);
         json_number(answer, "high", s.band_high);
+        answer += '}';
+    }
+    answer += "]}";
+    return answer.c_str();
+}
+
+// What every kind is, as the page builds its form from it: the kinds (name,
+// title, the dialog's function and option, the inputs taken) and every input
+// (name, what it measures, label, unit, fallback, delivered value, choices).
+const char* engine_descriptions() {
+    answer = "0{\"kinds\":[";
+    for (const morvane::ReportDescription& d : morvane::report_descriptions()) {
+        answer += answer.back() == '[' ? "{" : ",{";
+        json_member(answer, "name", d.name);
+        json_member(answer, "title", d.title);
+        json_member(answer, "tm_title", d.tm_title);
+        json_value(answer, "function", std::to_string(d.function).c_str());
+        json_strings(answer, "inputs", d.inputs);
+        answer += '}';
+    }
+    answer += "],\"inputs\":[";
+    for (const morvane::InputDescription& input : morvane::report_inputs()) {
+        answer += answer.back() == '[' ? "{" : ",{";
+        json_member(answer, "name", input.name);
+        json_value(answer, "length", input.measure == morvane::Measure::length ? "true" : "false");
+        json_value(answer, "flag", input.measure == morvane::Measure::flag ? "true" : "false");
+        json_value(answer, "choice", input.measure == morvane::Measure::choice ? "true" : "false");
+        json_member(answer, "label", input.label);
+        json_member(answer, "unit", input.unit);
+        json_member(answer, "fallback", input.fallback);
+        json_member(answer, "delivered", input.delivered);
+        json_strings(answer, "choices", input.choices);
+        json_strings(answer, "choice_labels", input.choice_labels);
         answer += '}';
     }
     answer += "]}";
@@ -212,22 +370,7 @@ const char* engine_table(const char* kind, const char* lines) {
         shown.units = morvane::LengthUnits::inches;
         const morvane::ReportHeading h = morvane::read_report_table(
             shown, [](const morvane::ReportHeading&) {}, each);
-        answer += "{";
-        json_member(answer, "columns", h.columns);
-        json_member(answer, "a", h.a);
-        json_member(answer, "b", h.b);
-        json_member(answer, "res", h.res);
-        json_member(answer, "sr", h.sr);
-        json_member(answer, "lc10", h.lc10);
-        json_member(answer, "fc10", h.fc10);
-        json_member(answer, "fc20", h.fc20);
-        json_member(answer, "synthesized", h.synthesized);
-        json_member(answer, "design", h.design_frequency);
-        json_member(answer, "impedance", h.impedance_label);
-        json_member(answer, "level", h.level);
-        json_member(answer, "central", h.central);
-        json_member(answer, "percent", h.percent);
-        answer += "}";
+        described(request, h);
     });
 }
 

@@ -62,18 +62,24 @@ export async function loadEngine(options = {}) {
     lists() {
       return JSON.parse(answered(m._engine_lists()));
     },
+    // What every kind is: {kinds: [{name, title, tm_title, function, inputs}],
+    // inputs: [{name, length, flag, label, unit, fallback, delivered, choices, choice_labels}]}.
+    descriptions() {
+      return JSON.parse(answered(m._engine_descriptions()));
+    },
     inputs(kind) {
       return JSON.parse(withStrings([kind], (k) => answered(m._engine_inputs(k))));
     },
-    // The heading's printed values, each row's kind (0 data, 1 cutoff,
-    // 2 infinity), each column's values read back, and cells(k), row k's
-    // cells as printed (decoded when asked for).
+    // The table as described for these inputs (heading: its title, heading
+    // values, columns, row notes, figure), each row's kind (0 data, 1
+    // cutoff, 2 infinity), each column's values read back, and cells(k), row
+    // k's cells as printed (decoded when asked for).
     table(kind, named) {
       const heading = JSON.parse(ask(m._engine_table, kind, named));
       const rows = m._engine_rows();
       const kindsAt = m._engine_row_kinds();
       const kinds = m.HEAPU8.slice(kindsAt, kindsAt + rows);
-      const names = heading.columns.split(',');
+      const names = heading.columns.map((c) => c.key);
       const columns = names.map((_, c) => {
         const at = m._engine_column(c) >> 2;
         return m.HEAPF32.slice(at, at + rows);

@@ -118,7 +118,7 @@ function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightL
 }
 
 // A constant line across the sweep: a value at infinite frequency, dashed.
-function level(label, colour, value, count, right = false) {
+function level(label, colour, value, right = false) {
   return { label, colour, dash: [8, 5], right, level: value };
 }
 
@@ -128,86 +128,70 @@ function sweepRows(t) {
   return { count: infinity >= 0 ? infinity : t.rows, infinity };
 }
 
-export function drawFigures(box, kind, t, { type }) {
+// One curve per mode over the frequencies of the sweep, the modes told apart
+// by the columns the engine names.
+function modeCurves(t, x, column, modes) {
+  const frequencies = [];
+  const at = new Map();
+  const curves = new Map();
+  let left = 0;
+  for (let k = 0; k < t.rows; ++k) {
+    const f = t.columns[x][k];
+    if (!at.has(f)) { at.set(f, frequencies.length); frequencies.push(f); }
+    if (t.kinds[k] !== 0) continue;
+    const c = t.cells(k);
+    const type = modes.type >= 0 && c[modes.type] === 'TM' ? 'TM' : 'TE';
+    const m = c[modes.m];
+    const n = c[modes.n];
+    const key = `${type}${m},${n}`;
+    if (!curves.has(key)) {
+      if (curves.size === mostModeCurves) { ++left; continue; }
+      const name = m.length > 1 || n.length > 1 ? `${type}(${m},${n})` : `${type}${m}${n}`;
+      curves.set(key, { label: `${name}, fc ${c[modes.cutoff]} GHz`, colour: colours[curves.size % colours.length],
+        dash: type === 'TM' ? [8, 5] : undefined, points: [] });
+    }
+    curves.get(key).points.push([at.get(f), t.columns[column][k]]);
+  }
+  const series = [...curves.values()].map((c) => {
+    const values = new Array(frequencies.length).fill(null);
+    for (const [i, v] of c.points) values[i] = Number.isFinite(v) ? v : null;
+    return { label: c.label, colour: c.colour, dash: c.dash, values };
+  });
+  return { frequencies, series, note: left ? ` (${left} lines of further modes not drawn)` : '' };
+}
+
+// The report's figure as the engine describes it: its panels, each curve a
+// column of the table, the values at infinite frequency dashed, the markers
+// across the panels.
+export function drawFigures(box, t) {
   box.kept = box.next ?? [];
   box.next = [];
-  const h = t.heading;
-  const fc10 = Number(h.fc10);
-  const fc20 = Number(h.fc20);
-  const design = Number(h.design);
-  const frequencyLines = [];
-  if (kind !== 'modes' && kind !== 'synthesis') frequencyLines.push({ x: fc10, label: `FC10 = ${h.fc10} GHz`, colour: '#5a5a5a' });
-  if (kind === 'impedance' || kind === 'synthesis-frequency') frequencyLines.push({ x: fc20, label: `FC20 = ${h.fc20} GHz`, colour: '#5a5a5a', dash: [2, 3] });
-  if (kind === 'synthesis-frequency' || kind === 'synthesis-sensitivity')
-    frequencyLines.push({ x: design, label: `Design ${h.design} GHz`, colour: '#c800a0', dash: [] });
+  const figure = t.heading.figure;
+  let greyDash = [4, 4];
+  const lines = figure.markers.map((m) => {
+    const line = { x: Number(m.x), label: m.label, colour: m.design ? '#c800a0' : '#5a5a5a',
+      dash: m.design ? [] : greyDash };
+    if (!m.design) greyDash = [2, 3];
+    return line;
+  });
   const { count: n, infinity } = sweepRows(t);
   const column = (c) => t.columns[c].subarray(0, n);
-  const x = column(0);
   const inf = (c) => (infinity >= 0 ? t.columns[c][infinity] : NaN);
-
-  if (kind === 'impedance' || kind === 'synthesis-frequency') {
-    const names = ['Z(P,I)', 'Z(V,I)', 'Z(P,V)'];
-    panel(box, {
-      title: 'Impedance (Ω)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
-      series: [
-        ...names.map((name, k) => ({ label: name, colour: colours[k], values: column(3 + k) })),
-        ...names.map((name, k) => level(`${name} at ∞`, colours[k], inf(3 + k), n)),
-      ],
-    });
-    panel(box, { title: 'Total loss (dB/ft)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
-      series: [{ label: 'Total loss', colour: colours[3], values: column(6) }] });
-    const note = h.percent ? ` — ${h.percent} % of the power within S = ${h.central} in` : '';
-    panel(box, { title: 'Peak power (kW)', note, xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
-      series: [{ label: 'Peak power', colour: colours[4], values: column(7) },
-        level('Peak power at ∞', colours[4], inf(7), n)] });
-  } else if (kind === 'sensitivity' || kind === 'synthesis-sensitivity') {
-    panel(box, { title: 'Impedance sensitivity (% per %)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
-      series: [{ label: 'Impedance to width A', colour: colours[0], values: column(3) },
-        { label: 'Impedance to height B', colour: colours[1], values: column(4) }] });
-    panel(box, { title: 'Sensitivity to width A (% per %)', xLabel: 'Frequency (GHz)', x, lines: frequencyLines,
-      series: [{ label: 'Guide wavelength to A', colour: colours[2], values: column(5) },
-        { label: 'Insertion phase to A', colour: colours[3], values: column(6) }] });
-  } else if (kind === 'modes') {
-    // One curve per mode, over the frequencies of the sweep.
-    const frequencies = [];
-    const at = new Map();
-    const curves = new Map();
-    let left = 0;
-    for (let k = 0; k < t.rows; ++k) {
-      const f = t.columns[0][k];
-      if (!at.has(f)) { at.set(f, frequencies.length); frequencies.push(f); }
-      if (t.kinds[k] !== 0) continue;
-      const c = t.cells(k);
-      const key = `${c[6] === 'TM' ? 'TM' : 'TE'}${c[2]},${c[3]}`;
-      if (!curves.has(key)) {
-        if (curves.size === mostModeCurves) { ++left; continue; }
-        const type = c[6] === 'TM' ? 'TM' : 'TE';
-        const name = c[2].length > 1 || c[3].length > 1 ? `${type}(${c[2]},${c[3]})` : `${type}${c[2]}${c[3]}`;
-        curves.set(key, { label: `${name}, fc ${c[4]} GHz`, colour: colours[curves.size % colours.length],
-          dash: type === 'TM' ? [8, 5] : undefined, points: [] });
-      }
-      curves.get(key).points.push([at.get(f), t.columns[5][k]]);
+  const x = column(figure.x);
+  for (const p of figure.panels) {
+    const perMode = p.series.find((s) => s.per_mode);
+    if (perMode) {
+      const { frequencies, series, note } = modeCurves(t, figure.x, perMode.column, perMode.per_mode);
+      panel(box, { title: p.title, note, xLabel: figure.x_title, x: frequencies, series, logY: p.log_y, lines });
+      continue;
     }
-    const series = [...curves.values()].map((c) => {
-      const values = new Array(frequencies.length).fill(null);
-      for (const [i, v] of c.points) values[i] = Number.isFinite(v) ? v : null;
-      return { label: c.label, colour: c.colour, dash: c.dash, values };
-    });
-    const note = left ? ` (${left} lines of further modes not drawn)` : '';
-    panel(box, { title: 'Guide wavelength (in)', note, xLabel: 'Frequency (GHz)', x: frequencies, series, logY: true });
-  } else {
-    // Against the swept impedance: the synthesized dimension, FC10, loss and peak power.
-    const swept = { pi: 4, vi: 5, pv: 6 }[type] ?? 4;  // the levels asked for
-    const z = column(swept);
-    const zLabel = `${{ pi: 'Z(P,I)', vi: 'Z(V,I)', pv: 'Z(P,V)' }[type] ?? 'Z(P,I)'} (Ω)`;
-    const dimension = t.names[3] === 'a_in' ? 'A' : 'B';
-    panel(box, { title: `Synthesized ${dimension} (in)`, xLabel: zLabel, x: z,
-      series: [{ label: `${h.synthesized || 'Dimension'} ${dimension}`, colour: colours[0], values: column(3) }] });
-    panel(box, { title: 'TE10 cutoff (GHz)', xLabel: zLabel, x: z,
-      series: [{ label: 'FC10', colour: colours[2], values: column(0) }] });
-    panel(box, { title: 'Total loss (dB/ft)', xLabel: zLabel, x: z, rightLabel: 'Peak power at ∞ (kW)',
-      series: [{ label: 'Total loss', colour: colours[3], values: column(7) },
-        { label: 'Peak power', colour: colours[4], right: true, values: column(8) }] });
+    const series = [];
+    for (const s of p.series)
+      series.push({ label: s.label, colour: colours[s.colour % colours.length], right: s.right, values: column(s.column) });
+    for (const s of p.series)
+      if (s.at_infinity) series.push(level(s.at_infinity, colours[s.colour % colours.length], inf(s.column), s.right));
+    panel(box, { title: p.title, xLabel: figure.x_title, x, series, lines, logY: p.log_y,
+      rightLabel: p.right_title || undefined });
   }
   for (const left of box.kept) {
     left.chart.destroy();
