@@ -23,7 +23,7 @@ std::vector<Mode> modes(Guide guide, float frequency, bool transverse_magnetic) 
                                               too_many = true;
                                               return false;
                                           }
-                                          out.push_back({m, n, fc, wg});
+                                          out.push_back({m, n, fc, wg, transverse_magnetic});
                                           return true;
                                       });
     if (too_many)

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-// A report's table as morvane-plot reads it back: the report's text, a piece
-// at a time, through morvane-plot's own reader, each row's cells as printed;
-// as CSV exactly as morvane-plot --csv writes it. In millimetres the lengths
-// are the printed inches times 25.4, exactly (one more decimal), and the
-// loss the printed dB per foot over 0.3048, to the same four decimals,
-// halves away from zero.
+// A report's table, and as CSV: its heading as the report prints it, each
+// row computed by its sweep and its cells rendered as the report prints them,
+// with its description's columns and digits: cell for cell what morvane-plot
+// reads back from the report's text, and the same CSV as morvane-plot --csv
+// writes. In millimetres the lengths are the printed inches times 25.4,
+// exactly (one more decimal), and the loss the printed dB per foot over
+// 0.3048, to the same four decimals, halves away from zero.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "morvane/arguments.h"
@@ -72,131 +76,227 @@ std::string converted(std::string_view cell, Column column) {
     return fixed(p.negative, whole + (2 * rest >= 3048), p.decimals);
 }
 
-// The CSV header in the request's units, and how each column converts.
-std::string columns_in(std::string_view header, LengthUnits units,
-                       std::array<Column, plot::max_columns>& kinds) {
-    if (units == LengthUnits::inches) return std::string(header);
-    std::string renamed;
-    std::size_t start = 0, k = 0;
-    while (start <= header.size()) {
-        std::size_t end = header.find(',', start);
-        if (end == std::string_view::npos) end = header.size();
-        std::string name(header.substr(start, end - start));
-        Column kind = Column::kept;
-        if (name.size() > 3 && name.ends_with("_in")) {
-            name.replace(name.size() - 3, 3, "_mm");
-            kind = Column::length;
-        } else if (name == "loss_dB_per_ft") {
-            name = "loss_dB_per_m";
-            kind = Column::loss;
-        }
-        if (k < kinds.size()) kinds[k++] = kind;
-        if (start != 0) renamed += ',';
-        renamed += name;
-        start = end + 1;
-    }
-    return renamed;
+// A column's CSV name in the request's units: in millimetres a length's
+// _in becomes _mm, and the loss per foot a loss per metre.
+std::string key_in(const ColumnDescription& column, LengthUnits units) {
+    std::string key(column.key);
+    if (units == LengthUnits::inches) return key;
+    if (column.measure == Measure::length && key.ends_with("_in")) key.replace(key.size() - 3, 3, "_mm");
+    if (column.measure == Measure::loss && key.ends_with("_ft")) key.replace(key.size() - 3, 3, "_m");
+    return key;
 }
 
-class Table final : public plot::ReportSink {
+// How a column's printed cells convert in the request's units.
+Column conversion_of(const ColumnDescription& column, LengthUnits units) {
+    if (units == LengthUnits::inches) return Column::kept;
+    return column.measure == Measure::length ? Column::length
+           : column.measure == Measure::loss ? Column::loss
+                                             : Column::kept;
+}
+
+// A report's table from its sweep's rows: the heading as the report prints
+// it, then each row's cells rendered with its description's digits (empty
+// where the report prints none or a value too wide for its field).
+class DescribedTable {
 public:
-    Table(const EachRow<ReportHeading>& begun, const EachRow<TableRow>& each, LengthUnits units)
-        : begun_(begun), each_(each), units_(units) {}
-    void begin(const plot::Heading& h) override {
-        heading_.columns = columns_in(plot::csv_header(h), units_, kinds_);
-        heading_.a = h.a, heading_.b = h.b, heading_.res = h.res, heading_.sr = h.sr;
-        heading_.lc10 = h.lc10, heading_.fc10 = h.fc10, heading_.fc20 = h.fc20;
-        heading_.synthesized = h.synthesized, heading_.design_frequency = h.design_frequency;
-        heading_.impedance_label = h.impedance_label, heading_.level = h.level;
-        begun_(heading_);
+    explicit DescribedTable(const ReportRequest& request)
+        : request_(request), in_(request.inputs), kind_(report_description(in_.kind)) {
+        const ReportForm form{in_.method == Synthesized::width, request.tm_modes};
+        for (const ColumnDescription& c : kind_.columns)
+            if (part_of(c.variant, form)) columns_.push_back(&c);
+        if (columns_.size() > plot::max_columns)
+            throw std::logic_error("a table of more columns than rows hold");
+        guide_ = in_.guide;
+        if (in_.kind == ReportKind::synthesis_frequency || in_.kind == ReportKind::synthesis_sensitivity) {
+            design_ = in_.method == Synthesized::height
+                          ? synthesize_height(in_.given, in_.type, in_.level, in_.at)
+                          : synthesize_width(in_.given, in_.type, in_.level, in_.at);
+            guide_ = design_.guide;
+        }
+        read_heading();
     }
-    void row(const plot::Row& row) override {
-        TableRow r;
-        r.kind = row.kind == plot::RowKind::data     ? TableRow::Kind::data
-                 : row.kind == plot::RowKind::cutoff ? TableRow::Kind::cutoff
-                                                     : TableRow::Kind::infinity;
-        r.columns = row.columns;
-        static_assert(std::tuple_size_v<decltype(r.cell)> == plot::max_columns);
-        std::copy(row.cell.begin(), row.cell.end(), r.cell.begin());
-        std::copy(row.value.begin(), row.value.end(), r.value.begin());
-        each_(r);
-    }
-    void percent_power(std::string_view s, std::string_view percent) override {
-        heading_.central = std::string(s), heading_.percent = std::string(percent);
-    }
-    void end() override {}
     const ReportHeading& heading() const { return heading_; }
-    const std::array<Column, plot::max_columns>& kinds() const { return kinds_; }
+    const std::vector<const ColumnDescription*>& columns() const { return columns_; }
+
+    // Each row in order, to `each`.
+    void rows(const EachRow<TableRow>& each) {
+        each_ = &each;
+        using detail::all_rows;
+        switch (in_.kind) {
+            case ReportKind::impedance:
+            case ReportKind::synthesis_frequency: {
+                const ImpedanceTable t = detail::impedance_rows(
+                    guide_, in_.conductor, in_.frequencies,
+                    in_.kind == ReportKind::impedance ? nullptr : &design_, all_rows,
+                    [&](const ImpedanceRow& r) { emit(&r, r.propagates ? Kind::data : Kind::cutoff); });
+                ImpedanceRow infinity;
+                infinity.frequency = std::numeric_limits<float>::infinity();
+                infinity.propagates = true;
+                infinity.wavelength = infinity.guide_wavelength = infinity.loss = detail::none;
+                infinity.zpi = t.cutoff.zpi_infinity, infinity.zvi = t.cutoff.zvi_infinity;
+                infinity.zpv = t.cutoff.zpv_infinity, infinity.peak_power = t.peak_power_infinity;
+                emit(&infinity, Kind::infinity);
+                break;
+            }
+            case ReportKind::sensitivity:
+            case ReportKind::synthesis_sensitivity:
+                detail::sensitivity_rows(guide_, in_.frequencies, all_rows, [&](const SensitivityRow& r) {
+                    emit(&r, r.values.propagates ? Kind::data : Kind::cutoff);
+                });
+                break;
+            case ReportKind::modes: {
+                // A frequency's TM lines follow its TE lines.
+                std::int32_t counted = 0;
+                ModeRow block;
+                const auto tm_lines = [&] {
+                    if (!request_.tm_modes || !block.propagates) return;
+                    for (const Mode& t : tm_modes(guide_, block.frequency)) {
+                        const ModeRow tm{block.frequency, block.wavelength, true, t};
+                        emit(&tm, Kind::data);
+                    }
+                    block.propagates = false;
+                };
+                detail::mode_rows(guide_, in_.frequencies, all_rows, counted, [&](const ModeRow& r) {
+                    if (!r.propagates || (r.mode.m == 1 && r.mode.n == 0)) tm_lines();
+                    if (r.propagates) block = r;
+                    emit(&r, r.propagates ? Kind::data : Kind::cutoff);
+                });
+                tm_lines();
+                break;
+            }
+            case ReportKind::synthesis: {
+                Range levels = in_.levels;
+                if (levels.stop < levels.start) levels.stop = levels.start;  // one level, as the program does
+                detail::synthesis_rows(in_.method, in_.given, in_.type, levels, in_.at, in_.conductor,
+                                       all_rows, [&](const SynthesisRow& r) { emit(&r, Kind::data); });
+                break;
+            }
+        }
+    }
 
 private:
-    const EachRow<ReportHeading>& begun_;
-    const EachRow<TableRow>& each_;
-    LengthUnits units_;
-    ReportHeading heading_;
-    std::array<Column, plot::max_columns> kinds_{};
-};
+    using Kind = TableRow::Kind;
 
-// The report's text through morvane-plot's reader into `table`.
-void read_back(const ReportRequest& request, Table& table) {
-    detail::ReportLines lines(request, ReportDate{});
-    std::string_view piece;
-    plot::LineReader input([&](char* into, std::size_t room) -> std::ptrdiff_t {
-        if (piece.empty()) piece = lines.next();
-        const std::size_t n = std::min(room, piece.size());
-        std::memcpy(into, piece.data(), n);
-        piece.remove_prefix(n);
-        return std::ptrdiff_t(n);
-    });
-    std::string trouble;
-    const plot::Warn warn = [&trouble](std::size_t line, const std::string& message) {
-        // A field too wide for its column leaves its cell empty, as in morvane-plot.
-        if (trouble.empty() && message.find("asterisks") == std::string::npos)
-            trouble = "line " + std::to_string(line) + " of the report: " + message;
-    };
-    if (plot::read_reports(input, table, warn) != 1 || !trouble.empty())
-        throw std::logic_error("the report's table could not be read back: " + trouble);
-}
+    // What the heading prints, as the report's reader takes it from the
+    // report's opening lines; the central region and its percent power, which
+    // the report prints last, rendered with the same digits.
+    void read_heading() {
+        struct Heading final : plot::ReportSink {
+            void begin(const plot::Heading& h) override { heading = h, begun = true; }
+            void row(const plot::Row&) override {}
+            void percent_power(std::string_view, std::string_view) override {}
+            void end() override {}
+            plot::Heading heading;
+            bool begun = false;
+        } sink;
+        detail::ReportLines lines(request_, ReportDate{});
+        std::string_view opening = lines.next();  // the header, the heading and the column heads
+        plot::LineReader input([&](char* into, std::size_t room) -> std::ptrdiff_t {
+            const std::size_t n = std::min(room, opening.size());
+            std::memcpy(into, opening.data(), n);
+            opening.remove_prefix(n);
+            return std::ptrdiff_t(n);
+        });
+        plot::read_reports(input, sink, [](std::size_t, const std::string&) {});  // it ends before the rows
+        if (!sink.begun) throw std::logic_error("the report's heading could not be read back");
+        heading_ = sink.heading;
+        if (in_.kind == ReportKind::impedance) {
+            heading_.central = printed(in_.central, 7, 3);
+            heading_.percent = printed(central_power_percent(guide_, in_.central), 7, 2);
+        }
+        for (const ColumnDescription* c : columns_)
+            heading_.columns += (heading_.columns.empty() ? "" : ",") + key_in(*c, request_.units);
+    }
+
+    static std::string printed(float value, int width, int decimals) {
+        char field[32];
+        text::render_real(field, value, width, decimals);
+        return std::string(trimmed({field, std::size_t(width)}));
+    }
+
+    static std::string_view trimmed(std::string_view field) {
+        const std::size_t first = field.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string_view() : field.substr(first);
+    }
+
+    void emit(const void* row, Kind kind) {
+        TableRow out;
+        out.kind = kind;
+        out.columns = columns_.size();
+        char* at = cells_;
+        for (std::size_t k = 0; k < columns_.size(); ++k) {
+            const ColumnDescription& c = *columns_[k];
+            float value = c.value(row);
+            std::string_view cell;
+            if (kind == Kind::cutoff && std::int32_t(k) >= kind_.cutoff_cells) {
+                value = detail::none;
+            } else if (kind == Kind::infinity && k == 0) {
+                cell = "inf";
+            } else if (c.measure == Measure::name) {
+                const auto which = std::size_t(value);
+                cell = which < c.names.size() ? c.names[which] : std::string_view();
+            } else if (!std::isnan(value)) {
+                if (c.decimals < 0)
+                    text::render_int(at, std::int32_t(value), c.width);
+                else
+                    text::render_real(at, value, c.width, c.decimals);
+                cell = trimmed({at, std::size_t(c.width)});
+                at += c.width;
+                if (!cell.empty() && cell.front() == '*')
+                    cell = {}, value = detail::none;  // too wide: left empty
+            }
+            out.cell[k] = cell;
+            out.value[k] = cell.empty() ? detail::none : value;
+        }
+        (*each_)(out);
+    }
+
+    const ReportRequest& request_;
+    const ReportInputs& in_;
+    const ReportDescription& kind_;
+    std::vector<const ColumnDescription*> columns_;
+    Guide guide_;
+    Synthesis design_;
+    ReportHeading heading_;
+    const EachRow<TableRow>* each_ = nullptr;
+    char cells_[plot::max_columns * 16];  // the cells of a row as rendered
+};
 
 }  // namespace
 
 ReportHeading read_report_table(const ReportRequest& request, const EachRow<ReportHeading>& begun,
                                 const EachRow<TableRow>& each) {
-    Table table(begun, each, request.units);
-    read_back(request, table);
+    DescribedTable table(request);
+    begun(table.heading());
+    table.rows(each);
     return table.heading();
 }
 
 void write_report_table(const ReportRequest& request, const TextOut& out) {
-    std::string text;  // rows gathered, handed on in blocks
-    const auto flush = [&] {
-        if (!text.empty()) out(text);
-        text.clear();
-    };
-    const Table* reading = nullptr;
+    DescribedTable table(request);
+    std::array<Column, plot::max_columns> kinds{};
+    for (std::size_t k = 0; k < table.columns().size(); ++k)
+        kinds[k] = conversion_of(*table.columns()[k], request.units);
+    std::string text = table.heading().columns + "\r\n";
     std::string cells[plot::max_columns];
-    const EachRow<ReportHeading> begun = [&](const ReportHeading& heading) {
-        text += heading.columns;
-        text += "\r\n";
-    };
-    const EachRow<TableRow> each = [&](const TableRow& row) {
+    table.rows([&](const TableRow& row) {
         plot::Row r;
         r.columns = row.columns;
         std::copy(row.cell.begin(), row.cell.end(), r.cell.begin());
-        if (request.units == LengthUnits::millimetres)
-            for (std::size_t k = 0; k < row.columns; ++k)
-                if (reading->kinds()[k] != Column::kept && !row.cell[k].empty()) {
-                    cells[k] = converted(row.cell[k], reading->kinds()[k]);
-                    r.cell[k] = cells[k];
-                }
+        for (std::size_t k = 0; k < row.columns; ++k)
+            if (kinds[k] != Column::kept && !row.cell[k].empty()) {
+                cells[k] = converted(row.cell[k], kinds[k]);
+                r.cell[k] = cells[k];
+            }
         const std::size_t used = text.size();
         text.resize(used + plot::max_csv_row + plot::max_columns * 4);
         text.resize(used + plot::csv_row(r, text.data() + used));
-        if (text.size() >= (std::size_t(1) << 16)) flush();
-    };
-    Table table(begun, each, request.units);
-    reading = &table;
-    read_back(request, table);
-    flush();
+        if (text.size() >= (std::size_t(1) << 16)) {
+            out(text);
+            text.clear();
+        }
+    });
+    if (!text.empty()) out(text);
 }
 
 }  // namespace morvane

@@ -106,12 +106,14 @@ struct ColumnDescription {
     std::string_view label = {};  // the page's column heading, without the unit
     Measure measure = {};
     std::string_view unit = {};  // as shown ("GHz", "in", "ohms", "dB/ft", "kW"; "" none)
-    // As the report prints it: Fw.d, or Iw (decimals -1), or a text (width 0).
+    // As the report prints it: Fw.d, or Iw (decimals -1), or a text (width 0):
+    // one of `names`, by the value.
     std::int32_t width = 0, decimals = 0;
     Variant variant = {};
     // The column's value from a row of its kind's sweep (ImpedanceRow for the
     // impedance kinds, SensitivityRow, ModeRow, SynthesisRow): see row_value.
     float (*value)(const void* row) = nullptr;
+    std::span<const std::string_view> names = {};
 };
 
 // A curve of a figure panel: a column drawn against the panel's x column.
@@ -153,6 +155,7 @@ struct ReportDescription {
     std::int32_t option = {};                       // and its option
     std::span<const std::string_view> inputs = {};  // the names of the inputs it takes, in order
     std::string_view cutoff_note = {};              // what a row in cutoff says, with {key}s of the heading
+    std::int32_t cutoff_cells = {};                 // the cells a row in cutoff prints before its note
     std::string_view infinity_label = {};  // the name of the row of values at infinite frequency ("": none)
     std::span<const HeadingValueDescription> heading = {};
     std::span<const ColumnDescription> columns = {};

@@ -177,8 +177,9 @@ MORVANE_API float central_power_percent(Guide guide, float central_width);
 
 struct Mode {
     std::int32_t m = 0, n = 0;
-    float cutoff_frequency = 0;  // GHz
-    float guide_wavelength = 0;  // inches
+    float cutoff_frequency = 0;        // GHz
+    float guide_wavelength = 0;        // inches
+    bool transverse_magnetic = false;  // a TM mode (tm_modes), else TE
 };
 // The TE(m,n) modes that propagate at f, in the order of the mode report:
 // TE10, the TE(m,0) upwards, then for each m = 0, 1, ... the modes with

@@ -236,6 +236,8 @@ constexpr ColumnDescription sensitivity_columns[] = {
      [](const void* r) { return sensitivity_row(r).values.phase_to_width; }},
 };
 
+constexpr std::string_view mode_types[] = {"TE", "TM"};
+
 // With TM lines the mode's type comes last, so that the other columns keep their places.
 constexpr ColumnDescription mode_columns[] = {
     {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A,
@@ -248,7 +250,8 @@ constexpr ColumnDescription mode_columns[] = {
      [](const void* r) { return mode_row(r).mode.cutoff_frequency; }},
     {"wg_in", "Guide λ", Measure::length, "in", 10, 4, A,
      [](const void* r) { return mode_row(r).mode.guide_wavelength; }},
-    {"mode", "Mode", Measure::name, "", 0, 0, Variant::with_tm, [](const void*) { return 0.0f; }},
+    {"mode", "Mode", Measure::name, "", 0, 0, Variant::with_tm,
+     [](const void* r) { return float(mode_row(r).mode.transverse_magnetic); }, mode_types},
 };
 
 constexpr ColumnDescription synthesis_columns[] = {
@@ -344,6 +347,7 @@ constexpr ReportDescription reports[] = {
      .option = 1,
      .inputs = impedance_inputs,
      .cutoff_note = guide_in_cutoff,
+     .cutoff_cells = 2,
      .infinity_label = "Infinity",
      .heading = impedance_heading,
      .columns = impedance_columns,
@@ -359,6 +363,7 @@ constexpr ReportDescription reports[] = {
      .option = 2,
      .inputs = sensitivity_inputs,
      .cutoff_note = guide_in_cutoff,
+     .cutoff_cells = 2,
      .heading = sensitivity_heading,
      .columns = sensitivity_columns,
      .x_column = "f_GHz",
@@ -374,6 +379,7 @@ constexpr ReportDescription reports[] = {
      .option = 3,
      .inputs = mode_inputs,
      .cutoff_note = "All modes in cutoff",
+     .cutoff_cells = 1,
      .heading = mode_heading,
      .columns = mode_columns,
      .x_column = "f_GHz",
@@ -399,6 +405,7 @@ constexpr ReportDescription reports[] = {
      .option = 2,
      .inputs = synthesis_frequency_inputs,
      .cutoff_note = guide_in_cutoff,
+     .cutoff_cells = 2,
      .infinity_label = "Infinity",
      .heading = synthesis_frequency_heading,
      .columns = impedance_columns,
@@ -414,6 +421,7 @@ constexpr ReportDescription reports[] = {
      .option = 3,
      .inputs = synthesis_sensitivity_inputs,
      .cutoff_note = guide_in_cutoff,
+     .cutoff_cells = 2,
      .heading = synthesis_sensitivity_heading,
      .columns = sensitivity_columns,
      .x_column = "f_GHz",
