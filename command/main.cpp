@@ -25,23 +25,31 @@ constexpr const char* usage_line =
     "usage: morvane-report KIND [--NAME VALUE]... [--csv | --answers] [-o FILE]\n"
     "       (morvane-report --help names the kinds and the inputs each takes)\n";
 
-// The kinds, the inputs each takes, and an example of each (the report of the
+// The kinds, the inputs each takes, its columns, and an example of each (the report of the
 // delivered defaults file), from the reports' descriptions.
 std::string kinds_and_examples() {
     std::string text =
-        "KIND is one of the six reports of morvane, in its order, and takes the inputs named:\n";
+        "KIND is one of the six reports of morvane, in its order, with the inputs it takes and the\n"
+        "columns of its table (as --csv names them):\n";
+    const auto listed = [&text](const char* what, const std::vector<std::string>& names) {
+        const std::string indent(25, ' ');
+        std::string line = indent + what;
+        for (const std::string& name : names) {
+            if (line.size() + name.size() + 1 > 100) text += line + "\n", line = indent + "     ";
+            line += " " + name;
+        }
+        text += line + "\n";
+    };
     for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
         char line[160];
         std::snprintf(line, sizeof line, "  %-22s %.*s\n", std::string(kind.name).c_str(),
                       int(kind.summary.size()), kind.summary.data());
         text += line;
-        std::string takes = "                         ";
-        for (const std::string_view name : kind.inputs) {
-            if (takes.size() + name.size() + 3 > 100)
-                text += takes + "\n", takes = "                         ";
-            takes += " --" + std::string(name);
-        }
-        text += takes + "\n";
+        std::vector<std::string> options, columns;
+        for (const std::string_view name : kind.inputs) options.push_back("--" + std::string(name));
+        for (const morvane::ColumnDescription& c : kind.columns) columns.emplace_back(c.key);
+        listed("takes", options);
+        listed("table", columns);
     }
     text +=
         "\nLengths are inches, or millimetres with --units mm; frequencies GHz; levels ohms. The report\n"
