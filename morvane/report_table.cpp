@@ -205,7 +205,7 @@ private:
             heading_.percent = printed(central_power_percent(guide_, in_.central), 7, 2);
         }
         for (const ColumnDescription* c : columns_)
-            heading_.columns += (heading_.columns.empty() ? "" : ",") + key_in(*c, request_.units);
+            heading_.columns.append(heading_.columns.empty() ? "" : ",").append(key_in(*c, request_.units));
     }
 
     static std::string printed(float value, int width, int decimals) {
