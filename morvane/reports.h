@@ -159,6 +159,10 @@ struct ReportDescription {
     std::string_view infinity_label = {};  // the name of the row of values at infinite frequency ("": none)
     std::span<const HeadingValueDescription> heading = {};
     std::span<const ColumnDescription> columns = {};
+    // How many of the columns, the leading ones, the report's text prints (a
+    // stored report has them, and morvane-plot reads them back); the others
+    // are in its table, CSV and figures only.
+    std::size_t text_columns = {};
     // The figure: the x column by key, or "" for the impedance level a
     // synthesis sweeps (the column of the impedance asked for).
     std::string_view x_column = {};

@@ -61,7 +61,7 @@ public:
             return false;
         }
         const std::size_t panels = d_.panels.size();
-        const PLINT height = panels == 3 ? 1100 : panels == 2 ? 850 : 700;
+        const PLINT height = panels <= 1 ? 700 : PLINT(850 + 250 * (panels - 2));
         plstream pls;
         pls.sdev(device);
         pls.sfnam(path.c_str());

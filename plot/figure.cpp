@@ -35,7 +35,8 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
     d.description = &kind;
     const morvane::ReportForm form = heading.form();
     std::size_t impedances = 0;
-    for (const morvane::ColumnDescription& column : kind.columns) {
+    // The columns a stored report has: those its text prints.
+    for (const morvane::ColumnDescription& column : kind.columns.first(kind.text_columns)) {
         if (!morvane::part_of(column.variant, form)) continue;
         if (column.measure == morvane::Measure::impedance && impedances < 3)
             d.impedance_column[impedances++] = d.keys.size();
@@ -45,10 +46,15 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
     d.x_column = column_called(d, kind.x_column);
     for (const morvane::PanelDescription& panel : kind.panels) {
         if (!morvane::part_of(panel.variant, form)) continue;
+        const bool drawn = std::any_of(panel.series.begin(), panel.series.end(), [&](const auto& series) {
+            return morvane::part_of(series.variant, form) && column_called(d, series.column) < d.keys.size();
+        });
+        if (!drawn) continue;  // its columns are not in a stored report
         const std::size_t p = d.panels.size();
         d.panels.push_back({std::string(panel.title), std::string(panel.right_title), panel.log_y});
         for (const morvane::SeriesDescription& series : panel.series) {
-            if (!morvane::part_of(series.variant, form)) continue;
+            if (!morvane::part_of(series.variant, form) || column_called(d, series.column) == d.keys.size())
+                continue;
             if (series.per_mode) {
                 d.mode_column = column_called(d, series.column);
                 d.m_column = column_called(d, series.mode_columns.m);

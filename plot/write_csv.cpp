@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A report's table as RFC 4180 text: a header row naming each column with its
-// unit (its description's keys), then one row per report row with the cells
-// exactly as printed.
+// unit (its description's keys of the columns the report's text prints),
+// then one row per report row with the cells exactly as printed.
 #include "plot/plot.h"
 
 namespace plot {
 
 std::string csv_header(const Heading& heading) {
     std::string header;
-    for (const morvane::ColumnDescription& column : morvane::report_description(heading.kind).columns) {
+    const morvane::ReportDescription& kind = morvane::report_description(heading.kind);
+    for (const morvane::ColumnDescription& column : kind.columns.first(kind.text_columns)) {
         if (!morvane::part_of(column.variant, heading.form())) continue;
         if (!header.empty()) header += ',';
         header += column.key;

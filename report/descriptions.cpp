@@ -277,6 +277,13 @@ constexpr ColumnDescription synthesis_columns[] = {
      [](const void* r) { return synthesis_row(r).peak_power_infinity; }},
 };
 
+// The columns the report's text prints: the leading ones (a new quantity's
+// column follows them; the dialog's layouts stay as they are).
+constexpr std::size_t impedance_columns_printed = 8;
+constexpr std::size_t sensitivity_columns_printed = 7;
+constexpr std::size_t mode_columns_printed = 7;        // with the TM lines' type
+constexpr std::size_t synthesis_columns_printed = 10;  // the height's or the width's
+
 // ---- Figures ---------------------------------------------------------------------
 
 constexpr SeriesDescription impedances_drawn[] = {
@@ -351,6 +358,7 @@ constexpr ReportDescription reports[] = {
      .infinity_label = "Infinity",
      .heading = impedance_heading,
      .columns = impedance_columns,
+     .text_columns = impedance_columns_printed,
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .markers = impedance_markers,
@@ -366,6 +374,7 @@ constexpr ReportDescription reports[] = {
      .cutoff_cells = 2,
      .heading = sensitivity_heading,
      .columns = sensitivity_columns,
+     .text_columns = sensitivity_columns_printed,
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .markers = sensitivity_markers,
@@ -382,6 +391,7 @@ constexpr ReportDescription reports[] = {
      .cutoff_cells = 1,
      .heading = mode_heading,
      .columns = mode_columns,
+     .text_columns = mode_columns_printed,
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .panels = mode_panels},
@@ -394,6 +404,7 @@ constexpr ReportDescription reports[] = {
      .inputs = synthesis_inputs,
      .heading = synthesis_heading,
      .columns = synthesis_columns,
+     .text_columns = synthesis_columns_printed,
      .x_column = "",  // the impedance level swept
      .x_title = "Required impedance {x} (ohms) at {design} GHz",
      .panels = synthesis_panels},
@@ -409,6 +420,7 @@ constexpr ReportDescription reports[] = {
      .infinity_label = "Infinity",
      .heading = synthesis_frequency_heading,
      .columns = impedance_columns,
+     .text_columns = impedance_columns_printed,
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .markers = synthesis_frequency_markers,
@@ -424,6 +436,7 @@ constexpr ReportDescription reports[] = {
      .cutoff_cells = 2,
      .heading = synthesis_sensitivity_heading,
      .columns = sensitivity_columns,
+     .text_columns = sensitivity_columns_printed,
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .markers = synthesis_sensitivity_markers,
@@ -431,7 +444,8 @@ constexpr ReportDescription reports[] = {
 };
 
 // Each column's digits are those its report line prints it with: value
-// field f of the row layout L is column `columns_of_fields[f]`.
+// field f of the row layout L is column `columns_of_fields[f]`, and every
+// printed column is one of them.
 template <const text::Layout& L, std::size_t N, std::size_t F>
 consteval bool printed_as(const ColumnDescription (&columns)[N], const std::size_t (&columns_of_fields)[F]) {
     std::size_t f = 0;
@@ -445,11 +459,15 @@ consteval bool printed_as(const ColumnDescription (&columns)[N], const std::size
     }
     return f == F;
 }
-static_assert(printed_as<report::impedance_row>(impedance_columns, {0, 1, 2, 3, 4, 5, 6, 7}));
-static_assert(printed_as<report::sensitivity_row>(sensitivity_columns, {0, 1, 2, 3, 4, 5, 6}));
-static_assert(printed_as<report::first_mode>(mode_columns, {0, 1, 2, 3, 4, 5}));
+static_assert(printed_as<report::impedance_row>(impedance_columns, {0, 1, 2, 3, 4, 5, 6, 7}) &&
+              impedance_columns_printed == 8);
+static_assert(printed_as<report::sensitivity_row>(sensitivity_columns, {0, 1, 2, 3, 4, 5, 6}) &&
+              sensitivity_columns_printed == 7);
+static_assert(printed_as<report::first_mode>(mode_columns, {0, 1, 2, 3, 4, 5}) && mode_columns_printed == 7 &&
+              mode_columns[6].variant == Variant::with_tm);
 static_assert(printed_as<report::synthesis_row>(synthesis_columns, {0, 1, 2, 3, 5, 6, 7, 8, 9}));
-static_assert(printed_as<report::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}));
+static_assert(printed_as<report::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}) &&
+              synthesis_columns_printed == 10);
 
 static_assert(std::size(reports) == 6 && reports[0].kind == ReportKind::impedance &&
                   reports[5].kind == ReportKind::synthesis_sensitivity,
