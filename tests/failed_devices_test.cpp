@@ -85,7 +85,7 @@ TEST_F(FailedDevices, AFileSizeLimitMidSweepStopsNamingTheFileAndKeepsWhatWasWri
     const std::string short_sweep = "1\n1\n2.84\n1.34\n\n\n\n2.6\n2.605\n0.000001\n1\nfull.txt\n3\n";
     EXPECT_EQ(run_onto(nowhere, short_sweep).status, 0);
     ::close(nowhere);
-    const std::regex date("Date:[0-9/]+ at [0-9:]+");
+    const std::regex date("Date:[ 0-9/]+ at [ 0-9:]+");  // the hour and day may begin with a blank
     const std::string full = read_file(dir + "/full.txt");
     ASSERT_GT(full.size(), kept.size());
     EXPECT_EQ(std::regex_replace(kept, date, "Date:"),
