@@ -86,8 +86,8 @@ format-check:
 tidy:
 	@./scripts/dependencies.sh tidy
 	cmake --preset release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-	git ls-files 'text/*.cpp' 'entry/*.cpp' 'wgcalc/*.cpp' 'driver/*.cpp' 'report/*.cpp' 'plot/*.cpp' \
-	  'morvane/*.cpp' 'python/*.cpp' 'command/*.cpp' \
+	git ls-files 'core/*.cpp' 'format/*.cpp' 'io/*.cpp' 'report/*.cpp' 'dialog/*.cpp' 'morvane-plot/*.cpp' \
+	  'morvane-report/*.cpp' 'python/*.cpp' \
 	  | xargs -P 2 -n 4 clang-tidy-16 -p build/release --quiet --warnings-as-errors='*' \
 	    --extra-arg=-Wno-ignored-optimization-argument
 

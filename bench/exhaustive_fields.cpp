@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "text/render_fixed.h"
-#include "text/text.h"
+#include "format/render_fixed.h"
+#include "io/io.h"
 
 namespace {
 

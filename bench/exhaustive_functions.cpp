@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/elementary_functions.h"
 #include "tests/correctly_rounded_reference.h"
-#include "wgcalc/elementary_functions.h"
 
 namespace {
 

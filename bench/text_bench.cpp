@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "format/render_line.h"
+#include "io/io.h"
 #include "report/layouts.h"
-#include "text/render_line.h"
-#include "text/text.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "entry/wgstate.h"
-#include "wgcalc/elementary_functions.h"
-#include "wgcalc/wgcalc.h"
+#include "core/elementary_functions.h"
+#include "core/wgcalc.h"
+#include "core/wgstate.h"
 
 namespace {
 

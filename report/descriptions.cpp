@@ -11,7 +11,7 @@
 #include <array>
 #include <cmath>
 
-#include "entry/conductor.h"
+#include "core/conductor.h"
 #include "morvane/reports.h"
 #include "report/layouts.h"
 

@@ -17,7 +17,7 @@
 //   Header of every report ....... header (its date and time from the first pass)
 //   Closing lines ................ closing_rule, output_stored
 
-#include "text/layout.h"
+#include "format/layout.h"
 
 namespace report {
 

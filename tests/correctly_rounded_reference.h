@@ -11,7 +11,7 @@
 #include <cstring>
 #include <limits>
 
-#include "wgcalc/elementary_functions.h"
+#include "core/elementary_functions.h"
 
 namespace reference {
 

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <limits>
 
+#include "core/elementary_functions.h"
 #include "correctly_rounded_reference.h"
 #include "support.h"
-#include "wgcalc/elementary_functions.h"
 
 namespace {
 

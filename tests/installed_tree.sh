@@ -31,7 +31,7 @@ check_installed_tree() {
   mkdir "$empty"
   status=0
   (cd "$empty" && "$root/usr/bin/morvane" < /dev/null > /dev/null 2> err.txt) || status=$?
-  expected_err=$'Error stop at entry/read_defaults_file.cpp:62, unit 2\r\nMorvane run-time error: File \'MorvaneDEMO.DEF\' does not exist\r\n'
+  expected_err=$'Error stop at dialog/read_defaults_file.cpp:62, unit 2\r\nMorvane run-time error: File \'MorvaneDEMO.DEF\' does not exist\r\n'
   expected_err+="morvane: a sample defaults file is installed as $root/usr/share/morvane/MorvaneDEMO.DEF; copy it here to begin"$'\r'
   test "$status" -eq 2 && test "$(cat "$empty/err.txt")" = "$expected_err" \
     || { echo "$what morvane without a defaults file: status $status, said:"; cat "$empty/err.txt"; exit 1; }

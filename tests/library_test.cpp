@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
+#include "format/render_line.h"
 #include "morvane/reports.h"
 #include "report/layouts.h"
 #include "support.h"
-#include "text/render_line.h"
 
 namespace {
 

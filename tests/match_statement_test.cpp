@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "io/io.h"
 #include "report/layouts.h"
 #include "support.h"
-#include "text/text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The closing lines of a pass and the OPERATION answer that decides the next.
-#include "driver/driver.h"
-#include "entry/wgstate.h"
+#include "core/wgstate.h"
+#include "dialog/driver.h"
+#include "io/io.h"
 #include "support.h"
-#include "text/text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/io.h"
 #include "support.h"
-#include "text/text.h"
 
 namespace {
 

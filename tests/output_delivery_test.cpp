@@ -5,8 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "io/io.h"
 #include "support.h"
-#include "text/text.h"
 
 namespace {
 

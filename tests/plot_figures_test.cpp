@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <set>
 
-#include "plot/plot.h"
+#include "morvane-plot/plot.h"
 #include "support.h"
 
 namespace {

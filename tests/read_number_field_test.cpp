@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "io/io.h"
 #include "support.h"
-#include "text/text.h"
 
 namespace {
 

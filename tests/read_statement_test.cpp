@@ -4,8 +4,8 @@
 // a bad value or the end of input does on each unit.
 #include <cmath>
 
+#include "io/io.h"
 #include "support.h"
-#include "text/text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "text/read_fixed.h"
+#include "format/read_fixed.h"
 
 namespace {
 

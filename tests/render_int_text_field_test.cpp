@@ -2,8 +2,8 @@
 // Iw and Aw fields.
 #include <string>
 
+#include "io/io.h"
 #include "support.h"
-#include "text/text.h"
 
 namespace {
 

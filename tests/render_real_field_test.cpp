@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "format/render_fixed.h"
+#include "io/io.h"
 #include "support.h"
-#include "text/render_fixed.h"
-#include "text/text.h"
 
 namespace {
 

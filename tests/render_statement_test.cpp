@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "format/render_line.h"
+#include "io/io.h"
 #include "report/layouts.h"
 #include "support.h"
-#include "text/render_line.h"
-#include "text/text.h"
 
 namespace {
 

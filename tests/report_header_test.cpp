@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The seven header lines above every report, on the screen and in the file.
-#include "driver/driver.h"
-#include "entry/wgstate.h"
+#include "core/wgstate.h"
+#include "dialog/driver.h"
+#include "io/io.h"
 #include "support.h"
-#include "text/text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "text/text.h"
+#include "io/io.h"
 
 namespace support {
 

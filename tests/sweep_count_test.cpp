@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The number of sweep steps from start, stop and step.
-#include "entry/entry.h"
+#include "dialog/entry.h"
 #include "support.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // Synthesis of the height or the width for a required impedance.
 #include <cmath>
 
+#include "core/wgcalc.h"
 #include "support.h"
-#include "wgcalc/wgcalc.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // value to the last bit.
 #include <cmath>
 
-#include "entry/wgstate.h"
+#include "core/wgcalc.h"
+#include "core/wgstate.h"
 #include "support.h"
-#include "wgcalc/wgcalc.h"
 
 namespace {
 

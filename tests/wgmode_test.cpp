@@ -3,9 +3,9 @@
 // the screen and, with storage on, identically in the output file.
 #include <limits>
 
+#include "core/wgcalc.h"
+#include "io/io.h"
 #include "support.h"
-#include "text/text.h"
-#include "wgcalc/wgcalc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Sensitivities of the TE10 quantities to the dimensions.
+#include "core/wgcalc.h"
 #include "support.h"
-#include "wgcalc/wgcalc.h"
 
 namespace {
 

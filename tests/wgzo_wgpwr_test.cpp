@@ -3,8 +3,8 @@
 // value to the last bit.
 #include <cmath>
 
+#include "core/wgcalc.h"
 #include "support.h"
-#include "wgcalc/wgcalc.h"
 
 namespace {
 

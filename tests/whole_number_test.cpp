@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "io/io.h"
 #include "support.h"
-#include "text/text.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/entry.h"
-#include "entry/wgstate.h"
+#include "core/wgstate.h"
+#include "dialog/entry.h"
 #include "fuzz_support.h"
-#include "text/text.h"
+#include "io/io.h"
 
 namespace {
 

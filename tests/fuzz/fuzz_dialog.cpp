@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
-#include "entry/wgstate.h"
+#include "core/wgstate.h"
+#include "dialog/driver.h"
 #include "fuzz_support.h"
-#include "text/text.h"
+#include "io/io.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
+#include "format/render_fixed.h"
 #include "fuzz_support.h"
-#include "text/render_fixed.h"
-#include "text/text.h"
+#include "io/io.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 5) return -1;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "text/text.h"
+#include "io/io.h"
 
 namespace {
 

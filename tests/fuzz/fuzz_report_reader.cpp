@@ -12,7 +12,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "plot/plot.h"
+#include "morvane-plot/plot.h"
 
 namespace {
 

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The guide's TE10 band as the dialog tests answers against it, and the other
+// tests of its answers: one definition for the dialog and for the library's
+// checks of a report's named inputs.
+
+#include "core/physical_constants.h"
+
+// The cutoffs of a width A, each one expression stored once in single precision.
+inline float te10_cutoff(float a) { return float(double(wgconst::c) / (double(a) + double(a))); }
+inline float te20_cutoff(float a) { return float(double(wgconst::c) / double(a)); }
+
+// A sweep's start or stop frequency lies strictly between the two cutoffs.
+inline bool inside_te10_band(float f, float fc10, float fc20) { return f > fc10 && f < fc20; }
+// A design frequency lies within the sweep, both ends included.
+inline bool inside_sweep(float f, float fmin, float fmax) { return fmin <= f && f <= fmax; }
+// The central region S is narrower than the width A.
+inline bool narrower_than_width(float s, float a) { return s < a; }

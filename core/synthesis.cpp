@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// A height or a width for a required impedance, through the program's wgab.
+#include "core/arguments.h"
+#include "core/wgcalc.h"
+#include "morvane/waveguide.h"
+
+namespace morvane {
+namespace detail {
+
+// wgab for one level, with the dimension it gives checked: a height
+// synthesis has no solution at or below the TE10 cutoff of the given width.
+void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level,
+                float frequency) {
+    const std::int32_t iab = dimension == Synthesized::height ? 1 : 2;
+    const auto iz = static_cast<std::int32_t>(type);
+    wgab(guide.width, guide.height, frequency, fc10, iab, iz, level);
+    const float made = dimension == Synthesized::height ? guide.height : guide.width;
+    if (made > 0.0f && !std::isinf(made)) return;
+    if (dimension == Synthesized::height)
+        throw std::invalid_argument("no height gives " + number(level) + " ohms at " + number(frequency) +
+                                    " GHz: a guide " + number(guide.width) +
+                                    " inches wide is cut off there (TE10 cutoff " + number(fc10) + " GHz)");
+    throw std::invalid_argument("no width gives " + number(level) + " ohms at " + number(frequency) +
+                                " GHz with a height of " + number(guide.height) + " inches");
+}
+
+}  // namespace detail
+
+namespace {
+
+Synthesis synthesis(Synthesized dimension, float given, Impedance type, float level, float frequency) {
+    detail::require_positive(
+        dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)", given);
+    detail::require_impedance(type);
+    detail::require_positive("the impedance level (ohms)", level);
+    detail::require_frequency(frequency);
+    Synthesis out;
+    (dimension == Synthesized::height ? out.guide.width : out.guide.height) = given;
+    detail::synthesize(out.guide, out.fc10, dimension, type, level, frequency);
+    out.type = type;
+    out.level = level;
+    out.frequency = frequency;
+    return out;
+}
+
+}  // namespace
+
+Synthesis synthesize_height(float width, Impedance type, float level, float frequency) {
+    return synthesis(Synthesized::height, width, type, level, frequency);
+}
+
+Synthesis synthesize_width(float height, Impedance type, float level, float frequency) {
+    return synthesis(Synthesized::width, height, type, level, frequency);
+}
+
+}  // namespace morvane

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Waveguide computations for the TE10 mode and the higher TE(m,n) modes.
+// Every argument is passed by reference; an output that a path does not
+// write keeps the caller's value. Each numbered step of a routine stores one
+// single-precision result; inside a step the arithmetic is double.
+//
+//   wgzo.cpp .... cutoff wavelength and frequency, impedances at infinite frequency
+//   wgab.cpp .... height or width for a required impedance
+//   wgfa.cpp .... wavelengths, impedances and peak power at a frequency (into wgfa1)
+//   wglos.cpp ... conductor attenuation with surface roughness
+//   wgpwr.cpp ... peak power capacity and central-region power share
+//   wgmode.cpp .. the TE(m,n) modes that propagate, written as report lines
+//                 (the modes themselves: propagating_modes.h)
+//   wgsen.cpp ... sensitivities to the dimensions
+//
+// Their arctangent and sine are their own, correctly rounded
+// (elementary_functions.h); the rest is IEEE arithmetic and square roots.
+// Their physical constants, with sources: text/physical_constants.h.
+
+#include <cfloat>
+#include <cstdint>
+
+#include "core/physical_constants.h"
+
+// The same bits on every platform rest on each float and double operation
+// being evaluated in its own type: where the compiler evaluates them wider
+// (x87's FLT_EVAL_METHOD 2, say), a step's result depends on when a register
+// is stored, and the values would differ from every other build.
+static_assert(FLT_EVAL_METHOD == 0, "float and double arithmetic must be evaluated in their own types");
+
+void wgzo(const float& a, const float& b, float& fc10, float& lc10, float& zpioo, float& zpvoo, float& zvioo);
+void wgab(float& a, float& b, const float& f, float& fc10, const std::int32_t& iab, const std::int32_t& iz,
+          const float& zo);
+void wgfa(const float& a, const float& f, std::int32_t& ifa, const float& ptot, const float& zpioo,
+          const float& zpvoo, const float& zvioo);
+void wglos(const float& a, float& ac, const float& b, const float& f, float& qu, const float& res,
+           const float& sr);
+void wgpwr(const float& a, const float& b, float& pcpc, float& ptot, const float& s,
+           const std::int32_t& ifunc, const std::int32_t& iop);
+void wgmode(const float& a, const float& b, const float& f, const std::int32_t& istore);
+void wgsen(const float& a, const float& b, const float& f, std::int32_t& ifa, float& sipa, float& swga,
+           float& szoa, float& szob, float& wg, float& wl);

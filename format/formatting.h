@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Report and dialog lines as text alone, with no unit, file or terminal: a
+// statement rendered into a string, a typed field read, a written line
+// matched against its layout. The rest of text.h builds on these; the
+// library and its browser build use them without it.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "format/layout.h"
+#include "format/value.h"
+
+namespace text {
+
+// ---- Write statements ----------------------------------------------------
+// The text of one statement appended to `out`; no device is involved.
+void render_statement(std::string& out, const Layout& layout, std::span<const Value> values, bool advancing);
+
+// Exactly w characters at `out`.
+void render_real(char* out, float value, int w, int d);
+// The same digit by digit, for any w and d: the reference for the code of
+// each field the layouts use (render_fixed.h).
+void render_real_by_digits(char* out, float value, int w, int d);
+void render_int(char* out, std::int32_t value, int w);
+void render_text(char* out, std::string_view value, int w);
+
+// ---- Read statements -----------------------------------------------------
+inline constexpr Layout number_layout{"(F13.0)"};
+inline constexpr Layout name_layout{"(A20)"};
+
+// The characters of a line that a field of `width` reads.
+std::string_view take_field(std::string_view line, std::size_t width, bool numeric);
+// A numeric field's value; false for a bad value (value untouched).
+bool interpret_number(std::string_view field, float& value);
+
+// ---- Written statements read back ----------------------------------------
+// A value field as a write statement rendered it: right-justified, no blank
+// after its first character, read by the number reading above; `printed` is
+// its text without the leading blanks. A field of asterisks held a value too
+// wide for it.
+// (read_fixed.h, inline.)
+enum class WrittenField { value, stars, bad };
+
+// The characters of each value field of an advancing statement, in order.
+struct StatementFields {
+    std::array<std::string_view, Layout::max_items> text;
+    std::size_t count = 0;
+};
+// When `lines` begin with exactly the literal text and blanks that `layout`
+// writes, with every line of the statement complete, `fields` receives the
+// text of the value fields and the number of lines the statement wrote comes
+// back; otherwise 0. Fields are not interpreted here.
+std::size_t match_statement(const Layout& layout, std::span<const std::string_view> lines,
+                            StatementFields& fields);
+
+}  // namespace text

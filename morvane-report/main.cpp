@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+// morvane-report KIND [OPTIONS]: one of morvane's six reports from named
+// inputs, as the report text morvane stores, as its table in CSV, or as the
+// dialog's answers that make morvane store it.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "io/io.h"
+#include "morvane-report/command.h"
+#include "morvane/reports.h"
+
+namespace {
+
+constexpr const char* usage_line =
+    "usage: morvane-report KIND [--NAME VALUE]... [--csv | --answers] [-o FILE]\n"
+    "       (morvane-report --help names the kinds and the inputs each takes)\n";
+
+// The kinds, the inputs each takes, its columns, and an example of each (the report of the
+// delivered defaults file), from the reports' descriptions.
+std::string kinds_and_examples() {
+    std::string text =
+        "KIND is one of the six reports of morvane, in its order, with the inputs it takes and the\n"
+        "columns of its table (as --csv names them):\n";
+    const auto listed = [&text](const char* what, const std::vector<std::string>& names) {
+        const std::string indent(25, ' ');
+        std::string line = indent + what;
+        for (const std::string& name : names) {
+            if (line.size() + name.size() + 1 > 100) text += line + "\n", line = indent + "     ";
+            line += " " + name;
+        }
+        text += line + "\n";
+    };
+    for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-22s %.*s\n", std::string(kind.name).c_str(),
+                      int(kind.summary.size()), kind.summary.data());
+        text += line;
+        std::vector<std::string> options, columns;
+        for (const std::string_view name : kind.inputs) options.push_back("--" + std::string(name));
+        for (const morvane::ColumnDescription& c : kind.columns) columns.emplace_back(c.key);
+        listed("takes", options);
+        listed("table", columns);
+    }
+    text +=
+        "\nLengths are inches, or millimetres with --units mm; frequencies GHz; levels ohms. The report\n"
+        "text is always inches and dB per foot; --csv with --units mm gives lengths in mm (columns _mm)\n"
+        "and loss_dB_per_m. --size stands for the width and height (or the given dimension).\n"
+        "\nExamples, each the report of the delivered defaults file (MorvaneDEMO.DEF):\n";
+    for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
+        std::string example = "  morvane-report " + std::string(kind.name);
+        std::size_t line_start = 0;
+        for (const std::string_view name : kind.inputs) {
+            const morvane::InputDescription* input = morvane::report_input(name);
+            if (input == nullptr || input->delivered.empty()) continue;
+            const std::string option = " --" + std::string(name) + " " + std::string(input->delivered);
+            if (example.size() - line_start + option.size() > 98) {
+                example += " \\\n";
+                line_start = example.size();
+                example += "                ";
+            }
+            example += option;
+        }
+        text += example + "\n";
+    }
+    text +=
+        "\n"
+        "Output: the report text as morvane stores it (standard output, or -o FILE, which appears only\n"
+        "when complete); --csv its table as morvane-plot --csv writes it; --answers the answers that make\n"
+        "morvane (beside MorvaneDEMO.DEF) store it. The report's last line names the stored file:\n"
+        "--stored-name, else the name of -o FILE when it has at most 20 characters, else report.txt.\n"
+        "\n"
+        "Exit status: 0 done, 1 inputs the computations cannot take or an output that could not be\n"
+        "written, 2 a bad command line or answers the dialog cannot be given. See morvane-report(1).\n";
+    return text;
+}
+
+// An input's line of help: what it is, its choices, and what is taken without it.
+std::string help_of(const morvane::InputDescription& input) {
+    std::string help(input.help);
+    if (!input.choices.empty()) {
+        help += ": ";
+        for (std::size_t k = 0; k < input.choices.size(); ++k)
+            help += (k == 0 ? "" : ", ") + std::string(input.choices[k]);
+    }
+    if (!input.fallback.empty()) help += " (default " + std::string(input.fallback) + ")";
+    return help;
+}
+
+int status_with(const char* what, const std::string& why, int status) {
+    std::fprintf(stderr, "morvane-report: %s%s\n", what, why.c_str());
+    return status;
+}
+
+// The defaults file's width A, as the dialog reads it.
+std::optional<float> defaults_width() {
+    std::FILE* file = std::fopen("MorvaneDEMO.DEF", "r");
+    if (file == nullptr) return std::nullopt;
+    std::string head(std::size_t(1) << 16, '\0');  // the first two lines, however long the title
+    head.resize(std::fread(head.data(), 1, head.size(), file));
+    std::fclose(file);
+    return morvane::defaults_file_width(head);
+}
+
+}  // namespace
+
+int report_command(int argc, char** argv) {
+    CLI::App app{"One of morvane's six reports from named inputs, in one command.", "morvane-report"};
+    app.footer(kinds_and_examples());
+    app.set_version_flag("-V,--version", std::string("morvane-report ") + MORVANE_VERSION);
+    std::string kind_name;
+    app.add_option("KIND", kind_name, "the report")->required();
+    std::map<std::string, std::string> given;  // option name -> text
+    std::vector<std::string> flags;            // the inputs given as flags
+    for (const morvane::InputDescription& input : morvane::report_inputs()) {
+        const std::string option = "--" + std::string(input.name);
+        if (input.measure == morvane::Measure::flag) {
+            app.add_flag_callback(
+                option, [&flags, name = std::string(input.name)] { flags.push_back(name); }, help_of(input));
+            continue;
+        }
+        auto* added = app.add_option_function<std::string>(
+            option, [&given, option](const std::string& v) { given[option] = v; }, help_of(input));
+        added->type_name("VALUE");
+    }
+    bool csv = false, answers = false;
+    std::string output;
+    auto* csv_flag = app.add_flag("--csv", csv, "the table as CSV");
+    app.add_flag("--answers", answers, "the dialog's answers that make morvane store this report")
+        ->excludes(csv_flag);
+    app.add_option("-o,--output", output, "write to FILE (complete, or not at all)")->type_name("FILE");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        // Our usage line in place of CLI11's, which cannot show which options go together.
+        std::string help = app.help();
+        const std::size_t usage = help.find("Usage:");
+        if (usage != std::string::npos) help.erase(usage, help.find('\n', usage) + 1 - usage);
+        std::printf("%s\n%s", usage_line, help.c_str());
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("morvane-report %s\n", MORVANE_VERSION);
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "morvane-report: %s\n%s", e.what(), usage_line);
+        return 2;
+    }
+
+    std::vector<std::pair<std::string, std::string>> named;  // without the dashes
+    named.reserve(given.size() + 1);
+    for (const auto& [name, value] : given) named.emplace_back(name.substr(2), value);
+    for (const std::string& flag : flags) named.emplace_back(flag, "");
+    morvane::ReportRequest request;
+    try {
+        request = morvane::report_request(kind_name, named, "--");
+    } catch (const morvane::NamedInputError& e) {
+        if (e.misused) {
+            std::fprintf(stderr, "morvane-report: %s\n%s", e.what(), usage_line);
+            return 2;
+        }
+        return status_with("", e.what(), 1);
+    }
+    const morvane::ReportInputs& in = request.inputs;
+
+    const std::vector<morvane::InputProblem> problems = morvane::check_report_inputs(in);
+    for (const morvane::InputProblem& p : problems)
+        std::fprintf(stderr, "morvane-report: --%s: %s\n", p.input.c_str(), p.message.c_str());
+    if (!problems.empty()) return 1;
+
+    // The name the report's last line shows: --stored-name, else -o's.
+    if (given.count("--stored-name") == 0) {
+        const std::string base =
+            output.substr(output.find_last_of('/') == std::string::npos ? 0 : output.find_last_of('/') + 1);
+        request.stored_name = !answers && !base.empty() && base.size() <= 20 ? base : "report.txt";
+    }
+
+    text::remove_temporary_files_on_signals();
+    command::Destination out(output);
+    std::string why;
+    if (!out.open(why)) return status_with(output.c_str(), ": " + why, 1);
+    const morvane::TextOut to_output = [&out](std::string_view text) { out.write(text); };
+    try {
+        if (answers) {
+            const std::string lines = morvane::dialog_answers(request, defaults_width(), why);
+            if (lines.empty()) return status_with("no answers: ", why, 2);
+            out.write(lines);
+        } else if (csv) {
+            morvane::write_report_table(request, to_output);
+        } else {
+            const auto& d = text::date_and_time().values;
+            morvane::write_report(request, {d[1], d[2], d[0], d[4], d[5], d[6]}, to_output);
+        }
+    } catch (const std::exception& e) {
+        return status_with("", e.what(), 1);
+    }
+    if (!out.finish(why))
+        return status_with(output.empty() ? "standard output" : output.c_str(), ": " + why, 1);
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return report_command(argc, argv);
+    } catch (const std::exception& e) {  // memory running out, say
+        return status_with("", e.what(), 1);
+    }
+}

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+// The checks of a report's named inputs: the library's own refusals, the
+// dialog's tests of its answers (entry/band.h) and the limits of a sweep, each
+// problem named by its input and said in words.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "core/arguments.h"
+#include "core/band.h"
+#include "core/sweep.h"
+#include "morvane/reports.h"
+
+namespace morvane {
+namespace {
+
+using detail::number;
+
+class Problems {
+public:
+    void add(const char* input, std::string message) { list_.push_back({input, std::move(message)}); }
+    // Runs a check that throws the library's std::invalid_argument; true when it passed.
+    template <typename Check>
+    bool passes(const char* input, Check check) {
+        try {
+            check();
+            return true;
+        } catch (const std::invalid_argument& e) {
+            add(input, e.what());
+            return false;
+        }
+    }
+    std::size_t count() const { return list_.size(); }
+    std::vector<InputProblem> take() { return std::move(list_); }
+
+private:
+    std::vector<InputProblem> list_;
+};
+
+bool positive(Problems& p, const char* input, const char* what, float value) {
+    return p.passes(input, [&] { detail::require_positive(what, value); });
+}
+
+// Start, step, stop and the number of rows of a frequency sweep; true when it can be swept.
+bool check_sweep(Problems& p, Range f) {
+    bool ok = positive(p, "from", "the start frequency (GHz)", f.start);
+    ok = p.passes("to", [&] {
+        if (!std::isfinite(f.stop))
+            throw std::invalid_argument("the stop frequency must be finite, not " + number(f.stop));
+    }) && ok;
+    ok = positive(p, "step", "the frequency step (GHz)", f.step) && ok;
+    if (!ok) return false;
+    if (f.stop < f.start) {
+        p.add("to", "the stop frequency " + number(f.stop) + " GHz is below the start frequency " +
+                        number(f.start) + " GHz");
+        return false;
+    }
+    return p.passes("step", [&] { detail::checked_step_count("frequency sweep", f); });
+}
+
+// The dialog's test of a start or stop frequency against the band of width a.
+void check_band(Problems& p, Range f, float a, const char* whose) {
+    const float fc10 = te10_cutoff(a), fc20 = te20_cutoff(a);
+    const auto check = [&](const char* input, const char* which, float value) {
+        if (!inside_te10_band(value, fc10, fc20))
+            p.add(input, "the " + std::string(which) + " frequency " + number(value) +
+                             " GHz must lie above the TE10 cutoff " + number(fc10) +
+                             " GHz and below the TE20 cutoff " + number(fc20) + " GHz of " + whose + " " +
+                             number(a) + " inches wide");
+    };
+    check("from", "start", f.start);
+    check("to", "stop", f.stop);
+}
+
+bool finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+// The first and last rows of a sweep: its ends decide whether any row's
+// quantities overflow (they grow with the frequency, and with the level of a
+// synthesis, monotonically), so no row between is computed.
+template <typename Rows>
+void for_sweep_ends(std::int32_t l, Rows rows) {
+    rows(detail::Part{0, 0});
+    if (l > 0) rows(detail::Part{l, l});
+}
+
+// The impedance or sensitivity table's end rows: a row that propagates has
+// every quantity finite.
+void check_table_ends(Problems& p, const char* input, const char* what, ReportKind kind, Guide guide,
+                      Conductor conductor, Range f, const Synthesis* design) {
+    const std::int32_t l = detail::checked_step_count("frequency sweep", f);
+    bool fine = true;
+    for_sweep_ends(l, [&](detail::Part part) {
+        if (kind == ReportKind::sensitivity || kind == ReportKind::synthesis_sensitivity)
+            detail::sensitivity_rows(guide, f, part, [&](const SensitivityRow& r) {
+                const Sensitivities& s = r.values;
+                fine =
+                    fine && std::isfinite(s.wavelength) &&
+                    (!s.propagates || finite({s.guide_wavelength, s.impedance_to_width, s.impedance_to_height,
+                                              s.guide_wavelength_to_width, s.phase_to_width}));
+            });
+        else
+            detail::impedance_rows(guide, conductor, f, design, part, [&](const ImpedanceRow& r) {
+                fine = fine && std::isfinite(r.wavelength) &&
+                       (!r.propagates ||
+                        finite({r.guide_wavelength, r.zpi, r.zvi, r.zpv, r.loss, r.peak_power}));
+            });
+    });
+    if (!fine)
+        p.add(input, std::string(what) +
+                         " is beyond what the computations can take: a quantity of the table " +
+                         "overflows there (from " + number(f.start) + " to " + number(f.stop) + " GHz)");
+}
+
+void check_conductor(Problems& p, Conductor c) {
+    p.passes("conductor", [&] { detail::require_conductor({c.resistivity, 0.0f}); });
+    p.passes("roughness", [&] { detail::require_conductor({0.0f, c.roughness}); });
+}
+
+// The guides of the first and last level: the synthesized dimension moves
+// one way with the level, so a level without a solution, or a guide whose
+// quantities overflow, shows at an end. No row is held.
+void check_synthesis_ends(Problems& p, const ReportInputs& in) {
+    Range z = in.levels;
+    if (z.stop < z.start) z.stop = z.start;
+    const std::int32_t l = detail::checked_step_count("impedance sweep", z);
+    bool fine = true;
+    const bool solved = p.passes("levels", [&] {
+        for_sweep_ends(l, [&](detail::Part part) {
+            detail::synthesis_rows(
+                in.method, in.given, in.type, z, in.at, in.conductor, part, [&](const SynthesisRow& r) {
+                    fine = fine && finite({r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi,
+                                           r.zvi, r.zpv, r.loss, r.peak_power_infinity});
+                });
+        });
+    });
+    if (solved && !fine)
+        p.add("at", "the design frequency " + number(in.at) +
+                        " GHz is beyond what the computations can take: a quantity of the synthesized guides "
+                        "overflows there");
+}
+
+}  // namespace
+
+std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
+    Problems p;
+    const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
+                          in.kind == ReportKind::modes;
+    if (analysis) {
+        // Both are checked, so that each problem is named.
+        const bool width = positive(p, "width", "the width A (inches)", in.guide.width);
+        const bool guide = positive(p, "height", "the height B (inches)", in.guide.height) && width;
+        if (in.kind == ReportKind::impedance) check_conductor(p, in.conductor);
+        const bool sweep = check_sweep(p, in.frequencies);
+        if (in.kind == ReportKind::impedance &&
+            positive(p, "central", "the width of the central region S (inches)", in.central) && guide &&
+            !narrower_than_width(in.central, in.guide.width))
+            p.add("central", "the central region S of " + number(in.central) +
+                                 " inches must be narrower than the width A of " + number(in.guide.width) +
+                                 " inches");
+        if (guide && sweep && in.kind != ReportKind::modes)
+            check_band(p, in.frequencies, in.guide.width, "a guide");
+        if (guide && sweep && in.kind == ReportKind::modes &&
+            detail::mode_table_rows(in.guide, in.frequencies, false, detail::most_rows) > detail::most_rows)
+            p.add("step",
+                  "the mode report has more than 100 million rows (a line for each mode that "
+                  "propagates at each of its " +
+                      std::to_string(sweep_rows(in.frequencies)) + " frequencies, up to " +
+                      number(in.frequencies.stop) + " GHz in a guide " + number(in.guide.width) + " by " +
+                      number(in.guide.height) + " inches)");
+        if (guide && sweep && in.kind != ReportKind::modes && p.count() == 0)
+            check_table_ends(p, "to", "the frequency sweep", in.kind, in.guide, in.conductor, in.frequencies,
+                             nullptr);
+        return p.take();
+    }
+
+    const bool height = in.method == Synthesized::height;
+    const bool given =
+        positive(p, "given", height ? "the given width A (inches)" : "the given height B (inches)", in.given);
+    if (in.kind != ReportKind::synthesis_sensitivity) check_conductor(p, in.conductor);
+    const bool at = positive(p, "at", "the design frequency (GHz)", in.at);
+    if (in.kind == ReportKind::synthesis) {
+        const Range z = in.levels;
+        const bool first = positive(p, "levels", "the first impedance level (ohms)", z.start);
+        const bool last = positive(p, "levels", "the last impedance level (ohms)", z.stop);
+        const bool levels = positive(p, "levels", "the impedance level step (ohms)", z.step) && first && last;
+        if (levels) {
+            Range counted = z;
+            if (counted.stop < counted.start) counted.stop = counted.start;  // as the program takes it
+            p.passes("levels", [&] { detail::checked_step_count("impedance sweep", counted); });
+        }
+        if (given && at && height && !(in.at > te10_cutoff(in.given)))
+            p.add("at", "the design frequency " + number(in.at) + " GHz must lie above the TE10 cutoff " +
+                            number(te10_cutoff(in.given)) + " GHz of a guide " + number(in.given) +
+                            " inches wide");
+        else if (levels && given && at && p.count() == 0)
+            check_synthesis_ends(p, in);
+        return p.take();
+    }
+
+    const bool level = positive(p, "level", "the impedance level (ohms)", in.level);
+    const bool sweep = check_sweep(p, in.frequencies);
+    if (sweep && at && !inside_sweep(in.at, in.frequencies.start, in.frequencies.stop))
+        p.add("at", "the design frequency " + number(in.at) + " GHz must lie within the sweep, " +
+                        number(in.frequencies.start) + " to " + number(in.frequencies.stop) + " GHz");
+    if (given && height && sweep) check_band(p, in.frequencies, in.given, "a guide");
+    if (given && at && level && p.count() == 0) {
+        Synthesis design;
+        if (p.passes("level", [&] {
+                design = height ? synthesize_height(in.given, in.type, in.level, in.at)
+                                : synthesize_width(in.given, in.type, in.level, in.at);
+            }))
+            check_table_ends(p, "at", ("the design frequency " + number(in.at) + " GHz").c_str(), in.kind,
+                             design.guide, in.conductor, in.frequencies, &design);
+    }
+    return p.take();
+}
+
+std::int64_t report_rows(const ReportRequest& request, std::int64_t most) {
+    const ReportInputs& in = request.inputs;
+    if (in.kind == ReportKind::modes)
+        return detail::mode_table_rows(in.guide, in.frequencies, request.tm_modes, most);
+    Range swept = in.kind == ReportKind::synthesis ? in.levels : in.frequencies;
+    if (in.kind == ReportKind::synthesis && swept.stop < swept.start) swept.stop = swept.start;
+    return sweep_rows(swept);
+}
+
+}  // namespace morvane

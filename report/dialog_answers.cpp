@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// The dialog's answers for a report: the lines typed at morvane's menus and
+// prompts, in their order, that make it store this report. Only inputs the
+// dialog takes as they stand have answers: menu conductors and finishes,
+// values it reads back exactly, sweeps its own tests accept.
+#include "core/band.h"
+#include "format/formatting.h"
+#include "morvane/reports.h"
+
+namespace morvane {
+namespace {
+
+class Answers {
+public:
+    explicit Answers(std::string& why) : why_(why) {}
+    void choice(std::int32_t value) { text_ += std::to_string(value) + "\n"; }
+    void value(const char* what, float v) {
+        const std::string typed = typed_number(v);
+        if (typed.empty() || !(v > 0.0f)) {
+            fail(std::string(what) + " cannot be typed to the dialog as it stands");
+            return;
+        }
+        text_ += typed + "\n";
+    }
+    void fail(const std::string& why) {
+        if (why_.empty()) why_ = why;
+    }
+    void line(const std::string& text) { text_ += text + "\n"; }
+    std::string take() { return why_.empty() ? std::move(text_) : std::string(); }
+
+private:
+    std::string text_;
+    std::string& why_;
+};
+
+void conductor(Answers& a, const ReportRequest& r) {
+    if (r.conductor_choice == 0) a.fail("a conductor given as a resistivity is not on the dialog's menu");
+    if (r.finish_choice == 0) a.fail("a finish given as a roughness is not on the dialog's menu");
+    a.choice(r.conductor_choice);
+    a.choice(r.finish_choice);
+}
+
+void sweep(Answers& a, Range f) {
+    a.value("the start frequency", f.start);
+    a.value("the stop frequency", f.stop);
+    a.value("the frequency step", f.step);
+}
+
+// The dialog's own tests of a sweep that the command does not make.
+void dialog_band(Answers& a, Range f, float width, bool start_tested, const char* whose) {
+    const float fc10 = te10_cutoff(width), fc20 = te20_cutoff(width);
+    if ((start_tested && !inside_te10_band(f.start, fc10, fc20)) || !inside_te10_band(f.stop, fc10, fc20))
+        a.fail("the dialog tests the sweep against the TE10 band of " + std::string(whose) + " (" +
+               typed_number(fc10) + " to " + typed_number(fc20) + " GHz), which this sweep leaves");
+}
+
+}  // namespace
+
+std::string dialog_answers(const ReportRequest& request, std::optional<float> defaults_width,
+                           std::string& why) {
+    const ReportInputs& in = request.inputs;
+    Answers a(why);
+    const bool height = in.method == Synthesized::height;
+    switch (in.kind) {
+        case ReportKind::impedance:
+        case ReportKind::sensitivity:
+        case ReportKind::modes:
+            a.choice(report_description(in.kind).function);
+            a.choice(report_description(in.kind).option);
+            a.value("the width", in.guide.width);
+            a.value("the height", in.guide.height);
+            if (in.kind == ReportKind::impedance) {
+                conductor(a, request);
+                a.value("the central region", in.central);
+            }
+            if (in.kind == ReportKind::modes) {
+                if (request.tm_modes) a.fail("the dialog's mode analysis has no TM modes");
+                dialog_band(a, in.frequencies, in.guide.width, true, "the guide's width");
+            }
+            sweep(a, in.frequencies);
+            break;
+        case ReportKind::synthesis:
+        case ReportKind::synthesis_frequency:
+        case ReportKind::synthesis_sensitivity: {
+            a.choice(report_description(in.kind).function);
+            a.choice(report_description(in.kind).option);
+            a.choice(height ? 1 : 2);
+            a.value(height ? "the given width" : "the given height", in.given);
+            if (in.kind != ReportKind::synthesis_sensitivity) conductor(a, request);
+            if (in.kind == ReportKind::synthesis) {
+                a.value("the design frequency", in.at);
+                a.value("the first level", in.levels.start);
+                a.value("the last level", in.levels.stop);
+                a.value("the level step", in.levels.step);
+            } else {
+                // A width synthesis holds the defaults file's width while the
+                // dialog tests the stop frequency.
+                if (!height) {
+                    if (!defaults_width)
+                        a.fail(
+                            "the dialog tests a width synthesis's stop frequency against the defaults "
+                            "file's width, and there is no readable MorvaneDEMO.DEF here");
+                    else
+                        dialog_band(a, {in.frequencies.start, in.frequencies.stop, 1.0f}, *defaults_width,
+                                    false, "the defaults file's width");
+                }
+                sweep(a, in.frequencies);
+                a.value("the design frequency", in.at);
+                a.value("the impedance level", in.level);
+            }
+            a.choice(static_cast<std::int32_t>(in.type));
+            break;
+        }
+    }
+    a.choice(1);  // storage on
+    if (request.stored_name.empty() || request.stored_name.size() > 20 ||
+        request.stored_name.find_first_of("\r\n") != std::string::npos ||
+        request.stored_name.find_first_not_of(' ') == std::string::npos)
+        a.fail("the stored file's name must have 1 to 20 characters, not all blanks");
+    a.line(request.stored_name);
+    a.choice(3);  // exit
+    return a.take();
+}
+
+std::optional<float> defaults_file_width(std::string_view file_text) {
+    const std::size_t first_end = file_text.find('\n');
+    if (first_end == std::string_view::npos) return std::nullopt;
+    std::string_view line = file_text.substr(first_end + 1);
+    line = line.substr(0, line.find('\n'));
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    float width = 0;
+    if (!text::interpret_number(text::take_field(line, 13, true), width) || !(width > 0.0f))
+        return std::nullopt;
+    return width;
+}
+
+}  // namespace morvane

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+// Reports read back from stored report files and screen transcripts: a
+// report is found by its heading, its table read row by row through the same
+// layouts the program writes them with, and its end by the closing rule.
+// Nothing but report lines is relied on, so a transcript's dialog lines and a
+// stored file's header lines are passed over.
+#include <cmath>
+#include <limits>
+
+#include "format/formatting.h"
+#include "format/read_fixed.h"
+#include "format/render_line.h"
+#include "report/layouts.h"
+#include "report/reader.h"
+
+namespace report {
+
+TableKind table_of(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::impedance:
+        case ReportKind::synthesis_frequency:
+            return TableKind::impedance;
+        case ReportKind::sensitivity:
+        case ReportKind::synthesis_sensitivity:
+            return TableKind::sensitivity;
+        case ReportKind::modes:
+            return TableKind::modes;
+        case ReportKind::synthesis:
+            break;
+    }
+    return TableKind::synthesis;
+}
+
+std::string_view report_title(ReportKind kind, bool tm_modes) {
+    const morvane::ReportDescription& d = morvane::report_description(kind);
+    return tm_modes && !d.tm_title.empty() ? d.tm_title : d.title;
+}
+
+namespace {
+
+constexpr float no_value = std::numeric_limits<float>::quiet_NaN();
+constexpr std::size_t star_warnings_shown = 5;
+
+std::string_view trimmed(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+class Reader {
+public:
+    Reader(LineReader& input, ReportSink& sink, const Warn& warn) : in_(input), sink_(sink), warn_(warn) {}
+
+    std::size_t run() {
+        for (;;) {
+            const auto& lines = in_.window();
+            if (lines.empty()) return reports_;
+            if (!heading(lines)) in_.advance(1);
+        }
+    }
+
+private:
+    bool matches(const text::Layout& layout) {
+        lines_taken_ = text::match_statement(layout, in_.window(), fields_);
+        return lines_taken_ > 0;
+    }
+    std::string field_text(std::size_t k) const { return std::string(trimmed(fields_.text[k])); }
+
+    bool heading(std::span<const std::string_view> lines) {
+        if (lines.front().size() < 20) return false;  // every heading's first line is longer
+        Heading h;
+        h.line = in_.line_number();
+        auto text = [this](std::size_t k) { return field_text(k); };
+        if (matches(report::impedance_heading)) {
+            h.kind = ReportKind::impedance;
+            h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.lc10 = text(4);
+            h.option = text(5), h.fc10 = text(6), h.fc20 = text(7);
+        } else if (matches(report::sensitivity_heading)) {
+            h.kind = ReportKind::sensitivity;
+            h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.option = text(4);
+            h.fc20 = text(5);
+        } else if (matches(report::mode_heading)) {
+            h.kind = ReportKind::modes;
+            h.a = text(0), h.b = text(1), h.option = text(2);
+        } else if (matches(report::te_tm_mode_heading)) {
+            h.kind = ReportKind::modes;
+            h.a = text(0), h.b = text(1), h.option = text(2);
+            h.tm_modes = true;
+        } else if (matches(report::synthesis_heading)) {
+            h.kind = ReportKind::synthesis;
+            h.fixed_letter = text(0), h.fixed = text(1), h.synthesized = text(2), h.res = text(3);
+            h.design_frequency = text(4), h.sr = text(5), h.option = text(6);
+            (h.fixed_letter == "B" ? h.b : h.a) = h.fixed;
+        } else if (matches(report::frequency_synthesis_heading)) {
+            h.kind = ReportKind::synthesis_frequency;
+            h.a = text(0), h.synthesized = text(1), h.res = text(2), h.b = text(3), h.sr = text(4);
+            h.lc10 = text(5), h.option = text(6), h.fc10 = text(7), h.fc20 = text(8);
+        } else if (matches(report::sensitivity_synthesis_heading)) {
+            h.kind = ReportKind::synthesis_sensitivity;
+            h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
+            h.impedance_label = text(5), h.level = text(6), h.option = text(7), h.fc20 = text(8);
+            h.design_frequency = text(9);
+        } else {
+            return false;
+        }
+        in_.advance(lines_taken_);
+        if (h.kind == ReportKind::synthesis_frequency && matches(report::synthesis_level)) {
+            h.impedance_label = text(0), h.level = text(1), h.design_frequency = text(2);
+            in_.advance(lines_taken_);
+        } else if (h.kind == ReportKind::synthesis_frequency) {
+            report(h, false);
+            return true;
+        }
+        report(h, column_heads(h));
+        return true;
+    }
+
+    bool column_heads(const Heading& h) {
+        bool found = false;
+        switch (table_of(h.kind)) {
+            case TableKind::impedance:
+                found = matches(report::impedance_column_heads);
+                break;
+            case TableKind::sensitivity:
+                found = matches(report::sensitivity_column_heads);
+                break;
+            case TableKind::modes:
+                found = matches(h.tm_modes ? report::te_tm_mode_column_heads : report::mode_column_heads);
+                break;
+            case TableKind::synthesis:
+                found = matches(report::synthesis_column_heads);
+                break;
+        }
+        if (found) in_.advance(lines_taken_);
+        return found;
+    }
+
+    void report(const Heading& h, bool table_follows) {
+        ++reports_;
+        rows_ = 0;
+        stars_ = 0;
+        sink_.begin(h);
+        bool complete = false;
+        if (table_follows) {
+            switch (table_of(h.kind)) {
+                case TableKind::impedance:
+                    complete = impedance_table(h.kind == ReportKind::impedance);
+                    break;
+                case TableKind::sensitivity:
+                    complete = sensitivity_table();
+                    break;
+                case TableKind::modes:
+                    complete = h.tm_modes ? mode_table<true>() : mode_table<false>();
+                    break;
+                case TableKind::synthesis:
+                    complete = synthesis_table();
+                    break;
+            }
+        }
+        if (stars_ > star_warnings_shown)
+            warn_(h.line, "report " + std::to_string(reports_) + ": " +
+                              std::to_string(stars_ - star_warnings_shown) +
+                              " more fields printed as asterisks, left empty");
+        if (!complete) {
+            const bool at_end = in_.window().empty();
+            warn_(at_end ? in_.line_number() - 1 : in_.line_number(),
+                  "report " + std::to_string(reports_) + " is cut short " +
+                      (at_end ? std::string("at the end of the input") : std::string("here")) + "; " +
+                      std::to_string(rows_) + (rows_ == 1 ? " row" : " rows") + " read");
+        } else if (rows_ == 0) {
+            warn_(h.line, "report " + std::to_string(reports_) + " has a table with no rows");
+        }
+        sink_.end();
+    }
+
+    // The row's cells, in the order of the layout's value fields: which
+    // column each of the first `fields` fills (later fields are no cell), and
+    // (a bit per column) which columns a figure draws. Only those are
+    // converted; the others' form is checked. A plan is a template argument,
+    // so that each row kind's reading is compiled for it: read from a plan at
+    // run time, a million-row report takes a fifth longer.
+    struct CellPlan {
+        std::size_t columns;  // of the row
+        std::array<std::uint8_t, max_columns> column_of_field;
+        std::size_t fields;
+        unsigned converted = ~0u;
+    };
+
+    // Where each of the first N value fields of L lies on its line.
+    template <const text::Layout& L, std::size_t N>
+    static consteval std::array<text::LineColumn, N> places_of() {
+        std::array<text::LineColumn, N> places{};
+        for (std::size_t f = 0; f < N; ++f) places[f] = L.line_columns()[text::detail::column_of_value<L>(f)];
+        return places;
+    }
+
+    // A row of the one-line layout L whose fields are all written numbers (or
+    // asterisks), read by the code made for L.
+    template <const text::Layout& L, CellPlan P>
+    bool row_of(Row& row, RowKind kind) {
+        const auto lines = in_.window();
+        text::StatementFields fields;  // local, so that its views may stay in registers
+        if (lines.empty() || !text::read_line<L>(lines.front(), fields)) return false;
+        static_assert(P.fields <= text::detail::value_fields<L>(), "fields beyond the layout's");
+        lines_taken_ = 1;
+        row.kind = kind;
+        row.line = in_.line_number();
+        row.columns = P.columns;
+        // Only the cells that no field fills are cleared here.
+        constexpr unsigned filled = [] {
+            unsigned columns = 0;
+            for (std::size_t f = 0; f < P.fields; ++f) columns |= 1u << P.column_of_field[f];
+            return columns;
+        }();
+        for (std::size_t column = 0; column < max_columns; ++column) {
+            if ((filled >> column) & 1u) continue;
+            row.cell[column] = {};
+            row.value[column] = no_value;
+        }
+        static constexpr auto places = places_of<L, P.fields>();
+        unsigned starred = 0;  // a bit per field
+        const bool written = [&]<std::size_t... F>(std::index_sequence<F...>) {
+            return ([&] {
+                constexpr std::size_t column = P.column_of_field[F];
+                constexpr text::LineColumn place = places[F];
+                float value = no_value;
+                std::string_view printed;
+                text::WrittenField form;
+                if constexpr (((P.converted >> column) & 1u) && place.kind == text::ItemKind::real_field)
+                    form = text::read_fixed_field<place.width, place.decimals>(fields.text[F].data(), printed,
+                                                                               value);
+                else if constexpr ((P.converted >> column) & 1u)
+                    form = text::read_written_field(fields.text[F], printed, value);
+                else
+                    form = text::check_written_field(fields.text[F], printed);
+                if (form == text::WrittenField::bad) return false;
+                if (form == text::WrittenField::stars) starred |= 1u << F;
+                row.cell[column] = form == text::WrittenField::stars ? std::string_view() : printed;
+                row.value[column] = form == text::WrittenField::stars ? no_value : value;
+                return true;
+            }() && ...);
+        }
+        (std::make_index_sequence<P.fields>{});
+        if (!written) return false;
+        if (starred != 0) warn_stars(row.line, starred);
+        return true;
+    }
+
+    void warn_stars(std::size_t line, unsigned starred) {
+        for (std::size_t field = 0; field < 32; ++field)
+            if ((starred >> field) & 1u && ++stars_ <= star_warnings_shown)
+                warn_(line, "field " + std::to_string(field + 1) +
+                                " is printed as asterisks (too wide for its column); its cell is left empty");
+    }
+
+    bool emit(Row& row) {
+        in_.advance(lines_taken_);
+        sink_.row(row);
+        if (row.kind != RowKind::infinity) ++rows_;  // a sweep row
+        return true;
+    }
+
+    bool impedance_table(bool percent_power_follows) {
+        Row row;
+        for (;;) {
+            // A data row is tried first, being the most common; the Infinity
+            // and cutoff rows also fit its blanks and field widths, but not
+            // its fields' contents.
+            if (row_of<report::impedance_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(
+                    row, RowKind::data) ||
+                row_of<report::cutoff_row, CellPlan{8, {0, 1}, 2}>(row, RowKind::cutoff)) {
+                emit(row);
+            } else if (row_of<report::infinity_row, CellPlan{8, {3, 4, 5, 7}, 4}>(row, RowKind::infinity)) {
+                row.cell[0] = "inf";
+                row.value[0] = std::numeric_limits<float>::infinity();
+                emit(row);
+                break;
+            } else {
+                return false;
+            }
+        }
+        if (percent_power_follows) {
+            if (!matches(report::percent_power)) return false;
+            sink_.percent_power(trimmed(fields_.text[0]), trimmed(fields_.text[1]));
+            in_.advance(lines_taken_);
+        }
+        return closing_rule();
+    }
+
+    bool sensitivity_table() {
+        Row row;
+        for (;;) {
+            if (!row_of<report::sensitivity_row, CellPlan{7, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(
+                    row, RowKind::data) &&
+                !row_of<report::cutoff_row, CellPlan{7, {0, 1}, 2}>(row, RowKind::cutoff))
+                return closing_rule();
+            emit(row);
+        }
+    }
+
+    void in_block_cells(Row& row, const char* frequency, std::size_t frequency_size, const char* wavelength,
+                        std::size_t wavelength_size) const {
+        row.cell[0] = {frequency, frequency_size};
+        row.cell[1] = {wavelength, wavelength_size};
+        row.value[0] = block_frequency_;
+        row.value[1] = block_wavelength_;
+    }
+
+    // With TM lines the table has a seventh column, the mode's type.
+    template <bool with_tm>
+    bool mode_table() {
+        constexpr std::size_t columns = with_tm ? 7 : 6;
+        Row row;
+        // The frequency and wavelength of a block's first line stand for the
+        // block's further lines; they are kept here, as printed.
+        char frequency[16], wavelength[16];
+        std::size_t frequency_size = 0, wavelength_size = 0;
+        bool in_block = false;
+        for (;;) {
+            std::string_view type = "TE";
+            if (row_of<report::all_modes_cut_off, CellPlan{columns, {0}, 1}>(row, RowKind::cutoff)) {
+                in_block = false;
+                type = {};
+            } else if (row_of<report::first_mode, CellPlan{columns, {0, 1, 2, 3, 4, 5}, 6, ~0b10010u}>(
+                           row, RowKind::data)) {
+                frequency_size = row.cell[0].copy(frequency, sizeof frequency);
+                wavelength_size = row.cell[1].copy(wavelength, sizeof wavelength);
+                in_block = true;
+                row.cell[0] = {frequency, frequency_size};
+                row.cell[1] = {wavelength, wavelength_size};
+                block_frequency_ = row.value[0];
+                block_wavelength_ = row.value[1];
+            } else if (in_block &&
+                       row_of<report::further_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
+                           row, RowKind::data)) {
+                in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
+            } else if (with_tm && in_block &&
+                       row_of<report::tm_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
+                           row, RowKind::data)) {
+                in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
+                type = "TM";
+            } else {
+                return closing_rule();
+            }
+            if constexpr (with_tm) row.cell[6] = type;
+            emit(row);
+        }
+    }
+
+    bool synthesis_table() {
+        Row row;
+        for (;;) {
+            if (!row_of<report::synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(
+                    row, RowKind::data))
+                return closing_rule();
+            emit(row);
+        }
+    }
+
+    bool closing_rule() {
+        if (!matches(report::closing_rule)) return false;
+        in_.advance(lines_taken_);
+        return true;
+    }
+
+    LineReader& in_;
+    ReportSink& sink_;
+    const Warn& warn_;
+    text::StatementFields fields_;
+    std::size_t lines_taken_ = 0;
+    std::size_t reports_ = 0, rows_ = 0, stars_ = 0;
+    float block_frequency_ = 0, block_wavelength_ = 0;
+};
+
+}  // namespace
+
+std::size_t read_reports(LineReader& input, ReportSink& sink, const Warn& warn) {
+    Reader reader(input, sink, warn);
+    return reader.run();
+}
+
+}  // namespace report

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A report's text a piece at a time: the opening lines, then the table's
+// rows a block of sweep steps at a time, then the closing lines, so that
+// neither the text nor the table is ever held whole. Shared by the report's
+// writer and its table's reader.
+
+#include <string>
+#include <string_view>
+
+#include "format/formatting.h"
+#include "format/render_line.h"
+#include "morvane/reports.h"
+
+namespace morvane::detail {
+
+class ReportLines {
+public:
+    // The request's inputs have passed check_report_inputs.
+    ReportLines(const ReportRequest& request, ReportDate when);
+    // The next piece of whole lines; empty at the end.
+    std::string_view next();
+
+private:
+    template <const text::Layout& L, typename... V>
+    void line(const V&... values) {
+        constexpr std::size_t most = L.line_length() + 2;
+        if (text_.size() < used_ + most) text_.resize(std::max(2 * text_.size(), used_ + most));
+        used_ += text::render_line<L>(text_.data() + used_, values...);
+    }
+    void statement(const text::Layout& layout, std::initializer_list<text::Value> values = {});
+    void opening();
+    void rows(Part part);
+    void closing();
+    void tm_lines();
+
+    const ReportRequest& request_;
+    ReportDate when_;
+    Synthesis synthesis_;  // of the synthesis kinds with one level
+    Guide guide_;          // whose table is swept
+    Cutoff cutoff_;
+    std::int32_t steps_ = 0;  // the sweep's last step
+    enum class Stage { opening, rows, closing, done } stage_ = Stage::opening;
+    std::int32_t next_step_ = 0;
+    std::int32_t mode_rows_ = 0;
+    float propagating_ = 0;  // the frequency whose TM lines are due
+    bool tm_lines_due_ = false;
+    std::string text_, scratch_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace morvane::detail

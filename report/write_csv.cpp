@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// A report's table as RFC 4180 text: a header row naming each column with its
+// unit (its description's keys of the columns the report's text prints),
+// then one row per report row with the cells exactly as printed.
+#include "report/reader.h"
+
+namespace report {
+
+std::string csv_header(const Heading& heading) {
+    std::string header;
+    const morvane::ReportDescription& kind = morvane::report_description(heading.kind);
+    for (const morvane::ColumnDescription& column : kind.columns.first(kind.text_columns)) {
+        if (!morvane::part_of(column.variant, heading.form())) continue;
+        if (!header.empty()) header += ',';
+        header += column.key;
+    }
+    return header;
+}
+
+std::size_t csv_row(const Row& row, char* line) {
+    // Cells are printed numbers: never a comma, a quote or a line end to escape.
+    std::size_t used = 0;
+    for (std::size_t k = 0; k < row.columns; ++k) {
+        if (k > 0) line[used++] = ',';
+        const std::string_view cell = row.cell[k].substr(0, 22);
+        cell.copy(line + used, cell.size());
+        used += cell.size();
+    }
+    line[used++] = '\r';
+    line[used++] = '\n';
+    return used;
+}
+
+}  // namespace report

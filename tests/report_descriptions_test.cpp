@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// The descriptions of the six reports: each input's delivered value is what
+// the delivered defaults file holds, read as the dialog reads it; the kinds'
+// inputs are inputs that exist; and what the descriptions promise of their
+// texts holds.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "format/formatting.h"
+#include "morvane/reports.h"
+
+namespace {
+
+// Record r (from 1) of the delivered defaults file, read as the dialog reads
+// its numbers: the first 13 columns.
+float record(int r) {
+    std::ifstream file(MORVANE_SOURCE_DIR "/MorvaneDEMO.DEF");
+    std::string line;
+    for (int k = 0; k < r; ++k) std::getline(file, line);
+    float value = 0;
+    EXPECT_TRUE(text::interpret_number(text::take_field(line, 13, true), value)) << line;
+    return value;
+}
+
+float number(std::string_view text) {
+    float value = 0;
+    EXPECT_TRUE(text::interpret_number(text, value)) << text;
+    return value;
+}
+
+std::string_view delivered(const char* name) {
+    const morvane::InputDescription* input = morvane::report_input(name);
+    EXPECT_NE(input, nullptr) << name;
+    return input ? input->delivered : std::string_view();
+}
+
+TEST(ReportDescriptions, DeliveredValuesAreTheDefaultsFiles) {
+    // Records: 2 A, 3 B, 4 F, 5 Fmax, 6 Fmin, 7 Fstep, 8 IZ, 9 RES, 10 S,
+    // 11 SR, 12 Zmax, 13 Zmin, 14 Zo, 15 Zstep.
+    const struct {
+        const char* input;
+        int record;
+    } numbers[] = {{"width", 2}, {"height", 3}, {"given", 2},    {"at", 4},    {"to", 5},
+                   {"from", 6},  {"step", 7},   {"central", 10}, {"level", 14}};
+    for (const auto& n : numbers) {
+        SCOPED_TRACE(n.input);
+        EXPECT_EQ(number(delivered(n.input)), record(n.record));
+    }
+    EXPECT_EQ(morvane::resistivity_of(delivered("conductor")), record(9));
+    EXPECT_EQ(morvane::roughness_of(delivered("roughness")), record(11));
+    EXPECT_EQ(delivered("levels"), "300:500:20");
+    EXPECT_EQ(record(13), 300.0f);
+    EXPECT_EQ(record(12), 500.0f);
+    EXPECT_EQ(record(15), 20.0f);
+    const auto& first = morvane::impedance_names()[std::size_t(record(8)) - 1];
+    EXPECT_EQ(delivered("impedance"), first.choice);
+}
+
+TEST(ReportDescriptions, EveryKindsInputsAndColumnsAreWhatTheDoorsTake) {
+    for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
+        SCOPED_TRACE(kind.name);
+        for (const std::string_view name : kind.inputs)
+            EXPECT_NE(morvane::report_input(name), nullptr) << name;
+        const auto names = morvane::report_input_names(kind.name);
+        EXPECT_EQ(std::vector<std::string_view>(kind.inputs.begin(), kind.inputs.end()), names);
+        EXPECT_LE(kind.text_columns, kind.columns.size());
+        for (const morvane::PanelDescription& panel : kind.panels)
+            for (const morvane::SeriesDescription& series : panel.series) {
+                bool found = false;
+                for (const morvane::ColumnDescription& c : kind.columns)
+                    found = found || c.key == series.column;
+                EXPECT_TRUE(found) << series.column;
+            }
+        EXPECT_EQ(&morvane::report_description(kind.kind), &kind);
+        EXPECT_EQ(morvane::report_description(kind.name), &kind);
+    }
+    EXPECT_EQ(morvane::report_description("impedence"), nullptr);
+}
+
+TEST(ReportDescriptions, TextsAreFilledFromTheHeading) {
+    morvane::ReportHeading heading;
+    heading.fc10 = "6.557";
+    heading.design_frequency = "10.0000";
+    const auto& impedance = morvane::report_description(morvane::ReportKind::impedance);
+    const auto& synthesis = morvane::report_description(morvane::ReportKind::synthesis);
+    const struct {
+        const morvane::ReportDescription& kind;
+        std::string_view text, x, expected;
+    } cases[] = {
+        {impedance, impedance.cutoff_note, "", "Guide in cutoff (FC10 = 6.557 GHz)"},
+        {synthesis, synthesis.x_title, "Z(P,V)", "Required impedance Z(P,V) (ohms) at 10.0000 GHz"},
+        {impedance, "{nothing} left {fc10", "", " left {fc10"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(morvane::filled_in(c.text, c.kind, heading, c.x), c.expected);
+}
+
+}  // namespace
