@@ -10,13 +10,23 @@
 //   wgfa.cpp .... wavelengths, impedances and peak power at a frequency (into wgfa1)
 //   wglos.cpp ... conductor attenuation with surface roughness
 //   wgpwr.cpp ... peak power capacity and central-region power share
-//   wgmode.cpp .. the TE(m,n) modes that propagate, written as report lines
-//                 (the modes themselves: propagating_modes.h)
+//   wgmode ...... the TE(m,n) modes that propagate, written as report lines (its
+//                 lines: dialog/wgmode.cpp; the modes themselves: propagating_modes.h)
 //   wgsen.cpp ... sensitivities to the dimensions
 //
 // Their arctangent and sine are their own, correctly rounded
 // (elementary_functions.h); the rest is IEEE arithmetic and square roots.
-// Their physical constants, with sources: text/physical_constants.h.
+//
+// The rest of core/, the computations with no input or output:
+//   physical_constants.h ... the constants, each with its source
+//   wgstate.h .............. the record the routines and the dialog share; fixed_text.h its texts
+//   propagating_modes.h .... the TE(m,n) modes that propagate, and how many lines they make
+//   conductor.h, band.h .... the menus' conductors and finishes; the dialog's band tests
+//   sweep.h, sweep_count.cpp, whole_number.h
+//                            sweep counts and values; float-to-integer conversions
+//   arguments.h ............ the library's checks of its arguments, and what its sources share
+//   guide_quantities.cpp, conductor_names.cpp, names.cpp, standard_sizes.cpp, modes.cpp,
+//   synthesis.cpp .......... the library's computations (include/morvane/waveguide.h)
 
 #include <cfloat>
 #include <cstdint>

@@ -2,8 +2,15 @@
 #pragma once
 // Report and dialog lines as text alone, with no unit, file or terminal: a
 // statement rendered into a string, a typed field read, a written line
-// matched against its layout. The rest of text.h builds on these; the
-// library and its browser build use them without it.
+// matched against its layout. io/ builds on these; the library and its
+// browser build use them without it.
+//
+//   Layout strings ............ layout.h (parsed when the program is compiled)
+//   Values of a statement ..... value.h (core/fixed_text.h for fixed-length text)
+//   Field rendering ........... render_field.cpp, render_fixed.h (fields known when compiled)
+//   Write statements .......... render_statement.cpp, render_line.h (one-line layouts)
+//   Input fields .............. read_field.cpp, read_fixed.h (written fields read back)
+//   Written lines read back ... match_statement.cpp
 
 #include <array>
 #include <cstddef>

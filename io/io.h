@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The console and report text layer: every line the program writes or reads
-// passes through here.
+// Input and output: the units every line the program writes or reads passes
+// through, the files, and the ways the program ends. The lines themselves
+// are rendered and read by format/ (formatting.h), which needs no device.
 //
-//   Layout strings ............ layout.h (parsed when the program is compiled)
-//   Lines without a device .... formatting.h (rendering, field reading, matching;
-//                               what a library or a browser build may take alone)
-//   Values of a statement ..... value.h, fixed_text.h
-//   Field rendering ........... render_field.cpp, render_fixed.h (fields known when compiled)
-//   Write statements .......... render_statement.cpp, render_line.h (one-line layouts), units.cpp
-//   Input fields .............. read_field.cpp, read_fixed.h (written fields read back)
-//   Written lines read back ... match_statement.cpp
-//   Units, files, delivery .... units.cpp, background_writer.cpp (full buffers of regular files),
-//                               write_all.h (whole writes, again after EINTR)
-//   Whole numbers ............. whole_number.h
+//   Write statements .......... units.cpp (to a unit; format/render_line.h for one-line layouts)
+//   Units, files, delivery .... units.cpp, unit_table.h, background_writer.cpp (full buffers of
+//                               regular files), write_all.h (whole writes, again after EINTR)
+//   Files under final names ... output_file.cpp (temporary name, then rename)
 //   Date and time ............. date_and_time.cpp
 //   Error stops ............... error_stop.cpp, end_process.cpp
 //   Ending signals ............ ending_signals.cpp
