@@ -144,7 +144,6 @@ constexpr InputDescription inputs[] = {
      .help = "the file name the report's last line shows and the answers give"},
 };
 
-constexpr std::string_view analysis_inputs[] = {"units", "stored-name", "size", "width", "height"};
 constexpr std::string_view impedance_inputs[] = {"units",  "stored-name", "size",      "width",
                                                  "height", "conductor",   "roughness", "from",
                                                  "to",     "step",        "central"};
