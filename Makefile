@@ -49,12 +49,11 @@ bench:
 # Each fuzz target runs FUZZ_SECONDS (60 by default): make fuzz FUZZ_SECONDS=600.
 # New inputs gather in build/fuzz/corpus, findings in build/fuzz/findings.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = number_field real_field defaults_file dialog report_reader fixed_field named_report
 fuzz:
 	@./scripts/dependencies.sh fuzz
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j 2
-	@for t in $(FUZZ_TARGETS); do \
+	@for program in $(CURDIR)/build/fuzz/tests/fuzz/fuzz_*; do t=$${program##*/fuzz_}; \
 	  mkdir -p $(CURDIR)/build/fuzz/corpus/$$t $(CURDIR)/build/fuzz/findings; \
 	  echo "== $$t: $(FUZZ_SECONDS) s"; \
 	  limit=2048; test $$t = named_report && limit=512; \
