@@ -12,7 +12,14 @@ class ImpedanceReport : public support::Program {};
 
 // Analysis option 1 of a WR-90 guide in copper with roughness choice 5,
 // S = 0.5, one row at 10 GHz; no storage; exit.
-const std::string wr90_small_case = "1\n1\n0.9\n0.4\n2\n5\n0.5\n10\n10\n\n0\n3\n";
+const std::string wr90_small_case = support::Answers()
+                                        .analysis(1)
+                                        .guide("0.9", "0.4")
+                                        .walls(2, 5)
+                                        .central_region("0.5")
+                                        .sweep("10", "10", "")
+                                        .no_storage()
+                                        .end();
 
 TEST_F(ImpedanceReport, TheSmallCaseOfAWr90GuidePrintsItsKnownRows) {
     const support::Outcome run = this->run(wr90_small_case);
@@ -39,7 +46,14 @@ TEST_F(ImpedanceReport, TheSmallCaseOfAWr90GuidePrintsItsKnownRows) {
 
 TEST_F(ImpedanceReport, RowsRunFromTheStartInWholeSteps) {
     // WR-284 from the defaults, 2.6 to 3.0 GHz in steps of 0.1: five rows.
-    const support::Outcome run = this->run("1\n1\n\n\n\n\n\n2.6\n3.0\n0.1\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .analysis(1)
+                                               .guide("", "")
+                                               .default_walls()
+                                               .central_region("")
+                                               .sweep("2.6", "3.0", "0.1")
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = lines_from(run.out, blanks(8) + std::string(67, '-'), 7);
     ASSERT_EQ(rows.size(), 7u);
@@ -50,7 +64,14 @@ TEST_F(ImpedanceReport, RowsRunFromTheStartInWholeSteps) {
 }
 
 TEST_F(ImpedanceReport, AStopBelowTheStartGivesNoRowsButTheClosingRows) {
-    const support::Outcome run = this->run("1\n1\n\n\n\n\n\n3.5\n3.0\n0.1\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .analysis(1)
+                                               .guide("", "")
+                                               .default_walls()
+                                               .central_region("")
+                                               .sweep("3.5", "3.0", "0.1")
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = lines_from(run.out, blanks(8) + std::string(67, '-'), 4);
     ASSERT_EQ(rows.size(), 4u);

@@ -11,7 +11,8 @@ class SensitivityAndModeReports : public support::Program {};
 
 TEST_F(SensitivityAndModeReports, SensitivityRowsOfAWr90Guide) {
     // 8.2 GHz and one step of 1.8 GHz to 10 GHz; no storage; exit.
-    const support::Outcome run = this->run("1\n2\n0.9\n0.4\n8.2\n10\n1.8\n0\n3\n");
+    const support::Outcome run = this->run(
+        support::Answers().analysis(2).guide("0.9", "0.4").sweep("8.2", "10", "1.8").no_storage().end());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> expected = {
         blanks(15) + "A =  0.9000\"     Sensitivity Analysis      FC10 =  6.557 GHz",
@@ -33,7 +34,8 @@ TEST_F(SensitivityAndModeReports, SensitivityRowsOfAWr90Guide) {
 }
 
 TEST_F(SensitivityAndModeReports, ModeLinesOfASquareGuide) {
-    const support::Outcome run = this->run("1\n3\n0.9\n0.9\n10\n10\n\n0\n3\n");
+    const support::Outcome run = this->run(
+        support::Answers().analysis(3).guide("0.9", "0.9").sweep("10", "10", "").no_storage().end());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> expected = {
         blanks(15) + "A =  0.9000\"     TE(m,n) Mode Analysis",

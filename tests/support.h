@@ -60,6 +60,34 @@ extern const std::string example_defaults;
 // order analysis options 1, 2, 3, synthesis options 1, 2, 3.
 extern const std::string six_reports;
 
+// The answers of a run of the dialog, step by step in its order and each
+// step named, so that a test reads as its case. A blank value ("") takes the
+// default its prompt shows.
+class Answers {
+public:
+    Answers& analysis(int option) { return typed("1").typed(std::to_string(option)); }  // FUNCTION, OPTION
+    Answers& guide(const std::string& a, const std::string& b) { return typed(a).typed(b); }
+    Answers& walls(int conductor, int finish) {  // the conductor's and the finish's menu entries
+        return typed(std::to_string(conductor)).typed(std::to_string(finish));
+    }
+    Answers& default_walls() { return typed("").typed(""); }  // both menus at their defaults
+    Answers& central_region(const std::string& s) { return typed(s); }
+    Answers& sweep(const std::string& from, const std::string& to, const std::string& step) {
+        return typed(from).typed(to).typed(step);
+    }
+    Answers& no_storage() { return typed("0"); }  // OUTPUT STORAGE off
+    Answers& end() { return typed("3"); }         // the operation menu's end
+    operator std::string() const { return text_; }
+
+private:
+    Answers& typed(const std::string& answer) {
+        text_ += answer;
+        text_ += '\n';
+        return *this;
+    }
+    std::string text_;
+};
+
 // A fresh directory holding a defaults file, and the program run in it.
 class Program : public InTempDir {
 protected:
