@@ -288,8 +288,8 @@ private:
         const Heading& h = d_.heading;
         const bool synthesis = d_.description->function == 2;
         const std::string_view title = report_title(h.kind, h.tm_modes);
-        std::string first =
-            std::string(title) + " (" + (synthesis ? "synthesis" : "analysis") + " option " + h.option + ")";
+        std::string first = std::string(title) + " (" + std::string(d_.description->function_name) +
+                            " option " + h.option + ")";
         if (synthesis) first += ", W/G " + h.synthesized + " synthesis";
         std::string second;
         auto add = [&second](const std::string& part) { second += (second.empty() ? "" : "    ") + part; };

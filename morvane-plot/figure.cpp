@@ -71,13 +71,11 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
     }
     int grey_style = 3;
     for (const morvane::MarkerDescription& marker : kind.markers) {
-        std::string value = "{";  // built in steps: g++ 12 warns falsely of overlapping copies otherwise
-        value.append(marker.value).append("}");
-        const std::string printed = morvane::filled_in(value, kind, heading);
+        const std::string printed(morvane::heading_value(kind, heading, marker.value));
         const float x = number(printed);
         if (!std::isfinite(x)) continue;
         const std::string label = std::string(marker.before) + printed + std::string(marker.after);
-        if (marker.value == "design") {
+        if (marker.design) {
             d.markers.push_back({label, design_magenta, 2, x});
         } else {
             d.markers.push_back({label, marker_grey, grey_style, x});

@@ -233,41 +233,45 @@ void in_pieces(const Numbers& in, Results& out, Each each) {
     });
 }
 
-// A float result of a function of one frequency, and its name.
-template <typename Result>
-struct Column {
-    const char* name;
-    float Result::*field;
-};
-
-constexpr Column<morvane::AtFrequency> at_frequency_columns[] = {
-    {"wl_in", &morvane::AtFrequency::wavelength}, {"wg_in", &morvane::AtFrequency::guide_wavelength},
-    {"zpi_ohm", &morvane::AtFrequency::zpi},      {"zvi_ohm", &morvane::AtFrequency::zvi},
-    {"zpv_ohm", &morvane::AtFrequency::zpv},      {"power_kW", &morvane::AtFrequency::peak_power},
-};
-constexpr Column<morvane::Sensitivities> sensitivity_columns[] = {
-    {"wl_in", &morvane::Sensitivities::wavelength},
-    {"wg_in", &morvane::Sensitivities::guide_wavelength},
-    {"s_zo_a", &morvane::Sensitivities::impedance_to_width},
-    {"s_zo_b", &morvane::Sensitivities::impedance_to_height},
-    {"s_wg_a", &morvane::Sensitivities::guide_wavelength_to_width},
-    {"s_phase_a", &morvane::Sensitivities::phase_to_width},
-};
+// The columns of a kind's table that a function of one frequency gives: all
+// but the swept frequency (the first), and, for those that do not compute
+// it, the loss.
+std::vector<const morvane::ColumnDescription*> columns_at_one_frequency(morvane::ReportKind kind) {
+    std::vector<const morvane::ColumnDescription*> columns;
+    for (const morvane::ColumnDescription& c : morvane::report_description(kind).columns.subspan(1))
+        if (c.measure != morvane::Measure::loss && morvane::part_of(c.variant, {})) columns.push_back(&c);
+    return columns;
+}
 
 // The results of `compute(frequencies, results)` for every input frequency,
-// as the named columns and "propagates".
-template <typename Result, std::size_t N, typename Compute>
-py::dict per_frequency(const Numbers& f, const Column<Result> (&columns)[N], Compute compute) {
+// as the columns of `kind`'s table (each result seen as that table's row by
+// `as_row`) and "propagates".
+template <typename Result, typename Row, typename Compute>
+py::dict per_frequency(const Numbers& f, morvane::ReportKind kind, Row (*as_row)(float, const Result&),
+                       Compute compute) {
+    const std::vector<const morvane::ColumnDescription*> columns = columns_at_one_frequency(kind);
     std::vector<const char*> names;
-    for (const auto& column : columns) names.push_back(column.name);
+    for (const auto* column : columns) names.push_back(column->key.data());  // the descriptions' literals
     Results out(f, names, {"propagates"});
     in_pieces<Result>(f, out, [&](std::span<const float> piece, std::span<Result> got, std::size_t at) {
         compute(piece, got);
-        for (std::size_t k = 0; k < N; ++k) spread(got, columns[k].field, out.floats(k) + at);
+        std::vector<Row> rows(got.size());
+        for (std::size_t k = 0; k < got.size(); ++k) rows[k] = as_row(piece[k], got[k]);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            float* values = out.floats(c) + at;
+            for (std::size_t k = 0; k < rows.size(); ++k)
+                values[k] = morvane::row_value(*columns[c], rows[k]);
+        }
         spread(got, &Result::propagates, out.flags(0) + at);
     });
     return out.dict();
 }
+
+morvane::ImpedanceRow impedance_row_of(float f, const morvane::AtFrequency& at) {
+    return {f,      at.propagates, at.wavelength, at.guide_wavelength, at.zpi,
+            at.zvi, at.zpv,        0.0f,          at.peak_power};
+}
+morvane::SensitivityRow sensitivity_row_of(float f, const morvane::Sensitivities& s) { return {f, s}; }
 
 // Runs `each(k)` for every input number with the interpreter free.
 template <typename Each>
@@ -311,14 +315,17 @@ py::dict synthesis_dict(const morvane::Synthesis& s) {
 
 // The columns of a kind's table as its description names them, in its
 // order, from the sweep's rows: whole numbers as int32, the rest float32;
-// "propagates" after the first column where the rows say it.
+// "propagates" after the first column where the rows say it; the first
+// `skipped` columns left out.
 template <typename Row>
 py::dict described_table(morvane::ReportKind kind, morvane::ReportForm form, const std::vector<Row>& rows,
-                         bool (*propagates)(const Row&) = nullptr, Table* leading = nullptr) {
+                         bool (*propagates)(const Row&) = nullptr, Table* leading = nullptr,
+                         std::size_t skipped = 0) {
     Table own(rows.size());
     Table& out = leading ? *leading : own;
     bool first = true;
-    for (const morvane::ColumnDescription& column : morvane::report_description(kind).columns) {
+    for (const morvane::ColumnDescription& column :
+         morvane::report_description(kind).columns.subspan(skipped)) {
         if (!morvane::part_of(column.variant, form) || column.measure == morvane::Measure::name) continue;
         const std::string_view key = column.key;
         if (column.measure == morvane::Measure::count) {
@@ -436,9 +443,10 @@ the three impedances as the frequency grows without bound: zpi_inf_ohm, zvi_inf_
         "at_frequency",
         [](float width, float height, const py::object& frequency) {
             const Numbers f = numbers(frequency, "frequency");
-            return per_frequency(f, at_frequency_columns, [&](auto piece, auto got) {
-                morvane::at_frequency({width, height}, piece, got);
-            });
+            return per_frequency(f, morvane::ReportKind::impedance, impedance_row_of,
+                                 [&](auto piece, auto got) {
+                                     morvane::at_frequency({width, height}, piece, got);
+                                 });
         },
         "width"_a, "height"_a, "frequency"_a,
         R"doc(The TE10 quantities of a guide A x B (inches) at frequency (GHz): propagates, wl_in (free
@@ -483,13 +491,13 @@ NaN in cutoff.)doc");
         return [tm](float width, float height, float frequency) {
             const auto list = tm ? morvane::tm_modes({width, height}, frequency)
                                  : morvane::te_modes({width, height}, frequency);
-            Table out(list.size());
-            std::int32_t *m_ = out.ints("m"), *n_ = out.ints("n");
-            float *fc = out.floats("fc_GHz"), *wg = out.floats("wg_in");
-            for (std::size_t k = 0; k < list.size(); ++k)
-                m_[k] = list[k].m, n_[k] = list[k].n, fc[k] = list[k].cutoff_frequency,
-                wg[k] = list[k].guide_wavelength;
-            return out.dict();
+            // The mode report's rows at one frequency, without the frequency
+            // and wavelength that every row of them shares.
+            std::vector<morvane::ModeRow> rows;
+            rows.reserve(list.size());
+            for (const morvane::Mode& mode : list) rows.push_back({frequency, 0.0f, true, mode});
+            return described_table<morvane::ModeRow>(morvane::ReportKind::modes, {}, rows, nullptr, nullptr,
+                                                     2);
         };
     };
     m.def("te_modes", modes(false), "width"_a, "height"_a, "frequency"_a,
@@ -506,9 +514,10 @@ each has the cutoff and guide wavelength of TE(m,n).)doc");
         "sensitivities",
         [](float width, float height, const py::object& frequency) {
             const Numbers f = numbers(frequency, "frequency");
-            return per_frequency(f, sensitivity_columns, [&](auto piece, auto got) {
-                morvane::sensitivities({width, height}, piece, got);
-            });
+            return per_frequency(f, morvane::ReportKind::sensitivity, sensitivity_row_of,
+                                 [&](auto piece, auto got) {
+                                     morvane::sensitivities({width, height}, piece, got);
+                                 });
         },
         "width"_a, "height"_a, "frequency"_a,
         R"doc(Normalised sensitivities (relative change per relative change of a dimension) at

@@ -333,7 +333,7 @@ constexpr PanelDescription synthesis_panels[] = {
 
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
 constexpr MarkerDescription fc20_marker{"fc20", "FC20 = ", " GHz"};
-constexpr MarkerDescription design_marker{"design", "Design ", " GHz"};
+constexpr MarkerDescription design_marker{"design", "Design ", " GHz", true};
 constexpr MarkerDescription impedance_markers[] = {fc10_marker, fc20_marker};
 constexpr MarkerDescription sensitivity_markers[] = {fc10_marker};
 constexpr MarkerDescription synthesis_frequency_markers[] = {fc10_marker, fc20_marker, design_marker};
@@ -350,6 +350,7 @@ constexpr ReportDescription reports[] = {
      .title = "Impedance analysis",
      .summary = "wavelengths, impedances, loss and peak power against frequency",
      .function = 1,
+     .function_name = "analysis",
      .option = 1,
      .inputs = impedance_inputs,
      .cutoff_note = guide_in_cutoff,
@@ -367,6 +368,7 @@ constexpr ReportDescription reports[] = {
      .title = "Sensitivity analysis",
      .summary = "sensitivities of impedance, guide wavelength and phase to A and B",
      .function = 1,
+     .function_name = "analysis",
      .option = 2,
      .inputs = sensitivity_inputs,
      .cutoff_note = guide_in_cutoff,
@@ -384,6 +386,7 @@ constexpr ReportDescription reports[] = {
      .tm_title = "TE/TM(m,n) mode analysis",
      .summary = "the TE(m,n) modes that propagate (--tm: the TM modes too)",
      .function = 1,
+     .function_name = "analysis",
      .option = 3,
      .inputs = mode_inputs,
      .cutoff_note = "All modes in cutoff",
@@ -399,6 +402,7 @@ constexpr ReportDescription reports[] = {
      .title = "Synthesis versus impedances",
      .summary = "the height or width for each impedance level, at one frequency",
      .function = 2,
+     .function_name = "synthesis",
      .option = 1,
      .inputs = synthesis_inputs,
      .heading = synthesis_heading,
@@ -412,6 +416,7 @@ constexpr ReportDescription reports[] = {
      .title = "Synthesis with frequency analysis",
      .summary = "a synthesis at one level, then the impedance table of that guide",
      .function = 2,
+     .function_name = "synthesis",
      .option = 2,
      .inputs = synthesis_frequency_inputs,
      .cutoff_note = guide_in_cutoff,
@@ -429,6 +434,7 @@ constexpr ReportDescription reports[] = {
      .title = "Synthesis with sensitivity analysis",
      .summary = "a synthesis at one level, then the sensitivity table of that guide",
      .function = 2,
+     .function_name = "synthesis",
      .option = 3,
      .inputs = synthesis_sensitivity_inputs,
      .cutoff_note = guide_in_cutoff,
@@ -504,6 +510,13 @@ const InputDescription* report_input(std::string_view name) {
     return nullptr;
 }
 
+std::string_view heading_value(const ReportDescription& kind, const ReportHeading& heading,
+                               std::string_view key) {
+    for (const HeadingValueDescription& v : kind.heading)
+        if (v.key == key) return heading.*(v.printed);
+    return {};
+}
+
 std::string filled_in(std::string_view text, const ReportDescription& kind, const ReportHeading& heading,
                       std::string_view x) {
     std::string out;
@@ -512,13 +525,7 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
         if (open == std::string_view::npos || close == std::string_view::npos) break;
         out += text.substr(0, open);
         const std::string_view key = text.substr(open + 1, close - open - 1);
-        if (key == "x") {
-            out += x;
-        } else {
-            const auto value = std::find_if(kind.heading.begin(), kind.heading.end(),
-                                            [&](const HeadingValueDescription& v) { return v.key == key; });
-            if (value != kind.heading.end()) out += heading.*(value->printed);
-        }
+        out += key == "x" ? x : heading_value(kind, heading, key);
         text.remove_prefix(close + 1);
     }
     out += text;

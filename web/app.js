@@ -33,11 +33,10 @@ function fillLists() {
   typed = described.inputs.filter((i) => $(i.name)?.tagName === 'INPUT' && !i.flag).map((i) => i.name);
   chosen = described.inputs.filter((i) => i.choice).map((i) => i.name);
   // The kinds, grouped by the dialog's function.
-  const groups = ['Analysis', 'Synthesis'];
   for (const k of described.kinds) {
     const group = $('kind').querySelector(`optgroup[data-function="${k.function}"]`) ?? (() => {
       const g = document.createElement('optgroup');
-      g.label = groups[k.function - 1];
+      g.label = k.function_name.charAt(0).toUpperCase() + k.function_name.slice(1);
       g.dataset.function = String(k.function);
       $('kind').append(g);
       return g;

@@ -85,6 +85,9 @@ void json_number(std::string& out, const char* name, float value) {
     out += text;
 }
 
+// The start of an object in a list, after a comma unless it is the first.
+void json_open(std::string& out) { out += out.back() == '[' ? "{" : ",{"; }
+
 void json_strings(std::string& out, const char* name, std::span<const std::string_view> texts) {
     if (out.back() != '{') out += ',';
     json_string(out, name);
@@ -181,7 +184,7 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     for (const morvane::HeadingValueDescription& v : kind.heading) {
         const std::string& printed = h.*(v.printed);
         if (printed.empty()) continue;
-        answer += answer.back() == '[' ? "{" : ",{";
+        json_open(answer);
         json_member(answer, "label", v.label);
         json_member(answer, "value", printed);
         json_member(answer, "unit", v.unit);
@@ -192,7 +195,7 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     for (const morvane::ColumnDescription& c : kind.columns) {
         if (!morvane::part_of(c.variant, form)) continue;
         columns.push_back(&c);
-        answer += answer.back() == '[' ? "{" : ",{";
+        json_open(answer);
         json_member(answer, "key", c.key);
         json_member(answer, "label", c.label);
         json_member(answer, "unit", c.unit);
@@ -207,8 +210,7 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
         std::string_view shown = input->shown_as;
         if (name == "given") shown = form.width_sought ? "b" : "a";  // the dimension kept
         if (shown.empty()) continue;
-        json_member(answer, std::string(name).c_str(),
-                    morvane::filled_in("{" + std::string(shown) + "}", kind, h));
+        json_member(answer, std::string(name).c_str(), morvane::heading_value(kind, h, shown));
     }
     answer += '}';
 
@@ -224,25 +226,25 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     json_member(answer, "x_title", morvane::filled_in(kind.x_title, kind, h, x_label));
     answer += ",\"markers\":[";
     for (const morvane::MarkerDescription& m : kind.markers) {
-        const std::string printed = morvane::filled_in("{" + std::string(m.value) + "}", kind, h);
+        const std::string_view printed = morvane::heading_value(kind, h, m.value);
         if (printed.empty()) continue;
-        answer += answer.back() == '[' ? "{" : ",{";
-        json_member(answer, "label", std::string(m.before) + printed + std::string(m.after));
+        json_open(answer);
+        json_member(answer, "label", std::string(m.before).append(printed).append(m.after));
         json_member(answer, "x", printed);
-        json_value(answer, "design", m.value == "design" ? "true" : "false");
+        json_value(answer, "design", m.design ? "true" : "false");
         answer += '}';
     }
     answer += "],\"panels\":[";
     for (const morvane::PanelDescription& p : kind.panels) {
         if (!morvane::part_of(p.variant, form)) continue;
-        answer += answer.back() == '[' ? "{" : ",{";
+        json_open(answer);
         json_member(answer, "title", p.title);
         json_member(answer, "right_title", p.right_title);
         json_value(answer, "log_y", p.log_y ? "true" : "false");
         answer += ",\"series\":[";
         for (const morvane::SeriesDescription& series : p.series) {
             if (!morvane::part_of(series.variant, form)) continue;
-            answer += answer.back() == '[' ? "{" : ",{";
+            json_open(answer);
             json_value(answer, "column", std::to_string(column_at(columns, series.column)).c_str());
             json_member(answer, "label", series.label);
             json_value(answer, "colour", std::to_string(series.colour).c_str());
@@ -256,6 +258,8 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
                 json_value(answer, "n", std::to_string(column_at(columns, c.n)).c_str());
                 json_value(answer, "cutoff", std::to_string(column_at(columns, c.cutoff)).c_str());
                 json_value(answer, "type", std::to_string(column_at(columns, c.type)).c_str());
+                for (const morvane::ColumnDescription& type : kind.columns)
+                    if (type.key == c.type) json_strings(answer, "types", type.names);  // TE, TM
                 answer += '}';
             }
             answer += '}';
@@ -305,17 +309,18 @@ const char* engine_lists() {
 const char* engine_descriptions() {
     answer = "0{\"kinds\":[";
     for (const morvane::ReportDescription& d : morvane::report_descriptions()) {
-        answer += answer.back() == '[' ? "{" : ",{";
+        json_open(answer);
         json_member(answer, "name", d.name);
         json_member(answer, "title", d.title);
         json_member(answer, "tm_title", d.tm_title);
         json_value(answer, "function", std::to_string(d.function).c_str());
+        json_member(answer, "function_name", d.function_name);
         json_strings(answer, "inputs", d.inputs);
         answer += '}';
     }
     answer += "],\"inputs\":[";
     for (const morvane::InputDescription& input : morvane::report_inputs()) {
-        answer += answer.back() == '[' ? "{" : ",{";
+        json_open(answer);
         json_member(answer, "name", input.name);
         json_value(answer, "length", input.measure == morvane::Measure::length ? "true" : "false");
         json_value(answer, "flag", input.measure == morvane::Measure::flag ? "true" : "false");

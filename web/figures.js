@@ -140,7 +140,8 @@ function modeCurves(t, x, column, modes) {
     if (!at.has(f)) { at.set(f, frequencies.length); frequencies.push(f); }
     if (t.kinds[k] !== 0) continue;
     const c = t.cells(k);
-    const type = modes.type >= 0 && c[modes.type] === 'TM' ? 'TM' : 'TE';
+    const [te, tm] = modes.types;
+    const type = modes.type >= 0 && c[modes.type] === tm ? tm : te;
     const m = c[modes.m];
     const n = c[modes.n];
     const key = `${type}${m},${n}`;
@@ -148,7 +149,7 @@ function modeCurves(t, x, column, modes) {
       if (curves.size === mostModeCurves) { ++left; continue; }
       const name = m.length > 1 || n.length > 1 ? `${type}(${m},${n})` : `${type}${m}${n}`;
       curves.set(key, { label: `${name}, fc ${c[modes.cutoff]} GHz`, colour: colours[curves.size % colours.length],
-        dash: type === 'TM' ? [8, 5] : undefined, points: [] });
+        dash: type === tm ? [8, 5] : undefined, points: [] });
     }
     curves.get(key).points.push([at.get(f), t.columns[column][k]]);
   }

@@ -136,6 +136,7 @@ struct SeriesDescription {
 struct MarkerDescription {
     std::string_view value = {};  // the heading value's key
     std::string_view before = {}, after = {};
+    bool design = {};  // the design frequency, drawn apart from the cutoffs
 };
 struct PanelDescription {
     std::string_view title = {};        // its axis title, unit included
@@ -152,6 +153,7 @@ struct ReportDescription {
     std::string_view tm_title = {};                 // the title with the TM modes ("": the same)
     std::string_view summary = {};                  // a line of morvane-report --help
     std::int32_t function = {};                     // the dialog's function (1 analysis, 2 synthesis)
+    std::string_view function_name = {};            // and its name: "analysis" or "synthesis"
     std::int32_t option = {};                       // and its option
     std::span<const std::string_view> inputs = {};  // the names of the inputs it takes, in order
     std::string_view cutoff_note = {};              // what a row in cutoff says, with {key}s of the heading
@@ -184,6 +186,9 @@ template <typename Row>
 float row_value(const ColumnDescription& column, const Row& row) {
     return column.value(&row);
 }
+// The heading value `key` of the kind as printed; empty when the kind has none so called.
+MORVANE_API std::string_view heading_value(const ReportDescription& kind, const ReportHeading& heading,
+                                           std::string_view key);
 // `text` with each {key} of the kind's heading values replaced by that value
 // as printed, and {x} by `x` (the label of a figure's x column).
 MORVANE_API std::string filled_in(std::string_view text, const ReportDescription& kind,
