@@ -91,6 +91,9 @@ AtFrequency te10_at(Guide guide, float frequency, const Cutoff& c, float ptot);
 // not positive and finite (a synthesis without a solution).
 void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level,
                 float frequency);
+// Refuses a synthesized dimension that is not positive and finite, fc10
+// being the TE10 cutoff wgab gave.
+void require_synthesized(const Guide& guide, float fc10, Synthesized dimension, float level, float frequency);
 
 // A name as the look-ups compare it: lower case, without blanks, hyphens or
 // underscores ("Gold-plated", "gold plated" and "GOLD_PLATED" are one name).

@@ -7,13 +7,8 @@
 namespace morvane {
 namespace detail {
 
-// wgab for one level, with the dimension it gives checked: a height
-// synthesis has no solution at or below the TE10 cutoff of the given width.
-void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level,
-                float frequency) {
-    const std::int32_t iab = dimension == Synthesized::height ? 1 : 2;
-    const auto iz = static_cast<std::int32_t>(type);
-    wgab(guide.width, guide.height, frequency, fc10, iab, iz, level);
+void require_synthesized(const Guide& guide, float fc10, Synthesized dimension, float level,
+                         float frequency) {
     const float made = dimension == Synthesized::height ? guide.height : guide.width;
     if (made > 0.0f && !std::isinf(made)) return;
     if (dimension == Synthesized::height)
@@ -22,6 +17,14 @@ void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type
                                     " inches wide is cut off there (TE10 cutoff " + number(fc10) + " GHz)");
     throw std::invalid_argument("no width gives " + number(level) + " ohms at " + number(frequency) +
                                 " GHz with a height of " + number(guide.height) + " inches");
+}
+
+void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type, float level,
+                float frequency) {
+    const std::int32_t iab = dimension == Synthesized::height ? 1 : 2;
+    const auto iz = static_cast<std::int32_t>(type);
+    wgab(guide.width, guide.height, frequency, fc10, iab, iz, level);
+    require_synthesized(guide, fc10, dimension, level, frequency);
 }
 
 }  // namespace detail

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialog/driver.h"
+#include "dialog/morvane.h"
 #include "io/io.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The run loop: one pass per call of the parameter entry, until the user
 // leaves or the defaults file turns out faulty.
+#include "dialog/morvane.h"
 #include "core/wgstate.h"
 #include "dialog/driver.h"
 #include "dialog/entry.h"

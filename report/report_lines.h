@@ -21,7 +21,7 @@ public:
     // The next piece of whole lines; empty at the end.
     std::string_view next();
 
-private:
+    // Where report_parts.h writes the lines.
     template <const text::Layout& L, typename... V>
     void line(const V&... values) {
         constexpr std::size_t most = L.line_length() + 2;
@@ -29,6 +29,13 @@ private:
         used_ += text::render_line<L>(text_.data() + used_, values...);
     }
     void statement(const text::Layout& layout, std::initializer_list<text::Value> values = {});
+    void statements_together(const text::Layout& first, std::initializer_list<text::Value> first_values,
+                             const text::Layout& second, std::initializer_list<text::Value> second_values) {
+        statement(first, first_values);
+        statement(second, second_values);
+    }
+
+private:
     void opening();
     void rows(Part part);
     void closing();

@@ -12,6 +12,7 @@
 #include "core/sweep.h"
 #include "core/wgcalc.h"
 #include "morvane/waveguide.h"
+#include "report/row_sweeps.h"
 
 namespace morvane {
 namespace {
@@ -21,26 +22,6 @@ void require_range(const char* what, Range range) {
         throw std::invalid_argument(std::string("the start and stop of the ") + what + " must be finite");
     detail::require_positive((std::string("the start of the ") + what).c_str(), range.start);
     detail::require_positive((std::string("the step of the ") + what).c_str(), range.step);
-}
-
-// A synthesis row (or the impedance row at the design frequency) shows the
-// level asked for as its type's impedance, as the report does.
-template <typename Row>
-void show_level(Row& row, Impedance type, float level) {
-    (type == Impedance::power_current     ? row.zpi
-     : type == Impedance::voltage_current ? row.zvi
-                                          : row.zpv) = level;
-}
-
-// Rows part.first to part.last of a sweep of rows 0 to l, i being the row.
-template <typename Row>
-void sweep_part(std::int32_t l, detail::Part part, std::int32_t& i, Row row) {
-    const std::int32_t last = std::min(l, part.last);
-    if (part.first > last) return;
-    for (i = part.first;; ++i) {
-        row();
-        if (i == last) return;
-    }
 }
 
 // The rows of a whole sweep gathered into a vector.
@@ -86,55 +67,39 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
     ImpedanceTable table;
     table.cutoff = cutoff(guide);
     require_conductor(conductor);
-    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
-    table.peak_power_infinity = peak_power_at_infinity(guide);
-    const float res = resistivity_in_ohm_inches(conductor.resistivity);
-    const float sr = roughness_in_inches(conductor.roughness);
-    std::int32_t i = 0;
-    sweep_part(l, part, i, [&] {
-        ImpedanceRow row;
-        row.frequency = sweep_value(frequencies.start, i, frequencies.step);
-        const AtFrequency at = te10_at(guide, row.frequency, table.cutoff, table.peak_power_infinity);
-        row.propagates = at.propagates, row.wavelength = at.wavelength,
-        row.guide_wavelength = at.guide_wavelength;
-        row.zpi = at.zpi, row.zvi = at.zvi, row.zpv = at.zpv, row.peak_power = at.peak_power;
-        row.loss = none;
-        if (row.propagates) {
-            float qu = 0;
-            wglos(guide.width, row.loss, guide.height, row.frequency, qu, res, sr);
-            if (design != nullptr && row.frequency == design->frequency)
-                show_level(row, design->type, design->level);
-        }
-        each(row);
-    });
+    const Cutoff& c = table.cutoff;
+    ImpedanceTableInputs in;
+    in.a = guide.width, in.b = guide.height;
+    in.fmin = frequencies.start, in.fstep = frequencies.step;
+    in.l = checked_step_count("frequency sweep", frequencies);
+    in.res = resistivity_in_ohm_inches(conductor.resistivity);
+    in.sr = roughness_in_inches(conductor.roughness);
+    table.peak_power_infinity = in.ptot = peak_power_at_infinity(guide);
+    in.zpioo = c.zpi_infinity, in.zpvoo = c.zpv_infinity, in.zvioo = c.zvi_infinity;
+    if (design != nullptr) {
+        in.synthesis = true, in.fp = design->frequency, in.zo = design->level;
+        in.iz = static_cast<std::int32_t>(design->type);
+    }
+    impedance_table_rows(in, part, each);
     return table;
 }
 
 void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each) {
     require_guide(guide);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
-    std::int32_t i = 0;
-    sweep_part(l, part, i, [&] {
-        const float f = sweep_value(frequencies.start, i, frequencies.step);
-        each({f, sensitivities(guide, f)});
-    });
+    sensitivity_table_rows({guide.width, guide.height, frequencies.start, frequencies.step, l}, part, each);
 }
 
 void mode_rows(Guide guide, Range frequencies, Part part, std::int32_t& rows, const EachRow<ModeRow>& each) {
     require_guide(guide);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
-    std::int32_t i = 0;
-    sweep_part(l, part, i, [&] {
-        const float f = sweep_value(frequencies.start, i, frequencies.step);
-        float wl = 0, fc10 = 0;
-        const bool propagates = wgcalc::for_each_propagating_mode(
-            guide.width, guide.height, f, wl, fc10, [&](std::int32_t m, std::int32_t n, float fc, float wg) {
-                if (rows++ == detail::most_rows)
-                    throw std::invalid_argument("the mode sweep has more than 100 million rows");
-                each({f, wl, true, {m, n, fc, wg}});
-                return true;
-            });
-        if (!propagates) ++rows, each({f, wl, false, {0, 0, fc10, none}});
+    sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
+        mode_lines_at(guide.width, guide.height, f, [&](const ModeRow& row) {
+            if (rows++ == detail::most_rows)
+                throw std::invalid_argument("the mode sweep has more than 100 million rows");
+            each(row);
+            return true;
+        });
     });
 }
 
@@ -152,33 +117,31 @@ std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::
 
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
                     Conductor conductor, Part part, const EachRow<SynthesisRow>& each) {
-    require_positive(dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)",
-                     given);
+    const bool height = dimension == Synthesized::height;
+    require_positive(height ? "the width A (inches)" : "the height B (inches)", given);
     require_impedance(type);
     require_frequency(frequency);
     require_conductor(conductor);
     // As the program does, a stop level below the start is taken as the start.
     if (levels.stop < levels.start) levels.stop = levels.start;
-    const std::int32_t l = checked_step_count("impedance sweep", levels);
-    const float res = resistivity_in_ohm_inches(conductor.resistivity);
-    const float sr = roughness_in_inches(conductor.roughness);
     Guide guide;
-    (dimension == Synthesized::height ? guide.width : guide.height) = given;
-    std::int32_t i = 0;
-    sweep_part(l, part, i, [&] {
-        SynthesisRow row;
-        row.level = sweep_value(levels.start, i, levels.step);
-        synthesize(guide, row.fc10, dimension, type, row.level, frequency);
-        const Cutoff c = cutoff(guide);
-        row.fc10 = c.fc10;
-        row.peak_power_infinity = peak_power_at_infinity(guide);
-        float qu = 0;
-        wglos(guide.width, row.loss, guide.height, frequency, qu, res, sr);
-        const AtFrequency at = te10_at(guide, frequency, c, row.peak_power_infinity);
-        row.wavelength = at.wavelength, row.guide_wavelength = at.guide_wavelength;
-        row.zpi = at.zpi, row.zvi = at.zvi, row.zpv = at.zpv;
-        show_level(row, type, row.level);
-        row.dimension = dimension == Synthesized::height ? guide.height : guide.width;
+    (height ? guide.width : guide.height) = given;
+    float level = 0;
+    SynthesisTableInputs in{guide.width, guide.height, level};
+    in.f = frequency, in.zmin = levels.start, in.zstep = levels.step;
+    in.l = checked_step_count("impedance sweep", levels);
+    in.iab = height ? 1 : 2, in.iz = static_cast<std::int32_t>(type);
+    in.res = resistivity_in_ohm_inches(conductor.resistivity);
+    in.sr = roughness_in_inches(conductor.roughness);
+    synthesis_table_rows(in, part, [&](SynthesisRow row, bool propagates) {
+        require_synthesized(guide, row.fc10, dimension, row.level, frequency);
+        // What does not exist in cutoff reads NaN; the level still shows.
+        if (!propagates) {
+            row.guide_wavelength = row.zpi = row.zvi = row.zpv = none;
+            (type == Impedance::power_current     ? row.zpi
+             : type == Impedance::voltage_current ? row.zvi
+                                                  : row.zpv) = row.level;
+        }
         each(row);
     });
 }

@@ -8,6 +8,7 @@
 #include "core/arguments.h"
 #include "report/layouts.h"
 #include "report/report_lines.h"
+#include "report/report_parts.h"
 
 namespace morvane {
 namespace detail {
@@ -89,40 +90,27 @@ void ReportLines::opening() {
     const auto syn = text::FixedText<6>::of(height ? "Height" : "Width ");
     const auto label = text::FixedText<6>::of(impedance_name(in.type).label);
     const Cutoff& c = cutoff_;
-    const Guide& g = guide_;
+    const HeadingGuide g{guide_.width, guide_.height, c.lc10, c.fc10, c.fc20, option};
     statement(report::header, {when_.month, when_.day, when_.year, when_.hour, when_.minute, when_.second});
     switch (in.kind) {
         case ReportKind::impedance:
-            statement(report::impedance_heading,
-                      {g.width, res1, g.height, sr1, c.lc10, option, c.fc10, c.fc20});
-            statement(report::impedance_column_heads);
+            impedance_opening(*this, g, res1, sr1);
             break;
         case ReportKind::sensitivity:
-            statement(report::sensitivity_heading, {g.width, c.fc10, g.height, c.lc10, option, c.fc20});
-            statement(report::sensitivity_column_heads);
+            sensitivity_opening(*this, g);
             break;
         case ReportKind::modes:
-            statement(request_.tm_modes ? report::te_tm_mode_heading : report::mode_heading,
-                      {g.width, g.height, option});
-            statement(request_.tm_modes ? report::te_tm_mode_column_heads : report::mode_column_heads);
+            mode_opening(*this, g.a, g.b, option, request_.tm_modes);
             break;
-        case ReportKind::synthesis: {
-            const auto fixed_letter = text::FixedText<2>::of(height ? "A " : "B ");
-            const auto sought_letter = text::FixedText<2>::of(height ? "B " : "A ");
-            statement(report::synthesis_heading, {fixed_letter, in.given, syn, res1, in.at, sr1, option});
-            statement(report::synthesis_column_heads, {syn, sought_letter});
+        case ReportKind::synthesis:
+            synthesis_opening(*this, text::FixedText<2>::of(height ? "A " : "B "), in.given, syn,
+                              text::FixedText<2>::of(height ? "B " : "A "), in.at, res1, sr1, option);
             break;
-        }
         case ReportKind::synthesis_frequency:
-            statement(report::frequency_synthesis_heading,
-                      {g.width, syn, res1, g.height, sr1, c.lc10, option, c.fc10, c.fc20});
-            statement(report::synthesis_level, {label, in.level, in.at});
-            statement(report::impedance_column_heads);
+            frequency_synthesis_opening(*this, g, syn, res1, sr1, label, in.level, in.at);
             break;
         case ReportKind::synthesis_sensitivity:
-            statement(report::sensitivity_synthesis_heading,
-                      {g.width, syn, c.fc10, g.height, c.lc10, label, in.level, option, c.fc20, in.at});
-            statement(report::sensitivity_column_heads);
+            sensitivity_synthesis_opening(*this, g, syn, label, in.level, in.at);
             break;
     }
 }
@@ -135,60 +123,35 @@ void ReportLines::rows(Part part) {
         case ReportKind::synthesis_frequency:
             impedance_rows(guide_, in.conductor, in.frequencies,
                            in.kind == ReportKind::impedance ? nullptr : &synthesis_, part,
-                           [&](const ImpedanceRow& r) {
-                               if (r.propagates)
-                                   line<report::impedance_row>(r.frequency, r.wavelength, r.guide_wavelength,
-                                                               r.zpi, r.zvi, r.zpv, r.loss, r.peak_power);
-                               else
-                                   line<report::cutoff_row>(r.frequency, r.wavelength, fc10);
-                           });
+                           [&](const ImpedanceRow& r) { impedance_line(*this, r, fc10); });
             break;
         case ReportKind::sensitivity:
         case ReportKind::synthesis_sensitivity:
-            sensitivity_rows(guide_, in.frequencies, part, [&](const SensitivityRow& row) {
-                const Sensitivities& s = row.values;
-                if (s.propagates)
-                    line<report::sensitivity_row>(row.frequency, s.wavelength, s.guide_wavelength,
-                                                  s.impedance_to_width, s.impedance_to_height,
-                                                  s.guide_wavelength_to_width, s.phase_to_width);
-                else
-                    line<report::cutoff_row>(row.frequency, s.wavelength, fc10);
-            });
+            sensitivity_rows(guide_, in.frequencies, part,
+                             [&](const SensitivityRow& row) { sensitivity_line(*this, row, fc10); });
             break;
         case ReportKind::modes:
             // A frequency's TM lines follow its TE lines: they are written
             // when the next frequency's first line comes, and after the last.
             mode_rows(guide_, in.frequencies, part, mode_rows_, [&](const ModeRow& r) {
-                const Mode& m = r.mode;
-                const bool first = !r.propagates || (m.m == 1 && m.n == 0);
-                if (first) tm_lines();
-                if (!r.propagates) {
-                    line<report::all_modes_cut_off>(r.frequency, m.cutoff_frequency);
-                } else if (first) {
-                    line<report::first_mode>(r.frequency, r.wavelength, m.m, m.n, m.cutoff_frequency,
-                                             m.guide_wavelength);
+                if (starts_frequency(r)) tm_lines();
+                mode_line(*this, r);
+                if (r.propagates && starts_frequency(r)) {
                     propagating_ = r.frequency;
                     tm_lines_due_ = true;
-                } else {
-                    line<report::further_mode>(m.m, m.n, m.cutoff_frequency, m.guide_wavelength);
                 }
             });
             break;
         case ReportKind::synthesis:
             synthesis_rows(in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
-                           [&](const SynthesisRow& r) {
-                               line<report::synthesis_row>(r.fc10, r.wavelength, r.guide_wavelength,
-                                                           r.dimension, r.zpi, r.zvi, r.zpv, r.loss,
-                                                           r.peak_power_infinity);
-                           });
+                           [&](const SynthesisRow& r) { synthesis_line(*this, r); });
             break;
     }
 }
 
 void ReportLines::tm_lines() {
     if (request_.tm_modes && tm_lines_due_)
-        for (const Mode& t : tm_modes(guide_, propagating_))
-            line<report::tm_mode>(t.m, t.n, t.cutoff_frequency, t.guide_wavelength);
+        for (const Mode& t : tm_modes(guide_, propagating_)) tm_line(*this, t);
     tm_lines_due_ = false;
 }
 
@@ -196,11 +159,10 @@ void ReportLines::closing() {
     const ReportInputs& in = request_.inputs;
     if (in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis_frequency) {
         const Cutoff& c = cutoff_;
-        statement(report::infinity_row,
-                  {c.zpi_infinity, c.zvi_infinity, c.zpv_infinity, peak_power_at_infinity(guide_)});
+        infinity_line(*this, c.zpi_infinity, c.zvi_infinity, c.zpv_infinity, peak_power_at_infinity(guide_));
     }
     if (in.kind == ReportKind::impedance)
-        statement(report::percent_power, {in.central, central_power_percent(guide_, in.central)});
+        central_power_line(*this, in.central, central_power_percent(guide_, in.central));
     statement(report::closing_rule);
     statement(report::output_stored, {text::FixedText<20>::of(request_.stored_name)});
 }

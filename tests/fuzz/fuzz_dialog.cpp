@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/wgstate.h"
-#include "dialog/driver.h"
+#include "dialog/morvane.h"
 #include "fuzz_support.h"
 #include "io/io.h"
 

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The rows of the report tables, computed once for every door: the routines
+// of each row called in the reports' order with the reports' arguments, each
+// sweep value afresh from its index, each row handed on as it is made. The
+// dialog sweeps its record's values through these, the library (sweeps.cpp)
+// the values it has checked.
+//
+//   sweep_values ........... the values of a sweep (the frequencies of the mode table)
+//   impedance_table_rows ... impedance analysis, and the table of synthesis with frequency analysis
+//   sensitivity_table_rows . sensitivity analysis, and the table of synthesis with sensitivity analysis
+//   mode_lines_at .......... the TE(m,n) modes of one frequency (wgmode's lines)
+//   synthesis_table_rows ... synthesis versus impedances
+// Their lines: table_lines.h.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/arguments.h"
+#include "core/propagating_modes.h"
+#include "core/sweep.h"
+#include "core/wgcalc.h"
+#include "core/wgstate.h"
+#include "morvane/waveguide.h"
+
+namespace morvane::detail {
+
+// Rows part.first to part.last of a sweep of rows 0 to l (none when l is
+// negative), i being the row.
+template <typename Row>
+inline void sweep_part(std::int32_t l, Part part, std::int32_t& i, Row row) {
+    const std::int32_t last = std::min(l, part.last);
+    if (part.first > last) return;
+    for (i = part.first;; ++i) {
+        row();
+        if (i == last) return;
+    }
+}
+
+// The values of a sweep of rows 0 to l from start by step, part of them,
+// each afresh from its index.
+template <typename Each>
+inline void sweep_values(float start, float step, std::int32_t l, Part part, Each&& each) {
+    std::int32_t i = 0;
+    sweep_part(l, part, i, [&] { each(sweep_value(start, i, step)); });
+}
+
+// wgfa1's impedance of type iz (1 Z(P,I), 2 Z(V,I), 3 Z(P,V)) set to the
+// level asked for, so that its column shows exactly that level; any other
+// iz sets none.
+inline void show_level(wgstate_t::wgfa1_t& g, std::int32_t iz, float level) {
+    if (iz == 1) g.zpi = level;
+    if (iz == 2) g.zvi = level;
+    if (iz == 3) g.zpv = level;
+}
+
+// What the rows of an impedance table are computed from: the guide, its
+// sweep, the conductor in the routines' units (ohm-inches, inches), and what
+// wgzo and wgpwr gave before the rows. In a synthesis the row whose
+// frequency is the design frequency fp exactly shows the level zo as its iz
+// impedance.
+struct ImpedanceTableInputs {
+    float a = 0, b = 0;
+    float fmin = 0, fstep = 0;
+    std::int32_t l = -1;
+    float res = 0, sr = 0;
+    float ptot = 0, zpioo = 0, zpvoo = 0, zvioo = 0;
+    bool synthesis = false;
+    float fp = 0, zo = 0;
+    std::int32_t iz = 0;
+};
+
+// Each row: wgfa, then wglos when the guide propagates. The values of the
+// last row stay in wgfa1.
+template <typename Each>
+inline void impedance_table_rows(const ImpedanceTableInputs& in, Part part, Each&& each) {
+    auto& g = wgstate.wgfa1;
+    sweep_values(in.fmin, in.fstep, in.l, part, [&](float f) {
+        ImpedanceRow row;
+        row.frequency = f;
+        std::int32_t ifa = 0;
+        wgfa(in.a, row.frequency, ifa, in.ptot, in.zpioo, in.zpvoo, in.zvioo);
+        row.propagates = ifa == 0;
+        row.wavelength = g.wl;
+        if (row.propagates) {
+            float qu = 0;
+            wglos(in.a, row.loss, in.b, row.frequency, qu, in.res, in.sr);
+            if (in.synthesis && row.frequency == in.fp) show_level(g, in.iz, in.zo);
+            row.guide_wavelength = g.wg, row.zpi = g.zpi, row.zvi = g.zvi, row.zpv = g.zpv;
+            row.peak_power = g.pf;
+        } else {
+            row.guide_wavelength = row.zpi = row.zvi = row.zpv = row.loss = row.peak_power = none;
+        }
+        each(row);
+    });
+}
+
+struct SensitivityTableInputs {
+    float a = 0, b = 0;
+    float fmin = 0, fstep = 0;
+    std::int32_t l = -1;
+};
+
+// Each row: wgsen, its wavelengths into wgfa1 (where the last row's stay).
+template <typename Each>
+inline void sensitivity_table_rows(const SensitivityTableInputs& in, Part part, Each&& each) {
+    auto& g = wgstate.wgfa1;
+    sweep_values(in.fmin, in.fstep, in.l, part, [&](float f) {
+        SensitivityRow row;
+        row.frequency = f;
+        Sensitivities& s = row.values;
+        std::int32_t ifa = 0;
+        wgsen(in.a, in.b, row.frequency, ifa, s.phase_to_width, s.guide_wavelength_to_width,
+              s.impedance_to_width, s.impedance_to_height, g.wg, g.wl);
+        s.propagates = ifa == 0;
+        s.wavelength = g.wl;
+        if (s.propagates)
+            s.guide_wavelength = g.wg;
+        else
+            s.guide_wavelength = s.impedance_to_width = s.impedance_to_height = s.guide_wavelength_to_width =
+                s.phase_to_width = none;
+        each(row);
+    });
+}
+
+// The rows of one frequency of the mode table: one per TE(m,n) mode that
+// propagates, in for_each_propagating_mode's order, or one saying that none
+// does. `each` returns false to stop early.
+template <typename Each>
+inline void mode_lines_at(float a, float b, float f, Each&& each) {
+    float wl = 0, fc10 = 0;
+    const bool propagates = wgcalc::for_each_propagating_mode(
+        a, b, f, wl, fc10, [&](std::int32_t m, std::int32_t n, float fc, float wg) {
+            return each(ModeRow{f, wl, true, {m, n, fc, wg}});
+        });
+    if (!propagates) each(ModeRow{f, wl, false, {0, 0, fc10, none}});
+}
+
+// What the rows of a synthesis versus impedances are computed from and into:
+// the guide's dimensions a and b (wgab replaces b when iab is 1 and a when it
+// is 2) and the level zo of each row (both keep the last row's), the design
+// frequency f, the levels' sweep, the conductor in the routines' units, and
+// the central region, function and option wgpwr is given.
+struct SynthesisTableInputs {
+    float& a;
+    float& b;
+    float& zo;
+    float f = 0;
+    float zmin = 0, zstep = 0;
+    std::int32_t l = -1;
+    std::int32_t iab = 1, iz = 1;
+    float res = 0, sr = 0;
+    float s = 0;
+    std::int32_t ifunc = 2, iop = 1;
+};
+
+// Each row: its level into zo, then wgab, wgzo, wgpwr, wglos and wgfa, and
+// the level shown as its iz impedance. The row's wavelengths and impedances
+// are wgfa1's, tested for cutoff by no one: `each` is given whether the
+// synthesized guide propagates at f.
+template <typename Each>
+inline void synthesis_table_rows(const SynthesisTableInputs& in, Part part, Each&& each) {
+    auto& g = wgstate.wgfa1;
+    sweep_values(in.zmin, in.zstep, in.l, part, [&](float level) {
+        SynthesisRow row;
+        in.zo = row.level = level;
+        float lc10 = 0, zpioo = 0, zpvoo = 0, zvioo = 0, pcpc = 0, qu = 0;
+        std::int32_t ifa = 0;
+        wgab(in.a, in.b, in.f, row.fc10, in.iab, in.iz, in.zo);
+        wgzo(in.a, in.b, row.fc10, lc10, zpioo, zpvoo, zvioo);
+        wgpwr(in.a, in.b, pcpc, row.peak_power_infinity, in.s, in.ifunc, in.iop);
+        wglos(in.a, row.loss, in.b, in.f, qu, in.res, in.sr);
+        wgfa(in.a, in.f, ifa, row.peak_power_infinity, zpioo, zpvoo, zvioo);
+        show_level(g, in.iz, in.zo);
+        row.dimension = in.iab == 1 ? in.b : in.a;
+        row.wavelength = g.wl, row.guide_wavelength = g.wg;
+        row.zpi = g.zpi, row.zvi = g.zvi, row.zpv = g.zpv;
+        each(row, ifa == 0);
+    });
+}
+
+}  // namespace morvane::detail
