@@ -11,7 +11,7 @@
 //   wglos.cpp ... conductor attenuation with surface roughness
 //   wgpwr.cpp ... peak power capacity and central-region power share
 //   wgmode ...... the TE(m,n) modes that propagate, written as report lines (its
-//                 lines: dialog/wgmode.cpp; the modes themselves: propagating_modes.h)
+//                 lines: dialog/reports.cpp; the modes themselves: propagating_modes.h)
 //   wgsen.cpp ... sensitivities to the dimensions
 //
 // Their arctangent and sine are their own, correctly rounded

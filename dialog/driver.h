@@ -2,21 +2,20 @@
 #pragma once
 // Program control and reports: the run loop of passes and what it writes.
 //
-//   main.cpp ............... process entry
-//   morvane.cpp ............ run loop of passes
-//   report_header.cpp ...... the seven header lines of every report
-//   connect_output_file.cpp  output file of a pass with storage on
-//   next_operation.cpp ..... closing lines, operation menu, isel
-//   reports.cpp ............ the report of the function and option (and wgmode's lines)
+//   main.cpp ........... process entry
+//   morvane.cpp ........ run loop of passes (morvane.h), the header of every report, closing
+//                        lines, operation menu and isel
+//   output_storage.cpp . the output file of a pass with storage on (connect_output_file)
+//   reports.cpp ........ the report of the function and option, and wgmode's lines
 
 #include <cstdint>
 
 #include "core/fixed_text.h"
 
 // The main program's working values of one pass that its reports share: the
-// design frequency f (fp in a synthesis with frequency analysis), the sweep
-// index of the mode table, the guide's cutoff and its values at infinite
-// frequency, and the labels and values of the synthesis headings.
+// design frequency f (the mode table's frequency of the moment; fp in a
+// synthesis with frequency analysis), the guide's cutoff and its values at
+// infinite frequency, and the labels and values of the synthesis headings.
 struct pass_workspace {
     float f = 0, fp = 0;
     float fc10 = 0, fc20 = 0, lc10 = 0;

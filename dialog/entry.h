@@ -4,21 +4,16 @@
 // here writes to the screen only and reads the keyboard (or, once, the
 // defaults file).
 //
-//   wginput.cpp ..................... pass entry and the order of the dialog
-//   read_defaults_file.cpp .......... the sixteen records of MorvaneDEMO.DEF
-//   show_opening_screen.cpp ......... banner, program line, description
-//   ask_value.cpp ................... value prompt: blank, zero or negative keeps the default
-//   ask_choice.cpp .................. a typed choice rounded to the nearest integer
-//   select_choice.cpp ............... numbered selection menu
-//   enter_analysis_dimensions.cpp ... standard sizes, width A and height B
-//   enter_synthesis_dimension.cpp ... the given dimension of a synthesis
-//   choose_conductor.cpp ............ resistivity and roughness menus
-//   enter_central_region.cpp ........ width S of the central region
-//   enter_frequency_range.cpp ....... start, stop and step of the sweep; its count l
-//   enter_operating_level.cpp ....... operating frequency and one impedance level
-//   enter_operating_range.cpp ....... operating frequency and an impedance range
-//   choose_output_storage.cpp ....... storage question and file name (asked again at a
-//                                     terminal when the name cannot be used)
+//   wginput.cpp ........ pass entry and the order of the dialog; the opening screen
+//   read_defaults_file.cpp  the sixteen records of MorvaneDEMO.DEF
+//   prompts.cpp ........ value prompt (blank, zero or negative keeps the default), a typed
+//                        choice rounded to the nearest integer, a numbered selection menu
+//   enter_guide.cpp .... standard sizes, width A and height B, the given dimension of a
+//                        synthesis, resistivity and roughness menus, width S of the central region
+//   enter_sweeps.cpp ... start, stop and step of the sweep and its count l; operating frequency
+//                        with one impedance level or an impedance range
+//   output_storage.cpp . storage question and file name, and the output file of a pass (the
+//                        name asked again at a terminal when it cannot be used)
 
 #include <cstdint>
 #include <initializer_list>

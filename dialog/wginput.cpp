@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
+// Parameter entry of one pass (wginput) and the opening screen.
+#include "core/wgstate.h"
+#include "dialog/entry.h"
+
 // The dialog of one pass. The first pass reads the defaults file and takes the
 // date and time that every report header shows for the rest of the run; a new
 // option (isel 1) starts at the option menu, a recycle (isel 2) at the opening
 // screen.
-#include "core/wgstate.h"
-#include "dialog/entry.h"
-
 namespace {
 
 constexpr text::Layout function_menu{
@@ -83,4 +84,23 @@ void wginput() {
     else
         analysis_sequence();
     choose_output_storage();
+}
+
+// The banner, the program line with the first pass's date, the description.
+namespace {
+constexpr text::Layout banner{
+    R"L((///,14X,'Morvane Project contributors, free software for RF use',/,16X,'RF/Microwave Computer-Aided Engineering Software.'))L"};
+// MORVANE_RELEASE, the major and minor version of the project ("1.0"), comes
+// from the build.
+constexpr text::Layout program_line{"(16X,'  Program: Morvane (v. " MORVANE_RELEASE
+                                    ")   Date: ',I2,'/',I2,'/',I4)"};
+constexpr text::Layout description{
+    R"L((/,6X,'This program performs Impedance ANALYSIS versus Frequency and',/,6X,'Dimensional SYNTHESIS for Rectangular Waveguide transmission lines.'))L"};
+}  // namespace
+
+void show_opening_screen() {
+    const auto& t = wgstate.blk1;
+    text::write(text::screen, banner);
+    text::write(text::screen, program_line, {t.imon, t.iday, t.iyr});
+    text::write(text::screen, description);
 }
