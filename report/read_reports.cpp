@@ -47,6 +47,64 @@ std::string_view trimmed(std::string_view field) {
     return field.substr(first, field.find_last_not_of(' ') - first + 1);
 }
 
+}  // namespace
+
+std::size_t read_heading(std::span<const std::string_view> lines, Heading& h, bool& with_level) {
+    if (lines.empty() || lines.front().size() < 20) return 0;  // every heading's first line is longer
+    text::StatementFields fields;
+    std::size_t taken = 0;
+    const auto matches = [&](const text::Layout& layout) {
+        taken = text::match_statement(layout, lines, fields);
+        return taken > 0;
+    };
+    const auto text = [&](std::size_t k) { return std::string(trimmed(fields.text[k])); };
+    if (matches(report::impedance_heading)) {
+        h.kind = ReportKind::impedance;
+        h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.lc10 = text(4);
+        h.option = text(5), h.fc10 = text(6), h.fc20 = text(7);
+    } else if (matches(report::sensitivity_heading)) {
+        h.kind = ReportKind::sensitivity;
+        h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.option = text(4);
+        h.fc20 = text(5);
+    } else if (matches(report::mode_heading)) {
+        h.kind = ReportKind::modes;
+        h.a = text(0), h.b = text(1), h.option = text(2);
+    } else if (matches(report::te_tm_mode_heading)) {
+        h.kind = ReportKind::modes;
+        h.a = text(0), h.b = text(1), h.option = text(2);
+        h.tm_modes = true;
+    } else if (matches(report::synthesis_heading)) {
+        h.kind = ReportKind::synthesis;
+        h.fixed_letter = text(0), h.fixed = text(1), h.synthesized = text(2), h.res = text(3);
+        h.design_frequency = text(4), h.sr = text(5), h.option = text(6);
+        (h.fixed_letter == "B" ? h.b : h.a) = h.fixed;
+    } else if (matches(report::frequency_synthesis_heading)) {
+        h.kind = ReportKind::synthesis_frequency;
+        h.a = text(0), h.synthesized = text(1), h.res = text(2), h.b = text(3), h.sr = text(4);
+        h.lc10 = text(5), h.option = text(6), h.fc10 = text(7), h.fc20 = text(8);
+    } else if (matches(report::sensitivity_synthesis_heading)) {
+        h.kind = ReportKind::synthesis_sensitivity;
+        h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
+        h.impedance_label = text(5), h.level = text(6), h.option = text(7), h.fc20 = text(8);
+        h.design_frequency = text(9);
+    } else {
+        return 0;
+    }
+    with_level = false;
+    if (h.kind == ReportKind::synthesis_frequency) {
+        const std::size_t level_lines =
+            text::match_statement(report::synthesis_level, lines.subspan(taken), fields);
+        if (level_lines > 0) {
+            h.impedance_label = text(0), h.level = text(1), h.design_frequency = text(2);
+            with_level = true;
+            taken += level_lines;
+        }
+    }
+    return taken;
+}
+
+namespace {
+
 class Reader {
 public:
     Reader(LineReader& input, ReportSink& sink, const Warn& warn) : in_(input), sink_(sink), warn_(warn) {}
@@ -67,47 +125,13 @@ private:
     std::string field_text(std::size_t k) const { return std::string(trimmed(fields_.text[k])); }
 
     bool heading(std::span<const std::string_view> lines) {
-        if (lines.front().size() < 20) return false;  // every heading's first line is longer
         Heading h;
         h.line = in_.line_number();
-        auto text = [this](std::size_t k) { return field_text(k); };
-        if (matches(report::impedance_heading)) {
-            h.kind = ReportKind::impedance;
-            h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.lc10 = text(4);
-            h.option = text(5), h.fc10 = text(6), h.fc20 = text(7);
-        } else if (matches(report::sensitivity_heading)) {
-            h.kind = ReportKind::sensitivity;
-            h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.option = text(4);
-            h.fc20 = text(5);
-        } else if (matches(report::mode_heading)) {
-            h.kind = ReportKind::modes;
-            h.a = text(0), h.b = text(1), h.option = text(2);
-        } else if (matches(report::te_tm_mode_heading)) {
-            h.kind = ReportKind::modes;
-            h.a = text(0), h.b = text(1), h.option = text(2);
-            h.tm_modes = true;
-        } else if (matches(report::synthesis_heading)) {
-            h.kind = ReportKind::synthesis;
-            h.fixed_letter = text(0), h.fixed = text(1), h.synthesized = text(2), h.res = text(3);
-            h.design_frequency = text(4), h.sr = text(5), h.option = text(6);
-            (h.fixed_letter == "B" ? h.b : h.a) = h.fixed;
-        } else if (matches(report::frequency_synthesis_heading)) {
-            h.kind = ReportKind::synthesis_frequency;
-            h.a = text(0), h.synthesized = text(1), h.res = text(2), h.b = text(3), h.sr = text(4);
-            h.lc10 = text(5), h.option = text(6), h.fc10 = text(7), h.fc20 = text(8);
-        } else if (matches(report::sensitivity_synthesis_heading)) {
-            h.kind = ReportKind::synthesis_sensitivity;
-            h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
-            h.impedance_label = text(5), h.level = text(6), h.option = text(7), h.fc20 = text(8);
-            h.design_frequency = text(9);
-        } else {
-            return false;
-        }
-        in_.advance(lines_taken_);
-        if (h.kind == ReportKind::synthesis_frequency && matches(report::synthesis_level)) {
-            h.impedance_label = text(0), h.level = text(1), h.design_frequency = text(2);
-            in_.advance(lines_taken_);
-        } else if (h.kind == ReportKind::synthesis_frequency) {
+        bool with_level = false;
+        const std::size_t taken = read_heading(lines, h, with_level);
+        if (taken == 0) return false;
+        in_.advance(taken);
+        if (h.kind == ReportKind::synthesis_frequency && !with_level) {
             report(h, false);
             return true;
         }

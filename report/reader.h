@@ -111,6 +111,11 @@ using Warn = std::function<void(std::size_t line, const std::string& message)>;
 
 // Reads every report of the input; returns the number of reports found.
 std::size_t read_reports(LineReader& input, ReportSink& sink, const Warn& warn);
+// The heading of a report at the start of `lines`, its values as printed
+// (and, in a synthesis with frequency analysis, the level line after it,
+// with_level saying whether it is there); the lines taken, 0 when no
+// heading starts there.
+std::size_t read_heading(std::span<const std::string_view> lines, Heading& heading, bool& with_level);
 
 // ---- Tables ------------------------------------------------------------------
 // The header row of a table's CSV: its description's column keys.

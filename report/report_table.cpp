@@ -181,25 +181,19 @@ private:
     // report's opening lines; the central region and its percent power, which
     // the report prints last, rendered with the same digits.
     void read_heading() {
-        struct Heading final : report::ReportSink {
-            void begin(const report::Heading& h) override { heading = h, begun = true; }
-            void row(const report::Row&) override {}
-            void percent_power(std::string_view, std::string_view) override {}
-            void end() override {}
-            report::Heading heading;
-            bool begun = false;
-        } sink;
         detail::ReportLines lines(request_, ReportDate{});
         std::string_view opening = lines.next();  // the header, the heading and the column heads
-        report::LineReader input([&](char* into, std::size_t room) -> std::ptrdiff_t {
-            const std::size_t n = std::min(room, opening.size());
-            std::memcpy(into, opening.data(), n);
-            opening.remove_prefix(n);
-            return std::ptrdiff_t(n);
-        });
-        report::read_reports(input, sink, [](std::size_t, const std::string&) {});  // it ends before the rows
-        if (!sink.begun) throw std::logic_error("the report's heading could not be read back");
-        heading_ = sink.heading;
+        std::vector<std::string_view> opening_lines;
+        for (std::size_t end; (end = opening.find("\r\n")) != std::string_view::npos;
+             opening.remove_prefix(end + 2))
+            opening_lines.push_back(opening.substr(0, end));
+        report::Heading heading;
+        bool with_level = false;
+        const std::span<const std::string_view> all(opening_lines);
+        std::size_t k = 0;
+        while (k < all.size() && report::read_heading(all.subspan(k), heading, with_level) == 0) ++k;
+        if (k == all.size()) throw std::logic_error("the report's heading could not be read back");
+        heading_ = heading;
         if (in_.kind == ReportKind::impedance) {
             heading_.central = printed(in_.central, 7, 3);
             heading_.percent = printed(central_power_percent(guide_, in_.central), 7, 2);
