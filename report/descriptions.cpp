@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "core/conductor.h"
 #include "morvane/reports.h"
@@ -191,89 +192,65 @@ constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
 
 // ---- Columns --------------------------------------------------------------------
 
-const ImpedanceRow& impedance_row(const void* row) { return *static_cast<const ImpedanceRow*>(row); }
-const SensitivityRow& sensitivity_row(const void* row) { return *static_cast<const SensitivityRow*>(row); }
-const ModeRow& mode_row(const void* row) { return *static_cast<const ModeRow*>(row); }
-const SynthesisRow& synthesis_row(const void* row) { return *static_cast<const SynthesisRow*>(row); }
-
 constexpr auto A = Variant::always;
 
 constexpr ColumnDescription impedance_columns[] = {
-    {"f_GHz", "Frequency", Measure::frequency, "GHz", 8, 4, A,
-     [](const void* r) { return impedance_row(r).frequency; }},
-    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A,
-     [](const void* r) { return impedance_row(r).wavelength; }},
-    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A,
-     [](const void* r) { return impedance_row(r).guide_wavelength; }},
-    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A,
-     [](const void* r) { return impedance_row(r).zpi; }},
-    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A,
-     [](const void* r) { return impedance_row(r).zvi; }},
-    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A,
-     [](const void* r) { return impedance_row(r).zpv; }},
-    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A,
-     [](const void* r) { return impedance_row(r).loss; }},
-    {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A,
-     [](const void* r) { return impedance_row(r).peak_power; }},
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 8, 4, A, RowField{offsetof(ImpedanceRow, frequency)}},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A, RowField{offsetof(ImpedanceRow, wavelength)}},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A, RowField{offsetof(ImpedanceRow, guide_wavelength)}},
+    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(ImpedanceRow, zpi)}},
+    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(ImpedanceRow, zvi)}},
+    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(ImpedanceRow, zpv)}},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A, RowField{offsetof(ImpedanceRow, loss)}},
+    {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A, RowField{offsetof(ImpedanceRow, peak_power)}},
 };
 
 constexpr ColumnDescription sensitivity_columns[] = {
-    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A,
-     [](const void* r) { return sensitivity_row(r).frequency; }},
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A, RowField{offsetof(SensitivityRow, frequency)}},
     {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A,
-     [](const void* r) { return sensitivity_row(r).values.wavelength; }},
+     RowField{offsetof(SensitivityRow, values.wavelength)}},
     {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A,
-     [](const void* r) { return sensitivity_row(r).values.guide_wavelength; }},
+     RowField{offsetof(SensitivityRow, values.guide_wavelength)}},
     // Normalised sensitivities: the relative change per relative change.
     {"s_zo_a", "S(Z, A)", Measure::ratio, "", 8, 3, A,
-     [](const void* r) { return sensitivity_row(r).values.impedance_to_width; }},
+     RowField{offsetof(SensitivityRow, values.impedance_to_width)}},
     {"s_zo_b", "S(Z, B)", Measure::ratio, "", 7, 3, A,
-     [](const void* r) { return sensitivity_row(r).values.impedance_to_height; }},
+     RowField{offsetof(SensitivityRow, values.impedance_to_height)}},
     {"s_wg_a", "S(λg, A)", Measure::ratio, "", 9, 3, A,
-     [](const void* r) { return sensitivity_row(r).values.guide_wavelength_to_width; }},
+     RowField{offsetof(SensitivityRow, values.guide_wavelength_to_width)}},
     {"s_phase_a", "S(phase, A)", Measure::ratio, "", 9, 3, A,
-     [](const void* r) { return sensitivity_row(r).values.phase_to_width; }},
+     RowField{offsetof(SensitivityRow, values.phase_to_width)}},
 };
 
 constexpr std::string_view mode_types[] = {"TE", "TM"};
 
 // With TM lines the mode's type comes last, so that the other columns keep their places.
 constexpr ColumnDescription mode_columns[] = {
-    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A,
-     [](const void* r) { return mode_row(r).frequency; }},
-    {"wl_in", "Free-space λ", Measure::length, "in", 9, 4, A,
-     [](const void* r) { return mode_row(r).wavelength; }},
-    {"m", "m", Measure::count, "", 3, -1, A, [](const void* r) { return float(mode_row(r).mode.m); }},
-    {"n", "n", Measure::count, "", 3, -1, A, [](const void* r) { return float(mode_row(r).mode.n); }},
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A, RowField{offsetof(ModeRow, frequency)}},
+    {"wl_in", "Free-space λ", Measure::length, "in", 9, 4, A, RowField{offsetof(ModeRow, wavelength)}},
+    {"m", "m", Measure::count, "", 3, -1, A, RowField{offsetof(ModeRow, mode.m), RowField::whole}},
+    {"n", "n", Measure::count, "", 3, -1, A, RowField{offsetof(ModeRow, mode.n), RowField::whole}},
     {"fc_GHz", "Cutoff", Measure::frequency, "GHz", 9, 4, A,
-     [](const void* r) { return mode_row(r).mode.cutoff_frequency; }},
-    {"wg_in", "Guide λ", Measure::length, "in", 10, 4, A,
-     [](const void* r) { return mode_row(r).mode.guide_wavelength; }},
+     RowField{offsetof(ModeRow, mode.cutoff_frequency)}},
+    {"wg_in", "Guide λ", Measure::length, "in", 10, 4, A, RowField{offsetof(ModeRow, mode.guide_wavelength)}},
     {"mode", "Mode", Measure::name, "", 0, 0, Variant::with_tm,
-     [](const void* r) { return float(mode_row(r).mode.transverse_magnetic); }, mode_types},
+     RowField{offsetof(ModeRow, mode.transverse_magnetic), RowField::flag}, mode_types},
 };
 
 constexpr ColumnDescription synthesis_columns[] = {
-    {"fc10_GHz", "FC10", Measure::frequency, "GHz", 8, 4, A,
-     [](const void* r) { return synthesis_row(r).fc10; }},
-    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A,
-     [](const void* r) { return synthesis_row(r).wavelength; }},
-    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A,
-     [](const void* r) { return synthesis_row(r).guide_wavelength; }},
+    {"fc10_GHz", "FC10", Measure::frequency, "GHz", 8, 4, A, RowField{offsetof(SynthesisRow, fc10)}},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A, RowField{offsetof(SynthesisRow, wavelength)}},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A, RowField{offsetof(SynthesisRow, guide_wavelength)}},
     {"b_in", "B", Measure::length, "in", 8, 4, Variant::height_sought,
-     [](const void* r) { return synthesis_row(r).dimension; }},
+     RowField{offsetof(SynthesisRow, dimension)}},
     {"a_in", "A", Measure::length, "in", 8, 4, Variant::width_sought,
-     [](const void* r) { return synthesis_row(r).dimension; }},
-    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A,
-     [](const void* r) { return synthesis_row(r).zpi; }},
-    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A,
-     [](const void* r) { return synthesis_row(r).zvi; }},
-    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A,
-     [](const void* r) { return synthesis_row(r).zpv; }},
-    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A,
-     [](const void* r) { return synthesis_row(r).loss; }},
+     RowField{offsetof(SynthesisRow, dimension)}},
+    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(SynthesisRow, zpi)}},
+    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(SynthesisRow, zvi)}},
+    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(SynthesisRow, zpv)}},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A, RowField{offsetof(SynthesisRow, loss)}},
     {"power_inf_kW", "Peak power at ∞", Measure::power, "kW", 10, 2, A,
-     [](const void* r) { return synthesis_row(r).peak_power_infinity; }},
+     RowField{offsetof(SynthesisRow, peak_power_infinity)}},
 };
 
 // The columns the report's text prints: the leading ones (a new quantity's

@@ -220,7 +220,7 @@ private:
         char* at = cells_;
         for (std::size_t k = 0; k < columns_.size(); ++k) {
             const ColumnDescription& c = *columns_[k];
-            float value = c.value(row);
+            float value = row_value(c, row);
             std::string_view cell;
             if (kind == Kind::cutoff && std::int32_t(k) >= kind_.cutoff_cells) {
                 value = detail::none;

@@ -15,6 +15,10 @@
 //   dialog_answers, defaults_file_width, typed_number
 //                                               the dialog's answers for it
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "morvane/waveguide.h"
 
 namespace morvane {
@@ -100,6 +104,16 @@ struct HeadingValueDescription {
     std::string ReportHeading::*printed = nullptr;
 };
 
+// Where a column's value lies in a row of its kind's sweep (ImpedanceRow for
+// the impedance kinds, SensitivityRow, ModeRow, SynthesisRow): a float, a
+// 32-bit whole number or a flag at a byte offset. Data, not code, so that a
+// table's cells cost no call each.
+struct RowField {
+    enum Type : std::uint8_t { real, whole, flag };
+    std::size_t offset = 0;
+    Type type = real;
+};
+
 // A column of the report's table.
 struct ColumnDescription {
     std::string_view key = {};    // the CSV and Python name, its unit included ("f_GHz", "wl_in")
@@ -110,9 +124,8 @@ struct ColumnDescription {
     // one of `names`, by the value.
     std::int32_t width = 0, decimals = 0;
     Variant variant = {};
-    // The column's value from a row of its kind's sweep (ImpedanceRow for the
-    // impedance kinds, SensitivityRow, ModeRow, SynthesisRow): see row_value.
-    float (*value)(const void* row) = nullptr;
+    RowField field = {};  // the value in a row of its kind's sweep: see row_value
+
     std::span<const std::string_view> names = {};
 };
 
@@ -181,10 +194,30 @@ MORVANE_API const ReportDescription& report_description(ReportKind kind);
 // Every named input of any kind, each once, in the order of morvane-report's options.
 MORVANE_API std::span<const InputDescription> report_inputs();
 MORVANE_API const InputDescription* report_input(std::string_view name);
-// A column's value from a row of its kind.
+// A column's value from a row of its kind (a flag as 0 or 1).
+inline float row_value(const ColumnDescription& column, const void* row) {
+    const char* at = static_cast<const char*>(row) + column.field.offset;
+    switch (column.field.type) {
+        case RowField::whole: {
+            std::int32_t whole = 0;
+            std::memcpy(&whole, at, sizeof whole);
+            return float(whole);
+        }
+        case RowField::flag: {
+            bool flag = false;
+            std::memcpy(&flag, at, sizeof flag);
+            return flag ? 1.0f : 0.0f;
+        }
+        case RowField::real:
+            break;
+    }
+    float real = 0;
+    std::memcpy(&real, at, sizeof real);
+    return real;
+}
 template <typename Row>
 float row_value(const ColumnDescription& column, const Row& row) {
-    return column.value(&row);
+    return row_value(column, static_cast<const void*>(&row));
 }
 // The heading value `key` of the kind as printed; empty when the kind has none so called.
 MORVANE_API std::string_view heading_value(const ReportDescription& kind, const ReportHeading& heading,
