@@ -84,18 +84,6 @@ std::string kinds_and_examples() {
     return text;
 }
 
-// An input's line of help: what it is, its choices, and what is taken without it.
-std::string help_of(const morvane::InputDescription& input) {
-    std::string help(input.help);
-    if (!input.choices.empty()) {
-        help += ": ";
-        for (std::size_t k = 0; k < input.choices.size(); ++k)
-            help += (k == 0 ? "" : ", ") + std::string(input.choices[k]);
-    }
-    if (!input.fallback.empty()) help += " (default " + std::string(input.fallback) + ")";
-    return help;
-}
-
 int status_with(const char* what, const std::string& why, int status) {
     std::fprintf(stderr, "morvane-report: %s%s\n", what, why.c_str());
     return status;
@@ -125,11 +113,13 @@ int report_command(int argc, char** argv) {
         const std::string option = "--" + std::string(input.name);
         if (input.measure == morvane::Measure::flag) {
             app.add_flag_callback(
-                option, [&flags, name = std::string(input.name)] { flags.push_back(name); }, help_of(input));
+                option, [&flags, name = std::string(input.name)] { flags.push_back(name); },
+                morvane::input_help(input));
             continue;
         }
         auto* added = app.add_option_function<std::string>(
-            option, [&given, option](const std::string& v) { given[option] = v; }, help_of(input));
+            option, [&given, option](const std::string& v) { given[option] = v; },
+            morvane::input_help(input));
         added->type_name("VALUE");
     }
     bool csv = false, answers = false;

@@ -509,4 +509,15 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
     return out;
 }
 
+std::string input_help(const InputDescription& input) {
+    std::string help(input.help);
+    if (!input.choices.empty()) {
+        help += ": ";
+        for (std::size_t k = 0; k < input.choices.size(); ++k)
+            help.append(k == 0 ? "" : ", ").append(input.choices[k]);
+    }
+    if (!input.fallback.empty()) help.append(" (default ").append(input.fallback).append(")");
+    return help;
+}
+
 }  // namespace morvane

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$1"
 command -v clang-format >/dev/null || { echo "clang-format is missing (Debian: apt-get install clang-format)"; exit 1; }
-folders=(include core format io report dialog morvane-plot morvane-report python web tests bench examples)
+folders=(include core format io report dialog morvane-plot morvane-report python web man tests bench examples)
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t sources < <(git ls-files '*.cpp' '*.h')
   mapfile -t all < <(git ls-files '*.cpp' '*.h' '*.py' '*.sh' 'CMakeLists.txt' '*/CMakeLists.txt' Makefile)

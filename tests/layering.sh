@@ -17,6 +17,7 @@ declare -A may_use=(
   [morvane-report]="morvane-report io morvane"
   [python]="morvane"
   [web]="morvane"
+  [man]="morvane"
 )
 status=0
 for folder in "${!may_use[@]}"; do

@@ -190,7 +190,8 @@ TEST_F(ReportCommand, HelpAndManualPageNameEveryOptionAndKind) {
     const support::Outcome help = run_report(dir, "--help");
     ASSERT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: morvane-report KIND", 0), 0u);
-    const std::string manual = read_file(MORVANE_SOURCE_DIR "/man/morvane-report.1.in");
+    // The page as made, its synopsis, kinds and inputs from the descriptions.
+    const std::string manual = read_file(MORVANE_BUILD_DIR "/morvane-report.1");
     for (const char* kind :
          {"impedance", "sensitivity", "modes", "synthesis", "synthesis-frequency", "synthesis-sensitivity"}) {
         SCOPED_TRACE(kind);

@@ -194,6 +194,8 @@ MORVANE_API const ReportDescription& report_description(ReportKind kind);
 // Every named input of any kind, each once, in the order of morvane-report's options.
 MORVANE_API std::span<const InputDescription> report_inputs();
 MORVANE_API const InputDescription* report_input(std::string_view name);
+// An input's line of help: what it is, its choices, and what is taken without it.
+MORVANE_API std::string input_help(const InputDescription& input);
 // A column's value from a row of its kind (a flag as 0 or 1).
 inline float row_value(const ColumnDescription& column, const void* row) {
     const char* at = static_cast<const char*>(row) + column.field.offset;
