@@ -32,7 +32,16 @@ std::vector<std::string> frequency_error(const char* which) {
 
 TEST_F(DialogChecks, CentralRegionMustBeNarrowerThanTheGuide) {
     // S = 2.84 and 2.841 are refused, 2.839 is taken.
-    const support::Outcome run = this->run("1\n1\n\n\n\n\n2.84\n2.841\n2.839\n2.6\n3.0\n0.1\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .analysis(1)
+                                               .guide("", "")
+                                               .default_walls()
+                                               .central_region("2.84")
+                                               .central_region("2.841")
+                                               .central_region("2.839")
+                                               .sweep("2.6", "3.0", "0.1")
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> notice = {
         blanks(6) + "ERROR DETECTED: Width of Central Region (S) must be",
@@ -49,8 +58,17 @@ TEST_F(DialogChecks, StartAndStopMustLieBetweenTheCutoffs) {
     char exact_cutoff[32];
     std::snprintf(exact_cutoff, sizeof exact_cutoff, "%.9g", double(float(11.802855 / (2.84f + 2.84f))));
     // Start: the cutoff itself, then 5, then 2.6. Stop: 1, then 3.0.
-    const support::Outcome run =
-        this->run(std::string("1\n2\n\n\n") + exact_cutoff + "\n5\n2.6\n1\n3.0\n0.1\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .analysis(2)
+                                               .guide("", "")
+                                               .typed(exact_cutoff)  // the starts
+                                               .typed("5")
+                                               .typed("2.6")
+                                               .typed("1")  // the stops
+                                               .typed("3.0")
+                                               .typed("0.1")  // the step
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto start_error = frequency_error("Start");
     EXPECT_EQ(lines_from(run.out, start_error[0], 5), start_error);
@@ -65,7 +83,19 @@ TEST_F(DialogChecks, StartAndStopMustLieBetweenTheCutoffs) {
 
 TEST_F(DialogChecks, AWidthSynthesisTakesAnyStartButTestsTheStop) {
     // Option 2, method 2 with the held width 2.84: start 1.0 taken, stop 1.0 refused.
-    const support::Outcome run = this->run("2\n2\n2\n\n\n\n1.0\n1.0\n3.0\n1.0\n3.0\n400\n1\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .synthesis(2, 2)
+                                               .given("")
+                                               .default_walls()
+                                               .typed("1.0")  // the start
+                                               .typed("1.0")  // the stops
+                                               .typed("3.0")
+                                               .typed("1.0")  // the step
+                                               .design_frequency("3.0")
+                                               .level("400")
+                                               .impedance(1)
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count_of(run.out, frequency_error("Start")[0]), 0u);
     EXPECT_EQ(count_of(run.out, frequency_error("Stop")[0]), 1u);
@@ -73,7 +103,17 @@ TEST_F(DialogChecks, AWidthSynthesisTakesAnyStartButTestsTheStop) {
 
 TEST_F(DialogChecks, OperatingFrequencyMustLieWithinTheSweep) {
     // Sweep 3.0 to 3.5 GHz; 4 is refused, 3.0 (the start itself) is taken.
-    const support::Outcome run = this->run("2\n2\n1\n\n\n\n3.0\n3.5\n0.1\n4\n3.0\n\n1\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .synthesis(2, 1)
+                                               .given("")
+                                               .default_walls()
+                                               .sweep("3.0", "3.5", "0.1")
+                                               .design_frequency("4")
+                                               .design_frequency("3.0")
+                                               .level("")
+                                               .impedance(1)
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> notice = {
         blanks(6) + "ERROR DETECTED: Operating Frequency must be between Analysis",
@@ -85,7 +125,16 @@ TEST_F(DialogChecks, OperatingFrequencyMustLieWithinTheSweep) {
 }
 
 TEST_F(DialogChecks, HeightSynthesisNeedsAnOperatingFrequencyAboveCutoff) {
-    const support::Outcome run = this->run("2\n1\n1\n0.9\n\n\n5\n10\n\n\n\n\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .synthesis(1, 1)
+                                               .given("0.9")
+                                               .default_walls()
+                                               .design_frequency("5")
+                                               .design_frequency("10")
+                                               .levels("", "", "")
+                                               .typed("")  // IMPEDANCE at its default
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(has_line(
         run.out, blanks(11) + "-Waveguide`s TE10 Cutoff Frequency, GHz=  6.5571 for W/G width = 0.900\""));
@@ -99,7 +148,15 @@ TEST_F(DialogChecks, HeightSynthesisNeedsAnOperatingFrequencyAboveCutoff) {
 }
 
 TEST_F(DialogChecks, WidthSynthesisVersusImpedanceShowsNoCutoffAndTakesAnyFrequency) {
-    const support::Outcome run = this->run("2\n1\n2\n\n\n\n0.5\n\n\n\n\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .synthesis(1, 2)
+                                               .given("")
+                                               .default_walls()
+                                               .design_frequency("0.5")
+                                               .levels("", "", "")
+                                               .typed("")  // IMPEDANCE at its default
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.find("TE10 Cutoff Frequency, GHz="), std::string::npos);
     EXPECT_EQ(run.out.find("ERROR DETECTED"), std::string::npos);

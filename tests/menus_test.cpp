@@ -128,8 +128,23 @@ TEST_F(Menus, ConductorChoicesMapToTheirTablesAndDefaults) {
 }
 
 TEST_F(Menus, ANewOptionStartsAtTheOptionMenuOfTheSameFunction) {
-    const std::string synthesis_pass = "2\n3\n1\n0.9\n10\n12\n0.5\n10\n300\n1\n0\n";
-    const auto run = this->run(synthesis_pass + "1\n3\n1\n0.9\n10\n12\n0.5\n10\n300\n1\n0\n3\n");
+    const auto after_the_method = [] {
+        return support::Answers()
+            .given("0.9")
+            .sweep("10", "12", "0.5")
+            .design_frequency("10")
+            .level("300")
+            .impedance(1)
+            .no_storage();
+    };
+    const auto run = this->run(support::Answers()
+                                   .synthesis(3, 1)
+                                   .then(after_the_method())
+                                   .new_option()
+                                   .option(3)
+                                   .method(1)
+                                   .then(after_the_method())
+                                   .end());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count_of(run.out, "RF/Microwave Computer-Aided Engineering Software."), 1u);
     EXPECT_EQ(count_of(run.out, "Please select a SYNTHESIS OPTION:"), 2u);
@@ -138,7 +153,17 @@ TEST_F(Menus, ANewOptionStartsAtTheOptionMenuOfTheSameFunction) {
 }
 
 TEST_F(Menus, ABlankAnswerAfterARecycleTakesTheDefaultsFileNotThePreviousPass) {
-    const auto run = this->run("1\n2\n0.9\n0.4\n10\n10\n\n0\n2\n1\n2\n\n\n\n\n\n0\n3\n");
+    const auto run = this->run(support::Answers()
+                                   .analysis(2)
+                                   .guide("0.9", "0.4")
+                                   .sweep("10", "10", "")
+                                   .no_storage()
+                                   .recycle()
+                                   .analysis(2)
+                                   .guide("", "")
+                                   .sweep("", "", "")
+                                   .no_storage()
+                                   .end());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count_of(run.out, blanks(15) + "A =  0.9000\"     Sensitivity Analysis"), 1u);
     EXPECT_EQ(count_of(run.out, blanks(15) + "A =  2.8400\"     Sensitivity Analysis"), 1u);

@@ -13,9 +13,10 @@ using support::read_file;
 class OutputStorage : public support::Program {};
 
 // Analysis option 2 of the delivered guide with every default, as a first
-// pass (function and option) or a new-option pass (option only).
-const std::string first_pass = "1\n2\n\n\n\n\n\n";
-const std::string option_pass = "2\n\n\n\n\n\n";
+// pass (function and option) or a new-option pass (option only), up to the
+// storage question.
+support::Answers first_pass() { return support::Answers().analysis(2).guide("", "").sweep("", "", ""); }
+support::Answers option_pass() { return support::Answers().option(2).guide("", "").sweep("", "", ""); }
 
 std::string stored_line(const std::string& name) {
     return "      Output data stored in User filename: " + name + std::string(20 - name.size(), ' ') + "\r\n";
@@ -29,8 +30,15 @@ std::string first_segment(const std::string& file, const std::string& name) {
 }
 
 TEST_F(OutputStorage, TheSameNameCollectsPassesAndAPassWithoutStorageAddsNothing) {
-    const auto run =
-        this->run(first_pass + "1\nout.txt\n2\n" + first_pass + "1\n\n1\n" + option_pass + "0\n3\n");
+    const auto run = this->run(first_pass()
+                                   .storage("out.txt")
+                                   .recycle()
+                                   .then(first_pass())
+                                   .storage("")  // the same name kept
+                                   .new_option()
+                                   .then(option_pass())
+                                   .no_storage()
+                                   .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string file = read_file(dir + "/out.txt");
     const std::string pass = first_segment(file, "out.txt");
@@ -43,7 +51,8 @@ TEST_F(OutputStorage, TheSameNameCollectsPassesAndAPassWithoutStorageAddsNothing
 }
 
 TEST_F(OutputStorage, ANewNameLeavesTheFirstFileComplete) {
-    const auto run = this->run(first_pass + "1\na.txt\n2\n" + first_pass + "1\nb.txt\n3\n");
+    const auto run =
+        this->run(first_pass().storage("a.txt").recycle().then(first_pass()).storage("b.txt").end());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string a = read_file(dir + "/a.txt");
     const std::string b = read_file(dir + "/b.txt");
@@ -55,7 +64,7 @@ TEST_F(OutputStorage, ANewNameLeavesTheFirstFileComplete) {
 
 TEST_F(OutputStorage, AnOlderLongerFileKeepsOnlyThisRunsLines) {
     support::write_file(dir + "/out.txt", std::string(100000, '#'));
-    const auto run = this->run(first_pass + "1\n\n3\n");  // blank name: the defaults file's out.txt
+    const auto run = this->run(first_pass().storage("").end());  // blank name: the defaults file's out.txt
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string file = read_file(dir + "/out.txt");
     EXPECT_EQ(file, first_segment(file, "out.txt"));
@@ -63,7 +72,7 @@ TEST_F(OutputStorage, AnOlderLongerFileKeepsOnlyThisRunsLines) {
 }
 
 TEST_F(OutputStorage, TheEndOfInputKeepsEveryLineAlreadyStored) {
-    const auto run = this->run(first_pass + "1\nout.txt\n2\n1\n");
+    const auto run = this->run(first_pass().storage("out.txt").recycle().typed("1"));  // then the input ends
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("End of file"), std::string::npos) << run.err;
     const std::string file = read_file(dir + "/out.txt");
@@ -87,7 +96,7 @@ TEST_F(OutputStorage, NamesThatCannotTakeTheReportStopAfterTheHeader) {
         {"/dev/full", "/dev/full: No space left on device"},
     };
     for (const auto& c : cases) {
-        const auto run = this->run(first_pass + "1\n" + c.name + "\n3\n");
+        const auto run = this->run(first_pass().storage(c.name).end());
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_NE(run.out.find("Rectangular Waveguide Transmission Lines:"), std::string::npos) << c.name;
@@ -103,7 +112,7 @@ TEST_F(OutputStorage, TheAnswerIsRoundedAndTheNameCutToTwentyCharacters) {
                        {"2", false}, {"0", false},  {"-1", false}, {"", false}};
     for (const auto& c : cases) {
         std::filesystem::remove(dir + "/abcdefghijklmnopqrst");
-        const auto run = this->run(first_pass + c.answer + "\nabcdefghijklmnopqrstuvwxy\n3\n");
+        const auto run = this->run(first_pass().typed(c.answer).typed("abcdefghijklmnopqrstuvwxy").end());
         EXPECT_EQ(std::filesystem::exists(dir + "/abcdefghijklmnopqrst"), c.stored) << c.answer;
         if (!c.stored) {
             // The name line is then read as the OPERATION answer, a bad value.

@@ -10,7 +10,18 @@ using support::count_of;
 class RunLoop : public support::Program {};
 
 // Analysis option 2 of the delivered guide with every default taken.
-const std::string sensitivity_pass = "1\n2\n\n\n\n\n\n0\n";
+const std::string sensitivity_pass =
+    support::Answers().analysis(2).guide("", "").sweep("", "", "").no_storage();
+
+// Analysis option 1 of a 0.9" by 0.4" copper guide at 10 GHz, up to its storage question.
+support::Answers small_case_to_storage() {
+    return support::Answers()
+        .analysis(1)
+        .guide("0.9", "0.4")
+        .walls(2, 5)
+        .central_region("0.5")
+        .sweep("10", "10", "");
+}
 
 // --help (or -h) and --version alone answer without a defaults file; any
 // other arguments are ignored and the dialog runs as without them.
@@ -28,7 +39,7 @@ TEST_F(RunLoop, HelpAndVersionAnswerAndOtherArgumentsAreIgnored) {
     }
 
     support::write_file(dir + "/MorvaneDEMO.DEF", support::example_defaults);
-    const std::string small_case = "1\n1\n0.9\n0.4\n2\n5\n0.5\n10\n10\n\n0\n3\n";
+    const std::string small_case = small_case_to_storage().no_storage().end();
     for (const char* arguments : {"--foo", "--help --version", "-H"}) {
         SCOPED_TRACE(arguments);
         const support::Outcome run = support::run_program(dir, small_case, arguments);
@@ -47,7 +58,8 @@ TEST_F(RunLoop, WithoutTheDefaultsFileNothingIsShownAndTheStopNamesIt) {
 }
 
 TEST_F(RunLoop, ARecycleRunsAnotherPassWithTheSameDateAndExitEndsWithStatusZero) {
-    const support::Outcome run = this->run(sensitivity_pass + "2\n" + sensitivity_pass + "3\n");
+    const support::Outcome run = this->run(sensitivity_pass + std::string(support::Answers().recycle()) +
+                                           sensitivity_pass + std::string(support::Answers().end()));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count_of(run.out, "Rectangular Waveguide Transmission Lines:"), 2u);
     EXPECT_EQ(count_of(run.out, "RF/Microwave Computer-Aided Engineering Software."), 2u);
@@ -82,7 +94,7 @@ TEST_F(RunLoop, ALetterAtAPromptIsAnErrorStop) {
 // they always were: the error stop, with its two lines and status 2, and the
 // screen exactly as far as the stop.
 TEST_F(RunLoop, MistakesInAnswerFilesStayErrorStops) {
-    const std::string to_the_width = "1\n1\n";
+    const std::string to_the_width = support::Answers().analysis(1);
     const struct {
         const char* name;
         std::string answers;
@@ -93,9 +105,9 @@ TEST_F(RunLoop, MistakesInAnswerFilesStayErrorStops) {
          "-Waveguide Width       (A), Inches = "},
         {"a stray letter", to_the_width + "0.9x\n", "Bad value during floating point read",
          "-Waveguide Width       (A), Inches = "},
-        {"the end at the OPERATION prompt", "1\n1\n0.9\n0.4\n2\n5\n0.5\n10\n10\n\n0\n", "End of file",
+        {"the end at the OPERATION prompt", small_case_to_storage().no_storage(), "End of file",
          "OPERATION selected = "},
-        {"an output file in a missing folder", "1\n1\n0.9\n0.4\n2\n5\n0.5\n10\n10\n\n1\nno/such/x.txt\n",
+        {"an output file in a missing folder", small_case_to_storage().storage("no/such/x.txt"),
          "No such file or directory", "Rectangular Waveguide Transmission Lines:\r\n\r\n"},
     };
     for (const auto& c : cases) {

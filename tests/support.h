@@ -66,7 +66,14 @@ extern const std::string six_reports;
 class Answers {
 public:
     Answers& analysis(int option) { return typed("1").typed(std::to_string(option)); }  // FUNCTION, OPTION
+    // FUNCTION synthesis, its OPTION and METHOD (1 the height, 2 the width).
+    Answers& synthesis(int option, int method) {
+        return typed("2").typed(std::to_string(option)).typed(std::to_string(method));
+    }
+    Answers& option(int option) { return typed(std::to_string(option)); }  // after a new option
+    Answers& method(int method) { return typed(std::to_string(method)); }  // 1 the height, 2 the width
     Answers& guide(const std::string& a, const std::string& b) { return typed(a).typed(b); }
+    Answers& given(const std::string& dimension) { return typed(dimension); }  // the one a synthesis keeps
     Answers& walls(int conductor, int finish) {  // the conductor's and the finish's menu entries
         return typed(std::to_string(conductor)).typed(std::to_string(finish));
     }
@@ -75,16 +82,30 @@ public:
     Answers& sweep(const std::string& from, const std::string& to, const std::string& step) {
         return typed(from).typed(to).typed(step);
     }
-    Answers& no_storage() { return typed("0"); }  // OUTPUT STORAGE off
-    Answers& end() { return typed("3"); }         // the operation menu's end
-    operator std::string() const { return text_; }
-
-private:
+    Answers& design_frequency(const std::string& f) { return typed(f); }
+    Answers& level(const std::string& ohms) { return typed(ohms); }
+    Answers& levels(const std::string& from, const std::string& to, const std::string& step) {
+        return typed(from).typed(to).typed(step);
+    }
+    Answers& impedance(int iz) { return typed(std::to_string(iz)); }  // 1 Z(P,I), 2 Z(V,I), 3 Z(P,V)
+    Answers& no_storage() { return typed("0"); }                      // OUTPUT STORAGE off
+    Answers& storage(const std::string& name) { return typed("1").typed(name); }
+    Answers& new_option() { return typed("1"); }  // the operation menu's answers
+    Answers& recycle() { return typed("2"); }
+    Answers& end() { return typed("3"); }
+    Answers& then(const Answers& more) {  // another pass's answers
+        text_ += more.text_;
+        return *this;
+    }
+    // Any other answer, as typed ("" a blank line, which keeps a default).
     Answers& typed(const std::string& answer) {
         text_ += answer;
         text_ += '\n';
         return *this;
     }
+    operator std::string() const { return text_; }
+
+private:
     std::string text_;
 };
 

@@ -15,19 +15,26 @@ const std::string column_rule = blanks(5) + std::string(74, '-');
 
 // Synthesis option 1 in copper with roughness choice 5 at 10 GHz, a single
 // impedance level (the maximum typed below the minimum), impedance type `iz`.
-std::string option1(const char* method, const char* given, const char* level, const char* iz) {
-    return std::string("2\n1\n") + method + "\n" + given + "\n2\n5\n10\n" + level + "\n1\n\n" + iz +
-           "\n0\n3\n";
+std::string option1(int method, const char* given, const char* level, int iz) {
+    return support::Answers()
+        .synthesis(1, method)
+        .given(given)
+        .walls(2, 5)
+        .design_frequency("10")
+        .levels(level, "1", "")
+        .impedance(iz)
+        .no_storage()
+        .end();
 }
 
 TEST_F(SynthesisReport, HeightForEachImpedanceTypeLeadsBackToTheWr90Guide) {
     const std::string row = "      6.5571  1.1803   1.5633  0.4000  273.59  348.35  443.53  0.0332    324.05";
     struct {
         const char* level;
-        const char* iz;
-    } const cases[] = {{"273.5935", "1"}, {"348.35007", "2"}, {"443.53305", "3"}};
+        int iz;
+    } const cases[] = {{"273.5935", 1}, {"348.35007", 2}, {"443.53305", 3}};
     for (const auto& c : cases) {
-        const support::Outcome run = this->run(option1("1", "0.9", c.level, c.iz));
+        const support::Outcome run = this->run(option1(1, "0.9", c.level, c.iz));
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> expected = {
             blanks(15) + "A =  0.9000\"     W/G Height Synthesis        RES =  1.7000",
@@ -47,7 +54,7 @@ TEST_F(SynthesisReport, HeightForEachImpedanceTypeLeadsBackToTheWr90Guide) {
 }
 
 TEST_F(SynthesisReport, WidthSynthesisShowsTheFixedHeightAndTheWidthColumn) {
-    const support::Outcome run = this->run(option1("2", "0.4", "273.5935", "1"));
+    const support::Outcome run = this->run(option1(2, "0.4", "273.5935", 1));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(
         has_line(run.out, blanks(15) + "B =  0.4000\"     W/G Width  Synthesis        RES =  1.7000"));
@@ -60,7 +67,7 @@ TEST_F(SynthesisReport, WidthSynthesisShowsTheFixedHeightAndTheWidthColumn) {
 }
 
 TEST_F(SynthesisReport, ALowImpedanceGivesAWideGuide) {
-    const support::Outcome run = this->run(option1("2", "0.4", "50", "1"));
+    const support::Outcome run = this->run(option1(2, "0.4", "50", 1));
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = lines_from(run.out, column_rule, 2);
     ASSERT_EQ(rows.size(), 2u);
@@ -71,8 +78,24 @@ TEST_F(SynthesisReport, ALowImpedanceGivesAWideGuide) {
 TEST_F(SynthesisReport, ImpedanceSweepRowsShowEachLevelAndKeepTheLastGuide) {
     // Levels 300, 320 and 340 ohms of Z(P,I); then a new option asks for the
     // width again with the last synthesised height still held.
-    const support::Outcome run =
-        this->run("2\n1\n1\n0.9\n2\n5\n10\n300\n340\n20\n1\n0\n1\n1\n1\n\n\n\n\n\n\n\n\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .synthesis(1, 1)
+                                               .given("0.9")
+                                               .walls(2, 5)
+                                               .design_frequency("10")
+                                               .levels("300", "340", "20")
+                                               .impedance(1)
+                                               .no_storage()
+                                               .new_option()
+                                               .option(1)
+                                               .typed("1")  // METHOD
+                                               .given("")
+                                               .default_walls()
+                                               .design_frequency("")
+                                               .levels("", "", "")
+                                               .typed("")  // IMPEDANCE at its default
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = lines_from(run.out, column_rule, 4);
     ASSERT_EQ(rows.size(), 4u);
@@ -83,7 +106,16 @@ TEST_F(SynthesisReport, ImpedanceSweepRowsShowEachLevelAndKeepTheLastGuide) {
 
 TEST_F(SynthesisReport, FrequencyAnalysisShowsTheLevelAtTheDesignFrequencyAndNoPercentLine) {
     // Height for 300 ohms Z(P,I) at 10 GHz in a 0.9" copper guide, table 10 to 12 GHz.
-    const support::Outcome run = this->run("2\n2\n1\n0.9\n2\n5\n10\n12\n0.5\n10\n300\n1\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .synthesis(2, 1)
+                                               .given("0.9")
+                                               .walls(2, 5)
+                                               .sweep("10", "12", "0.5")
+                                               .design_frequency("10")
+                                               .level("300")
+                                               .impedance(1)
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> expected = {
         blanks(15) + "A =  0.9000\"     W/G Height Synthesis       RES =  1.7000",
@@ -105,7 +137,16 @@ TEST_F(SynthesisReport, FrequencyAnalysisShowsTheLevelAtTheDesignFrequencyAndNoP
 TEST_F(SynthesisReport, AWidthSynthesisedAboveTheSweepStartShowsCutoffRows) {
     // The start frequency of a width synthesis is not tested: rows below the
     // synthesised guide's cutoff read "Guide in Cutoff".
-    const support::Outcome run = this->run("2\n2\n2\n\n\n\n1.0\n3.0\n1.0\n3.0\n400\n1\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .synthesis(2, 2)
+                                               .given("")
+                                               .default_walls()
+                                               .sweep("1.0", "3.0", "1.0")
+                                               .design_frequency("3.0")
+                                               .level("400")
+                                               .impedance(1)
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = lines_from(run.out, blanks(8) + std::string(67, '-'), 4);
     ASSERT_EQ(rows.size(), 4u);
@@ -116,7 +157,15 @@ TEST_F(SynthesisReport, AWidthSynthesisedAboveTheSweepStartShowsCutoffRows) {
 }
 
 TEST_F(SynthesisReport, SensitivityAnalysisHeadingEndsInGhzWithoutAPeriod) {
-    const support::Outcome run = this->run("2\n3\n1\n0.9\n10\n12\n0.5\n10\n300\n1\n0\n3\n");
+    const support::Outcome run = this->run(support::Answers()
+                                               .synthesis(3, 1)
+                                               .given("0.9")
+                                               .sweep("10", "12", "0.5")
+                                               .design_frequency("10")
+                                               .level("300")
+                                               .impedance(1)
+                                               .no_storage()
+                                               .end());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> expected = {
         blanks(15) + "A =  0.9000\"     W/G Height Synthesis      FC10 =  6.557 GHz",
