@@ -81,6 +81,24 @@ TEST(ReportDescriptions, EveryKindsInputsAndColumnsAreWhatTheDoorsTake) {
     EXPECT_EQ(morvane::report_description("impedence"), nullptr);
 }
 
+// A column's value from its row: floats, whole numbers and flags where the
+// row holds them, and a value computed from the row.
+TEST(ReportDescriptions, ColumnValuesComeFromTheirRows) {
+    const morvane::ModeRow tm{12.5f, 0.9442f, true, {2, 1, 11.8f, 2.75f, true}};
+    const std::vector<float> expected = {12.5f, 0.9442f, 2.0f, 1.0f, 11.8f, 2.75f, 1.0f};
+    const auto& columns = morvane::report_description(morvane::ReportKind::modes).columns;
+    ASSERT_EQ(columns.size(), expected.size());
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        EXPECT_EQ(morvane::row_value(columns[k], tm), expected[k]) << columns[k].key;
+
+    morvane::ColumnDescription doubled;
+    doubled.field.type = morvane::RowField::computed;
+    doubled.field.compute = [](const void* row) {
+        return 2 * static_cast<const morvane::ModeRow*>(row)->frequency;
+    };
+    EXPECT_EQ(morvane::row_value(doubled, tm), 25.0f);
+}
+
 TEST(ReportDescriptions, TextsAreFilledFromTheHeading) {
     morvane::ReportHeading heading;
     heading.fc10 = "6.557";

@@ -106,12 +106,14 @@ struct HeadingValueDescription {
 
 // Where a column's value lies in a row of its kind's sweep (ImpedanceRow for
 // the impedance kinds, SensitivityRow, ModeRow, SynthesisRow): a float, a
-// 32-bit whole number or a flag at a byte offset. Data, not code, so that a
-// table's cells cost no call each.
+// 32-bit whole number or a flag at a byte offset, so that a table's cells
+// cost no call each; or, for a value the row does not hold, computed from
+// the row.
 struct RowField {
-    enum Type : std::uint8_t { real, whole, flag };
+    enum Type : std::uint8_t { real, whole, flag, computed };
     std::size_t offset = 0;
     Type type = real;
+    float (*compute)(const void* row) = nullptr;  // of a computed value
 };
 
 // A column of the report's table.
@@ -210,6 +212,8 @@ inline float row_value(const ColumnDescription& column, const void* row) {
             std::memcpy(&flag, at, sizeof flag);
             return flag ? 1.0f : 0.0f;
         }
+        case RowField::computed:
+            return column.field.compute(row);
         case RowField::real:
             break;
     }
