@@ -75,8 +75,10 @@ inline constexpr Part all_rows{0, std::numeric_limits<std::int32_t>::max()};
 ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design,
                               Part part, const EachRow<ImpedanceRow>& each);
 void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each);
-// `rows` counts the rows so far, across parts.
-void mode_rows(Guide guide, Range frequencies, Part part, std::int32_t& rows, const EachRow<ModeRow>& each);
+// `rows` counts the rows so far, across parts. With `with_tm` the TM modes
+// of each frequency follow its TE modes (transverse_magnetic set).
+void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int32_t& rows,
+               const EachRow<ModeRow>& each);
 // The lines of a mode report's table (TE, and TM with `with_tm`), counted
 // without computing them; most + 1 when there are more than `most`.
 std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most);

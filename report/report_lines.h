@@ -39,7 +39,6 @@ private:
     void opening();
     void rows(Part part);
     void closing();
-    void tm_lines();
 
     const ReportRequest& request_;
     ReportDate when_;
@@ -50,8 +49,6 @@ private:
     enum class Stage { opening, rows, closing, done } stage_ = Stage::opening;
     std::int32_t next_step_ = 0;
     std::int32_t mode_rows_ = 0;
-    float propagating_ = 0;  // the frequency whose TM lines are due
-    bool tm_lines_due_ = false;
     std::string text_, scratch_;
     std::size_t used_ = 0;
 };

@@ -106,23 +106,28 @@ inline void sensitivity_line(Out& out, const SensitivityRow& row, float fc10) {
 }
 
 // The first mode of a frequency (TE10, or none in cutoff) starts its lines.
-inline bool starts_frequency(const ModeRow& r) { return !r.propagates || (r.mode.m == 1 && r.mode.n == 0); }
+inline bool starts_frequency(const ModeRow& r) {
+    return !r.propagates || (r.mode.m == 1 && r.mode.n == 0 && !r.mode.transverse_magnetic);
+}
 
+template <typename Out>
+inline void tm_line(Out& out, const Mode& t) {
+    out.template line<report::tm_mode>(t.m, t.n, t.cutoff_frequency, t.guide_wavelength);
+}
+
+// A TM mode's row gets its own line.
 template <typename Out>
 inline void mode_line(Out& out, const ModeRow& r) {
     const Mode& m = r.mode;
-    if (!r.propagates)
+    if (m.transverse_magnetic)
+        tm_line(out, m);
+    else if (!r.propagates)
         out.template line<report::all_modes_cut_off>(r.frequency, m.cutoff_frequency);
     else if (starts_frequency(r))
         out.template line<report::first_mode>(r.frequency, r.wavelength, m.m, m.n, m.cutoff_frequency,
                                               m.guide_wavelength);
     else
         out.template line<report::further_mode>(m.m, m.n, m.cutoff_frequency, m.guide_wavelength);
-}
-
-template <typename Out>
-inline void tm_line(Out& out, const Mode& t) {
-    out.template line<report::tm_mode>(t.m, t.n, t.cutoff_frequency, t.guide_wavelength);
 }
 
 template <typename Out>

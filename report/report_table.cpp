@@ -145,23 +145,10 @@ public:
                 });
                 break;
             case ReportKind::modes: {
-                // A frequency's TM lines follow its TE lines.
                 std::int32_t counted = 0;
-                ModeRow block;
-                const auto tm_lines = [&] {
-                    if (!request_.tm_modes || !block.propagates) return;
-                    for (const Mode& t : tm_modes(guide_, block.frequency)) {
-                        const ModeRow tm{block.frequency, block.wavelength, true, t};
-                        emit(&tm, Kind::data);
-                    }
-                    block.propagates = false;
-                };
-                detail::mode_rows(guide_, in_.frequencies, all_rows, counted, [&](const ModeRow& r) {
-                    if (!r.propagates || (r.mode.m == 1 && r.mode.n == 0)) tm_lines();
-                    if (r.propagates) block = r;
-                    emit(&r, r.propagates ? Kind::data : Kind::cutoff);
-                });
-                tm_lines();
+                detail::mode_rows(
+                    guide_, in_.frequencies, all_rows, request_.tm_modes, counted,
+                    [&](const ModeRow& r) { emit(&r, r.propagates ? Kind::data : Kind::cutoff); });
                 break;
             }
             case ReportKind::synthesis: {

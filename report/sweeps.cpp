@@ -90,16 +90,24 @@ void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<S
     sensitivity_table_rows({guide.width, guide.height, frequencies.start, frequencies.step, l}, part, each);
 }
 
-void mode_rows(Guide guide, Range frequencies, Part part, std::int32_t& rows, const EachRow<ModeRow>& each) {
+void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int32_t& rows,
+               const EachRow<ModeRow>& each) {
     require_guide(guide);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    const auto counted = [&](const ModeRow& row) {
+        if (rows++ == detail::most_rows)
+            throw std::invalid_argument("the mode sweep has more than 100 million rows");
+        each(row);
+    };
     sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
+        ModeRow te;  // the frequency's wavelength, and whether any mode propagates
         mode_lines_at(guide.width, guide.height, f, [&](const ModeRow& row) {
-            if (rows++ == detail::most_rows)
-                throw std::invalid_argument("the mode sweep has more than 100 million rows");
-            each(row);
+            counted(row);
+            te = row;
             return true;
         });
+        if (with_tm && te.propagates)
+            for (const Mode& t : tm_modes(guide, f)) counted({f, te.wavelength, true, t});
     });
 }
 
@@ -192,7 +200,7 @@ std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies, const EachRow<Mo
         return gathered<ModeRow>(std::size_t(sweep_rows(frequencies)),
                                  [&](const EachRow<ModeRow>& row) { mode_sweep(guide, frequencies, row); });
     std::int32_t rows = 0;
-    detail::mode_rows(guide, frequencies, detail::all_rows, rows, each);
+    detail::mode_rows(guide, frequencies, detail::all_rows, false, rows, each);
     return {};
 }
 

@@ -61,7 +61,6 @@ std::string_view ReportLines::next() {
                 break;
             case Stage::rows:
                 if (next_step_ > steps_) {
-                    tm_lines();
                     stage_ = Stage::closing;
                     break;
                 }
@@ -131,28 +130,14 @@ void ReportLines::rows(Part part) {
                              [&](const SensitivityRow& row) { sensitivity_line(*this, row, fc10); });
             break;
         case ReportKind::modes:
-            // A frequency's TM lines follow its TE lines: they are written
-            // when the next frequency's first line comes, and after the last.
-            mode_rows(guide_, in.frequencies, part, mode_rows_, [&](const ModeRow& r) {
-                if (starts_frequency(r)) tm_lines();
-                mode_line(*this, r);
-                if (r.propagates && starts_frequency(r)) {
-                    propagating_ = r.frequency;
-                    tm_lines_due_ = true;
-                }
-            });
+            mode_rows(guide_, in.frequencies, part, request_.tm_modes, mode_rows_,
+                      [&](const ModeRow& r) { mode_line(*this, r); });
             break;
         case ReportKind::synthesis:
             synthesis_rows(in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
                            [&](const SynthesisRow& r) { synthesis_line(*this, r); });
             break;
     }
-}
-
-void ReportLines::tm_lines() {
-    if (request_.tm_modes && tm_lines_due_)
-        for (const Mode& t : tm_modes(guide_, propagating_)) tm_line(*this, t);
-    tm_lines_due_ = false;
 }
 
 void ReportLines::closing() {
