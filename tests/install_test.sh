@@ -27,4 +27,23 @@ fi
 
 source "$source_dir/tests/installed_tree.sh"
 check_installed_tree installed
+
+# Where each prefix's Python looks: the user's own prefix (~/.local) gets the
+# user site-packages, which Debian's python3 reads with no PYTHONPATH.
+home="$root/home"
+mkdir -p "$home"
+HOME="$home" cmake --install "$build" --prefix "$home/.local" --component python >/dev/null
+preload=""
+if grep -q '^MORVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  preload="$(g++ -print-file-name=libasan.so):$(g++ -print-file-name=libstdc++.so)"
+fi
+found=$(cd "$root" && env -u PYTHONPATH HOME="$home" LD_PRELOAD="$preload" ASAN_OPTIONS=detect_leaks=0 \
+  /usr/bin/python3 -c 'import morvane; print(morvane.__file__)')
+case "$found" in
+  "$home/.local/lib/python3."*"/site-packages/morvane."*) ;;
+  *) echo "Python under HOME=$home imported morvane from '$found', not the user's site-packages"; exit 1 ;;
+esac
+# /usr/local and a prefix of one's own: dist-packages, as Debian's python3 reads under /usr/local.
+cmake --install "$build" --prefix "$root/local" --component python >/dev/null
+ls "$root"/local/lib/python3.*/dist-packages/morvane.* >/dev/null
 echo "installed programs, sample defaults, manual pages, library and Python module work"
