@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The modes that propagate at one frequency, as the mode report lists them.
 #include "core/arguments.h"
+#include "core/band.h"
 #include "core/propagating_modes.h"
 #include "morvane/waveguide.h"
 
@@ -35,6 +36,28 @@ std::vector<Mode> modes(Guide guide, float frequency, bool transverse_magnetic) 
 }  // namespace
 
 std::vector<Mode> te_modes(Guide guide, float frequency) { return modes(guide, frequency, false); }
+
+SingleModeBand single_mode_band(Guide guide) {
+    detail::require_guide(guide);
+    const float a = guide.width, b = guide.height;
+    const auto mode = [&](int m, int n) { return ModeCutoff{m, n, te_cutoff(a, b, m, n)}; };
+    // Of two candidates for the next mode, the lower; on a tie the one of the broad wall.
+    const auto lower = [](ModeCutoff first, ModeCutoff second) {
+        return second.cutoff < first.cutoff ? second : first;
+    };
+    if (a >= b) return {mode(1, 0), lower(mode(2, 0), mode(0, 1))};
+    return {mode(0, 1), lower(mode(0, 2), mode(1, 0))};
+}
+
+std::string te_mode_name(const ModeCutoff& mode) {
+    std::string name = "TE";
+    if (mode.m < 10 && mode.n < 10) return name.append(std::to_string(mode.m)).append(std::to_string(mode.n));
+    return name.append("(")
+        .append(std::to_string(mode.m))
+        .append(",")
+        .append(std::to_string(mode.n))
+        .append(")");
+}
 
 std::vector<Mode> tm_modes(Guide guide, float frequency) { return modes(guide, frequency, true); }
 

@@ -440,6 +440,20 @@ reason.)doc";
 the three impedances as the frequency grows without bound: zpi_inf_ohm, zvi_inf_ohm, zpv_inf_ohm.)doc");
 
     m.def(
+        "single_mode_band",
+        [](float width, float height) {
+            const morvane::SingleModeBand band = morvane::single_mode_band({width, height});
+            return py::dict("lowest_mode"_a = morvane::te_mode_name(band.lowest),
+                            "lowest_fc_GHz"_a = double(band.lowest.cutoff),
+                            "next_mode"_a = morvane::te_mode_name(band.next),
+                            "next_fc_GHz"_a = double(band.next.cutoff));
+        },
+        "width"_a, "height"_a,
+        R"doc(The band where one mode alone propagates in a guide A x B (inches): from the lowest mode's
+cutoff to the next mode's. lowest_mode ("TE10", or "TE01" when B > A) and lowest_fc_GHz; next_mode
+("TE20" when A >= 2B, "TE01" when B < A < 2B, "TE02" or "TE10" when B > A) and next_fc_GHz.)doc");
+
+    m.def(
         "at_frequency",
         [](float width, float height, const py::object& frequency) {
             const Numbers f = numbers(frequency, "frequency");

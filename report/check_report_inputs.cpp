@@ -73,6 +73,33 @@ void check_band(Problems& p, Range f, float a, const char* whose) {
     check("to", "stop", f.stop);
 }
 
+// A TE10 analysis sweeps the guide's single-mode band: TE10 alone
+// propagates from the start to the stop. A guide higher than wide has TE01
+// as its lowest mode, and no TE10 report.
+void check_single_mode_band(Problems& p, Range f, Guide guide) {
+    if (guide.height > guide.width) {
+        p.add("height", "the height B of " + number(guide.height) + " inches exceeds the width A of " +
+                            number(guide.width) +
+                            " inches: TE01 is then the guide's lowest mode, not TE10; give the larger side "
+                            "as the width A");
+        return;
+    }
+    const SingleModeBand band = single_mode_band(guide);
+    const bool broad = band.next.m == 2 && band.next.n == 0;  // the TE20 cutoff, which depends on A alone
+    const std::string guide_named = broad ? "a guide " + number(guide.width) + " inches wide"
+                                          : "a guide " + number(guide.width) + " by " + number(guide.height) +
+                                                " inches (" + te_mode_name(band.next) + " is its next mode)";
+    const auto check = [&](const char* input, const char* which, float value) {
+        if (!inside_te10_band(value, band.lowest.cutoff, band.next.cutoff))
+            p.add(input, "the " + std::string(which) + " frequency " + number(value) +
+                             " GHz must lie above the TE10 cutoff " + number(band.lowest.cutoff) +
+                             " GHz and below the " + te_mode_name(band.next) + " cutoff " +
+                             number(band.next.cutoff) + " GHz of " + guide_named);
+    };
+    check("from", "start", f.start);
+    check("to", "stop", f.stop);
+}
+
 bool finite(std::initializer_list<float> values) {
     return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
@@ -161,7 +188,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
                                  " inches must be narrower than the width A of " + number(in.guide.width) +
                                  " inches");
         if (guide && sweep && in.kind != ReportKind::modes)
-            check_band(p, in.frequencies, in.guide.width, "a guide");
+            check_single_mode_band(p, in.frequencies, in.guide);
         if (guide && sweep && in.kind == ReportKind::modes &&
             detail::mode_table_rows(in.guide, in.frequencies, false, detail::most_rows) > detail::most_rows)
             p.add("step",

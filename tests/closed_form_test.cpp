@@ -85,6 +85,37 @@ TEST(ClosedForm, CutoffsAndImpedancesAtInfiniteFrequency) {
     }
 }
 
+// TE(m,n) cuts off at (c/2) sqrt((m/A)^2 + (n/B)^2): the single-mode band of
+// a broad guide (A > 2B), a tall one (A/2 < B < A) and one higher than wide.
+TEST(ClosedForm, SingleModeBandNamesTheLowestAndTheNextMode) {
+    const auto cutoff_ghz = [](morvane::Guide g, int m, int n) {
+        const Dimensions d = metres(g);
+        return c0 / 2 * std::hypot(m / d.a, n / d.b) / 1e9;
+    };
+    const struct {
+        morvane::Guide guide;
+        const char *lowest, *next;
+        int m, n;  // the next mode's
+    } cases[] = {
+        {wr90, "TE10", "TE20", 2, 0},           // A > 2B
+        {{0.9f, 0.45f}, "TE10", "TE20", 2, 0},  // A = 2B: TE20 and TE01 together
+        {{0.9f, 0.6f}, "TE10", "TE01", 0, 1},   // A/2 < B < A: 6.557 and 9.836 GHz
+        {{0.4f, 0.9f}, "TE01", "TE02", 0, 2},   // B > A > B/2: TE01 lowest, then TE02
+        {{0.3f, 0.9f}, "TE01", "TE02", 0, 2},   // B = 3A: TE10 far above
+        {{0.5f, 0.6f}, "TE01", "TE10", 1, 0},   // B > A > B/2, TE10 below TE02
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lowest) + " then " + c.next);
+        const morvane::SingleModeBand band = morvane::single_mode_band(c.guide);
+        EXPECT_EQ(morvane::te_mode_name(band.lowest), c.lowest);
+        EXPECT_EQ(morvane::te_mode_name(band.next), c.next);
+        const bool broad = c.guide.width >= c.guide.height;
+        expect_close(
+            {"lowest cutoff", band.lowest.cutoff, cutoff_ghz(c.guide, broad ? 1 : 0, broad ? 0 : 1), 5e-7});
+        expect_close({"next cutoff", band.next.cutoff, cutoff_ghz(c.guide, c.m, c.n), 5e-7});
+    }
+}
+
 TEST(ClosedForm, ImpedancesAndPeakPowerAtAFrequency) {
     struct Case {
         morvane::Guide guide;

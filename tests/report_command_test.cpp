@@ -146,6 +146,13 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "cutoff 13.1143 GHz of a guide 0.9 inches wide"},
         {"impedance --size WR-90 --central 0.5 --from 8.2 --to 14 --step 1", 1,
          "--to: the stop frequency 14 GHz must lie above the TE10 cutoff"},
+        // TE01 (c/2B = 9.8357 GHz) comes before TE20 when B > A/2; B > A has no TE10 report.
+        {"impedance --width 0.9 --height 0.6 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
+         "--to: the stop frequency 12.4 GHz must lie above the TE10 cutoff 6.55714 GHz and below the TE01 "
+         "cutoff 9.8357"},
+        {"sensitivity --width 0.4 --height 0.9 --from 15 --to 20 --step 1", 1,
+         "--height: the height B of 0.9 inches exceeds the width A of 0.4 inches: TE01 is then the guide's "
+         "lowest mode"},
         {"impedance --size WR-90 --central 0.9 --from 8.2 --to 12.4 --step 1", 1,
          "--central: the central region S of 0.9 inches must be narrower than the width A of 0.9 inches"},
         {"impedance --size WR-90 --central 0.5 --from 12.4 --to 8.2 --step 1", 1,

@@ -181,6 +181,21 @@ struct Mode {
     float guide_wavelength = 0;        // inches
     bool transverse_magnetic = false;  // a TM mode (tm_modes), else TE
 };
+// The band where one mode alone propagates: above the lowest mode's cutoff
+// and below the next mode's. TE10 is the lowest when A >= B (TE01 when
+// B > A); the next is TE20 when A >= 2B, TE01 when B < A < 2B (TE01 at the
+// same cutoff as TE10 when A = B: no band), and TE02 or TE10 when B > A.
+struct ModeCutoff {
+    std::int32_t m = 0, n = 0;
+    float cutoff = 0;  // GHz
+};
+struct SingleModeBand {
+    ModeCutoff lowest, next;
+};
+MORVANE_API SingleModeBand single_mode_band(Guide guide);
+// "TE10", "TE01", ...
+MORVANE_API std::string te_mode_name(const ModeCutoff& mode);
+
 // The TE(m,n) modes that propagate at f, in the order of the mode report:
 // TE10, the TE(m,0) upwards, then for each m = 0, 1, ... the modes with
 // n >= 1. Empty in cutoff. At any frequency (the program limits its sweeps to

@@ -32,6 +32,19 @@ def test_wr90_example_gives_the_reports_values():
     assert row["zpi_ohm"][0] == np.float32(at["zpi_ohm"]) and row["loss_dB_per_ft"][0] == np.float32(loss)
 
 
+@pytest.mark.parametrize("width, height, lowest, next_mode, next_cutoff", [
+    (0.9, 0.4, "TE10", "TE20", lambda a, b: 1 / a),                  # A > 2B: c/A
+    (0.9, 0.6, "TE10", "TE01", lambda a, b: 1 / (2 * b)),            # A/2 < B < A: c/2B
+    (0.4, 0.9, "TE01", "TE02", lambda a, b: 1 / b),                  # B > A: TE01 lowest
+])
+def test_single_mode_band_names_its_modes_and_their_cutoffs(width, height, lowest, next_mode, next_cutoff):
+    c_inch_ghz = 299792458 / 0.0254 / 1e9  # c in inches per nanosecond
+    band = morvane.single_mode_band(width=width, height=height)
+    assert (band["lowest_mode"], band["next_mode"]) == (lowest, next_mode)
+    assert band["lowest_fc_GHz"] == pytest.approx(c_inch_ghz / (2 * max(width, height)), rel=5e-7)
+    assert band["next_fc_GHz"] == pytest.approx(c_inch_ghz * next_cutoff(width, height), rel=5e-7)
+
+
 def test_sweeps_are_tables_of_equal_columns():
     cases = [
         (morvane.impedance_sweep, dict(**WR90, start=6, stop=12.4, step=0.1), 65, "f_GHz"),

@@ -139,6 +139,8 @@ test('millimetres give the inch rows, the inch value beside each length, and a m
 // Each check beside its input, in the engine's words; no table.
 const problems = [
   ['?kind=impedance&size=WR-90&central=0.5&from=5&to=12.4&step=0.6', 'from', /TE10 cutoff .*6\.55\d* GHz.*TE20 cutoff/],
+  ['?kind=impedance&width=0.9&height=0.6&central=0.5&from=8.2&to=12.4&step=0.6', 'to', /below the TE01 cutoff 9\.83\d* GHz/],
+  ['?kind=sensitivity&width=0.4&height=0.9&from=15&to=20&step=1', 'height', /TE01 is then the guide's lowest mode/],
   ['?kind=impedance&size=WR-90&central=0.95&from=8.2&to=12.4&step=0.6', 'central', /narrower than the width A/],
   ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0', 'step', /positive/],
   ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.00000001', 'step', /100 million rows/],
