@@ -49,6 +49,11 @@ SingleModeBand single_mode_band(Guide guide) {
     return {mode(0, 1), lower(mode(0, 2), mode(1, 0))};
 }
 
+bool single_mode_at(Guide guide, float frequency) {
+    const SingleModeBand band = single_mode_band(guide);
+    return guide.width >= guide.height && inside_te10_band(frequency, band.lowest.cutoff, band.next.cutoff);
+}
+
 std::string te_mode_name(const ModeCutoff& mode) {
     std::string name = "TE";
     if (mode.m < 10 && mode.n < 10) return name.append(std::to_string(mode.m)).append(std::to_string(mode.n));

@@ -195,6 +195,9 @@ int report_command(int argc, char** argv) {
     }
     if (!out.finish(why))
         return status_with(output.empty() ? "standard output" : output.c_str(), ": " + why, 1);
+    if (!answers)
+        for (const std::string& warning : morvane::report_warnings(in))
+            std::fprintf(stderr, "morvane-report: warning: %s\n", warning.c_str());
     return 0;
 }
 

@@ -332,6 +332,10 @@ py::dict described_table(morvane::ReportKind kind, morvane::ReportForm form, con
             std::int32_t* values = out.ints(key);
             for (std::size_t k = 0; k < rows.size(); ++k)
                 values[k] = std::int32_t(morvane::row_value(column, rows[k]));
+        } else if (column.measure == morvane::Measure::flag) {
+            bool* values = out.flags(key);
+            for (std::size_t k = 0; k < rows.size(); ++k)
+                values[k] = morvane::row_value(column, rows[k]) != 0;
         } else {
             float* values = out.floats(key);
             for (std::size_t k = 0; k < rows.size(); ++k) values[k] = morvane::row_value(column, rows[k]);

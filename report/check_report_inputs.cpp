@@ -245,6 +245,58 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     return p.take();
 }
 
+namespace {
+
+// Why TE10 does not propagate alone in `guide` at f; "" when it does.
+std::string beyond_single_mode(Guide guide, float f) {
+    if (guide.height > guide.width) return "is higher than wide (TE01 is its lowest mode)";
+    const SingleModeBand band = single_mode_band(guide);
+    if (!(f > band.lowest.cutoff)) return "is cut off (TE10 cutoff " + number(band.lowest.cutoff) + " GHz)";
+    if (!(f < band.next.cutoff))
+        return "carries " + te_mode_name(band.next) + " too (its cutoff " + number(band.next.cutoff) +
+               " GHz)";
+    return "";
+}
+
+std::string guide_of(Guide g) {
+    return "the guide " + number(g.width) + " by " + number(g.height) + " inches";
+}
+
+}  // namespace
+
+std::vector<std::string> report_warnings(const ReportInputs& in) {
+    std::vector<std::string> out;
+    const bool height = in.method == Synthesized::height;
+    if (in.kind == ReportKind::synthesis) {
+        Range z = in.levels;
+        if (z.stop < z.start) z.stop = z.start;
+        const std::int32_t l = detail::checked_step_count("impedance sweep", z);
+        for_sweep_ends(l, [&](detail::Part part) {
+            detail::synthesis_rows(
+                in.method, in.given, in.type, z, in.at, in.conductor, part, [&](const SynthesisRow& r) {
+                    const Guide g = height ? Guide{in.given, r.dimension} : Guide{r.dimension, in.given};
+                    const std::string why = beyond_single_mode(g, in.at);
+                    if (!why.empty())
+                        out.push_back("at " + number(in.at) + " GHz " + guide_of(g) + " of the level " +
+                                      number(r.level) + " ohms " + why +
+                                      "; the single_mode column marks each such level");
+                });
+        });
+    } else if (in.kind == ReportKind::synthesis_frequency || in.kind == ReportKind::synthesis_sensitivity) {
+        const Synthesis s = height ? synthesize_height(in.given, in.type, in.level, in.at)
+                                   : synthesize_width(in.given, in.type, in.level, in.at);
+        for (const float f : {in.frequencies.start, in.frequencies.stop}) {
+            const std::string why = beyond_single_mode(s.guide, f);
+            if (!why.empty()) {
+                out.push_back("at " + number(f) + " GHz, in the sweep, " + guide_of(s.guide) +
+                              " synthesized for " + number(in.level) + " ohms " + why);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 std::int64_t report_rows(const ReportRequest& request, std::int64_t most) {
     const ReportInputs& in = request.inputs;
     if (in.kind == ReportKind::modes)

@@ -223,6 +223,7 @@ constexpr ColumnDescription sensitivity_columns[] = {
 };
 
 constexpr std::string_view mode_types[] = {"TE", "TM"};
+constexpr std::string_view no_yes[] = {"no", "yes"};
 
 // With TM lines the mode's type comes last, so that the other columns keep their places.
 constexpr ColumnDescription mode_columns[] = {
@@ -251,6 +252,9 @@ constexpr ColumnDescription synthesis_columns[] = {
     {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A, RowField{offsetof(SynthesisRow, loss)}},
     {"power_inf_kW", "Peak power at ∞", Measure::power, "kW", 10, 2, A,
      RowField{offsetof(SynthesisRow, peak_power_infinity)}},
+    // Not in the report's text: whether the guide carries TE10 alone at the design frequency.
+    {"single_mode", "Single mode", Measure::flag, "", 0, 0, A,
+     RowField{offsetof(SynthesisRow, single_mode), RowField::flag}, no_yes},
 };
 
 // The columns the report's text prints: the leading ones (a new quantity's

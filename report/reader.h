@@ -123,5 +123,7 @@ std::string csv_header(const Heading& heading);
 // One CSV row, CR LF included, into `out` (room for max_csv_row); its length.
 inline constexpr std::size_t max_csv_row = max_columns * 24 + 2;
 std::size_t csv_row(const Row& row, char* out);
+// The same of any cells (room for cells.size() * 24 + 2).
+std::size_t csv_row(std::span<const std::string_view> cells, char* out);
 
 }  // namespace report

@@ -104,7 +104,7 @@ public:
         const ReportForm form{in_.method == Synthesized::width, request.tm_modes};
         for (const ColumnDescription& c : kind_.columns)
             if (part_of(c.variant, form)) columns_.push_back(&c);
-        if (columns_.size() > report::max_columns)
+        if (columns_.size() > most_table_columns)
             throw std::logic_error("a table of more columns than rows hold");
         guide_ = in_.guide;
         if (in_.kind == ReportKind::synthesis_frequency || in_.kind == ReportKind::synthesis_sensitivity) {
@@ -213,7 +213,7 @@ private:
                 value = detail::none;
             } else if (kind == Kind::infinity && k == 0) {
                 cell = "inf";
-            } else if (c.measure == Measure::name) {
+            } else if (c.measure == Measure::name || c.measure == Measure::flag) {
                 const auto which = std::size_t(value);
                 cell = which < c.names.size() ? c.names[which] : std::string_view();
             } else if (!std::isnan(value)) {
@@ -240,7 +240,7 @@ private:
     Synthesis design_;
     ReportHeading heading_;
     const EachRow<TableRow>* each_ = nullptr;
-    char cells_[report::max_columns * 16];  // the cells of a row as rendered
+    char cells_[most_table_columns * 16];  // the cells of a row as rendered
 };
 
 }  // namespace
@@ -255,23 +255,21 @@ ReportHeading read_report_table(const ReportRequest& request, const EachRow<Repo
 
 void write_report_table(const ReportRequest& request, const TextOut& out) {
     DescribedTable table(request);
-    std::array<Column, report::max_columns> kinds{};
+    std::array<Column, most_table_columns> kinds{};
     for (std::size_t k = 0; k < table.columns().size(); ++k)
         kinds[k] = conversion_of(*table.columns()[k], request.units);
     std::string text = table.heading().columns + "\r\n";
-    std::string cells[report::max_columns];
+    std::string converted_cells[most_table_columns];
     table.rows([&](const TableRow& row) {
-        report::Row r;
-        r.columns = row.columns;
-        std::copy(row.cell.begin(), row.cell.end(), r.cell.begin());
+        std::array<std::string_view, most_table_columns> cells = row.cell;
         for (std::size_t k = 0; k < row.columns; ++k)
             if (kinds[k] != Column::kept && !row.cell[k].empty()) {
-                cells[k] = converted(row.cell[k], kinds[k]);
-                r.cell[k] = cells[k];
+                converted_cells[k] = converted(row.cell[k], kinds[k]);
+                cells[k] = converted_cells[k];
             }
         const std::size_t used = text.size();
-        text.resize(used + report::max_csv_row + report::max_columns * 4);
-        text.resize(used + report::csv_row(r, text.data() + used));
+        text.resize(used + most_table_columns * 28 + 2);
+        text.resize(used + report::csv_row({cells.data(), row.columns}, text.data() + used));
         if (text.size() >= (std::size_t(1) << 16)) {
             out(text);
             text.clear();

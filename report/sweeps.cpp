@@ -143,6 +143,7 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
     in.sr = roughness_in_inches(conductor.roughness);
     synthesis_table_rows(in, part, [&](SynthesisRow row, bool propagates) {
         require_synthesized(guide, row.fc10, dimension, row.level, frequency);
+        row.single_mode = single_mode_at(guide, frequency);
         // What does not exist in cutoff reads NaN; the level still shows.
         if (!propagates) {
             row.guide_wavelength = row.zpi = row.zvi = row.zpv = none;

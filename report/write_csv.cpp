@@ -17,12 +17,14 @@ std::string csv_header(const Heading& heading) {
     return header;
 }
 
-std::size_t csv_row(const Row& row, char* line) {
-    // Cells are printed numbers: never a comma, a quote or a line end to escape.
+std::size_t csv_row(const Row& row, char* line) { return csv_row({row.cell.data(), row.columns}, line); }
+
+std::size_t csv_row(std::span<const std::string_view> cells, char* line) {
+    // Cells are printed numbers or names: never a comma, a quote or a line end to escape.
     std::size_t used = 0;
-    for (std::size_t k = 0; k < row.columns; ++k) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
         if (k > 0) line[used++] = ',';
-        const std::string_view cell = row.cell[k].substr(0, 22);
+        const std::string_view cell = cells[k].substr(0, 22);
         cell.copy(line + used, cell.size());
         used += cell.size();
     }

@@ -29,6 +29,18 @@ const std::string wr90_defaults =
 
 class ReportCommand : public support::InTempDir {};
 
+// The first `count` columns of each line of a CSV text.
+std::string leading_columns(const std::string& csv, std::size_t count) {
+    std::string out;
+    for (const std::string& line : support::lines_of(csv)) {
+        std::size_t end = 0;
+        for (std::size_t k = 0; k < count && end != std::string::npos; ++k)
+            end = line.find(',', end + (k > 0));
+        out += line.substr(0, end) + "\r\n";
+    }
+    return out;
+}
+
 TEST_F(ReportCommand, EachKindEqualsWhatMorvaneStoresFromItsAnswersAndItsCsvWhatMorvanePlotMakesOfIt) {
     const char* cases[] = {
         "impedance --size WR-90 --conductor copper --central 0.5 --from 8.2 --to 12.4 --step 0.6",
@@ -63,7 +75,10 @@ TEST_F(ReportCommand, EachKindEqualsWhatMorvaneStoresFromItsAnswersAndItsCsvWhat
         const support::Outcome csv = run_report(dir, arguments + " --csv");
         ASSERT_EQ(csv.status, 0) << csv.err;
         ASSERT_EQ(support::run_plot(dir, "--csv -o plotted all.txt").status, 0);
-        EXPECT_EQ(csv.out, read_file(dir + "/plotted-1.csv"));
+        // morvane-plot has the columns the stored text prints; the command's may add more after them.
+        const std::string plotted = read_file(dir + "/plotted-1.csv");
+        EXPECT_EQ(leading_columns(csv.out, support::count_of(plotted.substr(0, plotted.find('\r')), ",") + 1),
+                  plotted);
     }
 }
 
@@ -81,6 +96,52 @@ TEST_F(ReportCommand, MillimetresGiveTheInchRowsAndAMetricTable) {
     // The row 10.0000 1.1803 1.5633 273.59 348.35 443.53 0.0332 244.66 of the report:
     // 1.1803 in = 29.97962 mm, 1.5633 in = 39.70782 mm, 0.0332 dB/ft = 0.1089 dB/m.
     EXPECT_EQ(rows[4], "10.0000,29.97962,39.70782,273.59,348.35,443.53,0.1089,244.66");
+}
+
+// A level whose guide carries more than TE10 is marked in the table and
+// said on standard error; the report's text stays the dialog's.
+TEST_F(ReportCommand, SynthesizedGuidesBeyondTheSingleModeBandAreMarkedAndSaid) {
+    // B = 0.7310" for 500 ohms: TE01 from c/2B = 8.07 GHz. B = 3.6" for 4000 ohms Z(P,V): higher than wide.
+    const struct {
+        const char* arguments;
+        const char* marks;  // the single_mode column
+        const char* warning;
+    } cases[] = {
+        {"synthesis --given 0.9 --at 10 --levels 300:500:100", "yes yes no",
+         "the guide 0.9 by 0.731012 inches of the level 500 ohms carries TE01 too (its cutoff 8.07"},
+        {"synthesis --given 0.9 --impedance pv --at 10 --levels 4000:4000:1", "no",
+         "of the level 4000 ohms is higher than wide (TE01 is its lowest mode)"},
+        {"synthesis --given 0.9 --at 10 --levels 300:400:100", "yes yes", nullptr},
+    };
+    // One level swept over frequency: the synthesized guide's TE01 from 8.07 GHz lies within 8.2 to 12.4 GHz.
+    const support::Outcome swept = run_report(
+        dir, "synthesis-frequency --given 0.9 --from 8.2 --to 12.4 --step 0.1 --at 10 --level 500");
+    ASSERT_EQ(swept.status, 0);
+    EXPECT_NE(
+        swept.err.find("morvane-report: warning: at 8.2 GHz, in the sweep, the guide 0.9 by 0.731012 inches "
+                       "synthesized for 500 ohms carries TE01 too"),
+        std::string::npos)
+        << swept.err;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const support::Outcome csv = run_report(dir, std::string(c.arguments) + " --csv");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        std::string marks;
+        const std::vector<std::string> lines = support::lines_of(csv.out);
+        EXPECT_TRUE(lines[0].ends_with(",single_mode"));
+        for (std::size_t k = 1; k < lines.size(); ++k)
+            marks += (k > 1 ? " " : "") + lines[k].substr(lines[k].rfind(',') + 1);
+        EXPECT_EQ(marks, c.marks);
+        const support::Outcome text = run_report(dir, c.arguments);
+        ASSERT_EQ(text.status, 0);
+        EXPECT_EQ(text.out.find("single"), std::string::npos);
+        if (c.warning) {
+            EXPECT_NE(csv.err.find("morvane-report: warning: at 10 GHz "), std::string::npos);
+            EXPECT_NE(text.err.find(c.warning), std::string::npos) << text.err;
+        } else {
+            EXPECT_EQ(text.err, "");
+        }
+    }
 }
 
 TEST_F(ReportCommand, ModesAboveTheTe20CutoffWithTmModesInTextAndTable) {

@@ -189,6 +189,10 @@ function showHeading(t) {
     if (out) out.textContent = mm && h.inches[name] ? `= ${h.inches[name]} in` : '';
   }
   $('title').textContent = h.title;
+  // What the engine says a reader should be told: a synthesized guide that carries more than TE10.
+  const warnings = $('warnings');
+  warnings.replaceChildren(...h.warnings.map((w) => Object.assign(document.createElement('li'), { textContent: w })));
+  warnings.hidden = h.warnings.length === 0;
 }
 
 const rowHeight = 24;

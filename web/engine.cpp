@@ -21,10 +21,10 @@
 
 namespace {
 
-std::string answer;                     // the last call's answer
-std::vector<float> columns[9];          // the last table's values read back, by column
-std::vector<std::uint8_t> row_kinds;    // 0 data, 1 cutoff, 2 infinity
-std::vector<char> cells;                // the last table's cells as printed, row after row
+std::string answer;                                       // the last call's answer
+std::vector<float> columns[morvane::most_table_columns];  // the last table's values read back, by column
+std::vector<std::uint8_t> row_kinds;                      // 0 data, 1 cutoff, 2 infinity
+std::vector<char> cells;                                  // the last table's cells as printed, row after row
 std::vector<std::uint32_t> row_starts;  // where each row's cells begin in `cells`, and the end
 
 // The page's answers assume morvane starts beside the delivered defaults
@@ -203,6 +203,8 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     }
     answer += ']';
     json_member(answer, "cutoff_note", morvane::filled_in(kind.cutoff_note, kind, h));
+    const std::vector<std::string> warnings = morvane::report_warnings(in);
+    json_strings(answer, "warnings", std::vector<std::string_view>(warnings.begin(), warnings.end()));
     json_member(answer, "infinity_label", kind.infinity_label);
     answer += ",\"inches\":{";
     for (const std::string_view name : kind.inputs) {
@@ -385,7 +387,9 @@ const std::uint32_t* engine_row_starts() { return row_starts.data(); }
 const std::uint8_t* engine_row_kinds() { return row_kinds.data(); }
 // Column k's values of the last table, one per row (rows that lack the
 // column are not counted: every column of a table is as long as its rows).
-const float* engine_column(int k) { return k >= 0 && k < 9 ? columns[k].data() : nullptr; }
+const float* engine_column(int k) {
+    return k >= 0 && std::size_t(k) < morvane::most_table_columns ? columns[k].data() : nullptr;
+}
 
 // The table as morvane-plot --csv writes it, in the request's units.
 const char* engine_csv(const char* kind, const char* lines) {

@@ -61,7 +61,7 @@ enum class Measure : std::int32_t {
     ratio,        // a relative change per relative change, or a percent
     count,        // a whole number (a mode index)
     choice,       // one of a few named choices
-    flag,         // given or not
+    flag,         // given or not; a column's yes or no
     name,         // a text: a size's or a file's name, a mode's type
 };
 
@@ -257,13 +257,22 @@ struct InputProblem {
 };
 // Every problem of the inputs, in the order above; empty when the report can
 // be computed. Beside the library's own refusals these are the dialog's
-// tests (start and stop strictly between the TE10 and TE20 cutoffs of a known
-// width, S narrower than A, the design frequency within the sweep or, for a
-// height synthesized versus levels, above the width's TE10 cutoff) and: a
+// tests (start and stop of a synthesis strictly between the TE10 and TE20
+// cutoffs of the given width, S narrower than A, the design frequency within
+// the sweep or, for a height synthesized versus levels, above the width's
+// TE10 cutoff) and: an analysis's start and stop within the guide's
+// single-mode band (single_mode_band) and a guide no higher than wide, a
 // stop below the start, a step not positive, more than 100 million rows, a
 // level for which no dimension exists. A modes report is not held to the
-// band: it may start in cutoff and sweep above the TE20 cutoff.
+// band: it may start in cutoff and sweep above every cutoff.
 MORVANE_API std::vector<InputProblem> check_report_inputs(const ReportInputs& inputs);
+// What a reader of a synthesis should be told, one sentence each: synthesized
+// guides that carry more than TE10 (higher than wide, or the next mode
+// propagating) at the design frequency, or within the sweep of a guide
+// synthesized at one level. None for the other reports. The inputs have
+// passed check_report_inputs; the sweep's ends decide, as the synthesized
+// dimension moves one way with the level.
+MORVANE_API std::vector<std::string> report_warnings(const ReportInputs& inputs);
 
 // ---- Reports as the program writes them -------------------------------------
 
@@ -326,11 +335,12 @@ MORVANE_API void write_report(const ReportRequest& request, ReportDate when, con
 // The report's table as morvane-plot reads it back from that text: what the
 // heading prints (ReportHeading, above) and each row's cells as printed (and
 // their values read back).
+inline constexpr std::size_t most_table_columns = 12;
 struct TableRow {
     enum class Kind { data, cutoff, infinity } kind = Kind::data;
     std::size_t columns = 0;
-    std::array<std::string_view, 9> cell{};  // as printed, empty where the row prints none
-    std::array<float, 9> value{};            // read back; NaN where empty
+    std::array<std::string_view, most_table_columns> cell{};  // as printed, empty where the row prints none
+    std::array<float, most_table_columns> value{};            // read back; NaN where empty
 };
 // The heading goes to `begun` when it is read (central and percent still
 // empty), then the rows to `each` (their views live until it returns); the

@@ -195,6 +195,8 @@ struct SingleModeBand {
 MORVANE_API SingleModeBand single_mode_band(Guide guide);
 // "TE10", "TE01", ...
 MORVANE_API std::string te_mode_name(const ModeCutoff& mode);
+// TE10 alone propagates at f: A >= B and f within the single-mode band.
+MORVANE_API bool single_mode_at(Guide guide, float frequency);
 
 // The TE(m,n) modes that propagate at f, in the order of the mode report:
 // TE10, the TE(m,0) upwards, then for each m = 0, 1, ... the modes with
@@ -294,6 +296,9 @@ struct SynthesisRow {
     float zpi = 0, zvi = 0, zpv = 0;             // the `type` one is the level asked for
     float loss = 0;                              // dB per foot
     float peak_power_infinity = 0;               // kW
+    // TE10 alone propagates in the synthesized guide at the design frequency
+    // (single_mode_at); false marks a guide that also carries the next mode.
+    bool single_mode = true;
 };
 enum class Synthesized { height, width };
 // Levels swept at one design frequency; `given` is the width when the height

@@ -45,6 +45,15 @@ def test_single_mode_band_names_its_modes_and_their_cutoffs(width, height, lowes
     assert band["next_fc_GHz"] == pytest.approx(c_inch_ghz * next_cutoff(width, height), rel=5e-7)
 
 
+def test_synthesis_marks_guides_beyond_the_single_mode_band():
+    # B for 300, 400, 500 ohms Z(P,I) at 10 GHz in a 0.9" guide: 0.4386, 0.5848, 0.7310;
+    # TE01 cuts off at c/2B, below 10 GHz once B > 0.5902".
+    table = morvane.synthesis_sweep(given=0.9, dimension="height", impedance="zpi", start=300, stop=500, step=100,
+                                    frequency=10)
+    assert table["single_mode"].dtype == np.bool_
+    assert table["single_mode"].tolist() == [True, True, False]
+
+
 def test_sweeps_are_tables_of_equal_columns():
     cases = [
         (morvane.impedance_sweep, dict(**WR90, start=6, stop=12.4, step=0.1), 65, "f_GHz"),

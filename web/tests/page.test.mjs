@@ -100,7 +100,11 @@ test('every kind of report: the page\'s CSV is what morvane stores and morvane-p
       rmSync(join(work, stored), { force: true });
       execFileSync(join(bin, 'morvane'), { cwd: work, input: answers, stdio: ['pipe', 'ignore', 'inherit'] });
       execFileSync(join(bin, 'morvane-plot'), ['--csv', '-o', 'plotted', stored], { cwd: work, stdio: 'ignore' });
-      assert.equal(csv, readFileSync(join(work, 'plotted-1.csv'), 'utf8'), query);
+      // morvane-plot has the columns the stored text prints; the page's may add more after them.
+      const plotted = readFileSync(join(work, 'plotted-1.csv'), 'utf8');
+      const printed = plotted.split('\r\n')[0].split(',').length;
+      const leading = (text) => text.split('\r\n').map((line) => line.split(',').slice(0, printed).join(',')).join('\r\n');
+      assert.equal(leading(csv), plotted, query);
       const params = [...new URLSearchParams(query)];
       const args = [params[0][1], ...params.slice(1).flatMap(([k, v]) => (v === '' || v === '1' && k === 'tm' ? [`--${k}`] : [`--${k}`, v])), '--csv'];
       assert.equal(csv, execFileSync(join(bin, 'morvane-report'), args, { cwd: work, encoding: 'utf8' }), query);
@@ -133,6 +137,18 @@ test('millimetres give the inch rows, the inch value beside each length, and a m
   const csv = (await downloaded(page, 'download-csv')).split('\r\n');
   assert.equal(csv[0], 'f_GHz,wl_mm,wg_mm,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_m,power_kW');
   assert.equal(csv[4], '10.0000,29.97962,39.70782,273.59,348.35,443.53,0.1089,244.66');
+  await page.context().close();
+});
+
+test('a synthesized guide that carries more than TE10 is marked in the table and said above it', async () => {
+  // B = 0.731" for 500 ohms Z(P,I) in a 0.9" guide: TE01 cuts off at c/2B = 8.07 GHz, below 10 GHz.
+  const page = await open('?kind=synthesis&given=0.9&at=10&levels=300:500:100');
+  const rows = await page.$$eval('#rows tbody tr', (trs) => trs.map((tr) => tr.innerText.split('\t').at(-1)));
+  assert.deepEqual(rows, ['yes', 'yes', 'no']);
+  assert.match(await page.innerText('#warnings'), /level 500 ohms carries TE01 too \(its cutoff 8\.07\d* GHz\)/);
+  await page.goto(page.url().replace('500:100', '400:100'));
+  await page.waitForSelector('body[data-ready=yes]');
+  assert.equal(await page.isVisible('#warnings'), false);
   await page.context().close();
 });
 
