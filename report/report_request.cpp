@@ -9,6 +9,7 @@
 #include <cstring>
 #include <list>
 
+#include "core/arguments.h"
 #include "core/conductor.h"
 #include "morvane/reports.h"
 
@@ -131,9 +132,18 @@ const ReportDescription& kind_called(std::string_view name) {
     const ReportDescription* kind = report_description(name);
     if (kind == nullptr) {
         std::string known;
-        for (const ReportDescription& d : report_descriptions())
-            known += (known.empty() ? "" : ", ") + std::string(d.name);
-        throw NamedInputError("kind", true, "unknown report \"" + std::string(name) + "\"; one of " + known);
+        std::vector<std::string_view> names;
+        for (const ReportDescription& d : report_descriptions()) {
+            known.append(known.empty() ? "" : ", ").append(d.name);
+            names.push_back(d.name);
+        }
+        std::string message = "unknown report \"";
+        message.append(name)
+            .append("\"")
+            .append(detail::nearest_names(name, names))
+            .append("; one of ")
+            .append(known);
+        throw NamedInputError("kind", true, message);
     }
     return *kind;
 }

@@ -19,8 +19,11 @@ let lengthInputs;  // the inputs that are lengths
 let typed;         // the inputs typed into a field of their own
 let chosen;        // the inputs chosen from a list of their own
 let extras = [];  // address parameters the form has no place for: named, never dropped unseen
+let unknownKind = null;  // a kind the address names that the engine does not know, until one is chosen
 let committed = '';
 let shown = null;  // the table on show
+let good = null;   // the kind and inputs of the results on show: the downloads are theirs
+let typing = 0;    // the timer that puts what is typed into the address
 
 // ---- Form and address ---------------------------------------------------------
 
@@ -79,7 +82,7 @@ function named(kind) {
 
 function query() {
   const kind = $('kind').value;
-  const params = new URLSearchParams([['kind', kind], ...named(kind)]);
+  const params = new URLSearchParams([['kind', unknownKind ?? kind], ...named(kind)]);
   return `?${params.toString()}`;
 }
 
@@ -92,7 +95,7 @@ function load(search) {
   extras = [];
   const known = [...$('kind').options].some((o) => o.value === kind);
   $('kind').value = known ? kind : delivered.kind;
-  if (!known) extras.push(['kind', kind]);
+  unknownKind = known ? null : kind;
   const takes = engine.inputs($('kind').value);
   const from = (name, fallback) => (takes.includes(name) && source[name] !== undefined ? source[name] : fallback);
   const choose = (id, value, allowed, fallback) => {
@@ -255,13 +258,17 @@ function update() {
   let t = null;
   let problems = [];
   try {
-    t = engine.table(kind, params);  // checks the inputs first: their problems, or the table
+    t = engine.table(unknownKind ?? kind, params);  // checks the inputs first: their problems, or the table
   } catch (e) {
     problems = e instanceof InputError ? e.problems : [{ input: 'other', message: e.message }];
   }
   showProblems(problems);
-  $('results').hidden = problems.length > 0;
+  // While an input is wrong the last good results stay, dimmed, beside its reason.
+  $('results').hidden = problems.length > 0 && !good;
+  $('results').classList.toggle('stale', problems.length > 0);
+  $('results').setAttribute('aria-disabled', String(problems.length > 0));
   if (problems.length > 0) return;
+  good = { kind, params };
   showHeading(t);
   showTable(t);
   drawFigures($('figures'), t);
@@ -296,12 +303,17 @@ async function start() {
   form.addEventListener('input', (e) => {
     if (e.target.id === 'units') return;
     update();
+    // The address follows what is typed, once the typing pauses, so a copied link holds what is on screen.
+    clearTimeout(typing);
+    typing = setTimeout(commit, 400);
   });
   form.addEventListener('change', (e) => {
     if (e.target.id === 'units') {
       convertLengths($('units').value === 'mm');
       update();
     }
+    clearTimeout(typing);
+    if (e.target.id === 'kind') unknownKind = null;
     if (e.target.id === 'size' || e.target.id === 'kind' || e.target.id === 'method') {
       const s = lists.sizes.find((z) => z.eia === $('size').value);
       if (s) {
@@ -317,22 +329,21 @@ async function start() {
   });
   form.addEventListener('submit', (e) => e.preventDefault());
   window.addEventListener('popstate', () => {
+    clearTimeout(typing);
     load(location.search);
     committed = query();
     update();
   });
   $('rows').addEventListener('scroll', () => requestAnimationFrame(renderRows));
+  // The downloads are of the results on show, the last good ones while an input is wrong.
   $('download-csv').addEventListener('click', () => {
-    const kind = $('kind').value;
-    download($('download-csv'), engine.csv(kind, named(kind)), `morvane-${kind}.csv`);
+    download($('download-csv'), engine.csv(good.kind, good.params), `morvane-${good.kind}.csv`);
   });
   $('download-report').addEventListener('click', () => {
-    const kind = $('kind').value;
-    download($('download-report'), engine.report(kind, named(kind), new Date()), 'report.txt');
+    download($('download-report'), engine.report(good.kind, good.params, new Date()), 'report.txt');
   });
   $('download-answers').addEventListener('click', () => {
-    const kind = $('kind').value;
-    const a = engine.answers(kind, named(kind));
+    const a = engine.answers(good.kind, good.params);
     if (a.text) download($('download-answers'), a.text, 'answers.txt');
   });
   document.body.dataset.ready = 'yes';

@@ -168,6 +168,7 @@ const problems = [
   ['?kind=synthesis&given=0.9&at=5&levels=300:500:20', 'at', /cut ?off|cutoff/],
   ['?kind=impedance&size=WR-91&central=0.5&from=8.2&to=12.4&step=0.6', 'size', /did you mean WR-90/],
   ['?kind=sensitivity&size=WR-90&from=8.2&to=12.4&step=0.1&colour=blue', 'other', /colour is not an input of the sensitivity report/],
+  ['?kind=impedence&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.6', 'other', /impedence.*did you mean impedance/],
 ];
 
 test('each check shows its message beside its input and no table', async () => {
@@ -178,6 +179,20 @@ test('each check shows its message beside its input and no table', async () => {
     assert.deepEqual(page.errors, [], query);
     await page.context().close();
   }
+});
+
+test('a wrong value keeps the last results, dimmed, beside its reason; the address follows what is typed', async () => {
+  const page = await open(wr90);
+  const before = await page.$$eval('#rows tbody tr', (trs) => trs.length);
+  await page.fill('#to', '14');  // above the TE20 cutoff; no Tab, no change event
+  assert.match(await page.innerText('#problem-to'), /TE20 cutoff/);
+  assert.equal(await page.isVisible('#results'), true);
+  assert.equal(await page.getAttribute('#results', 'class'), 'stale');
+  assert.equal(await page.$$eval('#rows tbody tr', (trs) => trs.length), before);
+  await page.fill('#to', '12');
+  assert.equal(await page.getAttribute('#results', 'class'), '');
+  await page.waitForFunction(() => new URLSearchParams(location.search).get('to') === '12', null, { timeout: 3000 });
+  await page.context().close();
 });
 
 test('an edit goes into the address: a copied link restores it, the back button steps back', async () => {
