@@ -241,6 +241,19 @@ function showTable(t) {
   // Only the rows in view are drawn; the box is as tall as all of them.
   if (box.style.getPropertyValue('--rows') !== String(t.rows)) box.style.setProperty('--rows', String(t.rows));
   renderRows();
+  showScrollCue();
+}
+
+// Said where the table is wider than the screen.
+function showScrollCue() {
+  const table = $('table');
+  $('scroll-cue').hidden = table.scrollWidth <= table.clientWidth + 1;
+}
+
+// The inputs in a line, above the results on a narrow screen.
+function summarize(params) {
+  const title = $('kind').selectedOptions[0]?.text ?? '';
+  $('inputs-summary').textContent = `Inputs: ${[title, ...params.map(([name, value]) => `${name} ${value}`)].join(' · ')}`;
 }
 
 function offerDownloads(kind, params) {
@@ -269,6 +282,7 @@ function update() {
   $('results').setAttribute('aria-disabled', String(problems.length > 0));
   if (problems.length > 0) return;
   good = { kind, params };
+  summarize(params);
   showHeading(t);
   showTable(t);
   drawFigures($('figures'), t);
@@ -335,6 +349,13 @@ async function start() {
     update();
   });
   $('rows').addEventListener('scroll', () => requestAnimationFrame(renderRows));
+  window.addEventListener('resize', () => requestAnimationFrame(showScrollCue));
+  // On a narrow screen the summary bar takes the user to the form's first field.
+  $('to-inputs').addEventListener('click', (e) => {
+    e.preventDefault();
+    $('inputs').scrollIntoView();
+    $('kind').focus({ preventScroll: true });
+  });
   // The downloads are of the results on show, the last good ones while an input is wrong.
   $('download-csv').addEventListener('click', () => {
     download($('download-csv'), engine.csv(good.kind, good.params), `morvane-${good.kind}.csv`);

@@ -181,6 +181,21 @@ test('each check shows its message beside its input and no table', async () => {
   }
 });
 
+test('on a phone the results come first, the inputs one tap away, and a wide table says it scrolls', async () => {
+  const page = await open(wr90, { width: 375, height: 667 });
+  const title = await page.locator('#title').boundingBox();
+  assert.ok(title.y < 667 / 2, `the report's title at ${title.y} px`);
+  assert.match(await page.innerText('#inputs-summary'), /Impedance analysis · size WR-90 · .*from 8\.2 · to 12\.4/);
+  assert.equal(await page.isVisible('#scroll-cue'), true);
+  await page.click('#to-inputs');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'kind');
+  await page.context().close();
+  const wide = await open(wr90, { width: 1920, height: 1080 });
+  assert.equal(await wide.isVisible('#to-inputs'), false);
+  assert.equal(await wide.isVisible('#scroll-cue'), false);
+  await wide.context().close();
+});
+
 test('a wrong value keeps the last results, dimmed, beside its reason; the address follows what is typed', async () => {
   const page = await open(wr90);
   const before = await page.$$eval('#rows tbody tr', (trs) => trs.length);
