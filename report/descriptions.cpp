@@ -308,7 +308,8 @@ constexpr SeriesDescription loss_and_power_drawn[] = {
 constexpr PanelDescription synthesis_panels[] = {
     {"Synthesized B (in)", "", false, height_drawn, Variant::height_sought},
     {"Synthesized A (in)", "", false, width_drawn, Variant::width_sought},
-    {"TE10 cutoff (GHz)", "", false, cutoff_drawn, A},
+    // FC10 moves with the width alone: a flat line when the height is synthesized.
+    {"TE10 cutoff (GHz)", "", false, cutoff_drawn, Variant::width_sought},
     {"Total loss (dB/ft)", "Peak power at infinite frequency (kW)", false, loss_and_power_drawn, A},
 };
 

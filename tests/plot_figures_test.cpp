@@ -104,10 +104,11 @@ TEST_F(PlotFigures, EachReportDrawsOneCurvePerQuantityWithItsLegend) {
          2,
          {"TE(m,n) mode analysis (analysis option 3)", "B = 0.5000 in", "Guide wavelength (in)",
           "TE10, fc 6.5571 GHz", "TE01, fc 11.8029 GHz"}},
+        // No TE10 cutoff panel: with the width given it is one value for every level.
         {4,
-         4,
+         3,
          {"Synthesis versus impedances (synthesis option 1), W/G Height synthesis", "Synthesized B (in)",
-          "Required impedance Z(P,I) (ohms) at 10.0000 GHz", "TE10 cutoff (GHz)", "Total loss",
+          "Required impedance Z(P,I) (ohms) at 10.0000 GHz", "Total loss",
           "Peak power at infinite frequency (kW)",
           "Peak power at a breakdown field of 36830 V/in (14.5 kV/cm)."}},
         {5,

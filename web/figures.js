@@ -98,17 +98,23 @@ function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightL
   caption.textContent = title + note;
   figure.append(caption);
   box.append(figure);
-  const axes = [{ label: xLabel }, { label: title, size: 60 }];
+  // At least four ticks on each axis, however narrow the panel.
+  const height = Math.round(Math.min(320, width * 0.6));
+  const plotWidth = width - 80;
+  const plotHeight = height - 60;
+  const axes = [{ label: xLabel, space: Math.min(50, plotWidth / 7) },
+    { label: title, size: 60, space: Math.min(30, plotHeight / 6) }];
   if (rightLabel) axes.push({ scale: 'right', side: 1, label: rightLabel, grid: { show: false }, size: 60 });
   const shownLines = [...lines];
   const opts = {
     width,
-    height: Math.round(Math.min(320, width * 0.6)),
+    height,
     scales: { x: { time: false }, y: logY ? { distr: 3 } : {}, ...(rightLabel ? { right: {} } : {}) },
     axes,
-    series: [{ label: xLabel }, ...series.map((s) => ({
+    // The legend reads out values under the pointer only: nothing stands in for them elsewhere.
+    series: [{ label: xLabel, value: (u, v) => (v == null ? '' : v) }, ...series.map((s) => ({
       label: s.label, stroke: s.colour, width: 1.5, dash: s.dash, scale: s.right ? 'right' : 'y', spanGaps: false,
-      value: (u, v) => (v == null ? '—' : v),
+      points: s.points ?? {}, value: (u, v) => (v == null ? '' : v),
     }))],
     legend: { live: true },
     plugins: [markers(shownLines)],
@@ -148,15 +154,18 @@ function modeCurves(t, x, column, modes) {
     if (!curves.has(key)) {
       if (curves.size === mostModeCurves) { ++left; continue; }
       const name = m.length > 1 || n.length > 1 ? `${type}(${m},${n})` : `${type}${m}${n}`;
-      curves.set(key, { label: `${name}, fc ${c[modes.cutoff]} GHz`, colour: colours[curves.size % colours.length],
-        dash: type === tm ? [8, 5] : undefined, points: [] });
+      // TM(m,n) has the curve of TE(m,n): dashed with its own markers over it, and said so.
+      const twin = type === tm ? ` (on ${te}${m.length > 1 || n.length > 1 ? `(${m},${n})` : `${m}${n}`})` : '';
+      curves.set(key, { label: `${name}${twin}, fc ${c[modes.cutoff]} GHz`, colour: colours[curves.size % colours.length],
+        dash: type === tm ? [8, 5] : undefined, marked: type === tm, points: [] });
     }
     curves.get(key).points.push([at.get(f), t.columns[column][k]]);
   }
   const series = [...curves.values()].map((c) => {
     const values = new Array(frequencies.length).fill(null);
     for (const [i, v] of c.points) values[i] = Number.isFinite(v) ? v : null;
-    return { label: c.label, colour: c.colour, dash: c.dash, values };
+    return { label: c.label, colour: c.colour, dash: c.dash, values,
+      points: c.marked ? { show: true, size: 7, fill: '#fff' } : undefined };
   });
   return { frequencies, series, note: left ? ` (${left} lines of further modes not drawn)` : '' };
 }
