@@ -14,6 +14,7 @@ import { mkdtempSync, readFileSync, writeFileSync, copyFileSync, rmSync } from '
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
+import { createRequire } from 'node:module';
 
 const webDir = process.env.MORVANE_WEB_DIR;
 const bin = process.env.MORVANE_BIN;
@@ -178,6 +179,28 @@ test('each check shows its message beside its input and no table', async () => {
     assert.equal(await page.isVisible('#results'), false, query);
     assert.deepEqual(page.errors, [], query);
     await page.context().close();
+  }
+});
+
+// WCAG 2.1 A and AA, by axe-core, at a phone's width and a desktop's.
+test('no serious or critical accessibility fault at either width, results or a failing check on show', async () => {
+  const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  const queries = [wr90, '?kind=modes&size=WR-90&from=8.2&to=20&step=0.5&tm=1',
+    '?kind=synthesis&given=0.9&at=10&levels=300:600:50',
+    '?kind=synthesis-frequency&units=mm&given=22.86&from=8.2&to=12.4&step=0.1&at=10&level=400',
+    '?kind=impedance&size=WR-90&central=0.5&from=5&to=12.4&step=0.6'];
+  for (const width of [375, 1920]) {
+    for (const query of queries) {
+      const page = await open(query, { width, height: 900 });
+      await page.evaluate(axeSource);
+      const faults = await page.evaluate(async () => {
+        const result = await window.axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] });
+        return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
+      assert.deepEqual(faults, [], `${width} px ${query}`);
+      await page.context().close();
+    }
   }
 });
 
