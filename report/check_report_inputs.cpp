@@ -17,6 +17,24 @@ namespace {
 
 using detail::number;
 
+// A length in the units the user gave it in (inches, or millimetres converted back).
+class Lengths {
+public:
+    explicit Lengths(LengthUnits units) : mm_(units == LengthUnits::millimetres) {}
+    std::string of(float inches) const {
+        return mm_ ? number(float(double(inches) * 25.4)) + " mm" : number(inches) + " inches";
+    }
+    const char* unit() const { return mm_ ? "mm" : "inches"; }
+    // "A by B inches"
+    std::string pair(float a, float b) const {
+        const std::string first = of(a);
+        return first.substr(0, first.find(' ')) + " by " + of(b);
+    }
+
+private:
+    bool mm_;
+};
+
 class Problems {
 public:
     void add(const char* input, std::string message) { list_.push_back({input, std::move(message)}); }
@@ -42,6 +60,16 @@ bool positive(Problems& p, const char* input, const char* what, float value) {
     return p.passes(input, [&] { detail::require_positive(what, value); });
 }
 
+// A length's check, said in the user's units: `what` names it without its unit.
+bool positive_length(Problems& p, const Lengths& lengths, const char* input, const std::string& what,
+                     float value) {
+    if (value > 0.0f && !std::isinf(value)) return true;
+    std::string message = what;
+    message.append(" (").append(lengths.unit()).append(") must be positive and finite, not ");
+    p.add(input, message.append(lengths.of(value).substr(0, lengths.of(value).find(' '))));
+    return false;
+}
+
 // Start, step, stop and the number of rows of a frequency sweep; true when it can be swept.
 bool check_sweep(Problems& p, Range f) {
     bool ok = positive(p, "from", "the start frequency (GHz)", f.start);
@@ -60,14 +88,14 @@ bool check_sweep(Problems& p, Range f) {
 }
 
 // The dialog's test of a start or stop frequency against the band of width a.
-void check_band(Problems& p, Range f, float a, const char* whose) {
+void check_band(Problems& p, const Lengths& lengths, Range f, float a, const char* whose) {
     const float fc10 = te10_cutoff(a), fc20 = te20_cutoff(a);
     const auto check = [&](const char* input, const char* which, float value) {
         if (!inside_te10_band(value, fc10, fc20))
             p.add(input, "the " + std::string(which) + " frequency " + number(value) +
                              " GHz must lie above the TE10 cutoff " + number(fc10) +
                              " GHz and below the TE20 cutoff " + number(fc20) + " GHz of " + whose + " " +
-                             number(a) + " inches wide");
+                             lengths.of(a) + " wide");
     };
     check("from", "start", f.start);
     check("to", "stop", f.stop);
@@ -76,19 +104,19 @@ void check_band(Problems& p, Range f, float a, const char* whose) {
 // A TE10 analysis sweeps the guide's single-mode band: TE10 alone
 // propagates from the start to the stop. A guide higher than wide has TE01
 // as its lowest mode, and no TE10 report.
-void check_single_mode_band(Problems& p, Range f, Guide guide) {
+void check_single_mode_band(Problems& p, const Lengths& lengths, Range f, Guide guide) {
     if (guide.height > guide.width) {
-        p.add("height", "the height B of " + number(guide.height) + " inches exceeds the width A of " +
-                            number(guide.width) +
-                            " inches: TE01 is then the guide's lowest mode, not TE10; give the larger side "
-                            "as the width A");
+        p.add("height",
+              "the height B of " + lengths.of(guide.height) + " exceeds the width A of " +
+                  lengths.of(guide.width) +
+                  ": TE01 is then the guide's lowest mode, not TE10; give the larger side as the width A");
         return;
     }
     const SingleModeBand band = single_mode_band(guide);
     const bool broad = band.next.m == 2 && band.next.n == 0;  // the TE20 cutoff, which depends on A alone
-    const std::string guide_named = broad ? "a guide " + number(guide.width) + " inches wide"
-                                          : "a guide " + number(guide.width) + " by " + number(guide.height) +
-                                                " inches (" + te_mode_name(band.next) + " is its next mode)";
+    const std::string guide_named = broad ? "a guide " + lengths.of(guide.width) + " wide"
+                                          : "a guide " + lengths.pair(guide.width, guide.height) + " (" +
+                                                te_mode_name(band.next) + " is its next mode)";
     const auto check = [&](const char* input, const char* which, float value) {
         if (!inside_te10_band(value, band.lowest.cutoff, band.next.cutoff))
             p.add(input, "the " + std::string(which) + " frequency " + number(value) +
@@ -173,30 +201,30 @@ void check_synthesis_ends(Problems& p, const ReportInputs& in) {
 
 std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     Problems p;
+    const Lengths lengths(in.units);
     const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
                           in.kind == ReportKind::modes;
     if (analysis) {
         // Both are checked, so that each problem is named.
-        const bool width = positive(p, "width", "the width A (inches)", in.guide.width);
-        const bool guide = positive(p, "height", "the height B (inches)", in.guide.height) && width;
+        const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
+        const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
         if (in.kind == ReportKind::impedance) check_conductor(p, in.conductor);
         const bool sweep = check_sweep(p, in.frequencies);
         if (in.kind == ReportKind::impedance &&
-            positive(p, "central", "the width of the central region S (inches)", in.central) && guide &&
-            !narrower_than_width(in.central, in.guide.width))
-            p.add("central", "the central region S of " + number(in.central) +
-                                 " inches must be narrower than the width A of " + number(in.guide.width) +
-                                 " inches");
+            positive_length(p, lengths, "central", "the width of the central region S", in.central) &&
+            guide && !narrower_than_width(in.central, in.guide.width))
+            p.add("central", "the central region S of " + lengths.of(in.central) +
+                                 " must be narrower than the width A of " + lengths.of(in.guide.width));
         if (guide && sweep && in.kind != ReportKind::modes)
-            check_single_mode_band(p, in.frequencies, in.guide);
+            check_single_mode_band(p, lengths, in.frequencies, in.guide);
         if (guide && sweep && in.kind == ReportKind::modes &&
             detail::mode_table_rows(in.guide, in.frequencies, false, detail::most_rows) > detail::most_rows)
             p.add("step",
                   "the mode report has more than 100 million rows (a line for each mode that "
                   "propagates at each of its " +
                       std::to_string(sweep_rows(in.frequencies)) + " frequencies, up to " +
-                      number(in.frequencies.stop) + " GHz in a guide " + number(in.guide.width) + " by " +
-                      number(in.guide.height) + " inches)");
+                      number(in.frequencies.stop) + " GHz in a guide " +
+                      lengths.pair(in.guide.width, in.guide.height) + ")");
         if (guide && sweep && in.kind != ReportKind::modes && p.count() == 0)
             check_table_ends(p, "to", "the frequency sweep", in.kind, in.guide, in.conductor, in.frequencies,
                              nullptr);
@@ -205,7 +233,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
 
     const bool height = in.method == Synthesized::height;
     const bool given =
-        positive(p, "given", height ? "the given width A (inches)" : "the given height B (inches)", in.given);
+        positive_length(p, lengths, "given", height ? "the given width A" : "the given height B", in.given);
     if (in.kind != ReportKind::synthesis_sensitivity) check_conductor(p, in.conductor);
     const bool at = positive(p, "at", "the design frequency (GHz)", in.at);
     if (in.kind == ReportKind::synthesis) {
@@ -220,8 +248,8 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         }
         if (given && at && height && !(in.at > te10_cutoff(in.given)))
             p.add("at", "the design frequency " + number(in.at) + " GHz must lie above the TE10 cutoff " +
-                            number(te10_cutoff(in.given)) + " GHz of a guide " + number(in.given) +
-                            " inches wide");
+                            number(te10_cutoff(in.given)) + " GHz of a guide " + lengths.of(in.given) +
+                            " wide");
         else if (levels && given && at && p.count() == 0)
             check_synthesis_ends(p, in);
         return p.take();
@@ -232,7 +260,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     if (sweep && at && !inside_sweep(in.at, in.frequencies.start, in.frequencies.stop))
         p.add("at", "the design frequency " + number(in.at) + " GHz must lie within the sweep, " +
                         number(in.frequencies.start) + " to " + number(in.frequencies.stop) + " GHz");
-    if (given && height && sweep) check_band(p, in.frequencies, in.given, "a guide");
+    if (given && height && sweep) check_band(p, lengths, in.frequencies, in.given, "a guide");
     if (given && at && level && p.count() == 0) {
         Synthesis design;
         if (p.passes("level", [&] {
@@ -258,14 +286,15 @@ std::string beyond_single_mode(Guide guide, float f) {
     return "";
 }
 
-std::string guide_of(Guide g) {
-    return "the guide " + number(g.width) + " by " + number(g.height) + " inches";
+std::string guide_of(Guide g, const Lengths& lengths) {
+    return "the guide " + lengths.pair(g.width, g.height);
 }
 
 }  // namespace
 
 std::vector<std::string> report_warnings(const ReportInputs& in) {
     std::vector<std::string> out;
+    const Lengths lengths(in.units);
     const bool height = in.method == Synthesized::height;
     if (in.kind == ReportKind::synthesis) {
         Range z = in.levels;
@@ -277,8 +306,8 @@ std::vector<std::string> report_warnings(const ReportInputs& in) {
                     const Guide g = height ? Guide{in.given, r.dimension} : Guide{r.dimension, in.given};
                     const std::string why = beyond_single_mode(g, in.at);
                     if (!why.empty())
-                        out.push_back("at " + number(in.at) + " GHz " + guide_of(g) + " of the level " +
-                                      number(r.level) + " ohms " + why +
+                        out.push_back("at " + number(in.at) + " GHz " + guide_of(g, lengths) +
+                                      " of the level " + number(r.level) + " ohms " + why +
                                       "; the single_mode column marks each such level");
                 });
         });
@@ -288,7 +317,7 @@ std::vector<std::string> report_warnings(const ReportInputs& in) {
         for (const float f : {in.frequencies.start, in.frequencies.stop}) {
             const std::string why = beyond_single_mode(s.guide, f);
             if (!why.empty()) {
-                out.push_back("at " + number(f) + " GHz, in the sweep, " + guide_of(s.guide) +
+                out.push_back("at " + number(f) + " GHz, in the sweep, " + guide_of(s.guide, lengths) +
                               " synthesized for " + number(in.level) + " ohms " + why);
                 break;
             }

@@ -182,6 +182,7 @@ ReportRequest report_request(std::string_view kind_name,
         if (*units != "in" && *units != "mm")
             r.misuse("units", r.called("units") + ": \"" + *units + "\" is neither in nor mm");
         request.units = *units == "mm" ? LengthUnits::millimetres : LengthUnits::inches;
+        request.inputs.units = request.units;
     }
     if (const std::string* name = r.find("stored-name")) request.stored_name = *name;
     const auto length = [&](std::string_view name) {

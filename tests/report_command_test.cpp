@@ -207,6 +207,11 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "cutoff 13.1143 GHz of a guide 0.9 inches wide"},
         {"impedance --size WR-90 --central 0.5 --from 8.2 --to 14 --step 1", 1,
          "--to: the stop frequency 14 GHz must lie above the TE10 cutoff"},
+        // Lengths given in millimetres are spoken of in millimetres.
+        {"impedance --units mm --width 22.86 --height 10.16 --central 25 --from 8.2 --to 12.4 --step 1", 1,
+         "--central: the central region S of 25 mm must be narrower than the width A of 22.86 mm"},
+        {"impedance --units mm --width -3 --height 10.16 --central 5 --from 8.2 --to 12.4 --step 1", 1,
+         "--width: the width A (mm) must be positive and finite, not -3"},
         // TE01 (c/2B = 9.8357 GHz) comes before TE20 when B > A/2; B > A has no TE10 report.
         {"impedance --width 0.9 --height 0.6 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
          "--to: the stop frequency 12.4 GHz must lie above the TE10 cutoff 6.55714 GHz and below the TE01 "

@@ -234,8 +234,10 @@ MORVANE_API std::string filled_in(std::string_view text, const ReportDescription
                                   const ReportHeading& heading, std::string_view x = "");
 
 // What a report is computed from; each kind reads the fields it needs.
+enum class LengthUnits { inches, millimetres };
 struct ReportInputs {
     ReportKind kind = ReportKind::impedance;
+    LengthUnits units = LengthUnits::inches;    // the lengths' as given: the checks speak them
     Guide guide;                                // the analysis kinds
     Synthesized method = Synthesized::height;   // the synthesis kinds: the dimension sought,
     float given = 0;                            // and the other one (inches)
@@ -280,7 +282,6 @@ MORVANE_API std::vector<std::string> report_warnings(const ReportInputs& inputs)
 // browser page's address name them (without their dashes): size, width,
 // height, method, given, units, conductor, roughness, from, to, step,
 // central, impedance, level, levels, at, tm, stored-name.
-enum class LengthUnits { inches, millimetres };
 struct ReportRequest {
     ReportInputs inputs;    // every length in inches
     bool tm_modes = false;  // modes: the TM modes too

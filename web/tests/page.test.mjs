@@ -159,6 +159,7 @@ const problems = [
   ['?kind=impedance&width=0.9&height=0.6&central=0.5&from=8.2&to=12.4&step=0.6', 'to', /below the TE01 cutoff 9\.83\d* GHz/],
   ['?kind=sensitivity&width=0.4&height=0.9&from=15&to=20&step=1', 'height', /TE01 is then the guide's lowest mode/],
   ['?kind=impedance&size=WR-90&central=0.95&from=8.2&to=12.4&step=0.6', 'central', /narrower than the width A/],
+  ['?kind=impedance&units=mm&width=22.86&height=10.16&central=25&from=8.2&to=12.4&step=0.6', 'central', /S of 25 mm must be narrower than the width A of 22\.86 mm/],
   ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0', 'step', /positive/],
   ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.00000001', 'step', /100 million rows/],
   ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.000001', 'step', /at most 1,000,001 rows, and this sweep has 4200001/],
