@@ -63,7 +63,7 @@ void synthesize_guide(pass_workspace& w) {
     wgab(s.blk2.a, s.blk2.b, w.f, w.fc10, s.blk2.iab, s.blk3.iz, s.blk4.zo);
 }
 
-// The impedance table from its column heads on: wgpwr once, the rows, the
+// The impedance table under its column heads: wgpwr once, the rows, the
 // Infinity row, and the central region's share of the power outside a
 // synthesis. In a synthesis the row at fp shows the level asked for.
 void impedance_table(pass_workspace& w) {
