@@ -236,6 +236,7 @@ function showTable(t) {
     const label = (c) => (c.unit ? `${c.label} (${c.unit})` : c.label);
     head.innerHTML = `<tr>${t.heading.columns.map((c) => `<th scope="col">${label(c)}</th>`).join('')}</tr>`;
     $('table').dataset.columns = String(t.names.length);
+    $('table').style.setProperty('--columns', String(t.names.length));
     box.scrollTop = 0;
   }
   // Only the rows in view are drawn; the box is as tall as all of them.
@@ -350,6 +351,7 @@ async function start() {
   });
   $('rows').addEventListener('scroll', () => requestAnimationFrame(renderRows));
   window.addEventListener('resize', () => requestAnimationFrame(showScrollCue));
+  $('table').addEventListener('scroll', () => $('table').style.setProperty('--pinned', `${$('table').scrollLeft}px`));
   // On a narrow screen the summary bar takes the user to the form's first field.
   $('to-inputs').addEventListener('click', (e) => {
     e.preventDefault();

@@ -211,6 +211,17 @@ test('on a phone the results come first, the inputs one tap away, and a wide tab
   assert.ok(title.y < 667 / 2, `the report's title at ${title.y} px`);
   assert.match(await page.innerText('#inputs-summary'), /Impedance analysis · size WR-90 · .*from 8\.2 · to 12\.4/);
   assert.equal(await page.isVisible('#scroll-cue'), true);
+  // Scrolled sideways, the frequency column stays where it was, and the cells it uncovers are drawn.
+  const first = async () => (await page.locator('#rows tbody tr:first-child td:first-child').boundingBox()).x;
+  const before = await first();
+  await page.evaluate(() => { const t = document.getElementById('table'); t.scrollLeft = 250; t.dispatchEvent(new Event('scroll')); });
+  assert.ok(Math.abs((await first()) - before) < 2, 'the frequency column moved');
+  const uncovered = await page.evaluate(() => {
+    const cell = document.querySelector('#rows tbody tr:first-child td:nth-child(4)');
+    const box = cell.getBoundingClientRect();
+    return document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2) === cell;
+  });
+  assert.equal(uncovered, true, 'the fourth column is drawn where it is scrolled to');
   await page.click('#to-inputs');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'kind');
   await page.context().close();
