@@ -200,6 +200,7 @@ function showHeading(t) {
 
 const rowHeight = 24;
 let shownRows = '';  // the rows' HTML on show
+let order = [];      // the table's columns as shown: the figure's x column (what is swept) first
 
 function renderRows() {
   if (!shown) return;
@@ -218,7 +219,7 @@ function renderRows() {
       html.push(`<tr class="cutoff"><td>${c[0]}</td>${c[1] ? `<td>${c[1]}</td>` : ''}<td colspan="${rest}">${note}</td></tr>`);
     } else {
       if (t.kinds[k] === 2) c[0] = t.heading.infinity_label;
-      html.push(`<tr${t.kinds[k] === 2 ? ' class="infinity"' : ''}>${c.map((v) => `<td>${v}</td>`).join('')}</tr>`);
+      html.push(`<tr${t.kinds[k] === 2 ? ' class="infinity"' : ''}>${order.map((j) => `<td>${c[j]}</td>`).join('')}</tr>`);
     }
   }
   const rowsHtml = html.join('');
@@ -228,13 +229,16 @@ function renderRows() {
 }
 
 function showTable(t) {
-  const sameColumns = shown && shown.names.join() === t.names.join();
+  const sameColumns = shown && shown.names.join() === t.names.join() && shown.heading.figure.x === t.heading.figure.x;
   shown = t;
   const box = $('rows');
   if (!sameColumns) {
     const head = $('table').querySelector('thead');
     const label = (c) => (c.unit ? `${c.label} (${c.unit})` : c.label);
-    head.innerHTML = `<tr>${t.heading.columns.map((c) => `<th scope="col">${label(c)}</th>`).join('')}</tr>`;
+    // What the rows are swept over comes first, and stays in place when the rest scrolls sideways.
+    const x = t.heading.figure.x;
+    order = [x, ...t.heading.columns.keys()].filter((j, i, all) => all.indexOf(j) === i);
+    head.innerHTML = `<tr>${order.map((j) => `<th scope="col">${label(t.heading.columns[j])}</th>`).join('')}</tr>`;
     $('table').dataset.columns = String(t.names.length);
     $('table').style.setProperty('--columns', String(t.names.length));
     box.scrollTop = 0;

@@ -146,6 +146,10 @@ test('a synthesized guide that carries more than TE10 is marked in the table and
   const page = await open('?kind=synthesis&given=0.9&at=10&levels=300:500:100');
   const rows = await page.$$eval('#rows tbody tr', (trs) => trs.map((tr) => tr.innerText.split('\t').at(-1)));
   assert.deepEqual(rows, ['yes', 'yes', 'no']);
+  // The level swept comes first in the table on show (the CSV keeps the report's order).
+  assert.match(await page.innerText('#table thead th:first-child'), /^Z\(P,I\)/);
+  const first = await page.$$eval('#rows tbody tr', (trs) => trs.map((tr) => tr.innerText.split('\t')[0]));
+  assert.deepEqual(first, ['300.00', '400.00', '500.00']);
   assert.match(await page.innerText('#warnings'), /level 500 ohms carries TE01 too \(its cutoff 8\.07\d* GHz\)/);
   await page.goto(page.url().replace('500:100', '400:100'));
   await page.waitForSelector('body[data-ready=yes]');
