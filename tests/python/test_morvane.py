@@ -45,6 +45,20 @@ def test_single_mode_band_names_its_modes_and_their_cutoffs(width, height, lowes
     assert band["next_fc_GHz"] == pytest.approx(c_inch_ghz * next_cutoff(width, height), rel=5e-7)
 
 
+@pytest.mark.filterwarnings("ignore")
+@pytest.mark.parametrize("width, height", [(0.9, 0.4), (0.9, 0.45), (0.9, 0.6), (0.4, 0.9), (0.5, 0.6)])
+def test_single_mode_band_cutoffs_are_scikit_rfs(width, height):
+    # The peer: scikit-rf's rectangular waveguide, in metres, for each mode the band names.
+    import skrf
+    from skrf.media import RectangularWaveguide
+    band = morvane.single_mode_band(width=width, height=height)
+    for mode, cutoff in [(band["lowest_mode"], band["lowest_fc_GHz"]), (band["next_mode"], band["next_fc_GHz"])]:
+        m, n = int(mode[2]), int(mode[3])
+        guide = RectangularWaveguide(skrf.Frequency(10, 10, 1, "GHz"), a=width * 0.0254, b=height * 0.0254, m=m, n=n,
+                                     ep_r=1)
+        assert cutoff == pytest.approx(guide.f_cutoff / 1e9, rel=5e-7), mode
+
+
 def test_synthesis_marks_guides_beyond_the_single_mode_band():
     # B for 300, 400, 500 ohms Z(P,I) at 10 GHz in a 0.9" guide: 0.4386, 0.5848, 0.7310;
     # TE01 cuts off at c/2B, below 10 GHz once B > 0.5902".
