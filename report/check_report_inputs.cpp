@@ -21,15 +21,12 @@ using detail::number;
 class Lengths {
 public:
     explicit Lengths(LengthUnits units) : mm_(units == LengthUnits::millimetres) {}
-    std::string of(float inches) const {
-        return mm_ ? number(float(double(inches) * 25.4)) + " mm" : number(inches) + " inches";
-    }
+    // The number alone, and with its unit.
+    std::string value(float inches) const { return number(mm_ ? float(double(inches) * 25.4) : inches); }
+    std::string of(float inches) const { return value(inches) + " " + unit(); }
     const char* unit() const { return mm_ ? "mm" : "inches"; }
     // "A by B inches"
-    std::string pair(float a, float b) const {
-        const std::string first = of(a);
-        return first.substr(0, first.find(' ')) + " by " + of(b);
-    }
+    std::string pair(float a, float b) const { return value(a) + " by " + of(b); }
 
 private:
     bool mm_;
@@ -66,7 +63,7 @@ bool positive_length(Problems& p, const Lengths& lengths, const char* input, con
     if (value > 0.0f && !std::isinf(value)) return true;
     std::string message = what;
     message.append(" (").append(lengths.unit()).append(") must be positive and finite, not ");
-    p.add(input, message.append(lengths.of(value).substr(0, lengths.of(value).find(' '))));
+    p.add(input, message.append(lengths.value(value)));
     return false;
 }
 

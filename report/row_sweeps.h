@@ -45,10 +45,11 @@ inline void sweep_values(float start, float step, std::int32_t l, Part part, Eac
     sweep_part(l, part, i, [&] { each(sweep_value(start, i, step)); });
 }
 
-// wgfa1's impedance of type iz (1 Z(P,I), 2 Z(V,I), 3 Z(P,V)) set to the
-// level asked for, so that its column shows exactly that level; any other
-// iz sets none.
-inline void show_level(wgstate_t::wgfa1_t& g, std::int32_t iz, float level) {
+// The impedance of type iz (1 Z(P,I), 2 Z(V,I), 3 Z(P,V)) of wgfa1 or of a
+// row set to the level asked for, so that its column shows exactly that
+// level; any other iz sets none.
+template <typename Impedances>
+inline void show_level(Impedances& g, std::int32_t iz, float level) {
     if (iz == 1) g.zpi = level;
     if (iz == 2) g.zvi = level;
     if (iz == 3) g.zpv = level;

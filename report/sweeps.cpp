@@ -147,9 +147,7 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
         // What does not exist in cutoff reads NaN; the level still shows.
         if (!propagates) {
             row.guide_wavelength = row.zpi = row.zvi = row.zpv = none;
-            (type == Impedance::power_current     ? row.zpi
-             : type == Impedance::voltage_current ? row.zvi
-                                                  : row.zpv) = row.level;
+            show_level(row, in.iz, row.level);
         }
         each(row);
     });
