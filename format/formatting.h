@@ -8,6 +8,7 @@
 //   Layout strings ............ layout.h (parsed when the program is compiled)
 //   Values of a statement ..... value.h (core/fixed_text.h for fixed-length text)
 //   Field rendering ........... render_field.cpp, render_fixed.h (fields known when compiled)
+//   Shortest digits ........... shortest_real.cpp (a value to the digits that read back as it)
 //   Write statements .......... render_statement.cpp, render_line.h (one-line layouts)
 //   Input fields .............. read_field.cpp, read_fixed.h (written fields read back)
 //   Written lines read back ... match_statement.cpp
@@ -34,6 +35,16 @@ void render_real(char* out, float value, int w, int d);
 // each field the layouts use (render_fixed.h).
 void render_real_by_digits(char* out, float value, int w, int d);
 void render_int(char* out, std::int32_t value, int w);
+
+// The fewest characters that read back as exactly `value` (strtof), in
+// std::to_chars' plain form ("0.1", "115.30479", "1e-07", "-0", "inf",
+// "nan"): at most shortest_real_room characters at `out`; their number.
+inline constexpr std::size_t shortest_real_room = 16;
+std::size_t render_shortest(char* out, float value);
+// The same through snprintf and strtof, for a C++ library without a
+// floating-point std::to_chars (the page's): render_shortest there, and
+// held equal to it by a test here.
+std::size_t render_shortest_by_printf(char* out, float value);
 void render_text(char* out, std::string_view value, int w);
 
 // ---- Read statements -----------------------------------------------------

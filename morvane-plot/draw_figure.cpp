@@ -293,8 +293,9 @@ private:
         if (synthesis) first += ", W/G " + h.synthesized + " synthesis";
         std::string second;
         auto add = [&second](const std::string& part) { second += (second.empty() ? "" : "    ") + part; };
-        if (!h.a.empty()) add("A = " + h.a + " in");
-        if (!h.b.empty()) add("B = " + h.b + " in");
+        const std::string length(morvane::unit_in("in", h.units));
+        if (!h.a.empty()) add("A = " + h.a + " " + length);
+        if (!h.b.empty()) add("B = " + h.b + " " + length);
         if (!h.res.empty()) add("RES = " + h.res + " µΩ·cm");
         if (!h.sr.empty()) add("SR = " + h.sr + " µin");
         pls.col0(black);
@@ -315,7 +316,8 @@ private:
             add("Required " + h.impedance_label + " = " + h.level + " ohms at " + h.design_frequency +
                 " GHz");
         if (!d_.percent.empty())
-            add("In the central region of S = " + d_.central_width + " in: " + d_.percent +
+            add("In the central region of S = " + d_.central_width + " " +
+                std::string(morvane::unit_in("in", h.units)) + ": " + d_.percent +
                 " % of the power");
         if (d_.table == TableKind::synthesis) add("Each row is a guide synthesized for its impedance");
         if (d_.table == TableKind::impedance || d_.table == TableKind::synthesis) {

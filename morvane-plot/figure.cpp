@@ -51,7 +51,8 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
         });
         if (!drawn) continue;  // its columns are not in a stored report
         const std::size_t p = d.panels.size();
-        d.panels.push_back({std::string(panel.title), std::string(panel.right_title), panel.log_y});
+        d.panels.push_back({morvane::filled_in(panel.title, kind, heading),
+                            morvane::filled_in(panel.right_title, kind, heading), panel.log_y});
         for (const morvane::SeriesDescription& series : panel.series) {
             if (!morvane::part_of(series.variant, form) || column_called(d, series.column) == d.keys.size())
                 continue;

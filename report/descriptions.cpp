@@ -276,7 +276,7 @@ constexpr SeriesDescription power_drawn[] = {
     {"power_kW", "Peak power", 4, "Peak power at infinite f", false, false, A}};
 constexpr PanelDescription impedance_panels[] = {
     {"Impedance (ohms)", "", false, impedances_drawn, A},
-    {"Total loss (dB/ft)", "", false, loss_drawn, A},
+    {"Total loss ({loss})", "", false, loss_drawn, A},
     {"Peak power (kW)", "", false, power_drawn, A},
 };
 
@@ -295,7 +295,7 @@ constexpr PanelDescription sensitivity_panels[] = {
 
 constexpr SeriesDescription modes_drawn[] = {
     {.column = "wg_in", .per_mode = true, .variant = A, .mode_columns = {"m", "n", "fc_GHz", "mode"}}};
-constexpr PanelDescription mode_panels[] = {{"Guide wavelength (in)", "", true, modes_drawn, A}};
+constexpr PanelDescription mode_panels[] = {{"Guide wavelength ({length})", "", true, modes_drawn, A}};
 
 constexpr SeriesDescription height_drawn[] = {
     {"b_in", "Height B", 0, "", false, false, Variant::height_sought}};
@@ -306,11 +306,11 @@ constexpr SeriesDescription loss_and_power_drawn[] = {
     {"power_inf_kW", "Peak power", 4, "", true, false, A},
 };
 constexpr PanelDescription synthesis_panels[] = {
-    {"Synthesized B (in)", "", false, height_drawn, Variant::height_sought},
-    {"Synthesized A (in)", "", false, width_drawn, Variant::width_sought},
+    {"Synthesized B ({length})", "", false, height_drawn, Variant::height_sought},
+    {"Synthesized A ({length})", "", false, width_drawn, Variant::width_sought},
     // FC10 moves with the width alone: a flat line when the height is synthesized.
     {"TE10 cutoff (GHz)", "", false, cutoff_drawn, Variant::width_sought},
-    {"Total loss (dB/ft)", "Peak power at infinite frequency (kW)", false, loss_and_power_drawn, A},
+    {"Total loss ({loss})", "Peak power at infinite frequency (kW)", false, loss_and_power_drawn, A},
 };
 
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
@@ -430,30 +430,45 @@ constexpr ReportDescription reports[] = {
      .panels = sensitivity_panels},
 };
 
+// A metric report prints a length with a decimal fewer: as wide, for
+// values 25.4 times larger.
+constexpr std::int32_t decimals_in(const ColumnDescription& column, LengthUnits units) {
+    return units == LengthUnits::millimetres && column.measure == Measure::length ? column.decimals - 1
+                                                                                   : column.decimals;
+}
+
 // Each column's digits are those its report line prints it with: value
 // field f of the row layout L is column `columns_of_fields[f]`, and every
 // printed column is one of them.
 template <const text::Layout& L, std::size_t N, std::size_t F>
-consteval bool printed_as(const ColumnDescription (&columns)[N], const std::size_t (&columns_of_fields)[F]) {
+consteval bool printed_as(const ColumnDescription (&columns)[N], const std::size_t (&columns_of_fields)[F],
+                          LengthUnits units = LengthUnits::inches) {
     std::size_t f = 0;
     for (const text::LineColumn& field : L.line_columns()) {
         if (field.kind == text::ItemKind::blank_skip || field.kind == text::ItemKind::literal) continue;
         if (f == F) return false;
         const ColumnDescription& column = columns[columns_of_fields[f++]];
         const bool whole = field.kind == text::ItemKind::int_field;
-        if (column.width != field.width || column.decimals != (whole ? -1 : int(field.decimals)))
+        if (column.width != field.width || decimals_in(column, units) != (whole ? -1 : int(field.decimals)))
             return false;
     }
     return f == F;
 }
-static_assert(printed_as<report::impedance_row>(impedance_columns, {0, 1, 2, 3, 4, 5, 6, 7}) &&
-              impedance_columns_printed == 8);
-static_assert(printed_as<report::sensitivity_row>(sensitivity_columns, {0, 1, 2, 3, 4, 5, 6}) &&
-              sensitivity_columns_printed == 7);
-static_assert(printed_as<report::first_mode>(mode_columns, {0, 1, 2, 3, 4, 5}) && mode_columns_printed == 7 &&
-              mode_columns[6].variant == Variant::with_tm);
-static_assert(printed_as<report::synthesis_row>(synthesis_columns, {0, 1, 2, 3, 5, 6, 7, 8, 9}));
-static_assert(printed_as<report::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}) &&
+template <typename Layouts>
+consteval bool printed_in() {
+    constexpr LengthUnits units = Layouts::metric ? LengthUnits::millimetres : LengthUnits::inches;
+    return printed_as<Layouts::impedance_row>(impedance_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
+           printed_as<Layouts::cutoff_row>(impedance_columns, {0, 1, 0}, units) &&
+           printed_as<Layouts::sensitivity_row>(sensitivity_columns, {0, 1, 2, 3, 4, 5, 6}, units) &&
+           printed_as<Layouts::first_mode>(mode_columns, {0, 1, 2, 3, 4, 5}, units) &&
+           printed_as<Layouts::further_mode>(mode_columns, {2, 3, 4, 5}, units) &&
+           printed_as<Layouts::tm_mode>(mode_columns, {2, 3, 4, 5}, units) &&
+           printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 3, 5, 6, 7, 8, 9}, units) &&
+           printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}, units);
+}
+static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
+static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&
+              mode_columns_printed == 7 && mode_columns[6].variant == Variant::with_tm &&
               synthesis_columns_printed == 10);
 
 static_assert(std::size(reports) == 6 && reports[0].kind == ReportKind::impedance &&
@@ -507,11 +522,45 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
         if (open == std::string_view::npos || close == std::string_view::npos) break;
         out += text.substr(0, open);
         const std::string_view key = text.substr(open + 1, close - open - 1);
-        out += key == "x" ? x : heading_value(kind, heading, key);
+        out += key == "x"        ? x
+               : key == "length" ? unit_in("in", heading.units)
+               : key == "loss"   ? unit_in("dB/ft", heading.units)
+                                 : heading_value(kind, heading, key);
         text.remove_prefix(close + 1);
     }
     out += text;
     return out;
+}
+
+std::string_view unit_in(std::string_view unit, LengthUnits units) {
+    if (units == LengthUnits::inches) return unit;
+    return unit == "in" ? "mm" : unit == "dB/ft" ? "dB/m" : unit;
+}
+
+std::string column_key(const ColumnDescription& column, LengthUnits units) {
+    std::string key(column.key);
+    if (units == LengthUnits::inches) return key;
+    if (column.measure == Measure::length && key.ends_with("_in")) key.replace(key.size() - 3, 3, "_mm");
+    if (column.measure == Measure::loss && key.ends_with("_ft")) key.replace(key.size() - 3, 3, "_m");
+    return key;
+}
+
+std::int32_t column_decimals(const ColumnDescription& column, LengthUnits units) {
+    return decimals_in(column, units);
+}
+
+RowUnits::RowUnits(ReportKind kind, LengthUnits units) {
+    if (units == LengthUnits::inches) return;
+    // Each float once: the synthesis's height and width columns share the dimension.
+    for (const ColumnDescription& c : report_description(kind).columns) {
+        if (c.field.type != RowField::real || (c.measure != Measure::length && c.measure != Measure::loss))
+            continue;
+        if (std::find(offset_.begin(), offset_.begin() + std::ptrdiff_t(count_), c.field.offset) !=
+            offset_.begin() + std::ptrdiff_t(count_))
+            continue;
+        offset_[count_] = c.field.offset;
+        measure_[count_++] = c.measure;
+    }
 }
 
 std::string input_help(const InputDescription& input) {

@@ -16,6 +16,9 @@
 //   Synthesis with sensitivity ... sensitivity_synthesis_heading, then the sensitivity table
 //   Header of every report ....... header (its date and time from the first pass)
 //   Closing lines ................ closing_rule, output_stored
+//   Metric reports ............... metric::, the same names where a line
+//                                  shows lengths (mm, a decimal fewer) or losses (dB/m)
+//   Layouts of either units ...... InchLayouts, MetricLayouts
 
 #include "format/layout.h"
 
@@ -103,5 +106,72 @@ inline constexpr text::Layout sensitivity_synthesis_heading{
 inline constexpr text::Layout closing_rule{"(6X,72(1H-))"};
 // fn
 inline constexpr text::Layout output_stored{"(6X,'Output data stored in User filename: ',A20)"};
+
+
+// ---- Metric reports, written by morvane-report --units mm and the page in
+// millimetres: the same lines with lengths in mm (a decimal fewer, for the
+// same width), losses in dB per metre. The roughness stays in micro-inches,
+// as it is given.
+namespace metric {
+
+inline constexpr text::Layout impedance_heading{
+    R"L((15X,'A =',F8.3,' mm    Impedance Analysis',8X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ====================',8X,'SR =',F7.3,' uin',/,12X,'LC10 =',F8.3,' mm',8X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L"};
+inline constexpr text::Layout impedance_column_heads{
+    R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',/,10X,'(GHz)   (mm)      (mm)   (Ohms)  (Ohms)  (Ohms)  (dB/m)',5X,'(kW)',/,8X,67(1H-)))L"};
+inline constexpr text::Layout impedance_row{R"L((8X,F8.4,F8.3,F9.3,3F8.2,F8.4,F10.2))L"};
+inline constexpr text::Layout cutoff_row{
+    R"L((8X,F8.4,F8.3,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L"};
+inline constexpr text::Layout percent_power{
+    R"L((/,11X,'In Central Region of S =',F7.2,' mm, Percent Power =',F7.2,'%'))L"};
+
+inline constexpr text::Layout sensitivity_heading{
+    R"L((15X,'A =',F8.3,' mm   Sensitivity Analysis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.3,' mm  ======================',5X,'LC10 =',F8.3,' mm',/,37X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz'))L"};
+inline constexpr text::Layout sensitivity_column_heads{
+    R"L((/,36X,'Sensitivity of',/,36X,'Impedance to:  Sensitivity Sensitivity',/,22X,'Wavelength    --------------  of Guide    of Inser-',/,10X,'Analysis  ---------------   W/G    W/G   Wavelength',3X,'tion Phase',/,10X,'Frequency Free-Sp   Guide  Width  Height   to W/G',6X,'to W/G',/,12X,'(GHz)    (mm)     (mm)     A      B     Width, A',4X,'Width, A',/,10X,64(1H-)))L"};
+inline constexpr text::Layout sensitivity_row{R"L((9X,F9.4,F8.3,F9.3,F8.3,F7.3,F9.3,3X,F9.3))L"};
+
+inline constexpr text::Layout mode_heading{
+    R"L((15X,'A =',F8.3,' mm   TE(m,n) Mode Analysis',/,15X,'B =',F8.3,' mm  =======================',/,33X,'    (OPTION ',I1,')'))L"};
+inline constexpr text::Layout mode_column_heads{
+    R"L((/,39X,'Properties of TE(m,n) Mode:',/,38X,29(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (mm)     m   n    (GHz)      (mm)',/,17X,50(1H-)))L"};
+inline constexpr text::Layout first_mode{"(16X,F9.4,1X,F9.3,2X,I3,1X,I3,1X,F9.4,1X,F10.3)"};
+inline constexpr text::Layout further_mode{"(37X,I3,1X,I3,1X,F9.4,1X,F10.3)"};
+inline constexpr text::Layout te_tm_mode_heading{
+    R"L((15X,'A =',F8.3,' mm   TE/TM(m,n) Mode Analysis',/,15X,'B =',F8.3,' mm  ==========================',/,33X,'    (OPTION ',I1,')'))L"};
+inline constexpr text::Layout te_tm_mode_column_heads{
+    R"L((/,37X,'Properties of TE/TM(m,n) Mode:',/,36X,32(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (mm)     m   n    (GHz)      (mm)',/,17X,50(1H-)))L"};
+inline constexpr text::Layout tm_mode{"(35X,'TM',I3,1X,I3,1X,F9.4,1X,F10.3)"};
+
+inline constexpr text::Layout synthesis_heading{
+    R"L((15X,A1,' =',F8.3,' mm   W/G ',A6,' Synthesis ',7X,'RES =',F8.4,/,15X,'F =',F8.4,'GHz  ====================== ',7X,'SR =',F7.3,' uin',/,37X,'(OPTION ',I1,')'))L"};
+inline constexpr text::Layout synthesis_column_heads{
+    R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',/,6X,'(GHz)   (mm)     (mm)    (mm)    (Ohms)  (Ohms)  (Ohms)',2X,'(dB/m)     (kW)',/,5X,74(1H-)))L"};
+inline constexpr text::Layout synthesis_row{R"L((4X,F8.4,F8.3,F9.3,F8.3,3F8.2,F8.4,F10.2))L"};
+
+inline constexpr text::Layout frequency_synthesis_heading{
+    R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',7X,'RES =',F8.4,/,15X,'B =',F8.3,' mm  ======================',7X,'SR =',F7.3,' uin',/,12X,'LC10 =',F8.3,' mm',8X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L"};
+inline constexpr text::Layout sensitivity_synthesis_heading{
+    R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.3,' mm  ======================',5X,'LC10 =',F8.3,' mm',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L"};
+
+}  // namespace metric
+
+// ---- Layouts of either units, by the names above: the report's writer and
+// reader take one of these as a template argument.
+struct InchLayouts {
+    static constexpr bool metric = false;
+#define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;
+#define MORVANE_METRIC_LAYOUT(name) static constexpr const text::Layout& name = report::name;
+#include "report/layout_names.h"
+#undef MORVANE_REPORT_LAYOUT
+#undef MORVANE_METRIC_LAYOUT
+};
+struct MetricLayouts {
+    static constexpr bool metric = true;
+#define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;
+#define MORVANE_METRIC_LAYOUT(name) static constexpr const text::Layout& name = report::metric::name;
+#include "report/layout_names.h"
+#undef MORVANE_REPORT_LAYOUT
+#undef MORVANE_METRIC_LAYOUT
+};
 
 }  // namespace report

@@ -49,8 +49,11 @@ std::string_view trimmed(std::string_view field) {
 
 }  // namespace
 
-std::size_t read_heading(std::span<const std::string_view> lines, Heading& h, bool& with_level) {
-    if (lines.empty() || lines.front().size() < 20) return 0;  // every heading's first line is longer
+namespace {
+
+// A heading of the layouts L.
+template <typename L>
+std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h, bool& with_level) {
     text::StatementFields fields;
     std::size_t taken = 0;
     const auto matches = [&](const text::Layout& layout) {
@@ -58,31 +61,31 @@ std::size_t read_heading(std::span<const std::string_view> lines, Heading& h, bo
         return taken > 0;
     };
     const auto text = [&](std::size_t k) { return std::string(trimmed(fields.text[k])); };
-    if (matches(report::impedance_heading)) {
+    if (matches(L::impedance_heading)) {
         h.kind = ReportKind::impedance;
         h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.lc10 = text(4);
         h.option = text(5), h.fc10 = text(6), h.fc20 = text(7);
-    } else if (matches(report::sensitivity_heading)) {
+    } else if (matches(L::sensitivity_heading)) {
         h.kind = ReportKind::sensitivity;
         h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.option = text(4);
         h.fc20 = text(5);
-    } else if (matches(report::mode_heading)) {
+    } else if (matches(L::mode_heading)) {
         h.kind = ReportKind::modes;
         h.a = text(0), h.b = text(1), h.option = text(2);
-    } else if (matches(report::te_tm_mode_heading)) {
+    } else if (matches(L::te_tm_mode_heading)) {
         h.kind = ReportKind::modes;
         h.a = text(0), h.b = text(1), h.option = text(2);
         h.tm_modes = true;
-    } else if (matches(report::synthesis_heading)) {
+    } else if (matches(L::synthesis_heading)) {
         h.kind = ReportKind::synthesis;
         h.fixed_letter = text(0), h.fixed = text(1), h.synthesized = text(2), h.res = text(3);
         h.design_frequency = text(4), h.sr = text(5), h.option = text(6);
         (h.fixed_letter == "B" ? h.b : h.a) = h.fixed;
-    } else if (matches(report::frequency_synthesis_heading)) {
+    } else if (matches(L::frequency_synthesis_heading)) {
         h.kind = ReportKind::synthesis_frequency;
         h.a = text(0), h.synthesized = text(1), h.res = text(2), h.b = text(3), h.sr = text(4);
         h.lc10 = text(5), h.option = text(6), h.fc10 = text(7), h.fc20 = text(8);
-    } else if (matches(report::sensitivity_synthesis_heading)) {
+    } else if (matches(L::sensitivity_synthesis_heading)) {
         h.kind = ReportKind::synthesis_sensitivity;
         h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
         h.impedance_label = text(5), h.level = text(6), h.option = text(7), h.fc20 = text(8);
@@ -90,10 +93,11 @@ std::size_t read_heading(std::span<const std::string_view> lines, Heading& h, bo
     } else {
         return 0;
     }
+    h.units = L::metric ? morvane::LengthUnits::millimetres : morvane::LengthUnits::inches;
     with_level = false;
     if (h.kind == ReportKind::synthesis_frequency) {
         const std::size_t level_lines =
-            text::match_statement(report::synthesis_level, lines.subspan(taken), fields);
+            text::match_statement(L::synthesis_level, lines.subspan(taken), fields);
         if (level_lines > 0) {
             h.impedance_label = text(0), h.level = text(1), h.design_frequency = text(2);
             with_level = true;
@@ -101,6 +105,14 @@ std::size_t read_heading(std::span<const std::string_view> lines, Heading& h, bo
         }
     }
     return taken;
+}
+
+}  // namespace
+
+std::size_t read_heading(std::span<const std::string_view> lines, Heading& h, bool& with_level) {
+    if (lines.empty() || lines.front().size() < 20) return 0;  // every heading's first line is longer
+    const std::size_t inches = read_heading_in<InchLayouts>(lines, h, with_level);
+    return inches > 0 ? inches : read_heading_in<MetricLayouts>(lines, h, with_level);
 }
 
 namespace {
@@ -132,33 +144,38 @@ private:
         if (taken == 0) return false;
         in_.advance(taken);
         if (h.kind == ReportKind::synthesis_frequency && !with_level) {
-            report(h, false);
+            report<InchLayouts>(h, false);
             return true;
         }
-        report(h, column_heads(h));
+        if (h.units == morvane::LengthUnits::millimetres)
+            report<MetricLayouts>(h, column_heads<MetricLayouts>(h));
+        else
+            report<InchLayouts>(h, column_heads<InchLayouts>(h));
         return true;
     }
 
+    template <typename L>
     bool column_heads(const Heading& h) {
         bool found = false;
         switch (table_of(h.kind)) {
             case TableKind::impedance:
-                found = matches(report::impedance_column_heads);
+                found = matches(L::impedance_column_heads);
                 break;
             case TableKind::sensitivity:
-                found = matches(report::sensitivity_column_heads);
+                found = matches(L::sensitivity_column_heads);
                 break;
             case TableKind::modes:
-                found = matches(h.tm_modes ? report::te_tm_mode_column_heads : report::mode_column_heads);
+                found = matches(h.tm_modes ? L::te_tm_mode_column_heads : L::mode_column_heads);
                 break;
             case TableKind::synthesis:
-                found = matches(report::synthesis_column_heads);
+                found = matches(L::synthesis_column_heads);
                 break;
         }
         if (found) in_.advance(lines_taken_);
         return found;
     }
 
+    template <typename L>
     void report(const Heading& h, bool table_follows) {
         ++reports_;
         rows_ = 0;
@@ -168,16 +185,16 @@ private:
         if (table_follows) {
             switch (table_of(h.kind)) {
                 case TableKind::impedance:
-                    complete = impedance_table(h.kind == ReportKind::impedance);
+                    complete = impedance_table<L>(h.kind == ReportKind::impedance);
                     break;
                 case TableKind::sensitivity:
-                    complete = sensitivity_table();
+                    complete = sensitivity_table<L>();
                     break;
                 case TableKind::modes:
-                    complete = h.tm_modes ? mode_table<true>() : mode_table<false>();
+                    complete = h.tm_modes ? mode_table<L, true>() : mode_table<L, false>();
                     break;
                 case TableKind::synthesis:
-                    complete = synthesis_table();
+                    complete = synthesis_table<L>();
                     break;
             }
         }
@@ -284,17 +301,18 @@ private:
         return true;
     }
 
+    template <typename L>
     bool impedance_table(bool percent_power_follows) {
         Row row;
         for (;;) {
             // A data row is tried first, being the most common; the Infinity
             // and cutoff rows also fit its blanks and field widths, but not
             // its fields' contents.
-            if (row_of<report::impedance_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(
+            if (row_of<L::impedance_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(
                     row, RowKind::data) ||
-                row_of<report::cutoff_row, CellPlan{8, {0, 1}, 2}>(row, RowKind::cutoff)) {
+                row_of<L::cutoff_row, CellPlan{8, {0, 1}, 2}>(row, RowKind::cutoff)) {
                 emit(row);
-            } else if (row_of<report::infinity_row, CellPlan{8, {3, 4, 5, 7}, 4}>(row, RowKind::infinity)) {
+            } else if (row_of<L::infinity_row, CellPlan{8, {3, 4, 5, 7}, 4}>(row, RowKind::infinity)) {
                 row.cell[0] = "inf";
                 row.value[0] = std::numeric_limits<float>::infinity();
                 emit(row);
@@ -304,20 +322,21 @@ private:
             }
         }
         if (percent_power_follows) {
-            if (!matches(report::percent_power)) return false;
+            if (!matches(L::percent_power)) return false;
             sink_.percent_power(trimmed(fields_.text[0]), trimmed(fields_.text[1]));
             in_.advance(lines_taken_);
         }
-        return closing_rule();
+        return closing_rule<L>();
     }
 
+    template <typename L>
     bool sensitivity_table() {
         Row row;
         for (;;) {
-            if (!row_of<report::sensitivity_row, CellPlan{7, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(
+            if (!row_of<L::sensitivity_row, CellPlan{7, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(
                     row, RowKind::data) &&
-                !row_of<report::cutoff_row, CellPlan{7, {0, 1}, 2}>(row, RowKind::cutoff))
-                return closing_rule();
+                !row_of<L::cutoff_row, CellPlan{7, {0, 1}, 2}>(row, RowKind::cutoff))
+                return closing_rule<L>();
             emit(row);
         }
     }
@@ -331,7 +350,7 @@ private:
     }
 
     // With TM lines the table has a seventh column, the mode's type.
-    template <bool with_tm>
+    template <typename L, bool with_tm>
     bool mode_table() {
         constexpr std::size_t columns = with_tm ? 7 : 6;
         Row row;
@@ -342,10 +361,10 @@ private:
         bool in_block = false;
         for (;;) {
             std::string_view type = "TE";
-            if (row_of<report::all_modes_cut_off, CellPlan{columns, {0}, 1}>(row, RowKind::cutoff)) {
+            if (row_of<L::all_modes_cut_off, CellPlan{columns, {0}, 1}>(row, RowKind::cutoff)) {
                 in_block = false;
                 type = {};
-            } else if (row_of<report::first_mode, CellPlan{columns, {0, 1, 2, 3, 4, 5}, 6, ~0b10010u}>(
+            } else if (row_of<L::first_mode, CellPlan{columns, {0, 1, 2, 3, 4, 5}, 6, ~0b10010u}>(
                            row, RowKind::data)) {
                 frequency_size = row.cell[0].copy(frequency, sizeof frequency);
                 wavelength_size = row.cell[1].copy(wavelength, sizeof wavelength);
@@ -355,34 +374,36 @@ private:
                 block_frequency_ = row.value[0];
                 block_wavelength_ = row.value[1];
             } else if (in_block &&
-                       row_of<report::further_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
+                       row_of<L::further_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
                            row, RowKind::data)) {
                 in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
             } else if (with_tm && in_block &&
-                       row_of<report::tm_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
+                       row_of<L::tm_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
                            row, RowKind::data)) {
                 in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
                 type = "TM";
             } else {
-                return closing_rule();
+                return closing_rule<L>();
             }
             if constexpr (with_tm) row.cell[6] = type;
             emit(row);
         }
     }
 
+    template <typename L>
     bool synthesis_table() {
         Row row;
         for (;;) {
-            if (!row_of<report::synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(
+            if (!row_of<L::synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(
                     row, RowKind::data))
-                return closing_rule();
+                return closing_rule<L>();
             emit(row);
         }
     }
 
+    template <typename L>
     bool closing_rule() {
-        if (!matches(report::closing_rule)) return false;
+        if (!matches(L::closing_rule)) return false;
         in_.advance(lines_taken_);
         return true;
     }

@@ -6,7 +6,9 @@
 // dialog's screen and file or the library's text; it has line<L>(values...)
 // for a line of L, statement(L, {values...}) for a statement of L, and
 // statements_together(L1, {...}, L2, {...}) for two statements that the
-// dialog shows together before it stores them.
+// dialog shows together before it stores them. Each takes the layouts of
+// its units as its first template argument (the inch report's by default),
+// and the values in those units.
 //
 //   impedance_opening, sensitivity_opening, mode_opening, synthesis_opening,
 //   frequency_synthesis_opening, sensitivity_synthesis_opening
@@ -27,82 +29,81 @@ namespace morvane::detail {
 
 // ---- Openings
 
-// The guide of a heading: its dimensions (inches), TE10 cutoff wavelength
-// (inches), TE10 and TE20 cutoffs (GHz), and the report's option.
+// The guide of a heading: its dimensions, TE10 cutoff wavelength, TE10 and TE20 cutoffs (GHz), and the report's option.
 struct HeadingGuide {
     float a = 0, b = 0, lc10 = 0, fc10 = 0, fc20 = 0;
     std::int32_t iop = 0;
 };
 // res1, sr1: the conductor as typed (micro-ohm-cm, micro-inches).
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void impedance_opening(Out& out, const HeadingGuide& g, float res1, float sr1) {
-    out.statement(report::impedance_heading, {g.a, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
-    out.statement(report::impedance_column_heads, {});
+    out.statement(L::impedance_heading, {g.a, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
+    out.statement(L::impedance_column_heads, {});
 }
 
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void sensitivity_opening(Out& out, const HeadingGuide& g) {
-    out.statement(report::sensitivity_heading, {g.a, g.fc10, g.b, g.lc10, g.iop, g.fc20});
-    out.statement(report::sensitivity_column_heads, {});
+    out.statement(L::sensitivity_heading, {g.a, g.fc10, g.b, g.lc10, g.iop, g.fc20});
+    out.statement(L::sensitivity_column_heads, {});
 }
 
 // with_tm: the heading and column heads of the table with TM modes.
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void mode_opening(Out& out, float a, float b, std::int32_t iop, bool with_tm = false) {
-    out.statement(with_tm ? report::te_tm_mode_heading : report::mode_heading, {a, b, iop});
-    out.statement(with_tm ? report::te_tm_mode_column_heads : report::mode_column_heads, {});
+    out.statement(with_tm ? L::te_tm_mode_heading : L::mode_heading, {a, b, iop});
+    out.statement(with_tm ? L::te_tm_mode_column_heads : L::mode_column_heads, {});
 }
 
 // fixed: the letter of the given dimension and its value, sought: the
 // letter of the synthesized one; syn its name ("Height" or "Width "); f the
 // design frequency.
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void synthesis_opening(Out& out, const text::FixedText<2>& fixed, float given,
                               const text::FixedText<6>& syn, const text::FixedText<2>& sought, float f,
                               float res1, float sr1, std::int32_t iop) {
-    out.statements_together(report::synthesis_heading, {fixed, given, syn, res1, f, sr1, iop},
-                            report::synthesis_column_heads, {syn, sought});
+    out.statements_together(L::synthesis_heading, {fixed, given, syn, res1, f, sr1, iop},
+                            L::synthesis_column_heads, {syn, sought});
 }
 
 // label: the name of the impedance synthesized (Z(P,I), ...), zo its level.
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void frequency_synthesis_opening(Out& out, const HeadingGuide& g, const text::FixedText<6>& syn,
                                         float res1, float sr1, const text::FixedText<6>& label, float zo,
                                         float f) {
-    out.statement(report::frequency_synthesis_heading,
+    out.statement(L::frequency_synthesis_heading,
                   {g.a, syn, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
-    out.statement(report::synthesis_level, {label, zo, f});
-    out.statement(report::impedance_column_heads, {});
+    out.statement(L::synthesis_level, {label, zo, f});
+    out.statement(L::impedance_column_heads, {});
 }
 
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void sensitivity_synthesis_opening(Out& out, const HeadingGuide& g, const text::FixedText<6>& syn,
                                           const text::FixedText<6>& label, float zo, float f) {
-    out.statement(report::sensitivity_synthesis_heading,
+    out.statement(L::sensitivity_synthesis_heading,
                   {g.a, syn, g.fc10, g.b, g.lc10, label, zo, g.iop, g.fc20, f});
-    out.statement(report::sensitivity_column_heads, {});
+    out.statement(L::sensitivity_column_heads, {});
 }
 
 // ---- Rows and closing lines
 
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void impedance_line(Out& out, const ImpedanceRow& r, float fc10) {
     if (r.propagates)
-        out.template line<report::impedance_row>(r.frequency, r.wavelength, r.guide_wavelength, r.zpi, r.zvi,
+        out.template line<L::impedance_row>(r.frequency, r.wavelength, r.guide_wavelength, r.zpi, r.zvi,
                                                  r.zpv, r.loss, r.peak_power);
     else
-        out.template line<report::cutoff_row>(r.frequency, r.wavelength, fc10);
+        out.template line<L::cutoff_row>(r.frequency, r.wavelength, fc10);
 }
 
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void sensitivity_line(Out& out, const SensitivityRow& row, float fc10) {
     const Sensitivities& s = row.values;
     if (s.propagates)
-        out.template line<report::sensitivity_row>(row.frequency, s.wavelength, s.guide_wavelength,
+        out.template line<L::sensitivity_row>(row.frequency, s.wavelength, s.guide_wavelength,
                                                    s.impedance_to_width, s.impedance_to_height,
                                                    s.guide_wavelength_to_width, s.phase_to_width);
     else
-        out.template line<report::cutoff_row>(row.frequency, s.wavelength, fc10);
+        out.template line<L::cutoff_row>(row.frequency, s.wavelength, fc10);
 }
 
 // The first mode of a frequency (TE10, or none in cutoff) starts its lines.
@@ -110,42 +111,42 @@ inline bool starts_frequency(const ModeRow& r) {
     return !r.propagates || (r.mode.m == 1 && r.mode.n == 0 && !r.mode.transverse_magnetic);
 }
 
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void tm_line(Out& out, const Mode& t) {
-    out.template line<report::tm_mode>(t.m, t.n, t.cutoff_frequency, t.guide_wavelength);
+    out.template line<L::tm_mode>(t.m, t.n, t.cutoff_frequency, t.guide_wavelength);
 }
 
 // A TM mode's row gets its own line.
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void mode_line(Out& out, const ModeRow& r) {
     const Mode& m = r.mode;
     if (m.transverse_magnetic)
-        tm_line(out, m);
+        tm_line<L>(out, m);
     else if (!r.propagates)
-        out.template line<report::all_modes_cut_off>(r.frequency, m.cutoff_frequency);
+        out.template line<L::all_modes_cut_off>(r.frequency, m.cutoff_frequency);
     else if (starts_frequency(r))
-        out.template line<report::first_mode>(r.frequency, r.wavelength, m.m, m.n, m.cutoff_frequency,
+        out.template line<L::first_mode>(r.frequency, r.wavelength, m.m, m.n, m.cutoff_frequency,
                                               m.guide_wavelength);
     else
-        out.template line<report::further_mode>(m.m, m.n, m.cutoff_frequency, m.guide_wavelength);
+        out.template line<L::further_mode>(m.m, m.n, m.cutoff_frequency, m.guide_wavelength);
 }
 
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void synthesis_line(Out& out, const SynthesisRow& r) {
-    out.template line<report::synthesis_row>(r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi,
+    out.template line<L::synthesis_row>(r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi,
                                              r.zvi, r.zpv, r.loss, r.peak_power_infinity);
 }
 
 // zpioo, zvioo, zpvoo and ptot: the impedances and the peak power at infinite frequency.
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void infinity_line(Out& out, float zpioo, float zvioo, float zpvoo, float ptot) {
-    out.template line<report::infinity_row>(zpioo, zvioo, zpvoo, ptot);
+    out.template line<L::infinity_row>(zpioo, zvioo, zpvoo, ptot);
 }
 
 // s, the width of the central region, and pcpc, its share of the power in percent.
-template <typename Out>
+template <typename L = report::InchLayouts, typename Out>
 inline void central_power_line(Out& out, float s, float pcpc) {
-    out.statement(report::percent_power, {s, pcpc});
+    out.statement(L::percent_power, {s, pcpc});
 }
 
 }  // namespace morvane::detail

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A report's table as RFC 4180 text: a header row naming each column with its
-// unit (its description's keys of the columns the report's text prints),
+// unit (its description's keys of the columns the report's text prints, in
+// the report's units),
 // then one row per report row with the cells exactly as printed.
 #include "report/reader.h"
 
@@ -12,7 +13,7 @@ std::string csv_header(const Heading& heading) {
     for (const morvane::ColumnDescription& column : kind.columns.first(kind.text_columns)) {
         if (!morvane::part_of(column.variant, heading.form())) continue;
         if (!header.empty()) header += ',';
-        header += column.key;
+        header += morvane::column_key(column, heading.units);
     }
     return header;
 }

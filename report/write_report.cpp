@@ -23,7 +23,8 @@ bool one_level(ReportKind kind) {
 
 }  // namespace
 
-ReportLines::ReportLines(const ReportRequest& request, ReportDate when) : request_(request), when_(when) {
+ReportLines::ReportLines(const ReportRequest& request, ReportDate when)
+    : request_(request), when_(when), units_(request.inputs.kind, request.units) {
     const ReportInputs& in = request.inputs;
     guide_ = in.guide;
     if (one_level(in.kind)) {
@@ -56,7 +57,10 @@ std::string_view ReportLines::next() {
     while (used_ == 0 && stage_ != Stage::done) {
         switch (stage_) {
             case Stage::opening:
-                opening();
+                if (request_.units == LengthUnits::millimetres)
+                    opening<report::MetricLayouts>();
+                else
+                    opening<report::InchLayouts>();
                 stage_ = Stage::rows;
                 break;
             case Stage::rows:
@@ -66,12 +70,18 @@ std::string_view ReportLines::next() {
                 }
                 {
                     const std::int32_t last = std::min(steps_, next_step_ + (steps_per_piece - 1));
-                    rows({next_step_, last});
+                    if (request_.units == LengthUnits::millimetres)
+                        rows<report::MetricLayouts>({next_step_, last});
+                    else
+                        rows<report::InchLayouts>({next_step_, last});
                     next_step_ = last + 1;
                 }
                 break;
             case Stage::closing:
-                closing();
+                if (request_.units == LengthUnits::millimetres)
+                    closing<report::MetricLayouts>();
+                else
+                    closing<report::InchLayouts>();
                 stage_ = Stage::done;
                 break;
             case Stage::done:
@@ -81,39 +91,55 @@ std::string_view ReportLines::next() {
     return {text_.data(), used_};
 }
 
+template <typename L>
 void ReportLines::opening() {
     const ReportInputs& in = request_.inputs;
+    const auto length = [&](float inches) { return in_units(inches, Measure::length, request_.units); };
     const std::int32_t option = report_description(in.kind).option;
     const float res1 = in.conductor.resistivity, sr1 = in.conductor.roughness;
     const bool height = in.method == Synthesized::height;
     const auto syn = text::FixedText<6>::of(height ? "Height" : "Width ");
     const auto label = text::FixedText<6>::of(impedance_name(in.type).label);
     const Cutoff& c = cutoff_;
-    const HeadingGuide g{guide_.width, guide_.height, c.lc10, c.fc10, c.fc20, option};
+    const HeadingGuide g{length(guide_.width), length(guide_.height), length(c.lc10), c.fc10, c.fc20, option};
     statement(report::header, {when_.month, when_.day, when_.year, when_.hour, when_.minute, when_.second});
     switch (in.kind) {
         case ReportKind::impedance:
-            impedance_opening(*this, g, res1, sr1);
+            impedance_opening<L>(*this, g, res1, sr1);
             break;
         case ReportKind::sensitivity:
-            sensitivity_opening(*this, g);
+            sensitivity_opening<L>(*this, g);
             break;
         case ReportKind::modes:
-            mode_opening(*this, g.a, g.b, option, request_.tm_modes);
+            mode_opening<L>(*this, g.a, g.b, option, request_.tm_modes);
             break;
         case ReportKind::synthesis:
-            synthesis_opening(*this, text::FixedText<2>::of(height ? "A " : "B "), in.given, syn,
-                              text::FixedText<2>::of(height ? "B " : "A "), in.at, res1, sr1, option);
+            synthesis_opening<L>(*this, text::FixedText<2>::of(height ? "A " : "B "), length(in.given), syn,
+                                 text::FixedText<2>::of(height ? "B " : "A "), in.at, res1, sr1, option);
             break;
         case ReportKind::synthesis_frequency:
-            frequency_synthesis_opening(*this, g, syn, res1, sr1, label, in.level, in.at);
+            frequency_synthesis_opening<L>(*this, g, syn, res1, sr1, label, in.level, in.at);
             break;
         case ReportKind::synthesis_sensitivity:
-            sensitivity_synthesis_opening(*this, g, syn, label, in.level, in.at);
+            sensitivity_synthesis_opening<L>(*this, g, syn, label, in.level, in.at);
             break;
     }
 }
 
+// Each row in the layouts' units: the inch report's as computed, the
+// metric report's a copy put in millimetres.
+template <typename L, typename Row>
+const Row& ReportLines::in_units_of(const Row& row, Row& copy) const {
+    if constexpr (!L::metric) {
+        return row;
+    } else {
+        copy = row;
+        units_(copy);
+        return copy;
+    }
+}
+
+template <typename L>
 void ReportLines::rows(Part part) {
     const ReportInputs& in = request_.inputs;
     const float fc10 = cutoff_.fc10;
@@ -122,34 +148,46 @@ void ReportLines::rows(Part part) {
         case ReportKind::synthesis_frequency:
             impedance_rows(guide_, in.conductor, in.frequencies,
                            in.kind == ReportKind::impedance ? nullptr : &synthesis_, part,
-                           [&](const ImpedanceRow& r) { impedance_line(*this, r, fc10); });
+                           [&](const ImpedanceRow& r) {
+                               ImpedanceRow copy;
+                               impedance_line<L>(*this, in_units_of<L>(r, copy), fc10);
+                           });
             break;
         case ReportKind::sensitivity:
         case ReportKind::synthesis_sensitivity:
-            sensitivity_rows(guide_, in.frequencies, part,
-                             [&](const SensitivityRow& row) { sensitivity_line(*this, row, fc10); });
+            sensitivity_rows(guide_, in.frequencies, part, [&](const SensitivityRow& r) {
+                SensitivityRow copy;
+                sensitivity_line<L>(*this, in_units_of<L>(r, copy), fc10);
+            });
             break;
         case ReportKind::modes:
-            mode_rows(guide_, in.frequencies, part, request_.tm_modes, mode_rows_,
-                      [&](const ModeRow& r) { mode_line(*this, r); });
+            mode_rows(guide_, in.frequencies, part, request_.tm_modes, mode_rows_, [&](const ModeRow& r) {
+                ModeRow copy;
+                mode_line<L>(*this, in_units_of<L>(r, copy));
+            });
             break;
         case ReportKind::synthesis:
             synthesis_rows(in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
-                           [&](const SynthesisRow& r) { synthesis_line(*this, r); });
+                           [&](const SynthesisRow& r) {
+                               SynthesisRow copy;
+                               synthesis_line<L>(*this, in_units_of<L>(r, copy));
+                           });
             break;
     }
 }
 
+template <typename L>
 void ReportLines::closing() {
     const ReportInputs& in = request_.inputs;
     if (in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis_frequency) {
         const Cutoff& c = cutoff_;
-        infinity_line(*this, c.zpi_infinity, c.zvi_infinity, c.zpv_infinity, peak_power_at_infinity(guide_));
+        infinity_line<L>(*this, c.zpi_infinity, c.zvi_infinity, c.zpv_infinity, peak_power_at_infinity(guide_));
     }
     if (in.kind == ReportKind::impedance)
-        central_power_line(*this, in.central, central_power_percent(guide_, in.central));
-    statement(report::closing_rule);
-    statement(report::output_stored, {text::FixedText<20>::of(request_.stored_name)});
+        central_power_line<L>(*this, in_units(in.central, Measure::length, request_.units),
+                              central_power_percent(guide_, in.central));
+    statement(L::closing_rule);
+    statement(L::output_stored, {text::FixedText<20>::of(request_.stored_name)});
 }
 
 }  // namespace detail

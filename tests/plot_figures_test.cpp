@@ -131,6 +131,30 @@ TEST_F(PlotFigures, EachReportDrawsOneCurvePerQuantityWithItsLegend) {
     }
 }
 
+TEST_F(PlotFigures, AMetricReportIsDrawnInMillimetresAndDecibelsPerMetre) {
+    const struct {
+        const char* arguments;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"impedance --units mm --width 22.86 --height 10.16 --conductor copper --central 12.7 --from 8.2 --to "
+         "12.4 --step 0.6",
+         {"A = 22.860 mm", "B = 10.160 mm", "Total loss (dB/m)", "S = 12.70 mm: 86.90 % of the power"}},
+        {"modes --units mm --width 22.86 --height 10.16 --from 8 --to 16 --step 1", {"Guide wavelength (mm)"}},
+        {"synthesis --units mm --method width --given 10.16 --at 10 --levels 300:500:20",
+         {"Synthesized A (mm)", "Total loss (dB/m)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const support::Outcome report = support::run_report(dir, c.arguments);
+        ASSERT_EQ(report.status, 0) << report.err;
+        support::write_file(dir + "/metric.txt", report.out);
+        const support::Outcome plot = support::run_plot(dir, "metric.txt");
+        ASSERT_EQ(plot.status, 0) << plot.err;
+        const Svg svg = read_svg(dir + "/metric-1.svg");
+        for (const std::string& t : c.texts) EXPECT_TRUE(has_text(svg, t)) << t;
+    }
+}
+
 TEST_F(PlotFigures, PngAndPdfFilesAreWhatTheirNamesSay) {
     ASSERT_EQ(run("1\n1\n0.9\n0.4\n2\n5\n0.5\n8.2\n12.4\n0.6\n1\nwr90.txt\n3\n").status, 0);
     ASSERT_EQ(support::run_plot(dir, "--format png wr90.txt").status, 0);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Fw.d fields: rounding half away from zero on the exact stored value, the
 // sign of values that round to zero, the optional leading 0, overflow,
-// NaN and the infinities.
+// NaN and the infinities. A value's shortest round-trip digits (the CSV's).
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
 
+#include "format/formatting.h"
 #include "format/render_fixed.h"
 #include "io/io.h"
 #include "support.h"
@@ -99,6 +100,60 @@ TEST(RenderRealField, EachFieldsOwnCodeWritesWhatTheReferenceWrites) {
                               << std::string(fast, f.w) << "' against '" << std::string(reference, f.w)
                               << "'";
         }
+    }
+    EXPECT_EQ(differences, 0u);
+}
+
+// The fewest digits that read back as the float, in to_chars' plain form:
+// fixed or scientific, whichever is shorter; a whole number exactly.
+TEST(ShortestDigits, MatchTheTableOfCases) {
+    const struct {
+        float value;
+        const char* expected;
+    } cases[] = {
+        {0.1f, "0.1"},
+        {2.6f, "2.6"},
+        {2.6f + 0.1f, "2.6999998"},  // the sweep's second frequency, as computed
+        {115.30482f, "115.30482"},
+        {-0.0f, "-0"},
+        {0.0f, "0"},
+        {1e-7f, "1e-07"},
+        {0.00012f, "0.00012"},
+        {1e10f, "1e+10"},
+        {123456789.0f, "123456792"},  // the float's own whole value: as short as 1.2345679e+08 is not
+        {16777216.0f, "16777216"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {std::numeric_limits<float>::infinity(), "inf"},
+        {-std::numeric_limits<float>::infinity(), "-inf"},
+        {std::numeric_limits<float>::quiet_NaN(), "nan"},
+    };
+    for (const auto& c : cases) {
+        char text[text::shortest_real_room];
+        EXPECT_EQ(std::string(text, text::render_shortest(text, c.value)), c.expected);
+        EXPECT_EQ(std::string(text, text::render_shortest_by_printf(text, c.value)), c.expected);
+    }
+}
+
+// The page's formatter (printf and strtof) writes what std::to_chars writes,
+// over bit patterns spread through the float range and around each power of two.
+TEST(ShortestDigits, ThePrintfFormWritesWhatToCharsWrites) {
+    std::size_t differences = 0;
+    const auto compare = [&](float value) {
+        char exact[text::shortest_real_room], by_printf[text::shortest_real_room];
+        const std::string a(exact, text::render_shortest(exact, value));
+        const std::string b(by_printf, text::render_shortest_by_printf(by_printf, value));
+        if (a != b && differences++ < 5) ADD_FAILURE() << a << " against " << b;
+    };
+    for (std::uint64_t pattern = 0; pattern < (std::uint64_t(1) << 32); pattern += 19997) {
+        const auto bits = std::uint32_t(pattern);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        compare(value);
+    }
+    for (int e = -149; e < 128; ++e) {
+        const float power = std::ldexp(1.0f, e);
+        for (const float v : {power, std::nextafter(power, 0.0f), std::nextafter(power, 1e38f)}) compare(v);
     }
     EXPECT_EQ(differences, 0u);
 }

@@ -3,6 +3,8 @@
 // from the answers morvane-report gives for them, and its CSV is what
 // morvane-plot makes of that file; sizes by name, millimetres, and the
 // command lines it refuses.
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,16 +31,38 @@ const std::string wr90_defaults =
 
 class ReportCommand : public support::InTempDir {};
 
-// The first `count` columns of each line of a CSV text.
-std::string leading_columns(const std::string& csv, std::size_t count) {
-    std::string out;
-    for (const std::string& line : support::lines_of(csv)) {
-        std::size_t end = 0;
-        for (std::size_t k = 0; k < count && end != std::string::npos; ++k)
-            end = line.find(',', end + (k > 0));
-        out += line.substr(0, end) + "\r\n";
+// The cells of a CSV line.
+std::vector<std::string> cells_of(const std::string& line) {
+    std::vector<std::string> cells;
+    for (std::size_t begin = 0;;) {
+        const std::size_t comma = line.find(',', begin);
+        cells.push_back(line.substr(begin, comma - begin));
+        if (comma == std::string::npos) return cells;
+        begin = comma + 1;
     }
-    return out;
+}
+
+// The command's CSV holds each value in full where morvane-plot's CSV of
+// the stored report has it as printed: the same header and names, and each
+// full value within half a unit of the printed value's last digit.
+void expect_printed_as(const std::string& full_csv, const std::string& printed_csv) {
+    const std::vector<std::string> full = support::lines_of(full_csv), printed = support::lines_of(printed_csv);
+    ASSERT_EQ(full.size(), printed.size());
+    ASSERT_TRUE(full[0].starts_with(printed[0])) << full[0] << " / " << printed[0];
+    for (std::size_t row = 1; row < full.size(); ++row) {
+        const std::vector<std::string> f = cells_of(full[row]), p = cells_of(printed[row]);
+        ASSERT_GE(f.size(), p.size());
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            SCOPED_TRACE(full[row] + " / " + printed[row]);
+            const std::size_t point = p[k].find('.');
+            if (p[k].empty() || p[k] == "inf" || p[k].find_first_of("0123456789") == std::string::npos) {
+                EXPECT_EQ(f[k], p[k]);
+                continue;
+            }
+            const double unit = point == std::string::npos ? 1 : std::pow(10.0, -double(p[k].size() - point - 1));
+            EXPECT_NEAR(std::strtod(f[k].c_str(), nullptr), std::strtod(p[k].c_str(), nullptr), unit / 2 * 1.0001);
+        }
+    }
 }
 
 TEST_F(ReportCommand, EachKindEqualsWhatMorvaneStoresFromItsAnswersAndItsCsvWhatMorvanePlotMakesOfIt) {
@@ -76,26 +100,72 @@ TEST_F(ReportCommand, EachKindEqualsWhatMorvaneStoresFromItsAnswersAndItsCsvWhat
         ASSERT_EQ(csv.status, 0) << csv.err;
         ASSERT_EQ(support::run_plot(dir, "--csv -o plotted all.txt").status, 0);
         // morvane-plot has the columns the stored text prints; the command's may add more after them.
-        const std::string plotted = read_file(dir + "/plotted-1.csv");
-        EXPECT_EQ(leading_columns(csv.out, support::count_of(plotted.substr(0, plotted.find('\r')), ",") + 1),
-                  plotted);
+        expect_printed_as(csv.out, read_file(dir + "/plotted-1.csv"));
     }
 }
 
-TEST_F(ReportCommand, MillimetresGiveTheInchRowsAndAMetricTable) {
-    const std::string inches =
-        "impedance --width 0.9 --height 0.4 --conductor copper --central 0.5 --from 8.2 "
-        "--to 12.4 --step 0.6";
-    const std::string millimetres =
-        "impedance --units mm --width 22.86 --height 10.16 --conductor copper "
-        "--central 12.7 --from 8.2 --to 12.4 --step 0.6";
-    EXPECT_EQ(without_date(run_report(dir, inches).out), without_date(run_report(dir, millimetres).out));
-    const std::vector<std::string> rows = support::lines_of(run_report(dir, millimetres + " --csv").out);
-    ASSERT_GE(rows.size(), 5u);
-    EXPECT_EQ(rows[0], "f_GHz,wl_mm,wg_mm,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_m,power_kW");
-    // The row 10.0000 1.1803 1.5633 273.59 348.35 443.53 0.0332 244.66 of the report:
-    // 1.1803 in = 29.97962 mm, 1.5633 in = 39.70782 mm, 0.0332 dB/ft = 0.1089 dB/m.
-    EXPECT_EQ(rows[4], "10.0000,29.97962,39.70782,273.59,348.35,443.53,0.1089,244.66");
+// Free-space and guide wavelengths in mm from c = 299 792 458 m/s and the
+// guide's width (mm): c/f and (c/f) / sqrt(1 - (c/f / 2A)^2).
+double wavelength_mm(double f_ghz) { return 299792458.0 / (f_ghz * 1e9) * 1000; }
+double guide_wavelength_mm(double width_mm, double f_ghz) {
+    const double wl = wavelength_mm(f_ghz);
+    return wl / std::sqrt(1 - (wl / (2 * width_mm)) * (wl / (2 * width_mm)));
+}
+
+TEST_F(ReportCommand, MillimetresGiveAMetricReportAndCsvFromTheComputedValues) {
+    // Each value in mm within a few float steps of the closed form (a CSV
+    // made from printed inches was 115.30584 and 3.99796); the loss per
+    // metre is the loss per foot's float over 0.3048.
+    const struct {
+        const char *guide, *in_inches;
+        double width_mm, f_ghz;
+    } cases[] = {
+        {"--size WR-284", "--size WR-284", 72.136, 2.6},  // 115.3048 mm
+        {"--size WR-10", "--size WR-10", 2.54, 75},       // 3.99723 mm
+        {"--width 22.86 --height 10.16", "--width 0.9 --height 0.4", 22.86, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guide);
+        char sweep[96];
+        std::snprintf(sweep, sizeof sweep, " --conductor copper --from %g --to %g --step 1", c.f_ghz, c.f_ghz);
+        const std::string inches = std::string("impedance --central 0.05 --csv ") + c.in_inches + sweep;
+        const std::string millimetres = std::string("impedance --units mm --central 1 --csv ") + c.guide + sweep;
+        const std::vector<std::string> mm = support::lines_of(run_report(dir, millimetres).out);
+        const std::vector<std::string> in = support::lines_of(run_report(dir, inches).out);
+        ASSERT_EQ(mm.size(), 3u);
+        ASSERT_EQ(in.size(), 3u);
+        EXPECT_EQ(mm[0], "f_GHz,wl_mm,wg_mm,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_m,power_kW");
+        const std::vector<std::string> row = cells_of(mm[1]), inch_row = cells_of(in[1]);
+        EXPECT_NEAR(std::stod(row[1]) / wavelength_mm(c.f_ghz), 1, 6e-7) << row[1];
+        EXPECT_NEAR(std::stod(row[2]) / guide_wavelength_mm(c.width_mm, c.f_ghz), 1, 1e-6) << row[2];
+        EXPECT_NEAR(std::stod(row[6]) * 0.3048 / std::stod(inch_row[6]), 1, 1.2e-7);
+        for (const std::size_t k : {3, 4, 5, 7}) EXPECT_EQ(row[k], inch_row[k]);  // ohms and kW as they are
+    }
+
+    // The metric report: the inch report's layout with its lengths in mm (a
+    // decimal fewer) and its loss in dB/m. At 10 GHz: 29.9792 and 39.7071 mm
+    // from the closed forms above, 0.033195 dB/ft = 0.1089 dB/m.
+    const std::string wr90 = "impedance --units mm --width 22.86 --height 10.16 --conductor copper --central 12.7 "
+                             "--from 8.2 --to 12.4 --step 0.6";
+    const support::Outcome report = run_report(dir, wr90 + " --stored-name wr90.txt");
+    ASSERT_EQ(report.status, 0) << report.err;
+    for (const char* line : {
+             "               A =  22.860 mm    Impedance Analysis        RES =  1.7000\r\n"
+             "               B =  10.160 mm   ====================        SR =  1.000 uin\r\n"
+             "            LC10 =  45.720 mm        (OPTION 1)           FC10 =  6.557 GHz\r\n",
+             "          (GHz)   (mm)      (mm)   (Ohms)  (Ohms)  (Ohms)  (dB/m)     (kW)\r\n",
+             "         10.0000  29.979   39.707  273.59  348.35  443.53  0.1089    244.66\r\n",
+             "           In Central Region of S =  12.70 mm, Percent Power =",
+         })
+        EXPECT_NE(report.out.find(line), std::string::npos) << line << report.out;
+
+    // morvane-plot reads it back: its CSV keeps the printed mm (its figures: plot_figures_test).
+    support::write_file(dir + "/wr90.txt", report.out);
+    ASSERT_EQ(support::run_plot(dir, "--csv -o plotted wr90.txt").status, 0);
+    const std::vector<std::string> plotted = support::lines_of(read_file(dir + "/plotted-1.csv"));
+    ASSERT_EQ(plotted.size(), 10u);
+    EXPECT_EQ(plotted[0], "f_GHz,wl_mm,wg_mm,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_m,power_kW");
+    EXPECT_EQ(plotted[4], "10.0000,29.979,39.707,273.59,348.35,443.53,0.1089,244.66");
 }
 
 // A level whose guide carries more than TE10 is marked in the table and
@@ -159,17 +229,17 @@ TEST_F(ReportCommand, ModesAboveTheTe20CutoffWithTmModesInTextAndTable) {
                               "      -----"),
               std::string::npos);
 
-    const std::vector<std::string> rows = support::lines_of(run_report(dir, arguments + " --csv").out);
+    // The TM lines' report reads back through morvane-plot as the command's table, printed.
+    const std::string csv = run_report(dir, arguments + " --csv").out;
+    support::write_file(dir + "/tm.txt", report.out);
+    ASSERT_EQ(support::run_plot(dir, "--csv -o plotted tm.txt").status, 0);
+    const std::vector<std::string> rows = support::lines_of(read_file(dir + "/plotted-1.csv"));
     ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows[0], "f_GHz,wl_in,m,n,fc_GHz,wg_in,mode");
     EXPECT_EQ(rows[1], "16.0000,0.7377,1,0,6.5571,0.8087,TE");
     EXPECT_EQ(rows[8], "18.0000,0.6557,1,1,16.1451,1.4831,TM");
     EXPECT_EQ(rows[16], "20.0000,0.5901,2,1,19.7396,3.6691,TM");
-
-    // The TM lines' report reads back through morvane-plot as the command's table.
-    support::write_file(dir + "/tm.txt", report.out);
-    ASSERT_EQ(support::run_plot(dir, "--csv -o plotted tm.txt").status, 0);
-    EXPECT_EQ(run_report(dir, arguments + " --csv").out, read_file(dir + "/plotted-1.csv"));
+    expect_printed_as(csv, read_file(dir + "/plotted-1.csv"));
 }
 
 struct Refusal {

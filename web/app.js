@@ -183,14 +183,8 @@ function dt(label, value) {
 
 function showHeading(t) {
   const h = t.heading;
-  const mm = $('units').value === 'mm';
   const html = h.heading.map((v) => dt(v.label, v.unit ? `${v.value} ${v.unit}` : v.value)).join('');
   if ($('heading').innerHTML !== html) $('heading').innerHTML = html;
-  // The inch value each millimetre length became, beside it.
-  for (const name of lengthInputs) {
-    const out = document.querySelector(`output[for="${name}"]`);
-    if (out) out.textContent = mm && h.inches[name] ? `= ${h.inches[name]} in` : '';
-  }
   $('title').textContent = h.title;
   // What the engine says a reader should be told: a synthesized guide that carries more than TE10.
   const warnings = $('warnings');

@@ -162,6 +162,20 @@ const char* answered(const char* kind, const char* lines, Work work) {
     return answer.c_str();
 }
 
+// A printed number that keeps fewer than three significant figures of its
+// value (0.32 kW, 0.0001 dB/ft at the extreme sizes), or none of a value too
+// wide for its column: the page shows the value in full instead.
+bool loses_figures(std::string_view cell, float value) {
+    if (!std::isfinite(value) || value == 0) return false;
+    if (cell.find_first_not_of("-.0123456789") != std::string_view::npos) return false;  // a name
+    if (cell.empty()) return true;
+    const std::size_t first = cell.find_first_of("123456789");
+    if (first == std::string_view::npos) return true;  // printed as zero
+    std::size_t figures = 0;
+    for (std::size_t k = first; k < cell.size(); ++k) figures += cell[k] >= '0' && cell[k] <= '9';
+    return figures < 3;
+}
+
 // The column of `key` among the table's, or -1.
 int column_at(const std::vector<const morvane::ColumnDescription*>& columns, std::string_view key) {
     for (std::size_t k = 0; k < columns.size(); ++k)
@@ -171,8 +185,8 @@ int column_at(const std::vector<const morvane::ColumnDescription*>& columns, std
 
 // The table's description for this request, after its heading, as JSON: the
 // title, the heading values printed, the columns, the notes of a cutoff and
-// an Infinity row, the inch value of each length given, and the figure (its
-// x column, markers and panels, each series by its column's place).
+// an Infinity row, and the figure (its x column, markers and panels, each
+// series by its column's place), in the request's units.
 void described(const morvane::ReportRequest& request, const morvane::ReportHeading& h) {
     const morvane::ReportInputs& in = request.inputs;
     const morvane::ReportDescription& kind = morvane::report_description(in.kind);
@@ -187,7 +201,7 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
         json_open(answer);
         json_member(answer, "label", v.label);
         json_member(answer, "value", printed);
-        json_member(answer, "unit", v.unit);
+        json_member(answer, "unit", morvane::unit_in(v.unit, h.units));
         answer += '}';
     }
     answer += "],\"columns\":[";
@@ -198,7 +212,7 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
         json_open(answer);
         json_member(answer, "key", c.key);
         json_member(answer, "label", c.label);
-        json_member(answer, "unit", c.unit);
+        json_member(answer, "unit", morvane::unit_in(c.unit, h.units));
         answer += '}';
     }
     answer += ']';
@@ -206,16 +220,6 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     const std::vector<std::string> warnings = morvane::report_warnings(in);
     json_strings(answer, "warnings", std::vector<std::string_view>(warnings.begin(), warnings.end()));
     json_member(answer, "infinity_label", kind.infinity_label);
-    answer += ",\"inches\":{";
-    for (const std::string_view name : kind.inputs) {
-        const morvane::InputDescription* input = morvane::report_input(name);
-        std::string_view shown = input->shown_as;
-        if (name == "given") shown = form.width_sought ? "b" : "a";  // the dimension kept
-        if (shown.empty()) continue;
-        json_member(answer, std::string(name).c_str(), morvane::heading_value(kind, h, shown));
-    }
-    answer += '}';
-
     // The figure: x is the swept impedance's column for a synthesis versus levels.
     int x = column_at(columns, kind.x_column);
     std::string x_label;
@@ -240,8 +244,8 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     for (const morvane::PanelDescription& p : kind.panels) {
         if (!morvane::part_of(p.variant, form)) continue;
         json_open(answer);
-        json_member(answer, "title", p.title);
-        json_member(answer, "right_title", p.right_title);
+        json_member(answer, "title", morvane::filled_in(p.title, kind, h));
+        json_member(answer, "right_title", morvane::filled_in(p.right_title, kind, h));
         json_value(answer, "log_y", p.log_y ? "true" : "false");
         answer += ",\"series\":[";
         for (const morvane::SeriesDescription& series : p.series) {
@@ -355,8 +359,8 @@ const char* engine_inputs(const char* kind) {
 }
 
 // The report's table: after the status, the heading as JSON. The rows stay
-// here: each row's kind, each column's values read back, and each row's
-// cells as printed, joined by commas (engine_cells, engine_row_starts), so
+// here: each row's kind, each column's values, and each row's cells as
+// printed (in full where the printed figures are too few), joined by commas (engine_cells, engine_row_starts), so
 // that the page decodes only the rows it shows.
 const char* engine_table(const char* kind, const char* lines) {
     for (auto& column : columns) column.clear();
@@ -367,16 +371,20 @@ const char* engine_table(const char* kind, const char* lines) {
         const auto each = [](const morvane::TableRow& row) {
             for (std::size_t k = 0; k < row.columns; ++k) {
                 if (k) cells.push_back(',');
-                cells.insert(cells.end(), row.cell[k].begin(), row.cell[k].end());
+                const std::string_view cell = row.cell[k];
+                if (loses_figures(cell, row.value[k])) {
+                    char full[morvane::most_value_characters];
+                    cells.insert(cells.end(), full, full + morvane::full_value(full, row.value[k]));
+                } else {
+                    cells.insert(cells.end(), cell.begin(), cell.end());
+                }
                 columns[k].push_back(row.value[k]);
             }
             row_starts.push_back(std::uint32_t(cells.size()));
             row_kinds.push_back(static_cast<std::uint8_t>(row.kind));
         };
-        morvane::ReportRequest shown = request;  // the table shows the report's inches
-        shown.units = morvane::LengthUnits::inches;
         const morvane::ReportHeading h = morvane::read_report_table(
-            shown, [](const morvane::ReportHeading&) {}, each);
+            request, [](const morvane::ReportHeading&) {}, each);
         described(request, h);
     });
 }
@@ -391,7 +399,7 @@ const float* engine_column(int k) {
     return k >= 0 && std::size_t(k) < morvane::most_table_columns ? columns[k].data() : nullptr;
 }
 
-// The table as morvane-plot --csv writes it, in the request's units.
+// The table as morvane-report --csv writes it: each value in full, in the request's units.
 const char* engine_csv(const char* kind, const char* lines) {
     return answered(kind, lines, [](const morvane::ReportRequest& request) {
         morvane::write_report_table(request, [](std::string_view text) { answer += text; });

@@ -97,7 +97,7 @@ export async function loadEngine(options = {}) {
         cells: (k) => decoder.decode(text.subarray(starts[k], starts[k + 1])).split(','),
       };
     },
-    // The table as morvane-plot --csv writes it, in the inputs' units.
+    // The table as morvane-report --csv writes it: each value in full, in the inputs' units.
     csv(kind, named) {
       return ask(m._engine_csv, kind, named);
     },

@@ -35,10 +35,17 @@ enum class ReportKind : std::int32_t {
     synthesis_sensitivity,  // synthesis option 3: one level, then the sensitivity table
 };
 
+// The units of a report's lengths: inches (and losses in dB per foot), or
+// millimetres (and dB per metre). The conversions are those of the units'
+// definitions, applied to the computed floats.
+enum class LengthUnits { inches, millimetres };
+inline constexpr double millimetres_per_inch = 25.4, metres_per_foot = 0.3048;
+
 // What a report's heading prints, each value as printed (blanks trimmed);
 // empty when its kind of heading does not print it.
 struct ReportHeading {
-    std::string columns;  // the CSV header row, in the request's units
+    LengthUnits units = LengthUnits::inches;  // of its lengths, losses and columns
+    std::string columns;                      // the CSV header row, in those units
     std::string a, b, res, sr, lc10, fc10, fc20, synthesized, design_frequency, impedance_label, level;
     std::string central, percent;  // the impedance analysis' central region and its percent power
 };
@@ -51,12 +58,12 @@ struct ReportHeading {
 
 // What a value measures, and so its unit.
 enum class Measure : std::int32_t {
-    length,       // inches (millimetres with units mm)
+    length,       // inches (millimetres in a metric report)
     frequency,    // GHz
     impedance,    // ohms
     resistivity,  // micro-ohm-cm
-    roughness,    // micro-inches
-    loss,         // dB per foot (dB per metre in a metric CSV)
+    roughness,    // micro-inches, in either units
+    loss,         // dB per foot (dB per metre in a metric report)
     power,        // kW
     ratio,        // a relative change per relative change, or a percent
     count,        // a whole number (a mode index)
@@ -116,14 +123,16 @@ struct RowField {
     float (*compute)(const void* row) = nullptr;  // of a computed value
 };
 
-// A column of the report's table.
+// A column of the report's table; a table has at most most_table_columns.
+inline constexpr std::size_t most_table_columns = 12;
 struct ColumnDescription {
     std::string_view key = {};    // the CSV and Python name, its unit included ("f_GHz", "wl_in")
     std::string_view label = {};  // the page's column heading, without the unit
     Measure measure = {};
     std::string_view unit = {};  // as shown ("GHz", "in", "ohms", "dB/ft", "kW"; "" none)
-    // As the report prints it: Fw.d, or Iw (decimals -1), or a text (width 0):
-    // one of `names`, by the value.
+    // As the inch report prints it: Fw.d, or Iw (decimals -1), or a text
+    // (width 0): one of `names`, by the value. The metric report prints a
+    // length with a decimal fewer (column_decimals).
     std::int32_t width = 0, decimals = 0;
     Variant variant = {};
     RowField field = {};  // the value in a row of its kind's sweep: see row_value
@@ -154,7 +163,7 @@ struct MarkerDescription {
     bool design = {};  // the design frequency, drawn apart from the cutoffs
 };
 struct PanelDescription {
-    std::string_view title = {};        // its axis title, unit included
+    std::string_view title = {};        // its axis title, unit included ({length}, {loss}: see filled_in)
     std::string_view right_title = {};  // of the right-hand axis ("": none)
     bool log_y = {};
     std::span<const SeriesDescription> series = {};
@@ -229,12 +238,54 @@ float row_value(const ColumnDescription& column, const Row& row) {
 MORVANE_API std::string_view heading_value(const ReportDescription& kind, const ReportHeading& heading,
                                            std::string_view key);
 // `text` with each {key} of the kind's heading values replaced by that value
-// as printed, and {x} by `x` (the label of a figure's x column).
+// as printed, {x} by `x` (the label of a figure's x column), and {length}
+// and {loss} by the heading's units of length and loss.
 MORVANE_API std::string filled_in(std::string_view text, const ReportDescription& kind,
                                   const ReportHeading& heading, std::string_view x = "");
 
+// ---- The descriptions in either units -----------------------------------------
+// A unit as shown ("in", "dB/ft", ...) in the given units: "mm" and "dB/m" in millimetres.
+MORVANE_API std::string_view unit_in(std::string_view unit, LengthUnits units);
+// A column's CSV and Python name in the given units: wl_in becomes wl_mm,
+// loss_dB_per_ft loss_dB_per_m.
+MORVANE_API std::string column_key(const ColumnDescription& column, LengthUnits units);
+// The decimals a report in the given units prints the column with (-1 a whole number).
+MORVANE_API std::int32_t column_decimals(const ColumnDescription& column, LengthUnits units);
+// A value of the measure, computed in inches or dB per foot, in the given
+// units: the float nearest the product (or quotient) of the float and the
+// units' definition.
+inline float in_units(float value, Measure measure, LengthUnits units) {
+    if (units == LengthUnits::inches) return value;
+    if (measure == Measure::length) return float(double(value) * millimetres_per_inch);
+    if (measure == Measure::loss) return float(double(value) / metres_per_foot);
+    return value;
+}
+// The lengths and losses of a row of a kind's sweep (ImpedanceRow,
+// SensitivityRow, ModeRow, SynthesisRow) put in the given units, in place.
+class MORVANE_API RowUnits {
+public:
+    RowUnits(ReportKind kind, LengthUnits units);
+    void operator()(void* row) const {
+        for (std::size_t k = 0; k < count_; ++k) {
+            char* at = static_cast<char*>(row) + offset_[k];
+            float value = 0;
+            std::memcpy(&value, at, sizeof value);
+            value = in_units(value, measure_[k], LengthUnits::millimetres);
+            std::memcpy(at, &value, sizeof value);
+        }
+    }
+    template <typename Row>
+    void operator()(Row& row) const {
+        (*this)(static_cast<void*>(&row));
+    }
+
+private:
+    std::array<std::size_t, most_table_columns> offset_{};
+    std::array<Measure, most_table_columns> measure_{};
+    std::size_t count_ = 0;  // none in inches
+};
+
 // What a report is computed from; each kind reads the fields it needs.
-enum class LengthUnits { inches, millimetres };
 struct ReportInputs {
     ReportKind kind = ReportKind::impedance;
     LengthUnits units = LengthUnits::inches;    // the lengths' as given: the checks speak them
@@ -324,7 +375,8 @@ MORVANE_API ReportRequest report_request(std::string_view kind,
 MORVANE_API std::int64_t report_rows(const ReportRequest& request, std::int64_t most);
 
 // The text morvane stores for the request's report, byte for byte (CR LF
-// lines), its header dated `when` (month, day, year, hour, minute, second),
+// lines; in millimetres the metric report, in the same style: lengths in mm
+// with a decimal fewer, losses in dB per metre), its header dated `when` (month, day, year, hour, minute, second),
 // handed to `out` a piece of whole lines at a time. The request's inputs
 // must pass check_report_inputs.
 using TextOut = std::function<void(std::string_view)>;
@@ -334,24 +386,29 @@ struct ReportDate {
 MORVANE_API void write_report(const ReportRequest& request, ReportDate when, const TextOut& out);
 
 // The report's table as morvane-plot reads it back from that text: what the
-// heading prints (ReportHeading, above) and each row's cells as printed (and
-// their values read back).
-inline constexpr std::size_t most_table_columns = 12;
+// heading prints (ReportHeading, above) and each row's cells as printed;
+// beside them each value in full, also where the report prints asterisks.
 struct TableRow {
     enum class Kind { data, cutoff, infinity } kind = Kind::data;
     std::size_t columns = 0;
     std::array<std::string_view, most_table_columns> cell{};  // as printed, empty where the row prints none
-    std::array<float, most_table_columns> value{};            // read back; NaN where empty
+    std::array<float, most_table_columns> value{};  // its value in full; NaN where the row has none
 };
 // The heading goes to `begun` when it is read (central and percent still
 // empty), then the rows to `each` (their views live until it returns); the
 // whole heading comes back at the end.
 MORVANE_API ReportHeading read_report_table(const ReportRequest& request, const EachRow<ReportHeading>& begun,
                                             const EachRow<TableRow>& each);
-// The table as morvane-plot --csv writes it; in millimetres its length
-// columns are named _mm (the printed inches times 25.4, exactly) and the loss
-// loss_dB_per_m (the printed dB per foot over 0.3048, four decimals).
+// The table as CSV, in the request's units (columns _mm and loss_dB_per_m in
+// millimetres): the columns and rows of the report's table, each value to
+// the fewest digits that read back as its float (std::to_chars' shortest
+// form), so that a script gets the values computed; "inf" for the
+// frequency of the Infinity row, empty where a row has no value.
+// (morvane-plot --csv copies the printed digits of a stored report instead.)
 MORVANE_API void write_report_table(const ReportRequest& request, const TextOut& out);
+// A value as that CSV writes it, at `out` (room for most_value_characters); its length.
+inline constexpr std::size_t most_value_characters = 16;
+MORVANE_API std::size_t full_value(char* out, float value);
 
 // The lines typed at morvane's menus and prompts that make it store this
 // report, started beside a defaults file whose width is `defaults_width`

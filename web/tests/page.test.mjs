@@ -2,9 +2,9 @@
 // The page in Debian's Chromium (headless, driven by playwright-core) over a
 // local static server, as `make serve` serves it: it loads cleanly and asks
 // nothing of other origins, shows the report's own digits, gives the CSV
-// that morvane-plot makes of what morvane stores from the page's answers and
-// that morvane-report prints, names every problem beside its input, and
-// keeps every input in its address.
+// that morvane-report prints (each value in full, printing as what morvane
+// stores from the page's answers), names every problem beside its input,
+// and keeps every input in its address.
 // Environment: MORVANE_WEB_DIR (the built page), MORVANE_BIN (morvane,
 // morvane-plot, morvane-report), MORVANE_SOURCE_DIR.
 import { test, before, after } from 'node:test';
@@ -65,6 +65,23 @@ async function downloaded(page, id) {
 
 const wr90 = '?kind=impedance&size=WR-90&conductor=copper&roughness=1&central=0.5&from=8.2&to=12.4&step=0.6';
 
+// A CSV of full values holds, in each column morvane-plot's CSV of the stored
+// report has, the value printed there: within half a unit of its last digit.
+function assertPrintedAs(full, printed, what) {
+  const fullRows = full.split('\r\n');
+  const printedRows = printed.split('\r\n');
+  assert.equal(fullRows.length, printedRows.length, what);
+  assert.ok(fullRows[0].startsWith(printedRows[0]), what);
+  for (let r = 1; r < printedRows.length; ++r) {
+    const f = fullRows[r].split(',');
+    printedRows[r].split(',').forEach((cell, k) => {
+      if (!/\d/.test(cell) || cell === 'inf') return assert.equal(f[k], cell, `${what} row ${r}`);
+      const decimals = cell.includes('.') ? cell.length - cell.indexOf('.') - 1 : 0;
+      assert.ok(Math.abs(Number(f[k]) - Number(cell)) <= 0.50001 * 10 ** -decimals, `${what} row ${r}: ${f[k]} printed ${cell}`);
+    });
+  }
+}
+
 test('the WR-90 example shows the report\'s row and percent, with no error and nothing from elsewhere', async () => {
   const page = await open(wr90);
   const rows = await page.$$eval('#rows tbody tr', (trs) => trs.map((tr) => tr.innerText.split('\t').join(' ')));
@@ -102,10 +119,7 @@ test('every kind of report: the page\'s CSV is what morvane stores and morvane-p
       execFileSync(join(bin, 'morvane'), { cwd: work, input: answers, stdio: ['pipe', 'ignore', 'inherit'] });
       execFileSync(join(bin, 'morvane-plot'), ['--csv', '-o', 'plotted', stored], { cwd: work, stdio: 'ignore' });
       // morvane-plot has the columns the stored text prints; the page's may add more after them.
-      const plotted = readFileSync(join(work, 'plotted-1.csv'), 'utf8');
-      const printed = plotted.split('\r\n')[0].split(',').length;
-      const leading = (text) => text.split('\r\n').map((line) => line.split(',').slice(0, printed).join(',')).join('\r\n');
-      assert.equal(leading(csv), plotted, query);
+      assertPrintedAs(csv, readFileSync(join(work, 'plotted-1.csv'), 'utf8'), query);
       const params = [...new URLSearchParams(query)];
       const args = [params[0][1], ...params.slice(1).flatMap(([k, v]) => (v === '' || v === '1' && k === 'tm' ? [`--${k}`] : [`--${k}`, v])), '--csv'];
       assert.equal(csv, execFileSync(join(bin, 'morvane-report'), args, { cwd: work, encoding: 'utf8' }), query);
@@ -123,21 +137,42 @@ test('the delivered defaults file\'s report is the page\'s first report', async 
     execFileSync(join(bin, 'morvane'), { cwd: work, input: `${'\n'.repeat(10)}1\ndefaults.txt\n3\n`, stdio: ['pipe', 'ignore', 'inherit'] });
     execFileSync(join(bin, 'morvane-plot'), ['--csv', '-o', 'plotted', 'defaults.txt'], { cwd: work, stdio: 'ignore' });
     const page = await open('');
-    assert.equal(await downloaded(page, 'download-csv'), readFileSync(join(work, 'plotted-1.csv'), 'utf8'));
+    assertPrintedAs(await downloaded(page, 'download-csv'), readFileSync(join(work, 'plotted-1.csv'), 'utf8'), 'defaults');
     await page.context().close();
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
 });
 
-test('millimetres give the inch rows, the inch value beside each length, and a metric CSV', async () => {
-  const page = await open('?kind=impedance&units=mm&width=22.86&height=10.16&conductor=copper&roughness=1&central=12.7&from=8.2&to=12.4&step=0.6');
+test('millimetres give the metric report: its heading, rows, figures and CSV in mm and dB/m', async () => {
+  const query = '?kind=impedance&units=mm&width=22.86&height=10.16&conductor=copper&roughness=1&central=12.7&from=8.2&to=12.4&step=0.6';
+  const page = await open(query);
+  // At 10 GHz, c/f = 29.9792 mm and (c/f) / sqrt(1 - (c/f / 2A)^2) = 39.7071 mm; 0.033195 dB/ft = 0.1089 dB/m.
   const rows = await page.$$eval('#rows tbody tr', (trs) => trs.map((tr) => tr.innerText.split('\t').join(' ')));
-  assert.ok(rows.includes('10.0000 1.1803 1.5633 273.59 348.35 443.53 0.0332 244.66'));
-  assert.equal(await page.innerText('output[for=width]'), '= 0.9000 in');
-  const csv = (await downloaded(page, 'download-csv')).split('\r\n');
-  assert.equal(csv[0], 'f_GHz,wl_mm,wg_mm,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_m,power_kW');
-  assert.equal(csv[4], '10.0000,29.97962,39.70782,273.59,348.35,443.53,0.1089,244.66');
+  assert.ok(rows.includes('10.0000 29.979 39.707 273.59 348.35 443.53 0.1089 244.66'), rows.join('\n'));
+  assert.match(await page.innerText('#heading'), /22\.860 mm[^]*45\.720 mm[^]*12\.70 mm/);
+  assert.match(await page.innerText('#table thead'), /Free-space λ \(mm\)[^]*Total loss \(dB\/m\)/);
+  assert.match(await page.innerText('#figures'), /Total loss \(dB\/m\)/);
+  const csv = await downloaded(page, 'download-csv');
+  const lines = csv.split('\r\n');
+  assert.equal(lines[0], 'f_GHz,wl_mm,wg_mm,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_m,power_kW');
+  const [f, wl, wg] = lines[4].split(',').map(Number);
+  assert.equal(f, 10);
+  assert.ok(Math.abs(wl / 29.9792458 - 1) < 6e-7, `${wl}`);
+  assert.ok(Math.abs(wg / 39.7071192 - 1) < 1e-6, `${wg}`);
+  // The same bits as the command's.
+  const params = [...new URLSearchParams(query)];
+  const args = [params[0][1], ...params.slice(1).flatMap(([k, v]) => [`--${k}`, v]), '--csv'];
+  assert.equal(csv, execFileSync(join(bin, 'morvane-report'), args, { encoding: 'utf8' }));
+  await page.context().close();
+});
+
+test('a value whose printed figures are too few is shown in full', async () => {
+  // WR-2300's loss at 0.35 GHz prints as 0.0003 dB/ft: one figure.
+  const page = await open('?kind=impedance&size=WR-2300&conductor=copper&roughness=1&central=5&from=0.35&to=0.35&step=0.1');
+  const cells = await page.$$eval('#rows tbody tr:first-child td', (tds) => tds.map((td) => td.innerText));
+  assert.ok(cells[6].length > 7 && Math.abs(Number(cells[6]) - 0.0003) <= 0.00005, cells.join(' '));
+  assert.equal(cells[5], '553.91');  // enough figures: as printed
   await page.context().close();
 });
 

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The report lines by name, for InchLayouts and MetricLayouts (layouts.h):
+// MORVANE_METRIC_LAYOUT for a line that shows lengths or losses, and so has
+// a metric form; MORVANE_REPORT_LAYOUT for one that is the same in both.
+// Included with both defined; no include guard, on purpose.
+MORVANE_REPORT_LAYOUT(header)
+MORVANE_METRIC_LAYOUT(impedance_heading)
+MORVANE_METRIC_LAYOUT(impedance_column_heads)
+MORVANE_METRIC_LAYOUT(impedance_row)
+MORVANE_METRIC_LAYOUT(cutoff_row)
+MORVANE_REPORT_LAYOUT(infinity_row)
+MORVANE_METRIC_LAYOUT(percent_power)
+MORVANE_METRIC_LAYOUT(sensitivity_heading)
+MORVANE_METRIC_LAYOUT(sensitivity_column_heads)
+MORVANE_METRIC_LAYOUT(sensitivity_row)
+MORVANE_METRIC_LAYOUT(mode_heading)
+MORVANE_METRIC_LAYOUT(mode_column_heads)
+MORVANE_METRIC_LAYOUT(first_mode)
+MORVANE_METRIC_LAYOUT(further_mode)
+MORVANE_REPORT_LAYOUT(all_modes_cut_off)
+MORVANE_METRIC_LAYOUT(te_tm_mode_heading)
+MORVANE_METRIC_LAYOUT(te_tm_mode_column_heads)
+MORVANE_METRIC_LAYOUT(tm_mode)
+MORVANE_METRIC_LAYOUT(synthesis_heading)
+MORVANE_METRIC_LAYOUT(synthesis_column_heads)
+MORVANE_METRIC_LAYOUT(synthesis_row)
+MORVANE_METRIC_LAYOUT(frequency_synthesis_heading)
+MORVANE_REPORT_LAYOUT(synthesis_level)
+MORVANE_METRIC_LAYOUT(sensitivity_synthesis_heading)
+MORVANE_REPORT_LAYOUT(closing_rule)
+MORVANE_REPORT_LAYOUT(output_stored)
