@@ -15,8 +15,9 @@ struct RealFormat {
     int w, d;
 };
 // Every Fw.d that the program's layouts write; each has code of its own.
-inline constexpr RealFormat fixed_real_formats[] = {{5, 2}, {5, 3}, {6, 2}, {6, 3}, {7, 2},  {7, 3}, {8, 2},
-                                                    {8, 3}, {8, 4}, {9, 3}, {9, 4}, {10, 2}, {10, 3}, {10, 4}};
+inline constexpr RealFormat fixed_real_formats[] = {{5, 2}, {5, 3},  {6, 2},  {6, 3}, {7, 2},
+                                                    {7, 3}, {8, 2},  {8, 3},  {8, 4}, {9, 3},
+                                                    {9, 4}, {10, 2}, {10, 3}, {10, 4}};
 
 namespace detail {
 

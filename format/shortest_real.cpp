@@ -59,7 +59,10 @@ std::size_t render_shortest_by_printf(char* out, float value) {
     if (!std::isfinite(value) || value == 0) {
         std::size_t used = 0;
         if (negative) out[used++] = '-';
-        return used + std::string_view(value == 0 ? "0" : std::isnan(value) ? "nan" : "inf").copy(out + used, 3);
+        return used + std::string_view(value == 0          ? "0"
+                                       : std::isnan(value) ? "nan"
+                                                           : "inf")
+                          .copy(out + used, 3);
     }
     const double x = std::fabs(double(value));
     // The decimal of `precision` digits nearest the value and its neighbour

@@ -317,8 +317,7 @@ private:
                 " GHz");
         if (!d_.percent.empty())
             add("In the central region of S = " + d_.central_width + " " +
-                std::string(morvane::unit_in("in", h.units)) + ": " + d_.percent +
-                " % of the power");
+                std::string(morvane::unit_in("in", h.units)) + ": " + d_.percent + " % of the power");
         if (d_.table == TableKind::synthesis) add("Each row is a guide synthesized for its impedance");
         if (d_.table == TableKind::impedance || d_.table == TableKind::synthesis) {
             char field[96];

@@ -52,9 +52,10 @@ std::string kinds_and_examples() {
         listed("table", columns);
     }
     text +=
-        "\nLengths are inches, or millimetres with --units mm; frequencies GHz; levels ohms. The report\n"
-        "text is always inches and dB per foot; --csv with --units mm gives lengths in mm (columns _mm)\n"
-        "and loss_dB_per_m. --size stands for the width and height (or the given dimension).\n"
+        "\nLengths are inches, or millimetres with --units mm (a metric report: lengths in mm, loss in\n"
+        "dB/m; CSV columns _mm and loss_dB_per_m); frequencies GHz; levels ohms. --csv gives each value\n"
+        "to the digits that read back as the value computed. --size stands for the width and height\n"
+        "(or the given dimension).\n"
         "\nExamples, each the report of the delivered defaults file (MorvaneDEMO.DEF):\n";
     for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
         std::string example = "  morvane-report " + std::string(kind.name);

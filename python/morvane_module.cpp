@@ -317,17 +317,19 @@ py::dict synthesis_dict(const morvane::Synthesis& s) {
 // order, from the sweep's rows: whole numbers as int32, the rest float32;
 // "propagates" after the first column where the rows say it; the first
 // `skipped` columns left out.
+// In millimetres the lengths and losses are in mm and dB/m, their keys
+// _mm and _dB_per_m.
 template <typename Row>
 py::dict described_table(morvane::ReportKind kind, morvane::ReportForm form, const std::vector<Row>& rows,
                          bool (*propagates)(const Row&) = nullptr, Table* leading = nullptr,
-                         std::size_t skipped = 0) {
+                         std::size_t skipped = 0, morvane::LengthUnits units = morvane::LengthUnits::inches) {
     Table own(rows.size());
     Table& out = leading ? *leading : own;
     bool first = true;
     for (const morvane::ColumnDescription& column :
          morvane::report_description(kind).columns.subspan(skipped)) {
         if (!morvane::part_of(column.variant, form) || column.measure == morvane::Measure::name) continue;
-        const std::string_view key = column.key;
+        const std::string key = morvane::column_key(column, units);
         if (column.measure == morvane::Measure::count) {
             std::int32_t* values = out.ints(key);
             for (std::size_t k = 0; k < rows.size(); ++k)
@@ -338,7 +340,8 @@ py::dict described_table(morvane::ReportKind kind, morvane::ReportForm form, con
                 values[k] = morvane::row_value(column, rows[k]) != 0;
         } else {
             float* values = out.floats(key);
-            for (std::size_t k = 0; k < rows.size(); ++k) values[k] = morvane::row_value(column, rows[k]);
+            for (std::size_t k = 0; k < rows.size(); ++k)
+                values[k] = morvane::in_units(morvane::row_value(column, rows[k]), column.measure, units);
         }
         if (first && propagates) {
             bool* flags = out.flags("propagates");
@@ -349,10 +352,22 @@ py::dict described_table(morvane::ReportKind kind, morvane::ReportForm form, con
     return out.dict();
 }
 
-py::dict impedance_table(const morvane::ImpedanceTable& t) {
+py::dict impedance_table(const morvane::ImpedanceTable& t, morvane::LengthUnits units) {
     return described_table<morvane::ImpedanceRow>(
         morvane::ReportKind::impedance, {}, t.rows,
-        [](const morvane::ImpedanceRow& r) { return r.propagates; });
+        [](const morvane::ImpedanceRow& r) { return r.propagates; }, nullptr, 0, units);
+}
+
+// The units keyword: "in" (the default) or "mm".
+morvane::LengthUnits units_named(const std::string& units) {
+    if (units == "in") return morvane::LengthUnits::inches;
+    if (units == "mm") return morvane::LengthUnits::millimetres;
+    throw py::value_error("units must be \"in\" or \"mm\", not \"" + units + "\"");
+}
+// A length given in the units, in inches.
+float inches(double length, morvane::LengthUnits units) {
+    return units == morvane::LengthUnits::millimetres ? morvane::inches_from_millimetres(length)
+                                                      : float(length);
 }
 
 // The keys of a kind's columns, as a docstring lists them.
@@ -362,6 +377,9 @@ std::string keys_of(morvane::ReportKind kind, morvane::ReportForm form = {},
     for (const morvane::ColumnDescription& column : morvane::report_description(kind).columns) {
         if (!morvane::part_of(column.variant, form) || column.measure == morvane::Measure::name) continue;
         keys += (keys.empty() ? "" : ", ") + std::string(column.key);
+        if (const std::string mm = morvane::column_key(column, morvane::LengthUnits::millimetres);
+            mm != column.key)
+            keys += " (" + mm + ")";
         if (after_first && keys.find(',') == std::string::npos) keys += ", " + std::string(after_first);
     }
     return keys;
@@ -421,7 +439,11 @@ element by element to the results for each number (the float arrays of one
 call are views of one block of memory, which lives as long as any of them).
 Results are dicts of named values whose names carry their units; a sweep
 gives a dict of equal-length columns that pandas.DataFrame and matplotlib
-take as they are.
+take as they are. The sweeps take units="mm": lengths given in millimetres
+(converted once to inches, as morvane-report --units mm does) and the
+table's lengths in mm and loss in dB per metre, under the keys _mm and
+loss_dB_per_m, each the float nearest the computed value times 25.4 (over
+0.3048).
 
 Quantities that do not exist in cutoff (a frequency at or below the TE10
 cutoff) are NaN there, with "propagates" False. An argument the computations
@@ -576,18 +598,20 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
     const std::string impedance_columns = keys_of(ReportKind::impedance, {}, "propagates");
     m.def(
         "impedance_sweep",
-        [](float width, float height, float start, float stop, float step, const py::object& res,
-           const py::object& sr) {
+        [](double width, double height, float start, float stop, float step, const py::object& res,
+           const py::object& sr, const std::string& units_) {
+            const auto units = units_named(units_);
             const auto wall = conductor(res, sr);
             morvane::ImpedanceTable t;
             {
                 py::gil_scoped_release free;
-                t = morvane::impedance_sweep({width, height}, wall, range(start, stop, step));
+                t = morvane::impedance_sweep({inches(width, units), inches(height, units)}, wall,
+                                             range(start, stop, step));
             }
-            return impedance_table(t);
+            return impedance_table(t, units);
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
-        "roughness"_a = 1.0f,
+        "roughness"_a = 1.0f, "units"_a = "in",
         (R"doc(The rows of the impedance analysis from start to stop in steps of step (GHz), as the program
 sweeps (each frequency start + i * step formed afresh): )doc" +
          impedance_columns + R"doc(. The Infinity row is cutoff() and
@@ -597,7 +621,7 @@ peak_power_at_infinity().)doc")
     m.def(
         "synthesis_frequency_sweep",
         [](const py::dict& synthesis, float start, float stop, float step, const py::object& res,
-           const py::object& sr) {
+           const py::object& sr, const std::string& units) {
             const auto design = synthesis_from(synthesis);
             const auto wall = conductor(res, sr);
             morvane::ImpedanceTable t;
@@ -605,9 +629,10 @@ peak_power_at_infinity().)doc")
                 py::gil_scoped_release free;
                 t = morvane::synthesis_frequency_sweep(design, wall, range(start, stop, step));
             }
-            return impedance_table(t);
+            return impedance_table(t, units_named(units));
         },
         "synthesis"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
+        "units"_a = "in",
         (R"doc(The impedance table of a synthesized guide (the dict of synthesize_height or
 synthesize_width, for one level): )doc" +
          impedance_columns + R"doc(, as impedance_sweep gives them; the row at the design
@@ -616,33 +641,38 @@ frequency shows the level asked for, as the report does.)doc")
 
     m.def(
         "sensitivity_sweep",
-        [](float width, float height, float start, float stop, float step) {
+        [](double width, double height, float start, float stop, float step, const std::string& units_) {
+            const auto units = units_named(units_);
             std::vector<morvane::SensitivityRow> rows;
             {
                 py::gil_scoped_release free;
-                rows = morvane::sensitivity_sweep({width, height}, range(start, stop, step));
+                rows = morvane::sensitivity_sweep({inches(width, units), inches(height, units)},
+                                                  range(start, stop, step));
             }
             return described_table<morvane::SensitivityRow>(
                 ReportKind::sensitivity, {}, rows,
-                [](const morvane::SensitivityRow& r) { return r.values.propagates; });
+                [](const morvane::SensitivityRow& r) { return r.values.propagates; }, nullptr, 0, units);
         },
-        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a,
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = "in",
         (R"doc(The rows of the sensitivity analysis from start to stop in steps of step (GHz): )doc" +
          keys_of(ReportKind::sensitivity, {}, "propagates") + ".")
             .c_str());
 
     m.def(
         "mode_sweep",
-        [](float width, float height, float start, float stop, float step) {
+        [](double width, double height, float start, float stop, float step, const std::string& units_) {
+            const auto units = units_named(units_);
             std::vector<morvane::ModeRow> rows;
             {
                 py::gil_scoped_release free;
-                rows = morvane::mode_sweep({width, height}, range(start, stop, step));
+                rows = morvane::mode_sweep({inches(width, units), inches(height, units)},
+                                           range(start, stop, step));
             }
-            return described_table<morvane::ModeRow>(ReportKind::modes, {}, rows,
-                                                     [](const morvane::ModeRow& r) { return r.propagates; });
+            return described_table<morvane::ModeRow>(
+                ReportKind::modes, {}, rows, [](const morvane::ModeRow& r) { return r.propagates; }, nullptr,
+                0, units);
         },
-        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a,
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = "in",
         (R"doc(The rows of the mode analysis from start to stop in steps of step (GHz): one row per
 propagating TE(m,n) mode ()doc" +
          keys_of(ReportKind::modes, {}, "propagates") + R"doc(), and for a frequency where
@@ -651,8 +681,11 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
 
     m.def(
         "synthesis_sweep",
-        [](float given, const std::string& dimension, const std::string& impedance, float start, float stop,
-           float step, float frequency, const py::object& res, const py::object& sr) {
+        [](double given_length, const std::string& dimension, const std::string& impedance, float start,
+           float stop, float step, float frequency, const py::object& res, const py::object& sr,
+           const std::string& units_) {
+            const auto units = units_named(units_);
+            const float given = inches(given_length, units);
             if (dimension != "height" && dimension != "width")
                 throw py::value_error("dimension must be \"height\" or \"width\", not \"" + dimension + "\"");
             const bool height = dimension == "height";
@@ -670,10 +703,10 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
             float* level = out.floats("level_ohm");
             for (std::size_t k = 0; k < rows.size(); ++k) level[k] = rows[k].level;
             return described_table<morvane::SynthesisRow>(ReportKind::synthesis, {.width_sought = !height},
-                                                          rows, nullptr, &out);
+                                                          rows, nullptr, &out, 0, units);
         },
         "given"_a, "dimension"_a, "impedance"_a, "start"_a, "stop"_a, "step"_a, "frequency"_a,
-        "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
+        "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f, "units"_a = "in",
         (R"doc(The rows of the synthesis versus impedances: dimension "height" (given is the width) or
 "width" (given is the height), one guide per level from start to stop in steps of step (ohms) at
 frequency (GHz): level_ohm, then )doc" +

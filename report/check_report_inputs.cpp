@@ -22,7 +22,10 @@ class Lengths {
 public:
     explicit Lengths(LengthUnits units) : mm_(units == LengthUnits::millimetres) {}
     // The number alone, and with its unit.
-    std::string value(float inches) const { return number(mm_ ? float(double(inches) * 25.4) : inches); }
+    std::string value(float inches) const {
+        return number(
+            in_units(inches, Measure::length, mm_ ? LengthUnits::millimetres : LengthUnits::inches));
+    }
     std::string of(float inches) const { return value(inches) + " " + unit(); }
     const char* unit() const { return mm_ ? "mm" : "inches"; }
     // "A by B inches"

@@ -68,7 +68,7 @@ constexpr InputDescription inputs[] = {
     {.name = "units",
      .measure = Measure::choice,
      .label = "Lengths in",
-     .help = "the units of every length given and of the CSV",
+     .help = "the units of every length given and of the report (mm: a metric report, loss in dB/m)",
      .fallback = "in",
      .choices = units,
      .choice_labels = unit_labels},
@@ -434,7 +434,7 @@ constexpr ReportDescription reports[] = {
 // values 25.4 times larger.
 constexpr std::int32_t decimals_in(const ColumnDescription& column, LengthUnits units) {
     return units == LengthUnits::millimetres && column.measure == Measure::length ? column.decimals - 1
-                                                                                   : column.decimals;
+                                                                                  : column.decimals;
 }
 
 // Each column's digits are those its report line prints it with: value

@@ -107,7 +107,6 @@ inline constexpr text::Layout closing_rule{"(6X,72(1H-))"};
 // fn
 inline constexpr text::Layout output_stored{"(6X,'Output data stored in User filename: ',A20)"};
 
-
 // ---- Metric reports, written by morvane-report --units mm and the page in
 // millimetres: the same lines with lengths in mm (a decimal fewer, for the
 // same width), losses in dB per metre. The roughness stays in micro-inches,

@@ -308,8 +308,8 @@ private:
             // A data row is tried first, being the most common; the Infinity
             // and cutoff rows also fit its blanks and field widths, but not
             // its fields' contents.
-            if (row_of<L::impedance_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(
-                    row, RowKind::data) ||
+            if (row_of<L::impedance_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(row,
+                                                                                            RowKind::data) ||
                 row_of<L::cutoff_row, CellPlan{8, {0, 1}, 2}>(row, RowKind::cutoff)) {
                 emit(row);
             } else if (row_of<L::infinity_row, CellPlan{8, {3, 4, 5, 7}, 4}>(row, RowKind::infinity)) {
@@ -333,8 +333,8 @@ private:
     bool sensitivity_table() {
         Row row;
         for (;;) {
-            if (!row_of<L::sensitivity_row, CellPlan{7, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(
-                    row, RowKind::data) &&
+            if (!row_of<L::sensitivity_row, CellPlan{7, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(row,
+                                                                                            RowKind::data) &&
                 !row_of<L::cutoff_row, CellPlan{7, {0, 1}, 2}>(row, RowKind::cutoff))
                 return closing_rule<L>();
             emit(row);
@@ -373,13 +373,12 @@ private:
                 row.cell[1] = {wavelength, wavelength_size};
                 block_frequency_ = row.value[0];
                 block_wavelength_ = row.value[1];
-            } else if (in_block &&
-                       row_of<L::further_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
-                           row, RowKind::data)) {
+            } else if (in_block && row_of<L::further_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
+                                       row, RowKind::data)) {
                 in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
             } else if (with_tm && in_block &&
-                       row_of<L::tm_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
-                           row, RowKind::data)) {
+                       row_of<L::tm_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(row,
+                                                                                         RowKind::data)) {
                 in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
                 type = "TM";
             } else {

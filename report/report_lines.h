@@ -47,7 +47,7 @@ private:
 
     const ReportRequest& request_;
     ReportDate when_;
-    RowUnits units_;  // the rows' lengths and losses in the request's units
+    RowUnits units_;       // the rows' lengths and losses in the request's units
     Synthesis synthesis_;  // of the synthesis kinds with one level
     Guide guide_;          // whose table is swept
     Cutoff cutoff_;

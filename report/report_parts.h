@@ -29,7 +29,8 @@ namespace morvane::detail {
 
 // ---- Openings
 
-// The guide of a heading: its dimensions, TE10 cutoff wavelength, TE10 and TE20 cutoffs (GHz), and the report's option.
+// The guide of a heading: its dimensions, TE10 cutoff wavelength, TE10 and
+// TE20 cutoffs (GHz), and the report's option.
 struct HeadingGuide {
     float a = 0, b = 0, lc10 = 0, fc10 = 0, fc20 = 0;
     std::int32_t iop = 0;
@@ -70,8 +71,7 @@ template <typename L = report::InchLayouts, typename Out>
 inline void frequency_synthesis_opening(Out& out, const HeadingGuide& g, const text::FixedText<6>& syn,
                                         float res1, float sr1, const text::FixedText<6>& label, float zo,
                                         float f) {
-    out.statement(L::frequency_synthesis_heading,
-                  {g.a, syn, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
+    out.statement(L::frequency_synthesis_heading, {g.a, syn, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
     out.statement(L::synthesis_level, {label, zo, f});
     out.statement(L::impedance_column_heads, {});
 }
@@ -90,7 +90,7 @@ template <typename L = report::InchLayouts, typename Out>
 inline void impedance_line(Out& out, const ImpedanceRow& r, float fc10) {
     if (r.propagates)
         out.template line<L::impedance_row>(r.frequency, r.wavelength, r.guide_wavelength, r.zpi, r.zvi,
-                                                 r.zpv, r.loss, r.peak_power);
+                                            r.zpv, r.loss, r.peak_power);
     else
         out.template line<L::cutoff_row>(r.frequency, r.wavelength, fc10);
 }
@@ -100,8 +100,8 @@ inline void sensitivity_line(Out& out, const SensitivityRow& row, float fc10) {
     const Sensitivities& s = row.values;
     if (s.propagates)
         out.template line<L::sensitivity_row>(row.frequency, s.wavelength, s.guide_wavelength,
-                                                   s.impedance_to_width, s.impedance_to_height,
-                                                   s.guide_wavelength_to_width, s.phase_to_width);
+                                              s.impedance_to_width, s.impedance_to_height,
+                                              s.guide_wavelength_to_width, s.phase_to_width);
     else
         out.template line<L::cutoff_row>(row.frequency, s.wavelength, fc10);
 }
@@ -126,15 +126,15 @@ inline void mode_line(Out& out, const ModeRow& r) {
         out.template line<L::all_modes_cut_off>(r.frequency, m.cutoff_frequency);
     else if (starts_frequency(r))
         out.template line<L::first_mode>(r.frequency, r.wavelength, m.m, m.n, m.cutoff_frequency,
-                                              m.guide_wavelength);
+                                         m.guide_wavelength);
     else
         out.template line<L::further_mode>(m.m, m.n, m.cutoff_frequency, m.guide_wavelength);
 }
 
 template <typename L = report::InchLayouts, typename Out>
 inline void synthesis_line(Out& out, const SynthesisRow& r) {
-    out.template line<L::synthesis_row>(r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi,
-                                             r.zvi, r.zpv, r.loss, r.peak_power_infinity);
+    out.template line<L::synthesis_row>(r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi, r.zvi,
+                                        r.zpv, r.loss, r.peak_power_infinity);
 }
 
 // zpioo, zvioo, zpvoo and ptot: the impedances and the peak power at infinite frequency.

@@ -90,8 +90,7 @@ public:
         errno = 0;
         float value = 0;
         if (length && units == LengthUnits::millimetres) {
-            const double mm = std::strtod(text.c_str(), nullptr);
-            value = float(mm / 25.4);
+            value = inches_from_millimetres(std::strtod(text.c_str(), nullptr));
         } else {
             value = std::strtof(text.c_str(), nullptr);
         }

@@ -33,7 +33,8 @@ public:
             if (part_of(c.variant, form)) columns_.push_back(&c);
         if (columns_.size() > most_table_columns)
             throw std::logic_error("a table of more columns than rows hold");
-        for (std::size_t k = 0; k < columns_.size(); ++k) decimals_[k] = column_decimals(*columns_[k], request.units);
+        for (std::size_t k = 0; k < columns_.size(); ++k)
+            decimals_[k] = column_decimals(*columns_[k], request.units);
         guide_ = in_.guide;
         if (in_.kind == ReportKind::synthesis_frequency || in_.kind == ReportKind::synthesis_sensitivity) {
             design_ = in_.method == Synthesized::height
@@ -74,9 +75,8 @@ public:
                 break;
             case ReportKind::modes: {
                 std::int32_t counted = 0;
-                detail::mode_rows(
-                    guide_, in_.frequencies, all_rows, request_.tm_modes, counted,
-                    [&](ModeRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); });
+                detail::mode_rows(guide_, in_.frequencies, all_rows, request_.tm_modes, counted,
+                                  [&](ModeRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); });
                 break;
             }
             case ReportKind::synthesis: {
@@ -110,12 +110,14 @@ private:
         if (k == all.size()) throw std::logic_error("the report's heading could not be read back");
         heading_ = heading;
         if (in_.kind == ReportKind::impedance) {
-            const bool mm = request_.units == LengthUnits::millimetres;  // S as the percent-power line shows it
+            const bool mm =
+                request_.units == LengthUnits::millimetres;  // S as the percent-power line shows it
             heading_.central = printed(in_units(in_.central, Measure::length, request_.units), 7, mm ? 2 : 3);
             heading_.percent = printed(central_power_percent(guide_, in_.central), 7, 2);
         }
         for (const ColumnDescription* c : columns_)
-            heading_.columns.append(heading_.columns.empty() ? "" : ",").append(column_key(*c, request_.units));
+            heading_.columns.append(heading_.columns.empty() ? "" : ",")
+                .append(column_key(*c, request_.units));
     }
 
     static std::string printed(float value, int width, int decimals) {

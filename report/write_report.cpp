@@ -181,7 +181,8 @@ void ReportLines::closing() {
     const ReportInputs& in = request_.inputs;
     if (in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis_frequency) {
         const Cutoff& c = cutoff_;
-        infinity_line<L>(*this, c.zpi_infinity, c.zvi_infinity, c.zpv_infinity, peak_power_at_infinity(guide_));
+        infinity_line<L>(*this, c.zpi_infinity, c.zvi_infinity, c.zpv_infinity,
+                         peak_power_at_infinity(guide_));
     }
     if (in.kind == ReportKind::impedance)
         central_power_line<L>(*this, in_units(in.central, Measure::length, request_.units),

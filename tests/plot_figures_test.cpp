@@ -136,10 +136,12 @@ TEST_F(PlotFigures, AMetricReportIsDrawnInMillimetresAndDecibelsPerMetre) {
         const char* arguments;
         std::vector<std::string> texts;
     } cases[] = {
-        {"impedance --units mm --width 22.86 --height 10.16 --conductor copper --central 12.7 --from 8.2 --to "
+        {"impedance --units mm --width 22.86 --height 10.16 --conductor copper --central 12.7 --from 8.2 "
+         "--to "
          "12.4 --step 0.6",
          {"A = 22.860 mm", "B = 10.160 mm", "Total loss (dB/m)", "S = 12.70 mm: 86.90 % of the power"}},
-        {"modes --units mm --width 22.86 --height 10.16 --from 8 --to 16 --step 1", {"Guide wavelength (mm)"}},
+        {"modes --units mm --width 22.86 --height 10.16 --from 8 --to 16 --step 1",
+         {"Guide wavelength (mm)"}},
         {"synthesis --units mm --method width --given 10.16 --at 10 --levels 300:500:20",
          {"Synthesized A (mm)", "Total loss (dB/m)"}},
     };

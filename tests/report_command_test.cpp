@@ -46,7 +46,8 @@ std::vector<std::string> cells_of(const std::string& line) {
 // the stored report has it as printed: the same header and names, and each
 // full value within half a unit of the printed value's last digit.
 void expect_printed_as(const std::string& full_csv, const std::string& printed_csv) {
-    const std::vector<std::string> full = support::lines_of(full_csv), printed = support::lines_of(printed_csv);
+    const std::vector<std::string> full = support::lines_of(full_csv),
+                                   printed = support::lines_of(printed_csv);
     ASSERT_EQ(full.size(), printed.size());
     ASSERT_TRUE(full[0].starts_with(printed[0])) << full[0] << " / " << printed[0];
     for (std::size_t row = 1; row < full.size(); ++row) {
@@ -59,8 +60,10 @@ void expect_printed_as(const std::string& full_csv, const std::string& printed_c
                 EXPECT_EQ(f[k], p[k]);
                 continue;
             }
-            const double unit = point == std::string::npos ? 1 : std::pow(10.0, -double(p[k].size() - point - 1));
-            EXPECT_NEAR(std::strtod(f[k].c_str(), nullptr), std::strtod(p[k].c_str(), nullptr), unit / 2 * 1.0001);
+            const double unit =
+                point == std::string::npos ? 1 : std::pow(10.0, -double(p[k].size() - point - 1));
+            EXPECT_NEAR(std::strtod(f[k].c_str(), nullptr), std::strtod(p[k].c_str(), nullptr),
+                        unit / 2 * 1.0001);
         }
     }
 }
@@ -127,9 +130,11 @@ TEST_F(ReportCommand, MillimetresGiveAMetricReportAndCsvFromTheComputedValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.guide);
         char sweep[96];
-        std::snprintf(sweep, sizeof sweep, " --conductor copper --from %g --to %g --step 1", c.f_ghz, c.f_ghz);
+        std::snprintf(sweep, sizeof sweep, " --conductor copper --from %g --to %g --step 1", c.f_ghz,
+                      c.f_ghz);
         const std::string inches = std::string("impedance --central 0.05 --csv ") + c.in_inches + sweep;
-        const std::string millimetres = std::string("impedance --units mm --central 1 --csv ") + c.guide + sweep;
+        const std::string millimetres =
+            std::string("impedance --units mm --central 1 --csv ") + c.guide + sweep;
         const std::vector<std::string> mm = support::lines_of(run_report(dir, millimetres).out);
         const std::vector<std::string> in = support::lines_of(run_report(dir, inches).out);
         ASSERT_EQ(mm.size(), 3u);
@@ -145,8 +150,9 @@ TEST_F(ReportCommand, MillimetresGiveAMetricReportAndCsvFromTheComputedValues) {
     // The metric report: the inch report's layout with its lengths in mm (a
     // decimal fewer) and its loss in dB/m. At 10 GHz: 29.9792 and 39.7071 mm
     // from the closed forms above, 0.033195 dB/ft = 0.1089 dB/m.
-    const std::string wr90 = "impedance --units mm --width 22.86 --height 10.16 --conductor copper --central 12.7 "
-                             "--from 8.2 --to 12.4 --step 0.6";
+    const std::string wr90 =
+        "impedance --units mm --width 22.86 --height 10.16 --conductor copper --central 12.7 "
+        "--from 8.2 --to 12.4 --step 0.6";
     const support::Outcome report = run_report(dir, wr90 + " --stored-name wr90.txt");
     ASSERT_EQ(report.status, 0) << report.err;
     for (const char* line : {

@@ -360,8 +360,9 @@ const char* engine_inputs(const char* kind) {
 
 // The report's table: after the status, the heading as JSON. The rows stay
 // here: each row's kind, each column's values, and each row's cells as
-// printed (in full where the printed figures are too few), joined by commas (engine_cells, engine_row_starts), so
-// that the page decodes only the rows it shows.
+// printed (in full where the printed figures are too few), joined by
+// commas (engine_cells, engine_row_starts), so that the page decodes only
+// the rows it shows.
 const char* engine_table(const char* kind, const char* lines) {
     for (auto& column : columns) column.clear();
     row_kinds.clear();

@@ -260,6 +260,9 @@ inline float in_units(float value, Measure measure, LengthUnits units) {
     if (measure == Measure::loss) return float(double(value) / metres_per_foot);
     return value;
 }
+// A length given in millimetres, in the inches computed with: the float
+// nearest its quotient by 25.4 (converted once).
+inline float inches_from_millimetres(double mm) { return float(mm / millimetres_per_inch); }
 // The lengths and losses of a row of a kind's sweep (ImpedanceRow,
 // SensitivityRow, ModeRow, SynthesisRow) put in the given units, in place.
 class MORVANE_API RowUnits {
@@ -375,10 +378,10 @@ MORVANE_API ReportRequest report_request(std::string_view kind,
 MORVANE_API std::int64_t report_rows(const ReportRequest& request, std::int64_t most);
 
 // The text morvane stores for the request's report, byte for byte (CR LF
-// lines; in millimetres the metric report, in the same style: lengths in mm
-// with a decimal fewer, losses in dB per metre), its header dated `when` (month, day, year, hour, minute, second),
-// handed to `out` a piece of whole lines at a time. The request's inputs
-// must pass check_report_inputs.
+// lines; in millimetres the metric report, in the same style: lengths in
+// mm with a decimal fewer, losses in dB per metre), its header dated `when`
+// (month, day, year, hour, minute, second), handed to `out` a piece of
+// whole lines at a time. The request's inputs must pass check_report_inputs.
 using TextOut = std::function<void(std::string_view)>;
 struct ReportDate {
     std::int32_t month = 1, day = 1, year = 2000, hour = 0, minute = 0, second = 0;
@@ -392,7 +395,7 @@ struct TableRow {
     enum class Kind { data, cutoff, infinity } kind = Kind::data;
     std::size_t columns = 0;
     std::array<std::string_view, most_table_columns> cell{};  // as printed, empty where the row prints none
-    std::array<float, most_table_columns> value{};  // its value in full; NaN where the row has none
+    std::array<float, most_table_columns> value{};            // its value in full; NaN where the row has none
 };
 // The heading goes to `begun` when it is read (central and percent still
 // empty), then the rows to `each` (their views live until it returns); the

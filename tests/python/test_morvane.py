@@ -68,6 +68,26 @@ def test_synthesis_marks_guides_beyond_the_single_mode_band():
     assert table["single_mode"].tolist() == [True, True, False]
 
 
+@pytest.mark.parametrize("width_mm, height_mm, f_ghz", [(72.136, 34.036, 2.6), (2.54, 1.27, 75), (22.86, 10.16, 10)])
+def test_sweeps_in_millimetres_give_metric_keys_and_values(width_mm, height_mm, f_ghz):
+    # Free-space and guide wavelengths from c = 299 792 458 m/s: 115.3048 mm for WR-284 at
+    # 2.6 GHz, 3.99723 mm for WR-10 at 75 GHz; the loss per metre is the loss per foot over 0.3048.
+    table = morvane.impedance_sweep(width_mm, height_mm, f_ghz, f_ghz, 1, resistivity="copper", units="mm")
+    assert list(table)[:4] == ["f_GHz", "propagates", "wl_mm", "wg_mm"] and "loss_dB_per_m" in table
+    wl = 299792458 / (f_ghz * 1e9) * 1000
+    assert table["wl_mm"][0] == pytest.approx(wl, rel=6e-7)
+    assert table["wg_mm"][0] == pytest.approx(wl / np.sqrt(1 - (wl / (2 * width_mm)) ** 2), rel=1e-6)
+    inches = morvane.impedance_sweep(width_mm / 25.4, height_mm / 25.4, f_ghz, f_ghz, 1, resistivity="copper")
+    assert table["loss_dB_per_m"][0] * 0.3048 == pytest.approx(inches["loss_dB_per_ft"][0], rel=1.2e-7)
+    assert table["zpi_ohm"][0] == inches["zpi_ohm"][0]
+    modes = morvane.mode_sweep(width_mm, height_mm, f_ghz, f_ghz, 1, units="mm")
+    assert modes["wl_mm"][0] == table["wl_mm"][0] and "wg_mm" in modes
+    synthesis = morvane.synthesis_sweep(22.86, "height", "zpi", 400, 400, 1, 10, units="mm")
+    assert synthesis["b_mm"][0] == pytest.approx(0.5848 * 25.4, rel=1e-4)  # B = 0.5848" for 400 ohms
+    with pytest.raises(ValueError, match='units must be "in" or "mm", not "cm"'):
+        morvane.sensitivity_sweep(22.86, 10.16, 8.2, 12.4, 0.1, units="cm")
+
+
 def test_sweeps_are_tables_of_equal_columns():
     cases = [
         (morvane.impedance_sweep, dict(**WR90, start=6, stop=12.4, step=0.1), 65, "f_GHz"),
