@@ -14,7 +14,7 @@
 
 #include "core/conductor.h"
 #include "morvane/reports.h"
-#include "report/layouts.h"
+#include "report/layout_sets.h"
 
 namespace morvane {
 namespace {
@@ -551,15 +551,16 @@ std::int32_t column_decimals(const ColumnDescription& column, LengthUnits units)
 
 RowUnits::RowUnits(ReportKind kind, LengthUnits units) {
     if (units == LengthUnits::inches) return;
-    // Each float once: the synthesis's height and width columns share the dimension.
     for (const ColumnDescription& c : report_description(kind).columns) {
-        if (c.field.type != RowField::real || (c.measure != Measure::length && c.measure != Measure::loss))
-            continue;
-        if (std::find(offset_.begin(), offset_.begin() + std::ptrdiff_t(count_), c.field.offset) !=
-            offset_.begin() + std::ptrdiff_t(count_))
-            continue;
-        offset_[count_] = c.field.offset;
-        measure_[count_++] = c.measure;
+        if (c.field.type != RowField::real) continue;
+        const bool length = c.measure == Measure::length;
+        if (!length && c.measure != Measure::loss) continue;
+        auto& offsets = length ? length_ : loss_;
+        std::size_t& count = length ? lengths_ : losses_;
+        // Each float once: the synthesis's height and width columns share the dimension.
+        if (std::find(offsets.begin(), offsets.begin() + std::ptrdiff_t(count), c.field.offset) ==
+            offsets.begin() + std::ptrdiff_t(count))
+            offsets[count++] = c.field.offset;
     }
 }
 

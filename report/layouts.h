@@ -18,7 +18,7 @@
 //   Closing lines ................ closing_rule, output_stored
 //   Metric reports ............... metric::, the same names where a line
 //                                  shows lengths (mm, a decimal fewer) or losses (dB/m)
-//   Layouts of either units ...... InchLayouts, MetricLayouts
+//   Layouts of either units ...... layout_sets.h: InchLayouts, MetricLayouts
 
 #include "format/layout.h"
 
@@ -153,24 +153,5 @@ inline constexpr text::Layout sensitivity_synthesis_heading{
     R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.3,' mm  ======================',5X,'LC10 =',F8.3,' mm',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L"};
 
 }  // namespace metric
-
-// ---- Layouts of either units, by the names above: the report's writer and
-// reader take one of these as a template argument.
-struct InchLayouts {
-    static constexpr bool metric = false;
-#define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;
-#define MORVANE_METRIC_LAYOUT(name) static constexpr const text::Layout& name = report::name;
-#include "report/layout_names.h"
-#undef MORVANE_REPORT_LAYOUT
-#undef MORVANE_METRIC_LAYOUT
-};
-struct MetricLayouts {
-    static constexpr bool metric = true;
-#define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;
-#define MORVANE_METRIC_LAYOUT(name) static constexpr const text::Layout& name = report::metric::name;
-#include "report/layout_names.h"
-#undef MORVANE_REPORT_LAYOUT
-#undef MORVANE_METRIC_LAYOUT
-};
 
 }  // namespace report

@@ -10,7 +10,7 @@
 #include "format/formatting.h"
 #include "format/read_fixed.h"
 #include "format/render_line.h"
-#include "report/layouts.h"
+#include "report/layout_sets.h"
 #include "report/reader.h"
 
 namespace report {

@@ -42,12 +42,9 @@ private:
     void rows(Part part);
     template <typename L>
     void closing();
-    template <typename L, typename Row>
-    const Row& in_units_of(const Row& row, Row& copy) const;
 
     const ReportRequest& request_;
     ReportDate when_;
-    RowUnits units_;       // the rows' lengths and losses in the request's units
     Synthesis synthesis_;  // of the synthesis kinds with one level
     Guide guide_;          // whose table is swept
     Cutoff cutoff_;

@@ -7,8 +7,9 @@
 // for a line of L, statement(L, {values...}) for a statement of L, and
 // statements_together(L1, {...}, L2, {...}) for two statements that the
 // dialog shows together before it stores them. Each takes the layouts of
-// its units as its first template argument (the inch report's by default),
-// and the values in those units.
+// its units as its first template argument (the inch report's by default):
+// a row's values are as computed (inches, dB/ft), the layouts' length() and
+// loss() put them in their units; the openings take theirs in those units.
 //
 //   impedance_opening, sensitivity_opening, mode_opening, synthesis_opening,
 //   frequency_synthesis_opening, sensitivity_synthesis_opening
@@ -23,7 +24,7 @@
 
 #include "core/fixed_text.h"
 #include "morvane/waveguide.h"
-#include "report/layouts.h"
+#include "report/layout_sets.h"
 
 namespace morvane::detail {
 
@@ -89,21 +90,22 @@ inline void sensitivity_synthesis_opening(Out& out, const HeadingGuide& g, const
 template <typename L = report::InchLayouts, typename Out>
 inline void impedance_line(Out& out, const ImpedanceRow& r, float fc10) {
     if (r.propagates)
-        out.template line<L::impedance_row>(r.frequency, r.wavelength, r.guide_wavelength, r.zpi, r.zvi,
-                                            r.zpv, r.loss, r.peak_power);
+        out.template line<L::impedance_row>(r.frequency, L::length(r.wavelength),
+                                            L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
+                                            L::loss(r.loss), r.peak_power);
     else
-        out.template line<L::cutoff_row>(r.frequency, r.wavelength, fc10);
+        out.template line<L::cutoff_row>(r.frequency, L::length(r.wavelength), fc10);
 }
 
 template <typename L = report::InchLayouts, typename Out>
 inline void sensitivity_line(Out& out, const SensitivityRow& row, float fc10) {
     const Sensitivities& s = row.values;
     if (s.propagates)
-        out.template line<L::sensitivity_row>(row.frequency, s.wavelength, s.guide_wavelength,
-                                              s.impedance_to_width, s.impedance_to_height,
-                                              s.guide_wavelength_to_width, s.phase_to_width);
+        out.template line<L::sensitivity_row>(
+            row.frequency, L::length(s.wavelength), L::length(s.guide_wavelength), s.impedance_to_width,
+            s.impedance_to_height, s.guide_wavelength_to_width, s.phase_to_width);
     else
-        out.template line<L::cutoff_row>(row.frequency, s.wavelength, fc10);
+        out.template line<L::cutoff_row>(row.frequency, L::length(s.wavelength), fc10);
 }
 
 // The first mode of a frequency (TE10, or none in cutoff) starts its lines.
@@ -113,7 +115,7 @@ inline bool starts_frequency(const ModeRow& r) {
 
 template <typename L = report::InchLayouts, typename Out>
 inline void tm_line(Out& out, const Mode& t) {
-    out.template line<L::tm_mode>(t.m, t.n, t.cutoff_frequency, t.guide_wavelength);
+    out.template line<L::tm_mode>(t.m, t.n, t.cutoff_frequency, L::length(t.guide_wavelength));
 }
 
 // A TM mode's row gets its own line.
@@ -125,16 +127,17 @@ inline void mode_line(Out& out, const ModeRow& r) {
     else if (!r.propagates)
         out.template line<L::all_modes_cut_off>(r.frequency, m.cutoff_frequency);
     else if (starts_frequency(r))
-        out.template line<L::first_mode>(r.frequency, r.wavelength, m.m, m.n, m.cutoff_frequency,
-                                         m.guide_wavelength);
+        out.template line<L::first_mode>(r.frequency, L::length(r.wavelength), m.m, m.n, m.cutoff_frequency,
+                                         L::length(m.guide_wavelength));
     else
-        out.template line<L::further_mode>(m.m, m.n, m.cutoff_frequency, m.guide_wavelength);
+        out.template line<L::further_mode>(m.m, m.n, m.cutoff_frequency, L::length(m.guide_wavelength));
 }
 
 template <typename L = report::InchLayouts, typename Out>
 inline void synthesis_line(Out& out, const SynthesisRow& r) {
-    out.template line<L::synthesis_row>(r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi, r.zvi,
-                                        r.zpv, r.loss, r.peak_power_infinity);
+    out.template line<L::synthesis_row>(r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength),
+                                        L::length(r.dimension), r.zpi, r.zvi, r.zpv, L::loss(r.loss),
+                                        r.peak_power_infinity);
 }
 
 // zpioo, zvioo, zpvoo and ptot: the impedances and the peak power at infinite frequency.

@@ -23,8 +23,7 @@ bool one_level(ReportKind kind) {
 
 }  // namespace
 
-ReportLines::ReportLines(const ReportRequest& request, ReportDate when)
-    : request_(request), when_(when), units_(request.inputs.kind, request.units) {
+ReportLines::ReportLines(const ReportRequest& request, ReportDate when) : request_(request), when_(when) {
     const ReportInputs& in = request.inputs;
     guide_ = in.guide;
     if (one_level(in.kind)) {
@@ -94,7 +93,7 @@ std::string_view ReportLines::next() {
 template <typename L>
 void ReportLines::opening() {
     const ReportInputs& in = request_.inputs;
-    const auto length = [&](float inches) { return in_units(inches, Measure::length, request_.units); };
+    const auto length = [](float inches) { return L::length(inches); };
     const std::int32_t option = report_description(in.kind).option;
     const float res1 = in.conductor.resistivity, sr1 = in.conductor.roughness;
     const bool height = in.method == Synthesized::height;
@@ -126,19 +125,6 @@ void ReportLines::opening() {
     }
 }
 
-// Each row in the layouts' units: the inch report's as computed, the
-// metric report's a copy put in millimetres.
-template <typename L, typename Row>
-const Row& ReportLines::in_units_of(const Row& row, Row& copy) const {
-    if constexpr (!L::metric) {
-        return row;
-    } else {
-        copy = row;
-        units_(copy);
-        return copy;
-    }
-}
-
 template <typename L>
 void ReportLines::rows(Part part) {
     const ReportInputs& in = request_.inputs;
@@ -148,30 +134,20 @@ void ReportLines::rows(Part part) {
         case ReportKind::synthesis_frequency:
             impedance_rows(guide_, in.conductor, in.frequencies,
                            in.kind == ReportKind::impedance ? nullptr : &synthesis_, part,
-                           [&](const ImpedanceRow& r) {
-                               ImpedanceRow copy;
-                               impedance_line<L>(*this, in_units_of<L>(r, copy), fc10);
-                           });
+                           [&](const ImpedanceRow& r) { impedance_line<L>(*this, r, fc10); });
             break;
         case ReportKind::sensitivity:
         case ReportKind::synthesis_sensitivity:
-            sensitivity_rows(guide_, in.frequencies, part, [&](const SensitivityRow& r) {
-                SensitivityRow copy;
-                sensitivity_line<L>(*this, in_units_of<L>(r, copy), fc10);
-            });
+            sensitivity_rows(guide_, in.frequencies, part,
+                             [&](const SensitivityRow& r) { sensitivity_line<L>(*this, r, fc10); });
             break;
         case ReportKind::modes:
-            mode_rows(guide_, in.frequencies, part, request_.tm_modes, mode_rows_, [&](const ModeRow& r) {
-                ModeRow copy;
-                mode_line<L>(*this, in_units_of<L>(r, copy));
-            });
+            mode_rows(guide_, in.frequencies, part, request_.tm_modes, mode_rows_,
+                      [&](const ModeRow& r) { mode_line<L>(*this, r); });
             break;
         case ReportKind::synthesis:
             synthesis_rows(in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
-                           [&](const SynthesisRow& r) {
-                               SynthesisRow copy;
-                               synthesis_line<L>(*this, in_units_of<L>(r, copy));
-                           });
+                           [&](const SynthesisRow& r) { synthesis_line<L>(*this, r); });
             break;
     }
 }
@@ -185,8 +161,7 @@ void ReportLines::closing() {
                          peak_power_at_infinity(guide_));
     }
     if (in.kind == ReportKind::impedance)
-        central_power_line<L>(*this, in_units(in.central, Measure::length, request_.units),
-                              central_power_percent(guide_, in.central));
+        central_power_line<L>(*this, L::length(in.central), central_power_percent(guide_, in.central));
     statement(L::closing_rule);
     statement(L::output_stored, {text::FixedText<20>::of(request_.stored_name)});
 }

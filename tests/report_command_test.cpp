@@ -107,6 +107,33 @@ TEST_F(ReportCommand, EachKindEqualsWhatMorvaneStoresFromItsAnswersAndItsCsvWhat
     }
 }
 
+// The metric report of every kind reads back through morvane-plot as the
+// command's metric CSV prints: the lines' conversions and the table's agree.
+TEST_F(ReportCommand, EachMetricReportReadsBackAsItsCsvPrints) {
+    const char* cases[] = {
+        "impedance --size WR-90 --conductor copper --central 12.7 --from 8.2 --to 12.4 --step 0.6",
+        "sensitivity --width 22.86 --height 10.16 --from 7 --to 12.4 --step 0.05",
+        "modes --width 22.86 --height 12.7 --from 8.2 --to 20 --step 0.5 --tm",
+        "synthesis --method width --given 10.16 --conductor brass --impedance vi --at 10 --levels 500:300:20",
+        "synthesis-frequency --given 22.86 --conductor copper --from 8.2 --to 12.4 --step 0.1 --at 10 "
+        "--level 400",
+        "synthesis-sensitivity --method width --given 10.16 --from 8.2 --to 12.4 --step 0.1 --at 10 --level "
+        "400 "
+        "--impedance pv",
+    };
+    for (const std::string arguments : cases) {
+        SCOPED_TRACE(arguments);
+        const support::Outcome report = run_report(dir, arguments + " --units mm -o metric.txt");
+        ASSERT_EQ(report.status, 0) << report.err;
+        const support::Outcome csv = run_report(dir, arguments + " --units mm --csv");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        ASSERT_EQ(support::run_plot(dir, "--csv -o plotted metric.txt").status, 0);
+        const std::string plotted = read_file(dir + "/plotted-1.csv");
+        EXPECT_NE(plotted.find("_mm"), std::string::npos);
+        expect_printed_as(csv.out, plotted);
+    }
+}
+
 // Free-space and guide wavelengths in mm from c = 299 792 458 m/s and the
 // guide's width (mm): c/f and (c/f) / sqrt(1 - (c/f / 2A)^2).
 double wavelength_mm(double f_ghz) { return 299792458.0 / (f_ghz * 1e9) * 1000; }

@@ -269,13 +269,9 @@ class MORVANE_API RowUnits {
 public:
     RowUnits(ReportKind kind, LengthUnits units);
     void operator()(void* row) const {
-        for (std::size_t k = 0; k < count_; ++k) {
-            char* at = static_cast<char*>(row) + offset_[k];
-            float value = 0;
-            std::memcpy(&value, at, sizeof value);
-            value = in_units(value, measure_[k], LengthUnits::millimetres);
-            std::memcpy(at, &value, sizeof value);
-        }
+        char* const at = static_cast<char*>(row);
+        for (std::size_t k = 0; k < lengths_; ++k) convert(at + length_[k], Measure::length);
+        for (std::size_t k = 0; k < losses_; ++k) convert(at + loss_[k], Measure::loss);
     }
     template <typename Row>
     void operator()(Row& row) const {
@@ -283,9 +279,15 @@ public:
     }
 
 private:
-    std::array<std::size_t, most_table_columns> offset_{};
-    std::array<Measure, most_table_columns> measure_{};
-    std::size_t count_ = 0;  // none in inches
+    static void convert(char* at, Measure measure) {
+        float value = 0;
+        std::memcpy(&value, at, sizeof value);
+        value = in_units(value, measure, LengthUnits::millimetres);
+        std::memcpy(at, &value, sizeof value);
+    }
+    // Where the row's lengths and losses lie; none in inches.
+    std::array<std::size_t, most_table_columns> length_{}, loss_{};
+    std::size_t lengths_ = 0, losses_ = 0;
 };
 
 // What a report is computed from; each kind reads the fields it needs.
