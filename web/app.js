@@ -186,6 +186,7 @@ function showHeading(t) {
   const html = h.heading.map((v) => dt(v.label, v.unit ? `${v.value} ${v.unit}` : v.value)).join('');
   if ($('heading').innerHTML !== html) $('heading').innerHTML = html;
   $('title').textContent = h.title;
+  $('in-inches').hidden = $('units').value !== 'mm';  // the dialog's reports are in inches
   // What the engine says a reader should be told: a synthesized guide that carries more than TE10.
   const warnings = $('warnings');
   warnings.replaceChildren(...h.warnings.map((w) => Object.assign(document.createElement('li'), { textContent: w })));
