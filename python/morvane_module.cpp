@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <span>
@@ -364,10 +365,14 @@ morvane::LengthUnits units_named(const std::string& units) {
     if (units == "mm") return morvane::LengthUnits::millimetres;
     throw py::value_error("units must be \"in\" or \"mm\", not \"" + units + "\"");
 }
-// A length given in the units, in inches.
-float inches(double length, morvane::LengthUnits units) {
-    return units == morvane::LengthUnits::millimetres ? morvane::inches_from_millimetres(length)
-                                                      : float(length);
+// A length given in the units, in inches; in millimetres one that is not
+// positive is refused here, in the millimetres given.
+float inches(double length, morvane::LengthUnits units, const char* what) {
+    if (units == morvane::LengthUnits::inches) return float(length);
+    if (!(length > 0) || !std::isfinite(length))
+        throw py::value_error(std::string(what) + " (mm) must be positive and finite, not " +
+                              std::string(py::str(py::float_(length))));
+    return morvane::inches_from_millimetres(length);
 }
 
 // The keys of a kind's columns, as a docstring lists them.
@@ -603,10 +608,11 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
             const auto units = units_named(units_);
             const auto wall = conductor(res, sr);
             morvane::ImpedanceTable t;
+            const morvane::Guide guide{inches(width, units, "the width A"),
+                                       inches(height, units, "the height B")};
             {
                 py::gil_scoped_release free;
-                t = morvane::impedance_sweep({inches(width, units), inches(height, units)}, wall,
-                                             range(start, stop, step));
+                t = morvane::impedance_sweep(guide, wall, range(start, stop, step));
             }
             return impedance_table(t, units);
         },
@@ -644,10 +650,11 @@ frequency shows the level asked for, as the report does.)doc")
         [](double width, double height, float start, float stop, float step, const std::string& units_) {
             const auto units = units_named(units_);
             std::vector<morvane::SensitivityRow> rows;
+            const morvane::Guide guide{inches(width, units, "the width A"),
+                                       inches(height, units, "the height B")};
             {
                 py::gil_scoped_release free;
-                rows = morvane::sensitivity_sweep({inches(width, units), inches(height, units)},
-                                                  range(start, stop, step));
+                rows = morvane::sensitivity_sweep(guide, range(start, stop, step));
             }
             return described_table<morvane::SensitivityRow>(
                 ReportKind::sensitivity, {}, rows,
@@ -663,10 +670,11 @@ frequency shows the level asked for, as the report does.)doc")
         [](double width, double height, float start, float stop, float step, const std::string& units_) {
             const auto units = units_named(units_);
             std::vector<morvane::ModeRow> rows;
+            const morvane::Guide guide{inches(width, units, "the width A"),
+                                       inches(height, units, "the height B")};
             {
                 py::gil_scoped_release free;
-                rows = morvane::mode_sweep({inches(width, units), inches(height, units)},
-                                           range(start, stop, step));
+                rows = morvane::mode_sweep(guide, range(start, stop, step));
             }
             return described_table<morvane::ModeRow>(
                 ReportKind::modes, {}, rows, [](const morvane::ModeRow& r) { return r.propagates; }, nullptr,
@@ -685,7 +693,7 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
            float stop, float step, float frequency, const py::object& res, const py::object& sr,
            const std::string& units_) {
             const auto units = units_named(units_);
-            const float given = inches(given_length, units);
+            const float given = inches(given_length, units, "the given dimension");
             if (dimension != "height" && dimension != "width")
                 throw py::value_error("dimension must be \"height\" or \"width\", not \"" + dimension + "\"");
             const bool height = dimension == "height";

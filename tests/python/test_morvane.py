@@ -86,6 +86,8 @@ def test_sweeps_in_millimetres_give_metric_keys_and_values(width_mm, height_mm, 
     assert synthesis["b_mm"][0] == pytest.approx(0.5848 * 25.4, rel=1e-4)  # B = 0.5848" for 400 ohms
     with pytest.raises(ValueError, match='units must be "in" or "mm", not "cm"'):
         morvane.sensitivity_sweep(22.86, 10.16, 8.2, 12.4, 0.1, units="cm")
+    with pytest.raises(ValueError, match=r"the height B \(mm\) must be positive and finite, not -10.16"):
+        morvane.impedance_sweep(22.86, -10.16, 8.2, 12.4, 0.1, units="mm")
 
 
 def test_sweeps_are_tables_of_equal_columns():
