@@ -66,6 +66,15 @@ inline constexpr std::int32_t most_rows = 100'000'000;
 // The step count l of a range (rows 0 to l), checked: a range of more rows
 // than anyone can hold is refused rather than left to fail on allocation.
 std::int32_t checked_step_count(const char* what, Range range);
+
+// The cutoff wavelength (inches) and frequency (GHz) of the guide's lowest
+// mode, and the attenuation below it (dB per inch; invalid_argument at or
+// above it): core/below_cutoff.cpp.
+struct LowestCutoff {
+    float wavelength = 0, frequency = 0;
+};
+LowestCutoff lowest_cutoff(Guide guide);
+float attenuation_below(const LowestCutoff& cutoff, float frequency);
 // The sweeps over rows first to last of their ranges (a report written a
 // piece at a time), with the checks of the whole sweeps.
 struct Part {

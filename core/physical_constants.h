@@ -32,6 +32,9 @@ inline constexpr float roughness_coefficient = 0.485f;
 
 // Decibels per neper: 20 log10(e) = 8.685890, to four figures.
 inline constexpr float db_per_neper = 8.686f;
+// The same to the float nearest it, for the quantities the reports of the
+// dialog do not print (the attenuation below cutoff).
+inline constexpr float decibels_per_neper = 8.6858896f;
 
 // Breakdown field strength of the peak power ratings, volts per inch: the
 // design value 14.5 kV/cm, times 2.54 cm per inch. Dry air at sea level

@@ -215,4 +215,26 @@ std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Im
     return {};
 }
 
+std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies, float attenuation,
+                                               const EachRow<BelowCutoffRow>& each) {
+    const detail::LowestCutoff c = detail::lowest_cutoff(guide);
+    if (!(attenuation >= 0) || std::isinf(attenuation))
+        throw std::invalid_argument("the attenuation (dB) must be positive and finite, not " +
+                                    detail::number(attenuation));
+    const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
+    std::vector<BelowCutoffRow> rows;
+    if (!each) rows.reserve(std::size_t(l) + 1);
+    for (std::int32_t i = 0; i <= l; ++i) {
+        BelowCutoffRow row;
+        row.frequency = sweep_value(frequencies.start, i, frequencies.step);
+        row.attenuation = detail::attenuation_below(c, row.frequency);
+        row.depth = attenuation > 0 ? float(double(attenuation) / double(row.attenuation)) : detail::none;
+        if (each)
+            each(row);
+        else
+            rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace morvane

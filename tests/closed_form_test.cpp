@@ -7,6 +7,7 @@
 // mu0 4.4e-5 high, dB per neper 1.3e-5 high) and its results floats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -170,6 +171,38 @@ TEST(ClosedForm, PowerInACentredStrip) {
         expect_close({"central strip of " + std::to_string(share) + " A",
                       morvane::central_power_percent(wr90, s), 100 * exact, 2e-6});
     }
+}
+
+// Below cutoff the lowest mode decays as exp(-alpha z), alpha = (2 pi /
+// lambda_c) sqrt(1 - (f/fc)^2) with lambda_c = 2 max(A, B). WR-90 at 1 GHz:
+// about 1179.7 dB/m, 60 dB in about 50.86 mm. The program's c is 2e-7 high.
+TEST(ClosedForm, AttenuationBelowCutoffAndTheDepthOfAVent) {
+    const struct {
+        morvane::Guide guide;
+        double ghz;
+    } cases[] = {{wr90, 1.0}, {wr90, 6.0}, {wr284, 0.5}, {wr10, 50.0}, {{0.4f, 0.9f}, 5.0}};
+    for (const auto& c : cases) {
+        const double lambda_c = 2 * std::max(double(c.guide.width), double(c.guide.height)) * metre_per_inch;
+        const double ratio = c.ghz * 1e9 / (c0 / lambda_c);
+        const double db_per_metre =
+            2 * std::numbers::pi / lambda_c * std::sqrt(1 - ratio * ratio) * db_per_neper;
+        const std::string what = std::to_string(c.guide.width) + " by " + std::to_string(c.guide.height) +
+                                 " at " + std::to_string(c.ghz) + " GHz";
+        // Near the cutoff sqrt(1 - r^2) magnifies the cutoff's error by r^2 / (1 - r^2).
+        const double tolerance = 4e-7 * (1 + ratio * ratio / (1 - ratio * ratio));
+        expect_close({what, morvane::below_cutoff_attenuation(c.guide, float(c.ghz)) / metre_per_inch,
+                      db_per_metre, tolerance});
+        const auto rows = morvane::below_cutoff_sweep(c.guide, {float(c.ghz), float(c.ghz), 1.0f}, 60.0f);
+        ASSERT_EQ(rows.size(), 1u);
+        expect_close(
+            {what + ", depth for 60 dB", rows[0].depth * metre_per_inch, 60 / db_per_metre, tolerance});
+    }
+    EXPECT_NEAR(morvane::below_cutoff_attenuation(wr90, 1.0f) / metre_per_inch, 1179.7, 0.05);
+    EXPECT_NEAR(60 / (morvane::below_cutoff_attenuation(wr90, 1.0f) / metre_per_inch) * 1000, 50.86, 0.005);
+    // At or above the cutoff there is no evanescent decay to give.
+    for (const float ghz : {6.5571427f, 7.0f})
+        EXPECT_THROW(morvane::below_cutoff_attenuation(wr90, ghz), std::invalid_argument) << ghz;
+    EXPECT_TRUE(std::isnan(morvane::below_cutoff_sweep(wr90, {1, 2, 1}).at(1).depth));
 }
 
 }  // namespace

@@ -307,4 +307,23 @@ MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, flo
                                                       Range levels, float frequency, Conductor conductor,
                                                       const EachRow<SynthesisRow>& each = {});
 
+// ---- Below cutoff ----------------------------------------------------------
+// Below the cutoff fc of its lowest mode (TE10, or TE01 when B > A) a guide
+// carries no wave: a field decays along it as exp(-alpha z), with
+// alpha = (2 pi / lambda_c) sqrt(1 - (f/fc)^2), lambda_c = 2 max(A, B). A
+// vent of depth d attenuates by alpha d (the lowest mode's share alone).
+struct BelowCutoffRow {
+    float frequency = 0;
+    float attenuation = 0;  // dB per inch
+    float depth = 0;        // inches for the attenuation asked for; NaN when none was
+};
+// The attenuation in dB per inch; invalid_argument at or above the cutoff,
+// naming it.
+MORVANE_API float below_cutoff_attenuation(Guide guide, float frequency);
+// A sweep of frequencies, all below the cutoff; `attenuation` (dB, 0: none)
+// gives each row the depth that attenuates by it.
+MORVANE_API std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies,
+                                                           float attenuation = 0,
+                                                           const EachRow<BelowCutoffRow>& each = {});
+
 }  // namespace morvane
