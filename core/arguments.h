@@ -91,6 +91,8 @@ void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int
 // The lines of a mode report's table (TE, and TM with `with_tm`), counted
 // without computing them; most + 1 when there are more than `most`.
 std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most);
+void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part part,
+                       const EachRow<BelowCutoffRow>& each);
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
                     Conductor conductor, Part part, const EachRow<SynthesisRow>& each);
 

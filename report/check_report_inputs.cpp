@@ -204,6 +204,25 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     const Lengths lengths(in.units);
     const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
                           in.kind == ReportKind::modes;
+    if (in.kind == ReportKind::below_cutoff) {
+        const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
+        const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
+        const bool sweep = check_sweep(p, in.frequencies);
+        if (!(in.attenuation >= 0) || std::isinf(in.attenuation) ||
+            (in.attenuation == 0 && std::signbit(in.attenuation)))
+            p.add("attenuation",
+                  "the attenuation must be a positive number of dB, not " + number(in.attenuation));
+        if (guide && sweep) {
+            const SingleModeBand band = single_mode_band(in.guide);
+            if (!(in.frequencies.stop < band.lowest.cutoff))
+                p.add(in.frequencies.start < band.lowest.cutoff ? "to" : "from",
+                      "the sweep must lie below the cutoff of the guide's lowest mode, " +
+                          te_mode_name(band.lowest) + " at " + number(band.lowest.cutoff) +
+                          " GHz in a guide " + lengths.pair(in.guide.width, in.guide.height) +
+                          "; it reaches " + number(in.frequencies.stop) + " GHz");
+        }
+        return p.take();
+    }
     if (analysis) {
         // Both are checked, so that each problem is named.
         const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);

@@ -139,6 +139,11 @@ constexpr InputDescription inputs[] = {
      .help = "the design frequency of a synthesis, GHz",
      .delivered = "3"},
     {.name = "tm", .measure = Measure::flag, .label = "TM modes too", .help = "the TM(m,n) modes too"},
+    {.name = "attenuation",
+     .measure = Measure::ratio,
+     .label = "Vent attenuation",
+     .unit = "dB",
+     .help = "the attenuation a vent's depth is given for, dB"},
     {.name = "stored-name",
      .measure = Measure::name,
      .label = "Stored file name",
@@ -159,6 +164,8 @@ constexpr std::string_view synthesis_frequency_inputs[] = {
     "conductor", "roughness",   "from", "to",     "step",  "level"};
 constexpr std::string_view synthesis_sensitivity_inputs[] = {
     "units", "stored-name", "size", "method", "given", "impedance", "at", "from", "to", "step", "level"};
+constexpr std::string_view below_cutoff_inputs[] = {"units", "stored-name", "size", "width",      "height",
+                                                    "from",  "to",          "step", "attenuation"};
 
 // ---- Heading values -------------------------------------------------------------
 
@@ -180,6 +187,13 @@ constexpr HeadingValueDescription central{"central", "Central region S", Measure
                                           &ReportHeading::central};
 constexpr HeadingValueDescription percent{"percent", "Power within S", Measure::ratio, "%",
                                           &ReportHeading::percent};
+
+// Below cutoff: the lowest mode's cutoff (TE10's, or TE01's when B > A).
+constexpr HeadingValueDescription lowest_fc{"fc", "Cutoff", Measure::frequency, "GHz", &ReportHeading::fc10};
+constexpr HeadingValueDescription lowest_lc{"lc", "Cutoff λ", Measure::length, "in", &ReportHeading::lc10};
+constexpr HeadingValueDescription attenuation{"attenuation", "Vent attenuation", Measure::ratio, "dB",
+                                              &ReportHeading::attenuation};
+constexpr HeadingValueDescription below_cutoff_heading[] = {a, b, lowest_fc, lowest_lc, attenuation};
 
 constexpr HeadingValueDescription impedance_heading[] = {a, b, res, sr, lc10, fc10, fc20, central, percent};
 constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20};
@@ -257,12 +271,22 @@ constexpr ColumnDescription synthesis_columns[] = {
      RowField{offsetof(SynthesisRow, single_mode), RowField::flag}, no_yes},
 };
 
+constexpr ColumnDescription below_cutoff_columns[] = {
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 10, 4, A,
+     RowField{offsetof(BelowCutoffRow, frequency)}},
+    {"alpha_dB_per_in", "Attenuation", Measure::attenuation, "dB/in", 10, 3, A,
+     RowField{offsetof(BelowCutoffRow, attenuation)}},
+    {"depth_in", "Vent depth", Measure::length, "in", 10, 4, Variant::with_depth,
+     RowField{offsetof(BelowCutoffRow, depth)}},
+};
+
 // The columns the report's text prints: the leading ones (a new quantity's
 // column follows them; the dialog's layouts stay as they are).
 constexpr std::size_t impedance_columns_printed = 8;
 constexpr std::size_t sensitivity_columns_printed = 7;
 constexpr std::size_t mode_columns_printed = 7;        // with the TM lines' type
 constexpr std::size_t synthesis_columns_printed = 10;  // the height's or the width's
+constexpr std::size_t below_cutoff_columns_printed = 3;
 
 // ---- Figures ---------------------------------------------------------------------
 
@@ -313,6 +337,15 @@ constexpr PanelDescription synthesis_panels[] = {
     {"Total loss ({loss})", "Peak power at infinite frequency (kW)", false, loss_and_power_drawn, A},
 };
 
+constexpr SeriesDescription attenuation_drawn[] = {
+    {"alpha_dB_per_in", "Attenuation", 3, "", false, false, A}};
+constexpr SeriesDescription depth_drawn[] = {
+    {"depth_in", "Vent depth", 0, "", false, false, Variant::with_depth}};
+constexpr PanelDescription below_cutoff_panels[] = {
+    {"Attenuation ({per length})", "", false, attenuation_drawn, A},
+    {"Vent depth for {attenuation} dB ({length})", "", true, depth_drawn, Variant::with_depth},
+};
+
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
 constexpr MarkerDescription fc20_marker{"fc20", "FC20 = ", " GHz"};
 constexpr MarkerDescription design_marker{"design", "Design ", " GHz", true};
@@ -320,6 +353,7 @@ constexpr MarkerDescription impedance_markers[] = {fc10_marker, fc20_marker};
 constexpr MarkerDescription sensitivity_markers[] = {fc10_marker};
 constexpr MarkerDescription synthesis_frequency_markers[] = {fc10_marker, fc20_marker, design_marker};
 constexpr MarkerDescription synthesis_sensitivity_markers[] = {fc10_marker, design_marker};
+constexpr MarkerDescription below_cutoff_markers[] = {{"fc", "Cutoff = ", " GHz"}};
 
 constexpr std::string_view by_frequency = "Frequency (GHz)";
 constexpr std::string_view guide_in_cutoff = "Guide in cutoff (FC10 = {fc10} GHz)";
@@ -428,13 +462,25 @@ constexpr ReportDescription reports[] = {
      .x_title = by_frequency,
      .markers = synthesis_sensitivity_markers,
      .panels = sensitivity_panels},
+    {.kind = ReportKind::below_cutoff,
+     .name = "below-cutoff",
+     .title = "Below-cutoff attenuation",
+     .summary = "the attenuation of the lowest mode below its cutoff, and a vent's depth for an attenuation",
+     .inputs = below_cutoff_inputs,
+     .heading = below_cutoff_heading,
+     .columns = below_cutoff_columns,
+     .text_columns = below_cutoff_columns_printed,
+     .x_column = "f_GHz",
+     .x_title = by_frequency,
+     .markers = below_cutoff_markers,
+     .panels = below_cutoff_panels},
 };
 
-// A metric report prints a length with a decimal fewer: as wide, for
-// values 25.4 times larger.
+// A metric report prints a length and an attenuation with a decimal fewer:
+// as wide, for values 25.4 and 39.4 times larger.
 constexpr std::int32_t decimals_in(const ColumnDescription& column, LengthUnits units) {
-    return units == LengthUnits::millimetres && column.measure == Measure::length ? column.decimals - 1
-                                                                                  : column.decimals;
+    const bool fewer = column.measure == Measure::length || column.measure == Measure::attenuation;
+    return units == LengthUnits::millimetres && fewer ? column.decimals - 1 : column.decimals;
 }
 
 // Each column's digits are those its report line prints it with: value
@@ -464,16 +510,19 @@ consteval bool printed_in() {
            printed_as<Layouts::further_mode>(mode_columns, {2, 3, 4, 5}, units) &&
            printed_as<Layouts::tm_mode>(mode_columns, {2, 3, 4, 5}, units) &&
            printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 3, 5, 6, 7, 8, 9}, units) &&
-           printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}, units);
+           printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}, units) &&
+           printed_as<Layouts::below_cutoff_row>(below_cutoff_columns, {0, 1}, units) &&
+           printed_as<Layouts::below_cutoff_depth_row>(below_cutoff_columns, {0, 1, 2}, units);
 }
 static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
 static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&
               mode_columns_printed == 7 && mode_columns[6].variant == Variant::with_tm &&
               synthesis_columns_printed == 10);
 
-static_assert(std::size(reports) == 6 && reports[0].kind == ReportKind::impedance &&
-                  reports[5].kind == ReportKind::synthesis_sensitivity,
-              "the kinds in the order of the menus");
+static_assert(std::size(reports) == 7 && reports[0].kind == ReportKind::impedance &&
+                  reports[5].kind == ReportKind::synthesis_sensitivity &&
+                  reports[6].kind == ReportKind::below_cutoff,
+              "the kinds in the order of the menus, then the library's own");
 
 }  // namespace
 
@@ -522,10 +571,11 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
         if (open == std::string_view::npos || close == std::string_view::npos) break;
         out += text.substr(0, open);
         const std::string_view key = text.substr(open + 1, close - open - 1);
-        out += key == "x"        ? x
-               : key == "length" ? unit_in("in", heading.units)
-               : key == "loss"   ? unit_in("dB/ft", heading.units)
-                                 : heading_value(kind, heading, key);
+        out += key == "x"            ? x
+               : key == "length"     ? unit_in("in", heading.units)
+               : key == "loss"       ? unit_in("dB/ft", heading.units)
+               : key == "per length" ? unit_in("dB/in", heading.units)
+                                     : heading_value(kind, heading, key);
         text.remove_prefix(close + 1);
     }
     out += text;
@@ -534,14 +584,16 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
 
 std::string_view unit_in(std::string_view unit, LengthUnits units) {
     if (units == LengthUnits::inches) return unit;
-    return unit == "in" ? "mm" : unit == "dB/ft" ? "dB/m" : unit;
+    return unit == "in" ? "mm" : unit == "dB/ft" || unit == "dB/in" ? "dB/m" : unit;
 }
 
 std::string column_key(const ColumnDescription& column, LengthUnits units) {
     std::string key(column.key);
     if (units == LengthUnits::inches) return key;
     if (column.measure == Measure::length && key.ends_with("_in")) key.replace(key.size() - 3, 3, "_mm");
-    if (column.measure == Measure::loss && key.ends_with("_ft")) key.replace(key.size() - 3, 3, "_m");
+    if ((column.measure == Measure::loss || column.measure == Measure::attenuation) &&
+        (key.ends_with("_ft") || key.ends_with("_in")))
+        key.replace(key.size() - 3, 3, "_m");
     return key;
 }
 
@@ -553,10 +605,10 @@ RowUnits::RowUnits(ReportKind kind, LengthUnits units) {
     if (units == LengthUnits::inches) return;
     for (const ColumnDescription& c : report_description(kind).columns) {
         if (c.field.type != RowField::real) continue;
-        const bool length = c.measure == Measure::length;
-        if (!length && c.measure != Measure::loss) continue;
-        auto& offsets = length ? length_ : loss_;
-        std::size_t& count = length ? lengths_ : losses_;
+        const bool length = c.measure == Measure::length, loss = c.measure == Measure::loss;
+        if (!length && !loss && c.measure != Measure::attenuation) continue;
+        auto& offsets = length ? length_ : loss ? loss_ : attenuation_;
+        std::size_t& count = length ? lengths_ : loss ? losses_ : attenuations_;
         // Each float once: the synthesis's height and width columns share the dimension.
         if (std::find(offsets.begin(), offsets.begin() + std::ptrdiff_t(count), c.field.offset) ==
             offsets.begin() + std::ptrdiff_t(count))

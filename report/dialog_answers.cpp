@@ -62,6 +62,9 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
     Answers a(why);
     const bool height = in.method == Synthesized::height;
     switch (in.kind) {
+        case ReportKind::below_cutoff:
+            a.fail("the dialog has no " + std::string(report_description(in.kind).name) + " report");
+            return a.take();
         case ReportKind::impedance:
         case ReportKind::sensitivity:
         case ReportKind::modes:

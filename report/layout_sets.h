@@ -14,6 +14,7 @@ struct InchLayouts {
     // A length (inches) or a loss (dB/ft) as these layouts print it.
     static constexpr float length(float inches) { return inches; }
     static constexpr float loss(float db_per_foot) { return db_per_foot; }
+    static constexpr float attenuation(float db_per_inch) { return db_per_inch; }
 #define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;
 #define MORVANE_METRIC_LAYOUT(name) static constexpr const text::Layout& name = report::name;
 #include "report/layout_names.h"
@@ -27,6 +28,10 @@ struct MetricLayouts {
     }
     static float loss(float db_per_foot) {
         return morvane::in_units(db_per_foot, morvane::Measure::loss, morvane::LengthUnits::millimetres);
+    }
+    static float attenuation(float db_per_inch) {
+        return morvane::in_units(db_per_inch, morvane::Measure::attenuation,
+                                 morvane::LengthUnits::millimetres);
     }
 #define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;
 #define MORVANE_METRIC_LAYOUT(name) static constexpr const text::Layout& name = report::metric::name;

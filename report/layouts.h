@@ -14,6 +14,9 @@
 //   Synthesis with frequency ..... frequency_synthesis_heading, synthesis_level,
 //                                  then the impedance table
 //   Synthesis with sensitivity ... sensitivity_synthesis_heading, then the sensitivity table
+//   Below-cutoff attenuation ..... below_cutoff_heading, below_cutoff_column_heads,
+//                                  below_cutoff_row, and with a vent's depth
+//                                  below_cutoff_depth_column_heads, below_cutoff_depth_row
 //   Header of every report ....... header (its date and time from the first pass)
 //   Closing lines ................ closing_rule, output_stored
 //   Metric reports ............... metric::, the same names where a line
@@ -102,6 +105,20 @@ inline constexpr text::Layout synthesis_level{R"L((10X,A6,' =',F7.2,' Ohms',/,19
 inline constexpr text::Layout sensitivity_synthesis_heading{
     R"L((15X,'A =',F8.4,'"     W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.4,'"    ======================',5X,'LC10 =',F8.4,'"',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L"};
 
+// ---- Below-cutoff attenuation (morvane-report and the page only)
+// a, fc, b, lc: the guide and its lowest mode's cutoff and cutoff wavelength
+inline constexpr text::Layout below_cutoff_heading{
+    R"L((15X,'A =',F8.4,'"     Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.4,'"    ==========================',4X,'LC =',F8.4,'"'))L"};
+inline constexpr text::Layout below_cutoff_column_heads{
+    R"L((/,16X,' Frequency  Attenuation',/,16X,'     (GHz)     (dB/In.)',/,16X,23(1H-)))L"};
+// attenuation: the vent's, in dB
+inline constexpr text::Layout below_cutoff_depth_column_heads{
+    R"L((/,16X,' Frequency  Attenuation   Vent Depth',/,16X,'     (GHz)     (dB/In.)   for',F7.2,' dB',/,16X,31X,'(In.)',/,16X,36(1H-)))L"};
+// f, alpha
+inline constexpr text::Layout below_cutoff_row{"(16X,F10.4,3X,F10.3)"};
+// f, alpha, depth
+inline constexpr text::Layout below_cutoff_depth_row{"(16X,F10.4,3X,F10.3,3X,F10.4)"};
+
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule{"(6X,72(1H-))"};
 // fn
@@ -151,6 +168,15 @@ inline constexpr text::Layout frequency_synthesis_heading{
     R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',7X,'RES =',F8.4,/,15X,'B =',F8.3,' mm  ======================',7X,'SR =',F7.3,' uin',/,12X,'LC10 =',F8.3,' mm',8X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L"};
 inline constexpr text::Layout sensitivity_synthesis_heading{
     R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.3,' mm  ======================',5X,'LC10 =',F8.3,' mm',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L"};
+
+inline constexpr text::Layout below_cutoff_heading{
+    R"L((15X,'A =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.3,' mm  ==========================',4X,'LC =',F8.3,' mm'))L"};
+inline constexpr text::Layout below_cutoff_column_heads{
+    R"L((/,16X,' Frequency  Attenuation',/,16X,'     (GHz)       (dB/m)',/,16X,23(1H-)))L"};
+inline constexpr text::Layout below_cutoff_depth_column_heads{
+    R"L((/,16X,' Frequency  Attenuation   Vent Depth',/,16X,'     (GHz)       (dB/m)   for',F7.2,' dB',/,16X,32X,'(mm)',/,16X,36(1H-)))L"};
+inline constexpr text::Layout below_cutoff_row{"(16X,F10.4,3X,F10.2)"};
+inline constexpr text::Layout below_cutoff_depth_row{"(16X,F10.4,3X,F10.2,3X,F10.3)"};
 
 }  // namespace metric
 

@@ -27,6 +27,8 @@ TableKind table_of(ReportKind kind) {
             return TableKind::modes;
         case ReportKind::synthesis:
             break;
+        case ReportKind::below_cutoff:
+            return TableKind::below_cutoff;
     }
     return TableKind::synthesis;
 }
@@ -85,6 +87,9 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
         h.kind = ReportKind::synthesis_frequency;
         h.a = text(0), h.synthesized = text(1), h.res = text(2), h.b = text(3), h.sr = text(4);
         h.lc10 = text(5), h.option = text(6), h.fc10 = text(7), h.fc20 = text(8);
+    } else if (matches(L::below_cutoff_heading)) {
+        h.kind = ReportKind::below_cutoff;
+        h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3);
     } else if (matches(L::sensitivity_synthesis_heading)) {
         h.kind = ReportKind::synthesis_sensitivity;
         h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
@@ -155,7 +160,7 @@ private:
     }
 
     template <typename L>
-    bool column_heads(const Heading& h) {
+    bool column_heads(Heading& h) {
         bool found = false;
         switch (table_of(h.kind)) {
             case TableKind::impedance:
@@ -169,6 +174,12 @@ private:
                 break;
             case TableKind::synthesis:
                 found = matches(L::synthesis_column_heads);
+                break;
+            case TableKind::below_cutoff:
+                // With a vent's attenuation, its depth follows.
+                found = matches(L::below_cutoff_depth_column_heads);
+                if (found) h.attenuation = field_text(0), h.with_depth = true;
+                if (!found) found = matches(L::below_cutoff_column_heads);
                 break;
         }
         if (found) in_.advance(lines_taken_);
@@ -195,6 +206,9 @@ private:
                     break;
                 case TableKind::synthesis:
                     complete = synthesis_table<L>();
+                    break;
+                case TableKind::below_cutoff:
+                    complete = h.with_depth ? below_cutoff_table<L, true>() : below_cutoff_table<L, false>();
                     break;
             }
         }
@@ -396,6 +410,20 @@ private:
             if (!row_of<L::synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(
                     row, RowKind::data))
                 return closing_rule<L>();
+            emit(row);
+        }
+    }
+
+    template <typename L, bool with_depth>
+    bool below_cutoff_table() {
+        Row row;
+        for (;;) {
+            bool read = false;
+            if constexpr (with_depth)
+                read = row_of<L::below_cutoff_depth_row, CellPlan{3, {0, 1, 2}, 3}>(row, RowKind::data);
+            else
+                read = row_of<L::below_cutoff_row, CellPlan{2, {0, 1}, 2}>(row, RowKind::data);
+            if (!read) return closing_rule<L>();
             emit(row);
         }
     }

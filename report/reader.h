@@ -66,7 +66,7 @@ private:
 // ---- Reports read back -------------------------------------------------------
 // The six kinds and what each is: the library's descriptions (morvane/reports.h).
 using morvane::ReportKind;
-enum class TableKind : std::uint8_t { impedance, sensitivity, modes, synthesis };
+enum class TableKind : std::uint8_t { impedance, sensitivity, modes, synthesis, below_cutoff };
 TableKind table_of(ReportKind kind);
 // The title of the kind, with the TM modes when the table has them.
 std::string_view report_title(ReportKind kind, bool tm_modes = false);
@@ -79,8 +79,9 @@ struct Heading : morvane::ReportHeading {
     std::string option;
     std::string fixed_letter, fixed;  // synthesis option 1: "A" or "B" and its value
     bool tm_modes = false;            // a mode analysis whose table has TM lines too
+    bool with_depth = false;          // a below-cutoff table with a vent's depth (its column heads say)
     // Which form of its kind the heading shows.
-    morvane::ReportForm form() const { return {fixed_letter == "B", tm_modes}; }
+    morvane::ReportForm form() const { return {fixed_letter == "B", tm_modes, with_depth}; }
 };
 
 // One table row: the cells in the order of its table's columns, as printed

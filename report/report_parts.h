@@ -19,6 +19,8 @@
 //   mode_line ........ a line of the mode table (TE10 with its frequency, a further mode, none)
 //   tm_line .......... a TM mode's line
 //   synthesis_line ... a row of synthesis versus impedances
+//   below_cutoff_opening, below_cutoff_line
+//                      the attenuation below cutoff (the library's own report)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
@@ -85,6 +87,17 @@ inline void sensitivity_synthesis_opening(Out& out, const HeadingGuide& g, const
     out.statement(L::sensitivity_column_heads, {});
 }
 
+// a, b: the guide; lowest: its lowest mode's cutoff (GHz) and cutoff
+// wavelength; attenuation: the vent's (dB), or 0 for none.
+template <typename L = report::InchLayouts, typename Out>
+inline void below_cutoff_opening(Out& out, float a, float b, float fc, float lc, float attenuation) {
+    out.statement(L::below_cutoff_heading, {a, fc, b, lc});
+    if (attenuation > 0)
+        out.statement(L::below_cutoff_depth_column_heads, {attenuation});
+    else
+        out.statement(L::below_cutoff_column_heads, {});
+}
+
 // ---- Rows and closing lines
 
 template <typename L = report::InchLayouts, typename Out>
@@ -138,6 +151,16 @@ inline void synthesis_line(Out& out, const SynthesisRow& r) {
     out.template line<L::synthesis_row>(r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength),
                                         L::length(r.dimension), r.zpi, r.zvi, r.zpv, L::loss(r.loss),
                                         r.peak_power_infinity);
+}
+
+// A row below cutoff, with the vent's depth when one was asked for.
+template <typename L = report::InchLayouts, typename Out>
+inline void below_cutoff_line(Out& out, const BelowCutoffRow& r, bool with_depth) {
+    if (with_depth)
+        out.template line<L::below_cutoff_depth_row>(r.frequency, L::attenuation(r.attenuation),
+                                                     L::length(r.depth));
+    else
+        out.template line<L::below_cutoff_row>(r.frequency, L::attenuation(r.attenuation));
 }
 
 // zpioo, zvioo, zpvoo and ptot: the impedances and the peak power at infinite frequency.

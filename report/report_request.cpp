@@ -162,8 +162,9 @@ ReportRequest report_request(std::string_view kind_name,
     ReportInputs& in = request.inputs;
     const std::vector<std::string_view> takes = report_input_names(kind_name);  // an unknown kind throws
     in.kind = kind_called(kind_name).kind;
+    // The kinds of a guide given (analysis, and below cutoff) and of a guide sought (synthesis).
     const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
-                          in.kind == ReportKind::modes;
+                          in.kind == ReportKind::modes || in.kind == ReportKind::below_cutoff;
     const bool swept = in.kind != ReportKind::synthesis;
     const bool conducting = in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis ||
                             in.kind == ReportKind::synthesis_frequency;
@@ -247,6 +248,7 @@ ReportRequest report_request(std::string_view kind_name,
                      r.number("levels", text.substr(second + 1), false, request.units)};
     }
     if (!analysis && in.kind != ReportKind::synthesis) in.level = value("level");
+    if (in.kind == ReportKind::below_cutoff && r.has("attenuation")) in.attenuation = value("attenuation");
     return request;
 }
 

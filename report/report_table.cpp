@@ -28,7 +28,7 @@ public:
           in_(request.inputs),
           kind_(report_description(in_.kind)),
           units_(in_.kind, request.units) {
-        const ReportForm form{in_.method == Synthesized::width, request.tm_modes};
+        const ReportForm form{in_.method == Synthesized::width, request.tm_modes, in_.attenuation > 0};
         for (const ColumnDescription& c : kind_.columns)
             if (part_of(c.variant, form)) columns_.push_back(&c);
         if (columns_.size() > most_table_columns)
@@ -86,6 +86,10 @@ public:
                                        all_rows, [&](SynthesisRow r) { emit(r, Kind::data); });
                 break;
             }
+            case ReportKind::below_cutoff:
+                detail::below_cutoff_rows(guide_, in_.frequencies, in_.attenuation, all_rows,
+                                          [&](BelowCutoffRow r) { emit(r, Kind::data); });
+                break;
         }
     }
 
@@ -115,6 +119,8 @@ private:
             heading_.central = printed(in_units(in_.central, Measure::length, request_.units), 7, mm ? 2 : 3);
             heading_.percent = printed(central_power_percent(guide_, in_.central), 7, 2);
         }
+        if (in_.kind == ReportKind::below_cutoff && in_.attenuation > 0)
+            heading_.attenuation = printed(in_.attenuation, 7, 2);  // as the column heads show it
         for (const ColumnDescription* c : columns_)
             heading_.columns.append(heading_.columns.empty() ? "" : ",")
                 .append(column_key(*c, request_.units));

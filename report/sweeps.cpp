@@ -153,6 +153,22 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
     });
 }
 
+void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part part,
+                       const EachRow<BelowCutoffRow>& each) {
+    const LowestCutoff c = lowest_cutoff(guide);
+    if (!(attenuation >= 0) || std::isinf(attenuation))
+        throw std::invalid_argument("the attenuation (dB) must be positive and finite, not " +
+                                    number(attenuation));
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
+        BelowCutoffRow row;
+        row.frequency = f;
+        row.attenuation = attenuation_below(c, f);
+        row.depth = attenuation > 0 ? float(double(attenuation) / double(row.attenuation)) : none;
+        each(row);
+    });
+}
+
 }  // namespace detail
 
 std::int64_t sweep_rows(Range range) {
@@ -217,24 +233,13 @@ std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Im
 
 std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies, float attenuation,
                                                const EachRow<BelowCutoffRow>& each) {
-    const detail::LowestCutoff c = detail::lowest_cutoff(guide);
-    if (!(attenuation >= 0) || std::isinf(attenuation))
-        throw std::invalid_argument("the attenuation (dB) must be positive and finite, not " +
-                                    detail::number(attenuation));
-    const std::int32_t l = detail::checked_step_count("frequency sweep", frequencies);
-    std::vector<BelowCutoffRow> rows;
-    if (!each) rows.reserve(std::size_t(l) + 1);
-    for (std::int32_t i = 0; i <= l; ++i) {
-        BelowCutoffRow row;
-        row.frequency = sweep_value(frequencies.start, i, frequencies.step);
-        row.attenuation = detail::attenuation_below(c, row.frequency);
-        row.depth = attenuation > 0 ? float(double(attenuation) / double(row.attenuation)) : detail::none;
-        if (each)
-            each(row);
-        else
-            rows.push_back(row);
-    }
-    return rows;
+    if (!each)
+        return gathered<BelowCutoffRow>(std::size_t(sweep_rows(frequencies)),
+                                        [&](const EachRow<BelowCutoffRow>& row) {
+                                            below_cutoff_sweep(guide, frequencies, attenuation, row);
+                                        });
+    detail::below_cutoff_rows(guide, frequencies, attenuation, detail::all_rows, each);
+    return {};
 }
 
 }  // namespace morvane

@@ -122,6 +122,12 @@ void ReportLines::opening() {
         case ReportKind::synthesis_sensitivity:
             sensitivity_synthesis_opening<L>(*this, g, syn, label, in.level, in.at);
             break;
+        case ReportKind::below_cutoff: {
+            const detail::LowestCutoff lowest = detail::lowest_cutoff(guide_);
+            below_cutoff_opening<L>(*this, g.a, g.b, lowest.frequency, length(lowest.wavelength),
+                                    in.attenuation);
+            break;
+        }
     }
 }
 
@@ -148,6 +154,11 @@ void ReportLines::rows(Part part) {
         case ReportKind::synthesis:
             synthesis_rows(in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
                            [&](const SynthesisRow& r) { synthesis_line<L>(*this, r); });
+            break;
+        case ReportKind::below_cutoff:
+            below_cutoff_rows(guide_, in.frequencies, in.attenuation, part, [&](const BelowCutoffRow& r) {
+                below_cutoff_line<L>(*this, r, in.attenuation > 0);
+            });
             break;
     }
 }

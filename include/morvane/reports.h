@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// morvane's six reports by name: what each kind is (its description: inputs,
+// morvane's reports by name: what each kind is (its description: inputs,
 // heading, columns, figure panels), a report asked for by named inputs and
 // their checks, its text as morvane stores it, its table and CSV, and the
 // answers that make the dialog store it. The computations themselves are in
 // morvane/waveguide.h, which this header includes.
 //
 // Contents
-//   ReportKind, report_descriptions ........... the six kinds and what each is
+//   ReportKind, report_descriptions ........... the kinds and what each is
 //   ReportInputs, check_report_inputs ......... a report's inputs and their checks
 //   ReportRequest, report_request, report_rows  a report by its named inputs
 //   write_report .............................. its text as morvane stores it
@@ -25,7 +25,7 @@ namespace morvane {
 
 // ---- A report by its named inputs -------------------------------------------
 
-// The six reports of the program, in the order of its menus.
+// The six reports of the program, in the order of its menus, then those of the library alone.
 enum class ReportKind : std::int32_t {
     impedance = 1,          // analysis option 1
     sensitivity,            // analysis option 2
@@ -33,6 +33,8 @@ enum class ReportKind : std::int32_t {
     synthesis,              // synthesis option 1: versus impedance levels
     synthesis_frequency,    // synthesis option 2: one level, then the impedance table
     synthesis_sensitivity,  // synthesis option 3: one level, then the sensitivity table
+    // Reports the dialog has not:
+    below_cutoff,  // the attenuation of the lowest mode below its cutoff
 };
 
 // The units of a report's lengths: inches (and losses in dB per foot), or
@@ -48,6 +50,7 @@ struct ReportHeading {
     std::string columns;                      // the CSV header row, in those units
     std::string a, b, res, sr, lc10, fc10, fc20, synthesized, design_frequency, impedance_label, level;
     std::string central, percent;  // the impedance analysis' central region and its percent power
+    std::string attenuation;       // below cutoff: the attenuation a vent's depth is given for (dB)
 };
 
 // ---- What each kind of report is --------------------------------------------
@@ -64,6 +67,7 @@ enum class Measure : std::int32_t {
     resistivity,  // micro-ohm-cm
     roughness,    // micro-inches, in either units
     loss,         // dB per foot (dB per metre in a metric report)
+    attenuation,  // dB per inch (dB per metre in a metric report)
     power,        // kW
     ratio,        // a relative change per relative change, or a percent
     count,        // a whole number (a mode index)
@@ -78,14 +82,17 @@ enum class Variant : std::int32_t {
     height_sought,  // a synthesis of the height (the width given)
     width_sought,   // a synthesis of the width (the height given)
     with_tm,        // a mode report with the TM modes
+    with_depth,     // a below-cutoff report with an attenuation to give the depth for
 };
 struct ReportForm {
     bool width_sought = false;
     bool with_tm = false;
+    bool with_depth = false;
 };
 constexpr bool part_of(Variant v, ReportForm form) {
     return v == Variant::always || (v == Variant::height_sought && !form.width_sought) ||
-           (v == Variant::width_sought && form.width_sought) || (v == Variant::with_tm && form.with_tm);
+           (v == Variant::width_sought && form.width_sought) || (v == Variant::with_tm && form.with_tm) ||
+           (v == Variant::with_depth && form.with_depth);
 }
 
 // A named input, as morvane-report's option --NAME and the page's NAME= call it.
@@ -197,7 +204,7 @@ struct ReportDescription {
     std::span<const PanelDescription> panels = {};
 };
 
-// The six kinds, in the order of the program's menus.
+// The kinds, in the order of ReportKind.
 MORVANE_API std::span<const ReportDescription> report_descriptions();
 // A kind by name; nullptr when none is called so.
 MORVANE_API const ReportDescription* report_description(std::string_view name);
@@ -244,10 +251,10 @@ MORVANE_API std::string filled_in(std::string_view text, const ReportDescription
                                   const ReportHeading& heading, std::string_view x = "");
 
 // ---- The descriptions in either units -----------------------------------------
-// A unit as shown ("in", "dB/ft", ...) in the given units: "mm" and "dB/m" in millimetres.
+// A unit as shown ("in", "dB/ft", "dB/in", ...) in the given units: "mm" and "dB/m" in millimetres.
 MORVANE_API std::string_view unit_in(std::string_view unit, LengthUnits units);
 // A column's CSV and Python name in the given units: wl_in becomes wl_mm,
-// loss_dB_per_ft loss_dB_per_m.
+// loss_dB_per_ft loss_dB_per_m, alpha_dB_per_in alpha_dB_per_m.
 MORVANE_API std::string column_key(const ColumnDescription& column, LengthUnits units);
 // The decimals a report in the given units prints the column with (-1 a whole number).
 MORVANE_API std::int32_t column_decimals(const ColumnDescription& column, LengthUnits units);
@@ -258,6 +265,7 @@ inline float in_units(float value, Measure measure, LengthUnits units) {
     if (units == LengthUnits::inches) return value;
     if (measure == Measure::length) return float(double(value) * millimetres_per_inch);
     if (measure == Measure::loss) return float(double(value) / metres_per_foot);
+    if (measure == Measure::attenuation) return float(double(value) / (millimetres_per_inch / 1000));
     return value;
 }
 // A length given in millimetres, in the inches computed with: the float
@@ -272,6 +280,7 @@ public:
         char* const at = static_cast<char*>(row);
         for (std::size_t k = 0; k < lengths_; ++k) convert(at + length_[k], Measure::length);
         for (std::size_t k = 0; k < losses_; ++k) convert(at + loss_[k], Measure::loss);
+        for (std::size_t k = 0; k < attenuations_; ++k) convert(at + attenuation_[k], Measure::attenuation);
     }
     template <typename Row>
     void operator()(Row& row) const {
@@ -285,9 +294,9 @@ private:
         value = in_units(value, measure, LengthUnits::millimetres);
         std::memcpy(at, &value, sizeof value);
     }
-    // Where the row's lengths and losses lie; none in inches.
-    std::array<std::size_t, most_table_columns> length_{}, loss_{};
-    std::size_t lengths_ = 0, losses_ = 0;
+    // Where the row's lengths, losses and attenuations lie; none in inches.
+    std::array<std::size_t, most_table_columns> length_{}, loss_{}, attenuation_{};
+    std::size_t lengths_ = 0, losses_ = 0, attenuations_ = 0;
 };
 
 // What a report is computed from; each kind reads the fields it needs.
@@ -304,6 +313,7 @@ struct ReportInputs {
     float level = 0;                            // synthesis_frequency, synthesis_sensitivity (ohms)
     Range levels;                               // synthesis (ohms)
     float at = 0;                               // the synthesis kinds: the design frequency (GHz)
+    float attenuation = 0;                      // below_cutoff: the vent's attenuation (dB; 0 none)
 };
 
 // A named input that the report cannot be computed from. `input` is its
@@ -359,7 +369,7 @@ struct NamedInputError : std::invalid_argument {
     bool misused;
 };
 // The kinds by name: impedance, sensitivity, modes, synthesis,
-// synthesis-frequency, synthesis-sensitivity. A flag (tm) takes the text
+// synthesis-frequency, synthesis-sensitivity, below-cutoff. A flag (tm) takes the text
 // "", "1" or "true". Numbers are decimal (as 8.2, 1e-6); in millimetres each
 // length is converted once to inches. The request's values are not checked
 // here: check_report_inputs(request.inputs) says what the computations
