@@ -288,8 +288,9 @@ private:
         const Heading& h = d_.heading;
         const bool synthesis = d_.description->function == 2;
         const std::string_view title = report_title(h.kind, h.tm_modes);
-        std::string first = std::string(title) + " (" + std::string(d_.description->function_name) +
-                            " option " + h.option + ")";
+        std::string first(title);
+        if (d_.description->function != 0)  // a report of the dialog's menus
+            first += " (" + std::string(d_.description->function_name) + " option " + h.option + ")";
         if (synthesis) first += ", W/G " + h.synthesized + " synthesis";
         std::string second;
         auto add = [&second](const std::string& part) { second += (second.empty() ? "" : "    ") + part; };
@@ -310,7 +311,11 @@ private:
         const Heading& h = d_.heading;
         std::vector<std::string> parts;
         auto add = [&parts](const std::string& part) { parts.push_back(part); };
-        if (!h.fc10.empty() && d_.table != TableKind::synthesis) add("FC10 = " + h.fc10 + " GHz");
+        if (!h.fc10.empty() && d_.table == TableKind::below_cutoff)
+            add("Cutoff of the lowest mode = " + h.fc10 + " GHz, cutoff wavelength " + h.lc10 + " " +
+                std::string(morvane::unit_in("in", h.units)));
+        else if (!h.fc10.empty() && d_.table != TableKind::synthesis)
+            add("FC10 = " + h.fc10 + " GHz");
         if (!h.fc20.empty() && d_.table == TableKind::impedance) add("FC20 = " + h.fc20 + " GHz");
         if (!h.impedance_label.empty())
             add("Required " + h.impedance_label + " = " + h.level + " ohms at " + h.design_frequency +

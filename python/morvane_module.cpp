@@ -721,6 +721,33 @@ frequency (GHz): level_ohm, then )doc" +
          keys_of(ReportKind::synthesis) + R"doc( (the synthesized dimension is b_in for a height,
 a_in for a width). As the program does, a stop below the start is taken as the start.)doc")
             .c_str());
+    m.def(
+        "below_cutoff_sweep",
+        [](double width, double height, float start, float stop, float step, const py::object& attenuation,
+           const std::string& units_) {
+            const auto units = units_named(units_);
+            const morvane::Guide guide{inches(width, units, "the width A"),
+                                       inches(height, units, "the height B")};
+            const float vent = attenuation.is_none() ? 0.0f : attenuation.cast<float>();
+            if (!attenuation.is_none() && !(vent > 0 && std::isfinite(vent)))
+                throw py::value_error("the attenuation (dB) must be positive and finite, not " +
+                                      std::string(py::str(attenuation)));
+            std::vector<morvane::BelowCutoffRow> rows;
+            {
+                py::gil_scoped_release free;
+                rows = morvane::below_cutoff_sweep(guide, range(start, stop, step), vent);
+            }
+            return described_table<morvane::BelowCutoffRow>(
+                ReportKind::below_cutoff, {.with_depth = vent > 0}, rows, nullptr, nullptr, 0, units);
+        },
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "attenuation"_a = py::none(), "units"_a = "in",
+        (R"doc(Below the cutoff of the guide's lowest mode (TE10, or TE01 when the height exceeds the width):
+the attenuation of its evanescent field, (2 pi / lambda_c) sqrt(1 - (f/fc)^2) in dB per inch, from
+start to stop in steps of step (GHz), all below the cutoff; with attenuation (dB) the depth of a
+vent that attenuates by it: )doc" +
+         keys_of(ReportKind::below_cutoff, {.with_depth = true}) + R"doc(. ValueError at or above the
+cutoff, naming it.)doc")
+            .c_str());
     auto size_dict = [](const morvane::StandardSize& size) {
         py::dict d;
         d["eia"] = size.eia, d["iec"] = size.iec, d["british"] = size.british;

@@ -208,8 +208,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
         const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
         const bool sweep = check_sweep(p, in.frequencies);
-        if (!(in.attenuation >= 0) || std::isinf(in.attenuation) ||
-            (in.attenuation == 0 && std::signbit(in.attenuation)))
+        if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))
             p.add("attenuation",
                   "the attenuation must be a positive number of dB, not " + number(in.attenuation));
         if (guide && sweep) {

@@ -343,7 +343,7 @@ constexpr SeriesDescription depth_drawn[] = {
     {"depth_in", "Vent depth", 0, "", false, false, Variant::with_depth}};
 constexpr PanelDescription below_cutoff_panels[] = {
     {"Attenuation ({per length})", "", false, attenuation_drawn, A},
-    {"Vent depth for {attenuation} dB ({length})", "", true, depth_drawn, Variant::with_depth},
+    {"Vent depth for {attenuation} dB ({length})", "", false, depth_drawn, Variant::with_depth},
 };
 
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
@@ -580,6 +580,11 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
     }
     out += text;
     return out;
+}
+
+ReportForm report_form(const ReportRequest& request) {
+    const ReportInputs& in = request.inputs;
+    return {in.method == Synthesized::width, request.tm_modes, in.attenuation > 0};
 }
 
 std::string_view unit_in(std::string_view unit, LengthUnits units) {

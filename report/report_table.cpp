@@ -28,7 +28,7 @@ public:
           in_(request.inputs),
           kind_(report_description(in_.kind)),
           units_(in_.kind, request.units) {
-        const ReportForm form{in_.method == Synthesized::width, request.tm_modes, in_.attenuation > 0};
+        const ReportForm form = report_form(request);
         for (const ColumnDescription& c : kind_.columns)
             if (part_of(c.variant, form)) columns_.push_back(&c);
         if (columns_.size() > most_table_columns)
@@ -87,7 +87,7 @@ public:
                 break;
             }
             case ReportKind::below_cutoff:
-                detail::below_cutoff_rows(guide_, in_.frequencies, in_.attenuation, all_rows,
+                detail::below_cutoff_rows(guide_, in_.frequencies, vent_attenuation(in_), all_rows,
                                           [&](BelowCutoffRow r) { emit(r, Kind::data); });
                 break;
         }

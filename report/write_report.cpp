@@ -125,7 +125,7 @@ void ReportLines::opening() {
         case ReportKind::below_cutoff: {
             const detail::LowestCutoff lowest = detail::lowest_cutoff(guide_);
             below_cutoff_opening<L>(*this, g.a, g.b, lowest.frequency, length(lowest.wavelength),
-                                    in.attenuation);
+                                    vent_attenuation(in));
             break;
         }
     }
@@ -156,9 +156,9 @@ void ReportLines::rows(Part part) {
                            [&](const SynthesisRow& r) { synthesis_line<L>(*this, r); });
             break;
         case ReportKind::below_cutoff:
-            below_cutoff_rows(guide_, in.frequencies, in.attenuation, part, [&](const BelowCutoffRow& r) {
-                below_cutoff_line<L>(*this, r, in.attenuation > 0);
-            });
+            below_cutoff_rows(
+                guide_, in.frequencies, vent_attenuation(in), part,
+                [&](const BelowCutoffRow& r) { below_cutoff_line<L>(*this, r, vent_attenuation(in) > 0); });
             break;
     }
 }

@@ -134,6 +134,48 @@ TEST_F(ReportCommand, EachMetricReportReadsBackAsItsCsvPrints) {
     }
 }
 
+// Below cutoff: alpha = (2 pi / 2A) sqrt(1 - (f/fc)^2) nepers per unit
+// length, fc = c/2A. WR-90 at 1 GHz: 1179.72 dB/m = 29.965 dB/in; 60 dB in
+// 50.860 mm = 2.0023 in. Read back by morvane-plot as the CSV prints.
+TEST_F(ReportCommand, BelowCutoffGivesTheAttenuationAndTheVentDepth) {
+    const struct {
+        const char* arguments;
+        std::vector<std::string> lines;
+        const char* header;
+    } cases[] = {
+        {"below-cutoff --size WR-90 --from 1 --to 3 --step 1 --attenuation 60",
+         {"               A =  0.9000\"     Below-Cutoff Attenuation    FC =   6.557 GHz\r\n"
+          "               B =  0.4000\"    ==========================    LC =  1.8000\"\r\n",
+          "                 Frequency  Attenuation   Vent Depth\r\n"
+          "                     (GHz)     (dB/In.)   for  60.00 dB\r\n"
+          "                                               (In.)\r\n",
+          "                    1.0000       29.965       2.0023\r\n"},
+         "f_GHz,alpha_dB_per_in,depth_in"},
+        {"below-cutoff --units mm --width 22.86 --height 10.16 --from 1 --to 3 --step 1 --attenuation 60",
+         {"               A =  22.860 mm   Below-Cutoff Attenuation    FC =   6.557 GHz\r\n",
+          "                    1.0000      1179.72       50.860\r\n"},
+         "f_GHz,alpha_dB_per_m,depth_mm"},
+        {"below-cutoff --size WR-90 --from 1 --to 3 --step 1",
+         {"                 Frequency  Attenuation\r\n"
+          "                     (GHz)     (dB/In.)\r\n"
+          "                -----------------------\r\n"
+          "                    1.0000       29.965\r\n"},
+         "f_GHz,alpha_dB_per_in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const support::Outcome report = run_report(dir, std::string(c.arguments) + " -o vent.txt");
+        ASSERT_EQ(report.status, 0) << report.err;
+        const std::string text = read_file(dir + "/vent.txt");
+        for (const std::string& line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << text;
+        const support::Outcome csv = run_report(dir, std::string(c.arguments) + " --csv");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        EXPECT_EQ(support::lines_of(csv.out)[0], c.header);
+        ASSERT_EQ(support::run_plot(dir, "--csv -o plotted vent.txt").status, 0);
+        expect_printed_as(csv.out, read_file(dir + "/plotted-1.csv"));
+    }
+}
+
 // Free-space and guide wavelengths in mm from c = 299 792 458 m/s and the
 // guide's width (mm): c/f and (c/f) / sqrt(1 - (c/f / 2A)^2).
 double wavelength_mm(double f_ghz) { return 299792458.0 / (f_ghz * 1e9) * 1000; }
@@ -299,6 +341,18 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "no answers: the dialog's mode analysis has no TM modes"},
         {"impedance --size WR-90 --conductor 2.5 --central 0.5 --from 8.2 --to 12.4 --step 1 --answers", 2,
          "no answers: a conductor given as a resistivity is not on the dialog's menu"},
+        {"below-cutoff --size WR-90 --from 1 --to 7 --step 1", 1,
+         "--to: the sweep must lie below the cutoff of the guide's lowest mode, TE10 at 6.55714 GHz in a "
+         "guide "
+         "0.9 by 0.4 inches; it reaches 7 GHz"},
+        {"below-cutoff --units mm --width 10.16 --height 22.86 --from 7 --to 8 --step 1", 1,
+         "--from: the sweep must lie below the cutoff of the guide's lowest mode, TE01 at 6.55714 GHz in a "
+         "guide "
+         "10.16 by 22.86 mm"},
+        {"below-cutoff --size WR-90 --from 1 --to 3 --step 1 --attenuation 0", 1,
+         "--attenuation: the attenuation must be a positive number of dB, not 0"},
+        {"below-cutoff --size WR-90 --from 1 --to 3 --step 1 --answers", 2,
+         "no answers: the dialog has no below-cutoff report"},
         {"impedance --size WR-91 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
          "no standard size is called \"WR-91\" (did you mean"},
         {"impedance --size WR-90 --conductor coper --central 0.5 --from 8.2 --to 12.4 --step 1", 1,

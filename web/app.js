@@ -35,11 +35,11 @@ function fillLists() {
   lengthInputs = described.inputs.filter((i) => i.length).map((i) => i.name);
   typed = described.inputs.filter((i) => $(i.name)?.tagName === 'INPUT' && !i.flag).map((i) => i.name);
   chosen = described.inputs.filter((i) => i.choice).map((i) => i.name);
-  // The kinds, grouped by the dialog's function.
+  // The kinds, grouped by the dialog's function; those the dialog has not, apart.
   for (const k of described.kinds) {
     const group = $('kind').querySelector(`optgroup[data-function="${k.function}"]`) ?? (() => {
       const g = document.createElement('optgroup');
-      g.label = k.function_name.charAt(0).toUpperCase() + k.function_name.slice(1);
+      g.label = k.function_name ? k.function_name.charAt(0).toUpperCase() + k.function_name.slice(1) : 'Beyond the dialog';
       g.dataset.function = String(k.function);
       $('kind').append(g);
       return g;

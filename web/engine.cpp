@@ -190,7 +190,7 @@ int column_at(const std::vector<const morvane::ColumnDescription*>& columns, std
 void described(const morvane::ReportRequest& request, const morvane::ReportHeading& h) {
     const morvane::ReportInputs& in = request.inputs;
     const morvane::ReportDescription& kind = morvane::report_description(in.kind);
-    const morvane::ReportForm form{in.method == morvane::Synthesized::width, request.tm_modes};
+    const morvane::ReportForm form = morvane::report_form(request);
     answer += "{";
     json_member(answer, "csv_columns", h.columns);
     json_member(answer, "title", request.tm_modes && !kind.tm_title.empty() ? kind.tm_title : kind.title);

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "morvane/waveguide.h"
 
@@ -313,8 +314,11 @@ struct ReportInputs {
     float level = 0;                            // synthesis_frequency, synthesis_sensitivity (ohms)
     Range levels;                               // synthesis (ohms)
     float at = 0;                               // the synthesis kinds: the design frequency (GHz)
-    float attenuation = 0;                      // below_cutoff: the vent's attenuation (dB; 0 none)
+    // below_cutoff: the attenuation a vent's depth is given for (dB; NaN: none asked)
+    float attenuation = std::numeric_limits<float>::quiet_NaN();
 };
+// The attenuation of a vent asked for, as the sweep takes it (0: none).
+inline float vent_attenuation(const ReportInputs& in) { return in.attenuation > 0 ? in.attenuation : 0.0f; }
 
 // A named input that the report cannot be computed from. `input` is its
 // name as morvane-report and the browser page call it: width, height, given,
@@ -380,6 +384,9 @@ MORVANE_API std::vector<std::string_view> report_input_names(std::string_view ki
 MORVANE_API ReportRequest report_request(std::string_view kind,
                                          const std::vector<std::pair<std::string, std::string>>& named,
                                          std::string_view prefix = "");
+
+// Which form of its kind the request's report takes.
+MORVANE_API ReportForm report_form(const ReportRequest& request);
 
 // The rows of the request's table, the Infinity row apart, counted without
 // computing them: one per frequency or level, and in a modes report one per

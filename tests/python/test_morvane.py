@@ -90,6 +90,19 @@ def test_sweeps_in_millimetres_give_metric_keys_and_values(width_mm, height_mm, 
         morvane.impedance_sweep(22.86, -10.16, 8.2, 12.4, 0.1, units="mm")
 
 
+def test_below_cutoff_attenuation_and_vent_depth():
+    # WR-90 at 1 GHz: (2 pi / 2A) sqrt(1 - (f/fc)^2) = 1179.7 dB/m; 60 dB in 50.86 mm.
+    table = morvane.below_cutoff_sweep(22.86, 10.16, 1, 3, 1, attenuation=60, units="mm")
+    assert list(table) == ["f_GHz", "alpha_dB_per_m", "depth_mm"]
+    assert table["alpha_dB_per_m"][0] == pytest.approx(1179.7, abs=0.05)
+    assert table["depth_mm"][0] == pytest.approx(50.86, abs=0.005)
+    assert list(morvane.below_cutoff_sweep(0.9, 0.4, 1, 3, 1)) == ["f_GHz", "alpha_dB_per_in"]
+    with pytest.raises(ValueError, match="not below the cutoff of the guide's lowest mode, 6.557"):
+        morvane.below_cutoff_sweep(0.9, 0.4, 6, 7, 1)
+    with pytest.raises(ValueError, match="attenuation \\(dB\\) must be positive"):
+        morvane.below_cutoff_sweep(0.9, 0.4, 1, 2, 1, attenuation=0)
+
+
 def test_sweeps_are_tables_of_equal_columns():
     cases = [
         (morvane.impedance_sweep, dict(**WR90, start=6, stop=12.4, step=0.1), 65, "f_GHz"),

@@ -176,6 +176,23 @@ test('a value whose printed figures are too few is shown in full', async () => {
   await page.context().close();
 });
 
+test('below cutoff: the attenuation and a vent\'s depth, in inches and mm, with no answers for the dialog', async () => {
+  // WR-90 at 1 GHz: (2 pi / 2A) sqrt(1 - (f/fc)^2) = 1179.72 dB/m = 29.965 dB/in; 60 dB in 50.860 mm.
+  for (const [query, row, header] of [
+    ['?kind=below-cutoff&size=WR-90&from=1&to=3&step=1&attenuation=60', '1.0000 29.965 2.0023', 'f_GHz,alpha_dB_per_in,depth_in'],
+    ['?kind=below-cutoff&units=mm&width=22.86&height=10.16&from=1&to=3&step=1&attenuation=60', '1.0000 1179.72 50.860', 'f_GHz,alpha_dB_per_m,depth_mm'],
+  ]) {
+    const page = await open(query, { width: 375, height: 812 });
+    const rows = await page.$$eval('#rows tbody tr', (trs) => trs.map((tr) => tr.innerText.split('\t').join(' ')));
+    assert.equal(rows[0], row, query);
+    assert.equal((await downloaded(page, 'download-csv')).split('\r\n')[0], header);
+    assert.match(await page.innerText('#downloads'), /the dialog has no below-cutoff report/);
+    assert.equal(await page.$$eval('#figures figure', (f) => f.length), 2);
+    assert.deepEqual(page.errors, [], query);
+    await page.context().close();
+  }
+});
+
 test('a synthesized guide that carries more than TE10 is marked in the table and said above it', async () => {
   // B = 0.731" for 500 ohms Z(P,I) in a 0.9" guide: TE01 cuts off at c/2B = 8.07 GHz, below 10 GHz.
   const page = await open('?kind=synthesis&given=0.9&at=10&levels=300:500:100');
@@ -210,6 +227,8 @@ const problems = [
   ['?kind=impedance&size=WR-91&central=0.5&from=8.2&to=12.4&step=0.6', 'size', /did you mean WR-90/],
   ['?kind=sensitivity&size=WR-90&from=8.2&to=12.4&step=0.1&colour=blue', 'other', /colour is not an input of the sensitivity report/],
   ['?kind=impedence&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.6', 'other', /impedence.*did you mean impedance/],
+  ['?kind=below-cutoff&size=WR-90&from=1&to=7&step=1', 'to', /below the cutoff of the guide's lowest mode, TE10 at 6\.557\d* GHz/],
+  ['?kind=below-cutoff&size=WR-90&from=1&to=3&step=1&attenuation=-3', 'attenuation', /positive number of dB, not -3/],
 ];
 
 test('each check shows its message beside its input and no table', async () => {
