@@ -52,7 +52,10 @@ std::string listed(std::string_view before, const auto& names, const auto& name_
 void write_kinds(std::ostream& out) {
     for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
         out << ".TP\n.B " << roff(kind.name) << "\n";
-        out << roff(kind.summary) << " (" << kind.function_name << " option " << kind.option << ").\n";
+        if (kind.function != 0)
+            out << roff(kind.summary) << " (" << kind.function_name << " option " << kind.option << ").\n";
+        else
+            out << roff(kind.summary) << " (not in the dialog).\n";
         out << listed("Takes", kind.inputs, [](std::string_view name) { return option(name); }) << ";\n";
         out << listed("its table's columns:", kind.columns, [](const morvane::ColumnDescription& c) {
             return roff(c.key);

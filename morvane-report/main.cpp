@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// morvane-report KIND [OPTIONS]: one of morvane's six reports from named
+// morvane-report KIND [OPTIONS]: one of morvane's reports from named
 // inputs, as the report text morvane stores, as its table in CSV, or as the
 // dialog's answers that make morvane store it.
 #include <fcntl.h>
@@ -29,8 +29,8 @@ constexpr const char* usage_line =
 // delivered defaults file), from the reports' descriptions.
 std::string kinds_and_examples() {
     std::string text =
-        "KIND is one of the six reports of morvane, in its order, with the inputs it takes and the\n"
-        "columns of its table (as --csv names them):\n";
+        "KIND is one of the six reports of morvane, in its order, or one that only the library makes,\n"
+        "with the inputs it takes and the columns of its table (as --csv names them):\n";
     const auto listed = [&text](const char* what, const std::vector<std::string>& names) {
         const std::string indent(25, ' ');
         std::string line = indent + what;
@@ -56,9 +56,14 @@ std::string kinds_and_examples() {
         "dB/m; CSV columns _mm and loss_dB_per_m); frequencies GHz; levels ohms. --csv gives each value\n"
         "to the digits that read back as the value computed. --size stands for the width and height\n"
         "(or the given dimension).\n"
-        "\nExamples, each the report of the delivered defaults file (MorvaneDEMO.DEF):\n";
+        "\nExamples, each the report of the delivered defaults file (MorvaneDEMO.DEF) where it has\n"
+        "the inputs:\n";
     for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
         std::string example = "  morvane-report " + std::string(kind.name);
+        if (!kind.example.empty()) {
+            text += example + " " + std::string(kind.example) + "\n";
+            continue;
+        }
         std::size_t line_start = 0;
         for (const std::string_view name : kind.inputs) {
             const morvane::InputDescription* input = morvane::report_input(name);
@@ -76,7 +81,7 @@ std::string kinds_and_examples() {
     text +=
         "\n"
         "Output: the report text as morvane stores it (standard output, or -o FILE, which appears only\n"
-        "when complete); --csv its table as morvane-plot --csv writes it; --answers the answers that make\n"
+        "when complete); --csv its table as CSV, each value in full; --answers the answers that make\n"
         "morvane (beside MorvaneDEMO.DEF) store it. The report's last line names the stored file:\n"
         "--stored-name, else the name of -o FILE when it has at most 20 characters, else report.txt.\n"
         "\n"
@@ -103,7 +108,7 @@ std::optional<float> defaults_width() {
 }  // namespace
 
 int report_command(int argc, char** argv) {
-    CLI::App app{"One of morvane's six reports from named inputs, in one command.", "morvane-report"};
+    CLI::App app{"One of morvane's reports from named inputs, in one command.", "morvane-report"};
     app.footer(kinds_and_examples());
     app.set_version_flag("-V,--version", std::string("morvane-report ") + MORVANE_VERSION);
     std::string kind_name;

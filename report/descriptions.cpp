@@ -473,7 +473,8 @@ constexpr ReportDescription reports[] = {
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .markers = below_cutoff_markers,
-     .panels = below_cutoff_panels},
+     .panels = below_cutoff_panels,
+     .example = "--size WR-284 --from 0.5 --to 2 --step 0.1 --attenuation 60"},
 };
 
 // A metric report prints a length and an attenuation with a decimal fewer:

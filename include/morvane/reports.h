@@ -203,6 +203,9 @@ struct ReportDescription {
     std::string_view x_title = {};  // with {key}s of the heading
     std::span<const MarkerDescription> markers = {};
     std::span<const PanelDescription> panels = {};
+    // An example's inputs as options ("--size WR-284 ..."), for a kind the
+    // delivered defaults file's values make no example of ("": they do).
+    std::string_view example = {};
 };
 
 // The kinds, in the order of ReportKind.
