@@ -205,4 +205,31 @@ TEST(ClosedForm, AttenuationBelowCutoffAndTheDepthOfAVent) {
     EXPECT_TRUE(std::isnan(morvane::below_cutoff_sweep(wr90, {1, 2, 1}).at(1).depth));
 }
 
+// A length L of TE10 guide: beta = (2 pi f / c) sqrt(1 - (fc/f)^2), group
+// delay L / (c sqrt(1 - (fc/f)^2)): 1 m of WR-90 at 10 GHz delays by 4.418 ns.
+TEST(ClosedForm, ALengthOfGuide) {
+    const double length_m = 1.0;
+    const float length_in = float(length_m / metre_per_inch);
+    for (const double ghz : {8.2, 10.0, 12.4}) {
+        const morvane::SectionAt s = morvane::section_at(wr90, {1.7f, 0.0f}, length_in, float(ghz));
+        const double root = beta_factor(wr90, ghz);
+        const double beta = 2 * std::numbers::pi * ghz * 1e9 / c0 * root;  // rad/m
+        const std::string at = " at " + std::to_string(ghz) + " GHz";
+        ASSERT_TRUE(s.propagates);
+        expect_close({"phase constant" + at, s.phase_constant / metre_per_inch, beta, 1e-6});
+        expect_close({"group delay" + at, s.group_delay, length_m / (c0 * root) * 1e9, 1e-6});
+        expect_close({"phase velocity" + at, s.phase_velocity, 1 / root, 1e-6});
+        expect_close({"group velocity" + at, s.group_velocity, root, 1e-6});
+        expect_close(
+            {"electrical length" + at, s.electrical_length, beta * length_m * 180 / std::numbers::pi, 1e-6});
+        expect_close({"loss over the length" + at, -s.s21_db,
+                      smooth_wall_loss_db_per_foot(wr90, ghz, 1.7e-8) / metre_per_foot * length_m, 1e-4});
+        const double angle = std::remainder(-beta * length_m * 180 / std::numbers::pi, 360.0);
+        EXPECT_NEAR(s.s21_degrees, angle, 0.05) << at;  // 1e-6 of some 20,000 degrees
+    }
+    EXPECT_NEAR(morvane::section_at(wr90, {1.7f, 0.0f}, length_in, 10.0f).group_delay, 4.418, 0.0005);
+    EXPECT_FALSE(morvane::section_at(wr90, {1.7f, 0.0f}, length_in, 6.0f).propagates);
+    EXPECT_THROW(morvane::section_at(wr90, {1.7f, 0.0f}, 0.0f, 10.0f), std::invalid_argument);
+}
+
 }  // namespace

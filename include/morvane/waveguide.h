@@ -307,6 +307,27 @@ MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, flo
                                                       Range levels, float frequency, Conductor conductor,
                                                       const EachRow<SynthesisRow>& each = {});
 
+// ---- A length of guide ------------------------------------------------------
+// A straight section of `length` inches of the guide at one frequency, TE10
+// propagating: its phase constant beta = (2 pi f / c) sqrt(1 - (fc/f)^2), its
+// electrical length, its phase and group velocities (c / sqrt(1 - (fc/f)^2)
+// and c sqrt(1 - (fc/f)^2), as fractions of c), its group delay (length over
+// the group velocity), its loss over the length (the conductor's, with the
+// conductor loss of the impedance report), and its transmission S21 = exp(-gamma
+// length) between ports matched to its own TE10 wave impedance. The guide is
+// air-filled. NaN but the frequency where TE10 is cut off.
+struct SectionAt {
+    float frequency = 0;
+    bool propagates = false;
+    float phase_constant = 0;                      // radians per inch
+    float electrical_length = 0;                   // degrees
+    float phase_velocity = 0, group_velocity = 0;  // fractions of c
+    float group_delay = 0;                         // ns
+    float conductor_loss = 0;                      // dB over the length
+    float s21_db = 0, s21_degrees = 0;             // S21's magnitude (dB) and angle (degrees, -180 to 180)
+};
+MORVANE_API SectionAt section_at(Guide guide, Conductor conductor, float length, float frequency);
+
 // ---- Below cutoff ----------------------------------------------------------
 // Below the cutoff fc of its lowest mode (TE10, or TE01 when B > A) a guide
 // carries no wave: a field decays along it as exp(-alpha z), with

@@ -90,6 +90,15 @@ def test_sweeps_in_millimetres_give_metric_keys_and_values(width_mm, height_mm, 
         morvane.impedance_sweep(22.86, -10.16, 8.2, 12.4, 0.1, units="mm")
 
 
+def test_a_section_of_guide():
+    # 1 m of WR-90 at 10 GHz: group delay L / (c sqrt(1 - (fc/f)^2)) = 4.418 ns.
+    s = morvane.section(0.9, 0.4, 1 / 0.0254, 10, resistivity="copper", roughness=0)
+    assert s["group_delay_ns"] == pytest.approx(4.418, abs=5e-4)
+    assert s["vg_c"] * s["vp_c"] == pytest.approx(1, rel=1e-6)
+    assert s["s21_dB"] == -s["loss_dB"] and -180 <= s["s21_deg"] <= 180
+    assert not morvane.section(0.9, 0.4, 10, 6)["propagates"]
+
+
 def test_below_cutoff_attenuation_and_vent_depth():
     # WR-90 at 1 GHz: (2 pi / 2A) sqrt(1 - (f/fc)^2) = 1179.7 dB/m; 60 dB in 50.86 mm.
     table = morvane.below_cutoff_sweep(22.86, 10.16, 1, 3, 1, attenuation=60, units="mm")
