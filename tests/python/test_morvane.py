@@ -99,6 +99,25 @@ def test_a_section_of_guide():
     assert not morvane.section(0.9, 0.4, 10, 6)["propagates"]
 
 
+@pytest.mark.filterwarnings("ignore")
+@pytest.mark.parametrize("width, height, length_m, ghz", [(0.9, 0.4, 1.0, 10), (0.9, 0.4, 0.3, 8.2), (2.84, 1.34, 2.0, 3.3)])
+def test_a_section_is_scikit_rfs_line(width, height, length_m, ghz):
+    # The peer: scikit-rf's rectangular waveguide of smooth copper walls, its propagation constant and
+    # the S21 of its matched line of the same length. Our dB per neper (8.686) and mu0 are rounded
+    # figures (1.3e-5 and 2.2e-5 in the loss).
+    import skrf
+    from skrf.media import RectangularWaveguide
+    guide = RectangularWaveguide(skrf.Frequency(ghz, ghz, 1, "GHz"), a=width * 0.0254, b=height * 0.0254,
+                                 rho=1.7e-8, ep_r=1)
+    s = morvane.section(width, height, length_m / 0.0254, ghz, resistivity=1.7, roughness=0)
+    gamma = guide.gamma[0]
+    assert s["beta_rad_per_in"] / 0.0254 == pytest.approx(gamma.imag, rel=1e-6)
+    assert s["loss_dB"] == pytest.approx(gamma.real * length_m * 20 / np.log(10), rel=1e-4)
+    s21 = guide.line(length_m, "m").s[0, 1, 0]
+    assert s["s21_dB"] == pytest.approx(20 * np.log10(abs(s21)), rel=1e-4)
+    assert s["s21_deg"] == pytest.approx(np.angle(s21, deg=True), abs=0.05)
+
+
 def test_below_cutoff_attenuation_and_vent_depth():
     # WR-90 at 1 GHz: (2 pi / 2A) sqrt(1 - (f/fc)^2) = 1179.7 dB/m; 60 dB in 50.86 mm.
     table = morvane.below_cutoff_sweep(22.86, 10.16, 1, 3, 1, attenuation=60, units="mm")
