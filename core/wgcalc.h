@@ -46,6 +46,11 @@ void wgfa(const float& a, const float& f, std::int32_t& ifa, const float& ptot, 
           const float& zpvoo, const float& zvioo);
 void wglos(const float& a, float& ac, const float& b, const float& f, float& qu, const float& res,
            const float& sr);
+namespace wgcalc {
+// wglos's steps for the wavelength wl in the guide's medium (c/f in air, the
+// fill's c/(f sqrt(er)) in a filled guide): dB per foot.
+float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr);
+}  // namespace wgcalc
 void wgpwr(const float& a, const float& b, float& pcpc, float& ptot, const float& s,
            const std::int32_t& ifunc, const std::int32_t& iop);
 void wgmode(const float& a, const float& b, const float& f, const std::int32_t& istore);

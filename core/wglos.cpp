@@ -2,16 +2,20 @@
 // Conductor attenuation of the TE10 mode in dB per foot, with the surface
 // resistance raised by an arctangent roughness factor. The steps follow the
 // rearranged formula exactly so that the loss column agrees to the last bit.
+// The wavelength enters only as the wavelength in the guide's medium (the
+// wave impedance being omega mu0 over its wavenumber), so a filled guide's
+// loss is the same steps with the fill's wavelength (wall_loss).
 #include <cmath>
 
 #include "core/elementary_functions.h"
 #include "core/wgcalc.h"
 
-void wglos(const float& a, float& ac, const float& b, const float& f, float& qu, const float& res,
-           const float& sr) {
+namespace wgcalc {
+
+float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr) {
     using namespace wgconst;
-    ac = 0;
-    if (res == 0.0f) return;  // lossless conductor
+    float ac = 0;
+    if (res == 0.0f) return ac;  // lossless conductor
     qu = float(double(pi) / (double(a) * double(a)));
     const float om = float((double(pi) + double(pi)) * double(f));
     const float sd = float(std::sqrt(((double(res) + double(res)) / double(om)) / double(uo)));
@@ -22,10 +26,20 @@ void wglos(const float& a, float& ac, const float& b, const float& f, float& qu,
     rs = float((((double(angle) + double(angle)) / double(pi)) + 1.0) * double(rs));
     const float skin = float((double(rs) + double(rs)) / (double(om) * double(uo)));
     const float lc10 = float(double(a) + double(a));
-    const float wl = float(double(c) / double(f));
     ac = float(((double(pi) * double(lc10)) / ((double(b) * double(wl)) * double(wl))) + double(qu));
     const float in_db = float(double(ac) * double(db_per_neper));
     const double cutoff_ratio = double(lc10) / double(wl);
     ac = float(double(in_db) / std::sqrt(cutoff_ratio * cutoff_ratio - 1.0));
     ac = float((double(ac) * 12.0) * double(skin));
+    return ac;
+}
+
+}  // namespace wgcalc
+
+void wglos(const float& a, float& ac, const float& b, const float& f, float& qu, const float& res,
+           const float& sr) {
+    ac = 0;
+    if (res == 0.0f) return;  // lossless conductor
+    const float wl = float(double(wgconst::c) / double(f));
+    ac = wgcalc::wall_loss(a, b, f, wl, qu, res, sr);
 }

@@ -724,23 +724,25 @@ a_in for a width). As the program does, a stop below the start is taken as the s
     m.def(
         "section",
         [](float width, float height, float length, float frequency, const py::object& res,
-           const py::object& sr) {
-            const morvane::SectionAt s =
-                morvane::section_at({width, height}, conductor(res, sr), length, frequency);
+           const py::object& sr, float permittivity, float loss_tangent) {
+            const morvane::SectionAt s = morvane::section_at({width, height}, conductor(res, sr), length,
+                                                             frequency, {permittivity, loss_tangent});
             return py::dict("f_GHz"_a = double(s.frequency), "propagates"_a = s.propagates,
                             "beta_rad_per_in"_a = double(s.phase_constant),
                             "electrical_length_deg"_a = double(s.electrical_length),
                             "vp_c"_a = double(s.phase_velocity), "vg_c"_a = double(s.group_velocity),
                             "group_delay_ns"_a = double(s.group_delay),
-                            "loss_dB"_a = double(s.conductor_loss), "s21_dB"_a = double(s.s21_db),
-                            "s21_deg"_a = double(s.s21_degrees));
+                            "conductor_loss_dB"_a = double(s.conductor_loss),
+                            "dielectric_loss_dB"_a = double(s.dielectric_loss), "loss_dB"_a = double(s.loss),
+                            "s21_dB"_a = double(s.s21_db), "s21_deg"_a = double(s.s21_degrees));
         },
         "width"_a, "height"_a, "length"_a, "frequency"_a, "resistivity"_a = "6061 aluminum",
-        "roughness"_a = 1.0f,
-        R"doc(A straight section of the air-filled guide A x B, length inches long, at frequency (GHz), TE10:
-beta_rad_per_in (phase constant), electrical_length_deg, vp_c and vg_c (phase and group velocity
-over c), group_delay_ns, loss_dB (the conductor's over the length), and s21_dB, s21_deg (between
-ports matched to its TE10 wave impedance). NaN but f_GHz in cutoff.)doc");
+        "roughness"_a = 1.0f, "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
+        R"doc(A straight section of the guide A x B, length inches long, at frequency (GHz), TE10, filled with
+a dielectric of relative permittivity and loss tangent (air by default): beta_rad_per_in (phase
+constant), electrical_length_deg, vp_c and vg_c (phase and group velocity over c), group_delay_ns,
+conductor_loss_dB and dielectric_loss_dB over the length and their sum loss_dB, and s21_dB,
+s21_deg (between ports matched to its TE10 wave impedance). NaN but f_GHz in cutoff.)doc");
 
     m.def(
         "below_cutoff_sweep",

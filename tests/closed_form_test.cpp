@@ -232,4 +232,41 @@ TEST(ClosedForm, ALengthOfGuide) {
     EXPECT_THROW(morvane::section_at(wr90, {1.7f, 0.0f}, 0.0f, 10.0f), std::invalid_argument);
 }
 
+// WR-90 filled with er 2.1, tan d 2e-4: the cutoff c / (2A sqrt(er)) = 4.5248
+// GHz; at 10 GHz the fill's loss k^2 tan d / (2 beta) with k = 2 pi f
+// sqrt(er) / c, and the walls' Rs / (eta b sqrt(1 - (fc/f)^2)) (1 + 2b/a
+// (fc/f)^2) with eta = eta0 / sqrt(er).
+TEST(ClosedForm, AFilledSection) {
+    const double er = 2.1, tan_d = 2e-4, rho = 1.7e-8;
+    const morvane::Fill fill{float(er), float(tan_d)};
+    const double fc = te10_cutoff_ghz(wr90) / std::sqrt(er);
+    EXPECT_NEAR(fc, 4.5248, 1e-4);
+    EXPECT_FALSE(morvane::section_at(wr90, {1.7f, 0.0f}, 10.0f, 4.524f, fill).propagates);
+    EXPECT_TRUE(morvane::section_at(wr90, {1.7f, 0.0f}, 10.0f, 4.526f, fill).propagates);
+    const Dimensions d = metres(wr90);
+    for (const double ghz : {6.0, 10.0, 12.4}) {
+        const morvane::SectionAt s =
+            morvane::section_at(wr90, {1.7f, 0.0f}, float(1 / metre_per_inch), float(ghz), fill);
+        const double root = std::sqrt(1 - (fc / ghz) * (fc / ghz));
+        const double k = 2 * std::numbers::pi * ghz * 1e9 * std::sqrt(er) / c0, beta = k * root;
+        const double omega = 2 * std::numbers::pi * ghz * 1e9, rs = std::sqrt(omega * mu0 * rho / 2);
+        const double walls =
+            rs / (eta0 / std::sqrt(er) * d.b * root) * (1 + 2 * d.b / d.a * (fc / ghz) * (fc / ghz));
+        const std::string at = " at " + std::to_string(ghz) + " GHz";
+        expect_close({"filled phase constant" + at, s.phase_constant / metre_per_inch, beta, 1e-6});
+        expect_close({"filled group delay" + at, s.group_delay, std::sqrt(er) / (c0 * root) * 1e9, 1e-6});
+        expect_close(
+            {"the fill's loss" + at, s.dielectric_loss, k * k * tan_d / (2 * beta) * db_per_neper, 1e-6});
+        expect_close({"the walls' loss" + at, s.conductor_loss, walls * db_per_neper, 1e-4});
+        expect_close(
+            {"the total" + at, -s.s21_db, (k * k * tan_d / (2 * beta) + walls) * db_per_neper, 1e-4});
+    }
+    // Air is the air guide: the impedance report's loss to the last bit.
+    for (const float ghz : {8.2f, 10.0f, 12.4f})
+        EXPECT_EQ(morvane::section_at(wr90, {1.7f, 1.0f}, 12.0f, ghz).conductor_loss,
+                  morvane::conductor_loss(wr90, ghz, {1.7f, 1.0f}));
+    EXPECT_THROW(morvane::section_at(wr90, {1.7f, 0.0f}, 1.0f, 10.0f, {0.5f, 0.0f}), std::invalid_argument);
+    EXPECT_THROW(morvane::section_at(wr90, {1.7f, 0.0f}, 1.0f, 10.0f, {2.0f, -1e-3f}), std::invalid_argument);
+}
+
 }  // namespace

@@ -307,26 +307,36 @@ MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, flo
                                                       Range levels, float frequency, Conductor conductor,
                                                       const EachRow<SynthesisRow>& each = {});
 
-// ---- A length of guide ------------------------------------------------------
+// ---- A filled guide, a length of guide ---------------------------------------
+// A homogeneous fill of relative permittivity er and loss tangent tan d (air:
+// 1 and 0, which give the air guide's floats exactly): every cutoff is the
+// air guide's over sqrt(er), the wavelength in the fill c / (f sqrt(er)).
+struct Fill {
+    float permittivity = 1;  // er, at least 1
+    float loss_tangent = 0;  // tan d, at least 0
+};
+
 // A straight section of `length` inches of the guide at one frequency, TE10
-// propagating: its phase constant beta = (2 pi f / c) sqrt(1 - (fc/f)^2), its
-// electrical length, its phase and group velocities (c / sqrt(1 - (fc/f)^2)
-// and c sqrt(1 - (fc/f)^2), as fractions of c), its group delay (length over
-// the group velocity), its loss over the length (the conductor's, with the
-// conductor loss of the impedance report), and its transmission S21 = exp(-gamma
-// length) between ports matched to its own TE10 wave impedance. The guide is
-// air-filled. NaN but the frequency where TE10 is cut off.
+// propagating: its phase constant beta = k sqrt(1 - (fc/f)^2) with k =
+// 2 pi f sqrt(er) / c, its electrical length, its phase and group velocities
+// (as fractions of c: 1 / (sqrt(er) sqrt(1 - (fc/f)^2)) and sqrt(1 - (fc/f)^2)
+// / sqrt(er)), its group delay (length over the group velocity), its loss
+// over the length (the walls', with the conductor loss of the impedance
+// report in the fill's wavelength; the fill's, k^2 tan d / (2 beta)), and its
+// transmission S21 = exp(-gamma length) between ports matched to its own TE10
+// wave impedance. NaN but the frequency where TE10 is cut off.
 struct SectionAt {
     float frequency = 0;
     bool propagates = false;
-    float phase_constant = 0;                      // radians per inch
-    float electrical_length = 0;                   // degrees
-    float phase_velocity = 0, group_velocity = 0;  // fractions of c
-    float group_delay = 0;                         // ns
-    float conductor_loss = 0;                      // dB over the length
-    float s21_db = 0, s21_degrees = 0;             // S21's magnitude (dB) and angle (degrees, -180 to 180)
+    float phase_constant = 0;                                 // radians per inch
+    float electrical_length = 0;                              // degrees
+    float phase_velocity = 0, group_velocity = 0;             // fractions of c
+    float group_delay = 0;                                    // ns
+    float conductor_loss = 0, dielectric_loss = 0, loss = 0;  // dB over the length; loss their sum
+    float s21_db = 0, s21_degrees = 0;  // S21's magnitude (dB) and angle (degrees, -180 to 180)
 };
-MORVANE_API SectionAt section_at(Guide guide, Conductor conductor, float length, float frequency);
+MORVANE_API SectionAt section_at(Guide guide, Conductor conductor, float length, float frequency,
+                                 Fill fill = {});
 
 // ---- Below cutoff ----------------------------------------------------------
 // Below the cutoff fc of its lowest mode (TE10, or TE01 when B > A) a guide

@@ -118,6 +118,21 @@ def test_a_section_is_scikit_rfs_line(width, height, length_m, ghz):
     assert s["s21_deg"] == pytest.approx(np.angle(s21, deg=True), abs=0.05)
 
 
+@pytest.mark.filterwarnings("ignore")
+@pytest.mark.parametrize("er, ghz", [(2.1, 10), (2.1, 6), (4.0, 12)])
+def test_a_filled_section_is_scikit_rfs_line(er, ghz):
+    # The filled guide's wall loss and phase constant against scikit-rf's guide of the same fill.
+    import skrf
+    from skrf.media import RectangularWaveguide
+    guide = RectangularWaveguide(skrf.Frequency(ghz, ghz, 1, "GHz"), a=0.9 * 0.0254, b=0.4 * 0.0254, rho=1.7e-8,
+                                 ep_r=er)
+    s = morvane.section(0.9, 0.4, 1 / 0.0254, ghz, resistivity=1.7, roughness=0, permittivity=er)
+    gamma = guide.gamma[0]
+    assert s["beta_rad_per_in"] / 0.0254 == pytest.approx(gamma.imag, rel=1e-6)
+    assert s["conductor_loss_dB"] == pytest.approx(gamma.real * 20 / np.log(10), rel=1e-4)
+    assert s["dielectric_loss_dB"] == 0
+
+
 def test_below_cutoff_attenuation_and_vent_depth():
     # WR-90 at 1 GHz: (2 pi / 2A) sqrt(1 - (f/fc)^2) = 1179.7 dB/m; 60 dB in 50.86 mm.
     table = morvane.below_cutoff_sweep(22.86, 10.16, 1, 3, 1, attenuation=60, units="mm")
