@@ -73,7 +73,9 @@ std::int32_t checked_step_count(const char* what, Range range);
 struct LowestCutoff {
     float wavelength = 0, frequency = 0;
 };
-LowestCutoff lowest_cutoff(Guide guide);
+LowestCutoff lowest_cutoff(Guide guide, Fill fill = {});
+// A fill the computations can take: er at least 1, tan d at least 0, both finite.
+void require_fill(Fill fill);
 float attenuation_below(const LowestCutoff& cutoff, float frequency);
 // The sweeps over rows first to last of their ranges (a report written a
 // piece at a time), with the checks of the whole sweeps.
@@ -92,7 +94,7 @@ void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int
 // without computing them; most + 1 when there are more than `most`.
 std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most);
 void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part part,
-                       const EachRow<BelowCutoffRow>& each);
+                       const EachRow<BelowCutoffRow>& each, Fill fill = {});
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
                     Conductor conductor, Part part, const EachRow<SynthesisRow>& each);
 

@@ -12,10 +12,21 @@
 namespace morvane {
 namespace detail {
 
-LowestCutoff lowest_cutoff(Guide guide) {
+void require_fill(Fill fill) {
+    if (!(fill.permittivity >= 1.0f) || std::isinf(fill.permittivity))
+        throw std::invalid_argument("the relative permittivity must be at least 1 and finite, not " +
+                                    number(fill.permittivity));
+    if (!(fill.loss_tangent >= 0.0f) || std::isinf(fill.loss_tangent))
+        throw std::invalid_argument("the loss tangent must be zero or positive and finite, not " +
+                                    number(fill.loss_tangent));
+}
+
+LowestCutoff lowest_cutoff(Guide guide, Fill fill) {
     require_guide(guide);
+    require_fill(fill);
     const float wavelength = float(2.0 * double(std::max(guide.width, guide.height)));
-    return {wavelength, single_mode_band(guide).lowest.cutoff};
+    const float air = single_mode_band(guide).lowest.cutoff;
+    return {wavelength, float(double(air) / std::sqrt(double(fill.permittivity)))};
 }
 
 float attenuation_below(const LowestCutoff& c, float frequency) {
@@ -32,8 +43,8 @@ float attenuation_below(const LowestCutoff& c, float frequency) {
 
 }  // namespace detail
 
-float below_cutoff_attenuation(Guide guide, float frequency) {
-    return detail::attenuation_below(detail::lowest_cutoff(guide), frequency);
+float below_cutoff_attenuation(Guide guide, float frequency, Fill fill) {
+    return detail::attenuation_below(detail::lowest_cutoff(guide, fill), frequency);
 }
 
 }  // namespace morvane

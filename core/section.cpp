@@ -11,24 +11,11 @@
 #include "morvane/waveguide.h"
 
 namespace morvane {
-namespace {
-
-void require_fill(Fill fill) {
-    if (!(fill.permittivity >= 1.0f) || std::isinf(fill.permittivity))
-        throw std::invalid_argument("the relative permittivity must be at least 1 and finite, not " +
-                                    detail::number(fill.permittivity));
-    if (!(fill.loss_tangent >= 0.0f) || std::isinf(fill.loss_tangent))
-        throw std::invalid_argument("the loss tangent must be zero or positive and finite, not " +
-                                    detail::number(fill.loss_tangent));
-}
-
-}  // namespace
-
 SectionAt section_at(Guide guide, Conductor conductor, float length, float frequency, Fill fill) {
     detail::require_positive("the length of the section (inches)", length);
     detail::require_frequency(frequency);
     detail::require_conductor(conductor);
-    require_fill(fill);
+    detail::require_fill(fill);
     const double pi = double(wgconst::pi), c = double(wgconst::c);  // c in inches per ns
     const float root_er = float(std::sqrt(double(fill.permittivity)));
     const float fc = float(double(cutoff(guide).fc10) / double(root_er));  // checks the guide

@@ -747,7 +747,7 @@ s21_deg (between ports matched to its TE10 wave impedance). NaN but f_GHz in cut
     m.def(
         "below_cutoff_sweep",
         [](double width, double height, float start, float stop, float step, const py::object& attenuation,
-           const std::string& units_) {
+           const std::string& units_, float permittivity) {
             const auto units = units_named(units_);
             const morvane::Guide guide{inches(width, units, "the width A"),
                                        inches(height, units, "the height B")};
@@ -758,14 +758,17 @@ s21_deg (between ports matched to its TE10 wave impedance). NaN but f_GHz in cut
             std::vector<morvane::BelowCutoffRow> rows;
             {
                 py::gil_scoped_release free;
-                rows = morvane::below_cutoff_sweep(guide, range(start, stop, step), vent);
+                rows = morvane::below_cutoff_sweep(guide, range(start, stop, step), vent, {},
+                                                   {permittivity, 0.0f});
             }
             return described_table<morvane::BelowCutoffRow>(
                 ReportKind::below_cutoff, {.with_depth = vent > 0}, rows, nullptr, nullptr, 0, units);
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "attenuation"_a = py::none(), "units"_a = "in",
+        "permittivity"_a = 1.0f,
         (R"doc(Below the cutoff of the guide's lowest mode (TE10, or TE01 when the height exceeds the width):
-the attenuation of its evanescent field, (2 pi / lambda_c) sqrt(1 - (f/fc)^2) in dB per inch, from
+the attenuation of its evanescent field, (2 pi / lambda_c) sqrt(1 - (f/fc)^2) in dB per inch (with a
+fill of relative permittivity er the cutoff fc is the air guide's over sqrt(er)), from
 start to stop in steps of step (GHz), all below the cutoff; with attenuation (dB) the depth of a
 vent that attenuates by it: )doc" +
          keys_of(ReportKind::below_cutoff, {.with_depth = true}) + R"doc(. ValueError at or above the

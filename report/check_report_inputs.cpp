@@ -211,14 +211,20 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))
             p.add("attenuation",
                   "the attenuation must be a positive number of dB, not " + number(in.attenuation));
-        if (guide && sweep) {
+        const bool fill = p.passes("permittivity", [&] {
+            detail::require_fill({in.fill.permittivity, 0.0f});
+        });
+        if (guide && sweep && fill) {
             const SingleModeBand band = single_mode_band(in.guide);
-            if (!(in.frequencies.stop < band.lowest.cutoff))
-                p.add(in.frequencies.start < band.lowest.cutoff ? "to" : "from",
+            const float fc = detail::lowest_cutoff(in.guide, in.fill).frequency;
+            const std::string filled =
+                in.fill.permittivity == 1.0f ? "" : " filled with er " + number(in.fill.permittivity);
+            if (!(in.frequencies.stop < fc))
+                p.add(in.frequencies.start < fc ? "to" : "from",
                       "the sweep must lie below the cutoff of the guide's lowest mode, " +
-                          te_mode_name(band.lowest) + " at " + number(band.lowest.cutoff) +
-                          " GHz in a guide " + lengths.pair(in.guide.width, in.guide.height) +
-                          "; it reaches " + number(in.frequencies.stop) + " GHz");
+                          te_mode_name(band.lowest) + " at " + number(fc) + " GHz in a guide " +
+                          lengths.pair(in.guide.width, in.guide.height) + filled + "; it reaches " +
+                          number(in.frequencies.stop) + " GHz");
         }
         return p.take();
     }

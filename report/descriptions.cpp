@@ -139,6 +139,11 @@ constexpr InputDescription inputs[] = {
      .help = "the design frequency of a synthesis, GHz",
      .delivered = "3"},
     {.name = "tm", .measure = Measure::flag, .label = "TM modes too", .help = "the TM(m,n) modes too"},
+    {.name = "permittivity",
+     .measure = Measure::ratio,
+     .label = "Fill's relative permittivity",
+     .help = "the relative permittivity er of the guide's fill",
+     .fallback = "1"},
     {.name = "attenuation",
      .measure = Measure::ratio,
      .label = "Vent attenuation",
@@ -164,8 +169,8 @@ constexpr std::string_view synthesis_frequency_inputs[] = {
     "conductor", "roughness",   "from", "to",     "step",  "level"};
 constexpr std::string_view synthesis_sensitivity_inputs[] = {
     "units", "stored-name", "size", "method", "given", "impedance", "at", "from", "to", "step", "level"};
-constexpr std::string_view below_cutoff_inputs[] = {"units", "stored-name", "size", "width",      "height",
-                                                    "from",  "to",          "step", "attenuation"};
+constexpr std::string_view below_cutoff_inputs[] = {
+    "units", "stored-name", "size", "width", "height", "permittivity", "from", "to", "step", "attenuation"};
 
 // ---- Heading values -------------------------------------------------------------
 
@@ -193,7 +198,8 @@ constexpr HeadingValueDescription lowest_fc{"fc", "Cutoff", Measure::frequency, 
 constexpr HeadingValueDescription lowest_lc{"lc", "Cutoff λ", Measure::length, "in", &ReportHeading::lc10};
 constexpr HeadingValueDescription attenuation{"attenuation", "Vent attenuation", Measure::ratio, "dB",
                                               &ReportHeading::attenuation};
-constexpr HeadingValueDescription below_cutoff_heading[] = {a, b, lowest_fc, lowest_lc, attenuation};
+constexpr HeadingValueDescription fill_er{"er", "Fill er", Measure::ratio, "", &ReportHeading::permittivity};
+constexpr HeadingValueDescription below_cutoff_heading[] = {a, b, fill_er, lowest_fc, lowest_lc, attenuation};
 
 constexpr HeadingValueDescription impedance_heading[] = {a, b, res, sr, lc10, fc10, fc20, central, percent};
 constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20};

@@ -106,9 +106,10 @@ inline constexpr text::Layout sensitivity_synthesis_heading{
     R"L((15X,'A =',F8.4,'"     W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.4,'"    ======================',5X,'LC10 =',F8.4,'"',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L"};
 
 // ---- Below-cutoff attenuation (morvane-report and the page only)
-// a, fc, b, lc: the guide and its lowest mode's cutoff and cutoff wavelength
+// a, fc, b, lc, er: the guide, its lowest mode's cutoff and cutoff
+// wavelength, its fill's relative permittivity
 inline constexpr text::Layout below_cutoff_heading{
-    R"L((15X,'A =',F8.4,'"     Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.4,'"    ==========================',4X,'LC =',F8.4,'"'))L"};
+    R"L((15X,'A =',F8.4,'"     Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.4,'"    ==========================',4X,'LC =',F8.4,'"',/,62X,'ER =',F8.3))L"};
 inline constexpr text::Layout below_cutoff_column_heads{
     R"L((/,16X,' Frequency  Attenuation',/,16X,'     (GHz)     (dB/In.)',/,16X,23(1H-)))L"};
 // attenuation: the vent's, in dB
@@ -170,7 +171,7 @@ inline constexpr text::Layout sensitivity_synthesis_heading{
     R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.3,' mm  ======================',5X,'LC10 =',F8.3,' mm',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L"};
 
 inline constexpr text::Layout below_cutoff_heading{
-    R"L((15X,'A =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.3,' mm  ==========================',4X,'LC =',F8.3,' mm'))L"};
+    R"L((15X,'A =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.3,' mm  ==========================',4X,'LC =',F8.3,' mm',/,62X,'ER =',F8.3))L"};
 inline constexpr text::Layout below_cutoff_column_heads{
     R"L((/,16X,' Frequency  Attenuation',/,16X,'     (GHz)       (dB/m)',/,16X,23(1H-)))L"};
 inline constexpr text::Layout below_cutoff_depth_column_heads{

@@ -89,7 +89,7 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
         h.lc10 = text(5), h.option = text(6), h.fc10 = text(7), h.fc20 = text(8);
     } else if (matches(L::below_cutoff_heading)) {
         h.kind = ReportKind::below_cutoff;
-        h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3);
+        h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.permittivity = text(4);
     } else if (matches(L::sensitivity_synthesis_heading)) {
         h.kind = ReportKind::synthesis_sensitivity;
         h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);

@@ -87,11 +87,13 @@ inline void sensitivity_synthesis_opening(Out& out, const HeadingGuide& g, const
     out.statement(L::sensitivity_column_heads, {});
 }
 
-// a, b: the guide; lowest: its lowest mode's cutoff (GHz) and cutoff
-// wavelength; attenuation: the vent's (dB), or 0 for none.
+// a, b: the guide; fc, lc: its lowest mode's cutoff (GHz) and cutoff
+// wavelength; er: its fill's relative permittivity; attenuation: the
+// vent's (dB), or 0 for none.
 template <typename L = report::InchLayouts, typename Out>
-inline void below_cutoff_opening(Out& out, float a, float b, float fc, float lc, float attenuation) {
-    out.statement(L::below_cutoff_heading, {a, fc, b, lc});
+inline void below_cutoff_opening(Out& out, float a, float b, float fc, float lc, float er,
+                                 float attenuation) {
+    out.statement(L::below_cutoff_heading, {a, fc, b, lc, er});
     if (attenuation > 0)
         out.statement(L::below_cutoff_depth_column_heads, {attenuation});
     else

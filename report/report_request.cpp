@@ -249,6 +249,8 @@ ReportRequest report_request(std::string_view kind_name,
     }
     if (!analysis && in.kind != ReportKind::synthesis) in.level = value("level");
     if (in.kind == ReportKind::below_cutoff && r.has("attenuation")) in.attenuation = value("attenuation");
+    if (in.kind == ReportKind::below_cutoff && r.has("permittivity"))
+        in.fill.permittivity = value("permittivity");
     return request;
 }
 

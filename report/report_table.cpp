@@ -87,8 +87,9 @@ public:
                 break;
             }
             case ReportKind::below_cutoff:
-                detail::below_cutoff_rows(guide_, in_.frequencies, vent_attenuation(in_), all_rows,
-                                          [&](BelowCutoffRow r) { emit(r, Kind::data); });
+                detail::below_cutoff_rows(
+                    guide_, in_.frequencies, vent_attenuation(in_), all_rows,
+                    [&](BelowCutoffRow r) { emit(r, Kind::data); }, in_.fill);
                 break;
         }
     }

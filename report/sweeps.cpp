@@ -154,8 +154,8 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
 }
 
 void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part part,
-                       const EachRow<BelowCutoffRow>& each) {
-    const LowestCutoff c = lowest_cutoff(guide);
+                       const EachRow<BelowCutoffRow>& each, Fill fill) {
+    const LowestCutoff c = lowest_cutoff(guide, fill);
     if (!(attenuation >= 0) || std::isinf(attenuation))
         throw std::invalid_argument("the attenuation (dB) must be positive and finite, not " +
                                     number(attenuation));
@@ -232,13 +232,13 @@ std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Im
 }
 
 std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies, float attenuation,
-                                               const EachRow<BelowCutoffRow>& each) {
+                                               const EachRow<BelowCutoffRow>& each, Fill fill) {
     if (!each)
         return gathered<BelowCutoffRow>(std::size_t(sweep_rows(frequencies)),
                                         [&](const EachRow<BelowCutoffRow>& row) {
-                                            below_cutoff_sweep(guide, frequencies, attenuation, row);
+                                            below_cutoff_sweep(guide, frequencies, attenuation, row, fill);
                                         });
-    detail::below_cutoff_rows(guide, frequencies, attenuation, detail::all_rows, each);
+    detail::below_cutoff_rows(guide, frequencies, attenuation, detail::all_rows, each, fill);
     return {};
 }
 

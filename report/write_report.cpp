@@ -123,9 +123,9 @@ void ReportLines::opening() {
             sensitivity_synthesis_opening<L>(*this, g, syn, label, in.level, in.at);
             break;
         case ReportKind::below_cutoff: {
-            const detail::LowestCutoff lowest = detail::lowest_cutoff(guide_);
+            const detail::LowestCutoff lowest = detail::lowest_cutoff(guide_, in.fill);
             below_cutoff_opening<L>(*this, g.a, g.b, lowest.frequency, length(lowest.wavelength),
-                                    vent_attenuation(in));
+                                    in.fill.permittivity, vent_attenuation(in));
             break;
         }
     }
@@ -158,7 +158,8 @@ void ReportLines::rows(Part part) {
         case ReportKind::below_cutoff:
             below_cutoff_rows(
                 guide_, in.frequencies, vent_attenuation(in), part,
-                [&](const BelowCutoffRow& r) { below_cutoff_line<L>(*this, r, vent_attenuation(in) > 0); });
+                [&](const BelowCutoffRow& r) { below_cutoff_line<L>(*this, r, vent_attenuation(in) > 0); },
+                in.fill);
             break;
     }
 }

@@ -179,20 +179,24 @@ TEST(ClosedForm, PowerInACentredStrip) {
 TEST(ClosedForm, AttenuationBelowCutoffAndTheDepthOfAVent) {
     const struct {
         morvane::Guide guide;
-        double ghz;
-    } cases[] = {{wr90, 1.0}, {wr90, 6.0}, {wr284, 0.5}, {wr10, 50.0}, {{0.4f, 0.9f}, 5.0}};
+        double ghz, er;
+    } cases[] = {{wr90, 1.0, 1},         {wr90, 6.0, 1},   {wr284, 0.5, 1}, {wr10, 50.0, 1},
+                 {{0.4f, 0.9f}, 5.0, 1}, {wr90, 3.0, 2.1}, {wr90, 4.5, 2.1}};
     for (const auto& c : cases) {
+        // In a fill the cutoff is c / (lambda_c sqrt(er)); lambda_c is the guide's.
         const double lambda_c = 2 * std::max(double(c.guide.width), double(c.guide.height)) * metre_per_inch;
-        const double ratio = c.ghz * 1e9 / (c0 / lambda_c);
+        const double ratio = c.ghz * 1e9 / (c0 / (lambda_c * std::sqrt(c.er)));
+        const morvane::Fill fill{float(c.er), 0.0f};
         const double db_per_metre =
             2 * std::numbers::pi / lambda_c * std::sqrt(1 - ratio * ratio) * db_per_neper;
         const std::string what = std::to_string(c.guide.width) + " by " + std::to_string(c.guide.height) +
-                                 " at " + std::to_string(c.ghz) + " GHz";
+                                 " at " + std::to_string(c.ghz) + " GHz, er " + std::to_string(c.er);
         // Near the cutoff sqrt(1 - r^2) magnifies the cutoff's error by r^2 / (1 - r^2).
         const double tolerance = 4e-7 * (1 + ratio * ratio / (1 - ratio * ratio));
-        expect_close({what, morvane::below_cutoff_attenuation(c.guide, float(c.ghz)) / metre_per_inch,
+        expect_close({what, morvane::below_cutoff_attenuation(c.guide, float(c.ghz), fill) / metre_per_inch,
                       db_per_metre, tolerance});
-        const auto rows = morvane::below_cutoff_sweep(c.guide, {float(c.ghz), float(c.ghz), 1.0f}, 60.0f);
+        const auto rows =
+            morvane::below_cutoff_sweep(c.guide, {float(c.ghz), float(c.ghz), 1.0f}, 60.0f, {}, fill);
         ASSERT_EQ(rows.size(), 1u);
         expect_close(
             {what + ", depth for 60 dB", rows[0].depth * metre_per_inch, 60 / db_per_metre, tolerance});

@@ -155,6 +155,12 @@ TEST_F(ReportCommand, BelowCutoffGivesTheAttenuationAndTheVentDepth) {
          {"               A =  22.860 mm   Below-Cutoff Attenuation    FC =   6.557 GHz\r\n",
           "                    1.0000      1179.72       50.860\r\n"},
          "f_GHz,alpha_dB_per_m,depth_mm"},
+        // Filled with er 2.1: fc = 6.557 / sqrt(2.1) = 4.525 GHz; at 3 GHz 893.6 dB/m = 22.698 dB/in.
+        {"below-cutoff --size WR-90 --permittivity 2.1 --from 1 --to 3 --step 1",
+         {"    LC =  1.8000\"\r\n                                                              ER =   "
+          "2.100\r\n",
+          "                    3.0000       22.698\r\n"},
+         "f_GHz,alpha_dB_per_in"},
         {"below-cutoff --size WR-90 --from 1 --to 3 --step 1",
          {"                 Frequency  Attenuation\r\n"
           "                     (GHz)     (dB/In.)\r\n"
@@ -349,6 +355,12 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "--from: the sweep must lie below the cutoff of the guide's lowest mode, TE01 at 6.55714 GHz in a "
          "guide "
          "10.16 by 22.86 mm"},
+        {"below-cutoff --size WR-90 --permittivity 2.1 --from 1 --to 5 --step 1", 1,
+         "--to: the sweep must lie below the cutoff of the guide's lowest mode, TE10 at 4.52486 GHz in a "
+         "guide 0.9 "
+         "by 0.4 inches filled with er 2.1"},
+        {"below-cutoff --size WR-90 --permittivity 0.5 --from 1 --to 2 --step 1", 1,
+         "--permittivity: the relative permittivity must be at least 1 and finite, not 0.5"},
         {"below-cutoff --size WR-90 --from 1 --to 3 --step 1 --attenuation 0", 1,
          "--attenuation: the attenuation must be a positive number of dB, not 0"},
         {"below-cutoff --size WR-90 --from 1 --to 3 --step 1 --answers", 2,

@@ -52,6 +52,7 @@ struct ReportHeading {
     std::string a, b, res, sr, lc10, fc10, fc20, synthesized, design_frequency, impedance_label, level;
     std::string central, percent;  // the impedance analysis' central region and its percent power
     std::string attenuation;       // below cutoff: the attenuation a vent's depth is given for (dB)
+    std::string permittivity;      // below cutoff: the fill's relative permittivity
 };
 
 // ---- What each kind of report is --------------------------------------------
@@ -317,6 +318,7 @@ struct ReportInputs {
     float level = 0;                            // synthesis_frequency, synthesis_sensitivity (ohms)
     Range levels;                               // synthesis (ohms)
     float at = 0;                               // the synthesis kinds: the design frequency (GHz)
+    Fill fill;                                  // below_cutoff: the guide's fill (air by default)
     // below_cutoff: the attenuation a vent's depth is given for (dB; NaN: none asked)
     float attenuation = std::numeric_limits<float>::quiet_NaN();
 };

@@ -349,12 +349,14 @@ struct BelowCutoffRow {
     float depth = 0;        // inches for the attenuation asked for; NaN when none was
 };
 // The attenuation in dB per inch; invalid_argument at or above the cutoff,
-// naming it.
-MORVANE_API float below_cutoff_attenuation(Guide guide, float frequency);
+// naming it. In a filled guide the cutoff is the air guide's over sqrt(er)
+// (lambda_c stays 2 max(A, B)).
+MORVANE_API float below_cutoff_attenuation(Guide guide, float frequency, Fill fill = {});
 // A sweep of frequencies, all below the cutoff; `attenuation` (dB, 0: none)
 // gives each row the depth that attenuates by it.
 MORVANE_API std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies,
                                                            float attenuation = 0,
-                                                           const EachRow<BelowCutoffRow>& each = {});
+                                                           const EachRow<BelowCutoffRow>& each = {},
+                                                           Fill fill = {});
 
 }  // namespace morvane

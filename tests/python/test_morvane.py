@@ -140,6 +140,11 @@ def test_below_cutoff_attenuation_and_vent_depth():
     assert table["alpha_dB_per_m"][0] == pytest.approx(1179.7, abs=0.05)
     assert table["depth_mm"][0] == pytest.approx(50.86, abs=0.005)
     assert list(morvane.below_cutoff_sweep(0.9, 0.4, 1, 3, 1)) == ["f_GHz", "alpha_dB_per_in"]
+    # Filled with er 2.1 the cutoff is 6.557 / sqrt(2.1) = 4.5249 GHz: at 3 GHz 893.6 dB/m.
+    filled = morvane.below_cutoff_sweep(0.9, 0.4, 3, 3, 1, permittivity=2.1)
+    assert filled["alpha_dB_per_in"][0] / 0.0254 == pytest.approx(893.6, abs=0.1)
+    with pytest.raises(ValueError, match="not below the cutoff of the guide's lowest mode, 4.52"):
+        morvane.below_cutoff_sweep(0.9, 0.4, 4, 5, 1, permittivity=2.1)
     with pytest.raises(ValueError, match="not below the cutoff of the guide's lowest mode, 6.557"):
         morvane.below_cutoff_sweep(0.9, 0.4, 6, 7, 1)
     with pytest.raises(ValueError, match="attenuation \\(dB\\) must be positive"):
