@@ -435,7 +435,8 @@ the same inputs. Units are those of the reports:
   conductor loss ........................................... dB per foot
   peak power ............................................... kW
 
-The guide is air-filled; the dominant mode is TE10. Impedance types are
+The guide is air-filled but where a function takes a fill (section, below_cutoff_sweep);
+the dominant mode is TE10. Impedance types are
 "Z(P,I)", "Z(V,I)" and "Z(P,V)" (or "zpi", "zvi", "zpv").
 
 Frequencies (and impedance levels of a synthesis) may be numbers or numpy
