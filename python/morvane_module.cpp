@@ -723,6 +723,14 @@ frequency (GHz): level_ohm, then )doc" +
 a_in for a width). As the program does, a stop below the start is taken as the start.)doc")
             .c_str());
     m.def(
+        "peak_power_derating",
+        [](float vswr, float altitude) { return double(morvane::peak_power_derating(vswr, altitude)); },
+        "vswr"_a, "altitude"_a = 0.0f,
+        R"doc(The share of the matched sea-level peak power carried with a standing wave of vswr and at
+altitude metres: 1 / (1 + |Gamma|)^2 times the square of the standard atmosphere's pressure ratio
+(VSWR 2: 0.5625). ValueError for a VSWR below 1 or an altitude outside 0 to 11,000 m.)doc");
+
+    m.def(
         "section",
         [](float width, float height, float length, float frequency, const py::object& res,
            const py::object& sr, float permittivity, float loss_tangent) {

@@ -273,4 +273,24 @@ TEST(ClosedForm, AFilledSection) {
     EXPECT_THROW(morvane::section_at(wr90, {1.7f, 0.0f}, 1.0f, 10.0f, {2.0f, -1e-3f}), std::invalid_argument);
 }
 
+// Derating: 1 / (1 + |Gamma|)^2 with |Gamma| = (V - 1) / (V + 1), times the
+// square of the pressure ratio (1 - 2.25577e-5 h)^5.2559.
+TEST(ClosedForm, PeakPowerDerating) {
+    const struct {
+        double vswr, altitude, expected;
+    } cases[] = {{1.0, 0, 1.0},
+                 {1.5, 0, 0.694444444},
+                 {2.0, 0, 0.5625},
+                 {3.0, 0, 0.444444444},
+                 {1.0, 3000, std::pow(std::pow(1 - 2.25577e-5 * 3000, 5.2559), 2)},
+                 {2.0, 11000, 0.5625 * std::pow(std::pow(1 - 2.25577e-5 * 11000, 5.2559), 2)}};
+    for (const auto& c : cases)
+        expect_close({"VSWR " + std::to_string(c.vswr) + " at " + std::to_string(c.altitude) + " m",
+                      morvane::peak_power_derating(float(c.vswr), float(c.altitude)), c.expected, 2e-7});
+    // 70.1 kPa at 3,000 m in the standard atmosphere: a ratio of 0.6919, squared.
+    EXPECT_NEAR(morvane::peak_power_derating(1.0f, 3000.0f), 0.4787, 5e-4);
+    for (const auto& [vswr, altitude] : {std::pair{0.9f, 0.0f}, {1.5f, -1.0f}, {1.5f, 11001.0f}})
+        EXPECT_THROW(morvane::peak_power_derating(vswr, altitude), std::invalid_argument);
+}
+
 }  // namespace

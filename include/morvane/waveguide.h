@@ -307,6 +307,16 @@ MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, flo
                                                       Range levels, float frequency, Conductor conductor,
                                                       const EachRow<SynthesisRow>& each = {});
 
+// ---- Derated peak power ------------------------------------------------------
+// The share of the matched, sea-level peak power that a guide carries with a
+// standing wave and at an altitude: the forward power limit 1 / (1 + |Gamma|)^2
+// with |Gamma| = (VSWR - 1) / (VSWR + 1) (VSWR 2: 0.5625), times the square of
+// the standard atmosphere's pressure ratio (1 - 2.25577e-5 h[m])^5.2559
+// (breakdown power scales as the pressure squared). invalid_argument for a
+// VSWR below 1, or an altitude below 0 or above the troposphere's 11,000 m,
+// where breakdown no longer follows pressure simply.
+MORVANE_API float peak_power_derating(float vswr, float altitude_m = 0);
+
 // ---- A filled guide, a length of guide ---------------------------------------
 // A homogeneous fill of relative permittivity er and loss tangent tan d (air:
 // 1 and 0, which give the air guide's floats exactly): every cutoff is the

@@ -133,6 +133,13 @@ def test_a_filled_section_is_scikit_rfs_line(er, ghz):
     assert s["dielectric_loss_dB"] == 0
 
 
+def test_peak_power_derating():
+    assert [round(morvane.peak_power_derating(v), 4) for v in (1.5, 2, 3)] == [0.6944, 0.5625, 0.4444]
+    assert morvane.peak_power_derating(1, altitude=3000) == pytest.approx((1 - 2.25577e-5 * 3000) ** (2 * 5.2559), rel=2e-7)
+    with pytest.raises(ValueError, match="11,000 m"):
+        morvane.peak_power_derating(1.5, altitude=12000)
+
+
 def test_below_cutoff_attenuation_and_vent_depth():
     # WR-90 at 1 GHz: (2 pi / 2A) sqrt(1 - (f/fc)^2) = 1179.7 dB/m; 60 dB in 50.86 mm.
     table = morvane.below_cutoff_sweep(22.86, 10.16, 1, 3, 1, attenuation=60, units="mm")
