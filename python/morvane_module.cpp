@@ -359,11 +359,17 @@ py::dict impedance_table(const morvane::ImpedanceTable& t, morvane::LengthUnits 
         [](const morvane::ImpedanceRow& r) { return r.propagates; }, nullptr, 0, units);
 }
 
-// The units keyword: "in" (the default) or "mm".
+// The units keyword: the choices and default of the reports' units input
+// ("in" or "mm"), the first of its choices being inches.
+const morvane::InputDescription& units_input() { return *morvane::report_input("units"); }
+std::string default_units() { return std::string(units_input().fallback); }
 morvane::LengthUnits units_named(const std::string& units) {
-    if (units == "in") return morvane::LengthUnits::inches;
-    if (units == "mm") return morvane::LengthUnits::millimetres;
-    throw py::value_error("units must be \"in\" or \"mm\", not \"" + units + "\"");
+    const auto choices = units_input().choices;
+    for (std::size_t k = 0; k < choices.size(); ++k)
+        if (choices[k] == units)
+            return k == 0 ? morvane::LengthUnits::inches : morvane::LengthUnits::millimetres;
+    throw py::value_error("units must be \"" + std::string(choices[0]) + "\" or \"" +
+                          std::string(choices[1]) + "\", not \"" + units + "\"");
 }
 // A length given in the units, in inches; in millimetres one that is not
 // positive is refused here, in the millimetres given.
@@ -618,7 +624,7 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
             return impedance_table(t, units);
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
-        "roughness"_a = 1.0f, "units"_a = "in",
+        "roughness"_a = 1.0f, "units"_a = default_units(),
         (R"doc(The rows of the impedance analysis from start to stop in steps of step (GHz), as the program
 sweeps (each frequency start + i * step formed afresh): )doc" +
          impedance_columns + R"doc(. The Infinity row is cutoff() and
@@ -639,7 +645,7 @@ peak_power_at_infinity().)doc")
             return impedance_table(t, units_named(units));
         },
         "synthesis"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
-        "units"_a = "in",
+        "units"_a = default_units(),
         (R"doc(The impedance table of a synthesized guide (the dict of synthesize_height or
 synthesize_width, for one level): )doc" +
          impedance_columns + R"doc(, as impedance_sweep gives them; the row at the design
@@ -661,7 +667,7 @@ frequency shows the level asked for, as the report does.)doc")
                 ReportKind::sensitivity, {}, rows,
                 [](const morvane::SensitivityRow& r) { return r.values.propagates; }, nullptr, 0, units);
         },
-        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = "in",
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = default_units(),
         (R"doc(The rows of the sensitivity analysis from start to stop in steps of step (GHz): )doc" +
          keys_of(ReportKind::sensitivity, {}, "propagates") + ".")
             .c_str());
@@ -681,7 +687,7 @@ frequency shows the level asked for, as the report does.)doc")
                 ReportKind::modes, {}, rows, [](const morvane::ModeRow& r) { return r.propagates; }, nullptr,
                 0, units);
         },
-        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = "in",
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = default_units(),
         (R"doc(The rows of the mode analysis from start to stop in steps of step (GHz): one row per
 propagating TE(m,n) mode ()doc" +
          keys_of(ReportKind::modes, {}, "propagates") + R"doc(), and for a frequency where
@@ -715,7 +721,7 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
                                                           rows, nullptr, &out, 0, units);
         },
         "given"_a, "dimension"_a, "impedance"_a, "start"_a, "stop"_a, "step"_a, "frequency"_a,
-        "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f, "units"_a = "in",
+        "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f, "units"_a = default_units(),
         (R"doc(The rows of the synthesis versus impedances: dimension "height" (given is the width) or
 "width" (given is the height), one guide per level from start to stop in steps of step (ohms) at
 frequency (GHz): level_ohm, then )doc" +
@@ -773,8 +779,8 @@ s21_deg (between ports matched to its TE10 wave impedance). NaN but f_GHz in cut
             return described_table<morvane::BelowCutoffRow>(
                 ReportKind::below_cutoff, {.with_depth = vent > 0}, rows, nullptr, nullptr, 0, units);
         },
-        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "attenuation"_a = py::none(), "units"_a = "in",
-        "permittivity"_a = 1.0f,
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "attenuation"_a = py::none(),
+        "units"_a = default_units(), "permittivity"_a = 1.0f,
         (R"doc(Below the cutoff of the guide's lowest mode (TE10, or TE01 when the height exceeds the width):
 the attenuation of its evanescent field, (2 pi / lambda_c) sqrt(1 - (f/fc)^2) in dB per inch (with a
 fill of relative permittivity er the cutoff fc is the air guide's over sqrt(er)), from
