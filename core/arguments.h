@@ -95,6 +95,23 @@ void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int
 std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most);
 void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part part,
                        const EachRow<BelowCutoffRow>& each, Fill fill = {});
+// A section of guide at any frequency: what does not change with the
+// frequency computed once (core/section.cpp). The constructor checks the
+// guide, conductor, length and fill.
+class SectionLine {
+public:
+    SectionLine(Guide guide, Conductor conductor, float length, Fill fill);
+    SectionAt at(float frequency) const;
+    float cutoff() const { return fc_; }  // TE10's in the fill, GHz
+
+private:
+    Guide guide_;
+    float length_;
+    Fill fill_;
+    float root_er_ = 1, fc_ = 0, zpi_infinity_ = 0, zvi_infinity_ = 0, zpv_infinity_ = 0, eta_ = 0;
+    float res_ = 0, sr_ = 0;  // ohm-inches and inches, as the walls' loss takes them
+};
+void section_rows(const SectionLine& line, Range frequencies, Part part, const EachRow<SectionAt>& each);
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
                     Conductor conductor, Part part, const EachRow<SynthesisRow>& each);
 

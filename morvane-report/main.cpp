@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* usage_line =
-    "usage: morvane-report KIND [--NAME VALUE]... [--csv | --answers] [-o FILE]\n"
+    "usage: morvane-report KIND [--NAME VALUE]... [--csv | --answers | --touchstone] [-o FILE]\n"
     "       (morvane-report --help names the kinds and the inputs each takes)\n";
 
 // The kinds, the inputs each takes, its columns, and an example of each (the report of the
@@ -82,7 +82,10 @@ std::string kinds_and_examples() {
         "\n"
         "Output: the report text as morvane stores it (standard output, or -o FILE, which appears only\n"
         "when complete); --csv its table as CSV, each value in full; --answers the answers that make\n"
-        "morvane (beside MorvaneDEMO.DEF) store it. The report's last line names the stored file:\n"
+        "morvane (beside MorvaneDEMO.DEF) store it; --touchstone a section as a Touchstone 1.1 two-port\n"
+        "(.s2p: S-parameters between ports matched to its TE10 wave impedance, or with --reference OHMS\n"
+        "renormalized to that resistance through the line impedance --impedance pi|vi|pv).\n"
+        "The report's last line names the stored file:\n"
         "--stored-name, else the name of -o FILE when it has at most 20 characters, else report.txt.\n"
         "\n"
         "Exit status: 0 done, 1 inputs the computations cannot take or an output that could not be\n"
@@ -128,11 +131,15 @@ int report_command(int argc, char** argv) {
             morvane::input_help(input));
         added->type_name("VALUE");
     }
-    bool csv = false, answers = false;
+    bool csv = false, answers = false, touchstone = false;
     std::string output;
     auto* csv_flag = app.add_flag("--csv", csv, "the table as CSV");
-    app.add_flag("--answers", answers, "the dialog's answers that make morvane store this report")
-        ->excludes(csv_flag);
+    auto* answers_flag =
+        app.add_flag("--answers", answers, "the dialog's answers that make morvane store this report")
+            ->excludes(csv_flag);
+    app.add_flag("--touchstone", touchstone, "a section as a Touchstone 1.1 two-port file (.s2p)")
+        ->excludes(csv_flag)
+        ->excludes(answers_flag);
     app.add_option("-o,--output", output, "write to FILE (complete, or not at all)")->type_name("FILE");
 
     try {
@@ -167,6 +174,13 @@ int report_command(int argc, char** argv) {
         return status_with("", e.what(), 1);
     }
     const morvane::ReportInputs& in = request.inputs;
+    if (touchstone && in.kind != morvane::ReportKind::section) {
+        std::fprintf(
+            stderr,
+            "morvane-report: --touchstone: only a section has a Touchstone file, not the %s report\n%s",
+            kind_name.c_str(), usage_line);
+        return 2;
+    }
 
     const std::vector<morvane::InputProblem> problems = morvane::check_report_inputs(in);
     for (const morvane::InputProblem& p : problems)
@@ -192,6 +206,8 @@ int report_command(int argc, char** argv) {
             out.write(lines);
         } else if (csv) {
             morvane::write_report_table(request, to_output);
+        } else if (touchstone) {
+            morvane::write_touchstone(request, to_output);
         } else {
             const auto& d = text::date_and_time().values;
             morvane::write_report(request, {d[1], d[2], d[0], d[4], d[5], d[6]}, to_output);

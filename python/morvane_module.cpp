@@ -441,7 +441,7 @@ the same inputs. Units are those of the reports:
   conductor loss ........................................... dB per foot
   peak power ............................................... kW
 
-The guide is air-filled but where a function takes a fill (section, below_cutoff_sweep);
+The guide is air-filled but where a function takes a fill (section, section_sweep, below_cutoff_sweep);
 the dominant mode is TE10. Impedance types are
 "Z(P,I)", "Z(V,I)" and "Z(P,V)" (or "zpi", "zvi", "zpv").
 
@@ -738,26 +738,54 @@ altitude metres: 1 / (1 + |Gamma|)^2 times the square of the standard atmosphere
 
     m.def(
         "section",
-        [](float width, float height, float length, float frequency, const py::object& res,
-           const py::object& sr, float permittivity, float loss_tangent) {
-            const morvane::SectionAt s = morvane::section_at({width, height}, conductor(res, sr), length,
-                                                             frequency, {permittivity, loss_tangent});
-            return py::dict("f_GHz"_a = double(s.frequency), "propagates"_a = s.propagates,
-                            "beta_rad_per_in"_a = double(s.phase_constant),
-                            "electrical_length_deg"_a = double(s.electrical_length),
-                            "vp_c"_a = double(s.phase_velocity), "vg_c"_a = double(s.group_velocity),
-                            "group_delay_ns"_a = double(s.group_delay),
-                            "conductor_loss_dB"_a = double(s.conductor_loss),
-                            "dielectric_loss_dB"_a = double(s.dielectric_loss), "loss_dB"_a = double(s.loss),
-                            "s21_dB"_a = double(s.s21_db), "s21_deg"_a = double(s.s21_degrees));
+        [](double width, double height, double length, float frequency, const py::object& res,
+           const py::object& sr, float permittivity, float loss_tangent, const std::string& units_) {
+            const auto units = units_named(units_);
+            const morvane::SectionAt s = morvane::section_at(
+                {inches(width, units, "the width A"), inches(height, units, "the height B")},
+                conductor(res, sr), inches(length, units, "the length L"), frequency,
+                {permittivity, loss_tangent});
+            py::dict out;
+            out["propagates"] = s.propagates;
+            for (const morvane::ColumnDescription& column :
+                 morvane::report_description(ReportKind::section).columns)
+                out[py::str(morvane::column_key(column, units))] =
+                    double(morvane::in_units(morvane::row_value(column, s), column.measure, units));
+            return out;
         },
         "width"_a, "height"_a, "length"_a, "frequency"_a, "resistivity"_a = "6061 aluminum",
-        "roughness"_a = 1.0f, "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
-        R"doc(A straight section of the guide A x B, length inches long, at frequency (GHz), TE10, filled with
-a dielectric of relative permittivity and loss tangent (air by default): beta_rad_per_in (phase
-constant), electrical_length_deg, vp_c and vg_c (phase and group velocity over c), group_delay_ns,
-conductor_loss_dB and dielectric_loss_dB over the length and their sum loss_dB, and s21_dB,
-s21_deg (between ports matched to its TE10 wave impedance). NaN but f_GHz in cutoff.)doc");
+        "roughness"_a = 1.0f, "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "units"_a = default_units(),
+        (R"doc(A straight section of the guide A x B, length long, at frequency (GHz), TE10, filled with a
+dielectric of relative permittivity and loss tangent (air by default): propagates, then )doc" +
+         keys_of(ReportKind::section) + R"doc( (phase constant, electrical length, group delay, the
+walls' and the fill's loss over the length and their sum, S21 between ports matched to its TE10 wave
+impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz in cutoff.)doc")
+            .c_str());
+    m.def(
+        "section_sweep",
+        [](double width, double height, double length, float start, float stop, float step,
+           const py::object& res, const py::object& sr, float permittivity, float loss_tangent,
+           const std::string& units_) {
+            const auto units = units_named(units_);
+            const morvane::Guide guide{inches(width, units, "the width A"),
+                                       inches(height, units, "the height B")};
+            const float l = inches(length, units, "the length L");
+            const morvane::Conductor walls = conductor(res, sr);
+            std::vector<morvane::SectionAt> rows;
+            {
+                py::gil_scoped_release free;
+                rows = morvane::section_sweep(guide, walls, l, range(start, stop, step), {},
+                                              {permittivity, loss_tangent});
+            }
+            return described_table<morvane::SectionAt>(
+                ReportKind::section, {}, rows, [](const morvane::SectionAt& r) { return r.propagates; },
+                nullptr, 0, units);
+        },
+        "width"_a, "height"_a, "length"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
+        "roughness"_a = 1.0f, "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "units"_a = default_units(),
+        (R"doc(The section of section() from start to stop in steps of step (GHz), as arrays: )doc" +
+         keys_of(ReportKind::section) + R"doc(, and propagates after the first.)doc")
+            .c_str());
 
     m.def(
         "below_cutoff_sweep",

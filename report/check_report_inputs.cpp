@@ -228,6 +228,39 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         }
         return p.take();
     }
+    if (in.kind == ReportKind::section) {
+        const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
+        bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
+        if (guide && in.guide.height > in.guide.width) {
+            p.add("height", "the height B of " + lengths.of(in.guide.height) + " exceeds the width A of " +
+                                lengths.of(in.guide.width) +
+                                ": a section carries TE10, which needs the larger side as the width A");
+            guide = false;
+        }
+        const bool fill = p.passes("permittivity", [&] {
+            detail::require_fill({in.fill.permittivity, 0.0f});
+        }) & p.passes("loss-tangent", [&] {
+            detail::require_fill({1.0f, in.fill.loss_tangent});
+        });
+        check_conductor(p, in.conductor);
+        positive_length(p, lengths, "length", "the length L", in.length);
+        const bool sweep = check_sweep(p, in.frequencies);
+        if (!std::isnan(in.reference) && (!(in.reference > 0) || std::isinf(in.reference)))
+            p.add("reference",
+                  "the Touchstone reference must be a positive number of ohms, not " + number(in.reference));
+        if (guide && sweep && fill) {
+            const float root_er = float(std::sqrt(double(in.fill.permittivity)));
+            const float fc =
+                float(double(te10_cutoff(in.guide.width)) / double(root_er));  // as the section's
+            const std::string filled =
+                in.fill.permittivity == 1.0f ? "" : " filled with er " + number(in.fill.permittivity);
+            if (!(in.frequencies.start > fc))
+                p.add("from", "a section's sweep must lie above its TE10 cutoff, " + number(fc) +
+                                  " GHz in a guide " + lengths.of(in.guide.width) + " wide" + filled +
+                                  "; it starts at " + number(in.frequencies.start) + " GHz");
+        }
+        return p.take();
+    }
     if (analysis) {
         // Both are checked, so that each problem is named.
         const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);

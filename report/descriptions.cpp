@@ -115,7 +115,9 @@ constexpr InputDescription inputs[] = {
     {.name = "impedance",
      .measure = Measure::choice,
      .label = "Impedance",
-     .help = "the impedance definition of a synthesis, Z(P,I), Z(V,I) or Z(P,V)",
+     .help =
+         "the impedance definition of a synthesis, or the line impedance a section's Touchstone ports are "
+         "renormalized through: Z(P,I), Z(V,I) or Z(P,V)",
      .fallback = "pi",
      .delivered = "pi",
      .choices = impedance_choices,
@@ -144,6 +146,22 @@ constexpr InputDescription inputs[] = {
      .label = "Fill's relative permittivity",
      .help = "the relative permittivity er of the guide's fill",
      .fallback = "1"},
+    {.name = "loss-tangent",
+     .measure = Measure::ratio,
+     .label = "Fill's loss tangent",
+     .help = "the loss tangent tan d of the guide's fill",
+     .fallback = "0"},
+    {.name = "length",
+     .measure = Measure::length,
+     .label = "Length L",
+     .help = "the length L of a section",
+     .shown_as = "l"},
+    {.name = "reference",
+     .measure = Measure::impedance,
+     .label = "Touchstone reference",
+     .unit = "ohms",
+     .help = "the real reference a section's Touchstone ports are renormalized to through the line impedance "
+             "--impedance, ohms (without it each port is matched to the section's TE10 wave impedance)"},
     {.name = "attenuation",
      .measure = Measure::ratio,
      .label = "Vent attenuation",
@@ -171,6 +189,9 @@ constexpr std::string_view synthesis_sensitivity_inputs[] = {
     "units", "stored-name", "size", "method", "given", "impedance", "at", "from", "to", "step", "level"};
 constexpr std::string_view below_cutoff_inputs[] = {
     "units", "stored-name", "size", "width", "height", "permittivity", "from", "to", "step", "attenuation"};
+constexpr std::string_view section_inputs[] = {
+    "units",     "stored-name", "size", "width", "height", "permittivity", "loss-tangent", "conductor",
+    "roughness", "length",      "from", "to",    "step",   "reference",    "impedance"};
 
 // ---- Heading values -------------------------------------------------------------
 
@@ -200,6 +221,13 @@ constexpr HeadingValueDescription attenuation{"attenuation", "Vent attenuation",
                                               &ReportHeading::attenuation};
 constexpr HeadingValueDescription fill_er{"er", "Fill er", Measure::ratio, "", &ReportHeading::permittivity};
 constexpr HeadingValueDescription below_cutoff_heading[] = {a, b, fill_er, lowest_fc, lowest_lc, attenuation};
+
+constexpr HeadingValueDescription section_length{"l", "Length L", Measure::length, "in",
+                                                 &ReportHeading::length};
+constexpr HeadingValueDescription fill_tand{"tand", "Fill tan δ", Measure::ratio, "",
+                                            &ReportHeading::loss_tangent};
+constexpr HeadingValueDescription section_heading[] = {a,  b,    section_length, res,
+                                                       sr, fc10, fill_er,        fill_tand};
 
 constexpr HeadingValueDescription impedance_heading[] = {a, b, res, sr, lc10, fc10, fc20, central, percent};
 constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20};
@@ -286,6 +314,27 @@ constexpr ColumnDescription below_cutoff_columns[] = {
      RowField{offsetof(BelowCutoffRow, depth)}},
 };
 
+constexpr ColumnDescription section_columns[] = {
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 10, 4, A, RowField{offsetof(SectionAt, frequency)}},
+    {"beta_rad_per_in", "Phase constant", Measure::phase_constant, "rad/in", 10, 4, A,
+     RowField{offsetof(SectionAt, phase_constant)}},
+    {"length_deg", "Electrical length", Measure::angle, "deg", 10, 2, A,
+     RowField{offsetof(SectionAt, electrical_length)}},
+    {"delay_ns", "Group delay", Measure::delay, "ns", 9, 4, A, RowField{offsetof(SectionAt, group_delay)}},
+    {"walls_loss_dB", "Walls' loss", Measure::ratio, "dB", 8, 4, A,
+     RowField{offsetof(SectionAt, conductor_loss)}},
+    {"fill_loss_dB", "Fill's loss", Measure::ratio, "dB", 8, 4, A,
+     RowField{offsetof(SectionAt, dielectric_loss)}},
+    {"loss_dB", "Total loss", Measure::ratio, "dB", 8, 4, A, RowField{offsetof(SectionAt, loss)}},
+    {"s21_deg", "S21 angle", Measure::angle, "deg", 8, 2, A, RowField{offsetof(SectionAt, s21_degrees)}},
+    // Not in the report's text:
+    {"s21_dB", "S21", Measure::ratio, "dB", 9, 4, A, RowField{offsetof(SectionAt, s21_db)}},
+    {"vp_c", "Phase velocity", Measure::ratio, "c", 8, 4, A, RowField{offsetof(SectionAt, phase_velocity)}},
+    {"vg_c", "Group velocity", Measure::ratio, "c", 8, 4, A, RowField{offsetof(SectionAt, group_velocity)}},
+    {"z_te_ohm", "Wave impedance", Measure::impedance, "ohms", 8, 2, A,
+     RowField{offsetof(SectionAt, wave_impedance)}},
+};
+
 // The columns the report's text prints: the leading ones (a new quantity's
 // column follows them; the dialog's layouts stay as they are).
 constexpr std::size_t impedance_columns_printed = 8;
@@ -293,6 +342,7 @@ constexpr std::size_t sensitivity_columns_printed = 7;
 constexpr std::size_t mode_columns_printed = 7;        // with the TM lines' type
 constexpr std::size_t synthesis_columns_printed = 10;  // the height's or the width's
 constexpr std::size_t below_cutoff_columns_printed = 3;
+constexpr std::size_t section_columns_printed = 8;
 
 // ---- Figures ---------------------------------------------------------------------
 
@@ -350,6 +400,17 @@ constexpr SeriesDescription depth_drawn[] = {
 constexpr PanelDescription below_cutoff_panels[] = {
     {"Attenuation ({per length})", "", false, attenuation_drawn, A},
     {"Vent depth for {attenuation} dB ({length})", "", false, depth_drawn, Variant::with_depth},
+};
+
+constexpr SeriesDescription losses_drawn[] = {
+    {"walls_loss_dB", "Walls", 3, "", false, false, A},
+    {"fill_loss_dB", "Fill", 1, "", false, false, A},
+    {"loss_dB", "Total", 0, "", false, false, A},
+};
+constexpr SeriesDescription delay_drawn[] = {{"delay_ns", "Group delay", 2, "", false, false, A}};
+constexpr PanelDescription section_panels[] = {
+    {"Loss over {l} {length} (dB)", "", false, losses_drawn, A},
+    {"Group delay over {l} {length} (ns)", "", false, delay_drawn, A},
 };
 
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
@@ -481,12 +542,27 @@ constexpr ReportDescription reports[] = {
      .markers = below_cutoff_markers,
      .panels = below_cutoff_panels,
      .example = "--size WR-284 --from 0.5 --to 2 --step 0.1 --attenuation 60"},
+    {.kind = ReportKind::section,
+     .name = "section",
+     .title = "Section of guide",
+     .summary =
+         "a length of guide: phase, group delay, loss and S21 against frequency (--touchstone: its .s2p)",
+     .inputs = section_inputs,
+     .heading = section_heading,
+     .columns = section_columns,
+     .text_columns = section_columns_printed,
+     .x_column = "f_GHz",
+     .x_title = by_frequency,
+     .markers = sensitivity_markers,
+     .panels = section_panels,
+     .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.1"},
 };
 
 // A metric report prints a length and an attenuation with a decimal fewer:
 // as wide, for values 25.4 and 39.4 times larger.
 constexpr std::int32_t decimals_in(const ColumnDescription& column, LengthUnits units) {
-    const bool fewer = column.measure == Measure::length || column.measure == Measure::attenuation;
+    const bool fewer = column.measure == Measure::length || column.measure == Measure::attenuation ||
+                       column.measure == Measure::phase_constant;
     return units == LengthUnits::millimetres && fewer ? column.decimals - 1 : column.decimals;
 }
 
@@ -519,16 +595,17 @@ consteval bool printed_in() {
            printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 3, 5, 6, 7, 8, 9}, units) &&
            printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}, units) &&
            printed_as<Layouts::below_cutoff_row>(below_cutoff_columns, {0, 1}, units) &&
-           printed_as<Layouts::below_cutoff_depth_row>(below_cutoff_columns, {0, 1, 2}, units);
+           printed_as<Layouts::below_cutoff_depth_row>(below_cutoff_columns, {0, 1, 2}, units) &&
+           printed_as<Layouts::section_row>(section_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units);
 }
 static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
 static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&
               mode_columns_printed == 7 && mode_columns[6].variant == Variant::with_tm &&
               synthesis_columns_printed == 10);
 
-static_assert(std::size(reports) == 7 && reports[0].kind == ReportKind::impedance &&
+static_assert(std::size(reports) == 8 && reports[0].kind == ReportKind::impedance &&
                   reports[5].kind == ReportKind::synthesis_sensitivity &&
-                  reports[6].kind == ReportKind::below_cutoff,
+                  reports[6].kind == ReportKind::below_cutoff && reports[7].kind == ReportKind::section,
               "the kinds in the order of the menus, then the library's own");
 
 }  // namespace
@@ -596,14 +673,18 @@ ReportForm report_form(const ReportRequest& request) {
 
 std::string_view unit_in(std::string_view unit, LengthUnits units) {
     if (units == LengthUnits::inches) return unit;
-    return unit == "in" ? "mm" : unit == "dB/ft" || unit == "dB/in" ? "dB/m" : unit;
+    return unit == "in"                         ? "mm"
+           : unit == "dB/ft" || unit == "dB/in" ? "dB/m"
+           : unit == "rad/in"                   ? "rad/m"
+                                                : unit;
 }
 
 std::string column_key(const ColumnDescription& column, LengthUnits units) {
     std::string key(column.key);
     if (units == LengthUnits::inches) return key;
     if (column.measure == Measure::length && key.ends_with("_in")) key.replace(key.size() - 3, 3, "_mm");
-    if ((column.measure == Measure::loss || column.measure == Measure::attenuation) &&
+    if ((column.measure == Measure::loss || column.measure == Measure::attenuation ||
+         column.measure == Measure::phase_constant) &&
         (key.ends_with("_ft") || key.ends_with("_in")))
         key.replace(key.size() - 3, 3, "_m");
     return key;
@@ -618,7 +699,9 @@ RowUnits::RowUnits(ReportKind kind, LengthUnits units) {
     for (const ColumnDescription& c : report_description(kind).columns) {
         if (c.field.type != RowField::real) continue;
         const bool length = c.measure == Measure::length, loss = c.measure == Measure::loss;
-        if (!length && !loss && c.measure != Measure::attenuation) continue;
+        // A phase constant converts as an attenuation does: per inch to per metre.
+        if (!length && !loss && c.measure != Measure::attenuation && c.measure != Measure::phase_constant)
+            continue;
         auto& offsets = length ? length_ : loss ? loss_ : attenuation_;
         std::size_t& count = length ? lengths_ : loss ? losses_ : attenuations_;
         // Each float once: the synthesis's height and width columns share the dimension.

@@ -63,6 +63,7 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
     const bool height = in.method == Synthesized::height;
     switch (in.kind) {
         case ReportKind::below_cutoff:
+        case ReportKind::section:
             a.fail("the dialog has no " + std::string(report_description(in.kind).name) + " report");
             return a.take();
         case ReportKind::impedance:

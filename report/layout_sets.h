@@ -15,6 +15,7 @@ struct InchLayouts {
     static constexpr float length(float inches) { return inches; }
     static constexpr float loss(float db_per_foot) { return db_per_foot; }
     static constexpr float attenuation(float db_per_inch) { return db_per_inch; }
+    static constexpr float phase_constant(float radians_per_inch) { return radians_per_inch; }
 #define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;
 #define MORVANE_METRIC_LAYOUT(name) static constexpr const text::Layout& name = report::name;
 #include "report/layout_names.h"
@@ -31,6 +32,10 @@ struct MetricLayouts {
     }
     static float attenuation(float db_per_inch) {
         return morvane::in_units(db_per_inch, morvane::Measure::attenuation,
+                                 morvane::LengthUnits::millimetres);
+    }
+    static float phase_constant(float radians_per_inch) {
+        return morvane::in_units(radians_per_inch, morvane::Measure::phase_constant,
                                  morvane::LengthUnits::millimetres);
     }
 #define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;

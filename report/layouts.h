@@ -17,6 +17,7 @@
 //   Below-cutoff attenuation ..... below_cutoff_heading, below_cutoff_column_heads,
 //                                  below_cutoff_row, and with a vent's depth
 //                                  below_cutoff_depth_column_heads, below_cutoff_depth_row
+//   A length of guide ............ section_heading, section_column_heads, section_row
 //   Header of every report ....... header (its date and time from the first pass)
 //   Closing lines ................ closing_rule, output_stored
 //   Metric reports ............... metric::, the same names where a line
@@ -120,6 +121,16 @@ inline constexpr text::Layout below_cutoff_row{"(16X,F10.4,3X,F10.3)"};
 // f, alpha, depth
 inline constexpr text::Layout below_cutoff_depth_row{"(16X,F10.4,3X,F10.3,3X,F10.4)"};
 
+// ---- A length of guide (morvane-report and the page only)
+// a, res, b, sr, l, fc10, er, tand: the guide, its conductor, its length,
+// its fill's TE10 cutoff, relative permittivity and loss tangent
+inline constexpr text::Layout section_heading{
+    R"L((15X,'A =',F8.4,'"      Section of Guide',10X,'RES =',F8.4,/,15X,'B =',F8.4,'"     ================',12X,'SR =',F7.3,' u"',/,15X,'L =',F10.4,'"',29X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L"};
+inline constexpr text::Layout section_column_heads{
+    R"L((/,19X,'Phase     Elec.    Group     Loss over L (dB)        S21',/,5X,'Frequency  Constant    Length    Delay -----------------------   Angle',/,9X,'(GHz) (Rad/In.)     (Deg)     (ns)   Walls    Fill   Total   (Deg)',/,4X,71(1H-)))L"};
+// f, beta, electrical length, group delay, the walls', the fill's and the total loss, S21's angle
+inline constexpr text::Layout section_row{"(4X,F10.4,F10.4,F10.2,F9.4,3F8.4,F8.2)"};
+
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule{"(6X,72(1H-))"};
 // fn
@@ -178,6 +189,12 @@ inline constexpr text::Layout below_cutoff_depth_column_heads{
     R"L((/,16X,' Frequency  Attenuation   Vent Depth',/,16X,'     (GHz)       (dB/m)   for',F7.2,' dB',/,16X,32X,'(mm)',/,16X,36(1H-)))L"};
 inline constexpr text::Layout below_cutoff_row{"(16X,F10.4,3X,F10.2)"};
 inline constexpr text::Layout below_cutoff_depth_row{"(16X,F10.4,3X,F10.2,3X,F10.3)"};
+
+inline constexpr text::Layout section_heading{
+    R"L((15X,'A =',F8.3,' mm    Section of Guide',10X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ================',12X,'SR =',F7.3,' uin',/,15X,'L =',F10.3,' mm',27X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L"};
+inline constexpr text::Layout section_column_heads{
+    R"L((/,19X,'Phase     Elec.    Group     Loss over L (dB)        S21',/,5X,'Frequency  Constant    Length    Delay -----------------------   Angle',/,9X,'(GHz)   (Rad/m)     (Deg)     (ns)   Walls    Fill   Total   (Deg)',/,4X,71(1H-)))L"};
+inline constexpr text::Layout section_row{"(4X,F10.4,F10.3,F10.2,F9.4,3F8.4,F8.2)"};
 
 }  // namespace metric
 

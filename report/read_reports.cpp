@@ -29,6 +29,8 @@ TableKind table_of(ReportKind kind) {
             break;
         case ReportKind::below_cutoff:
             return TableKind::below_cutoff;
+        case ReportKind::section:
+            return TableKind::section;
     }
     return TableKind::synthesis;
 }
@@ -90,6 +92,10 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
     } else if (matches(L::below_cutoff_heading)) {
         h.kind = ReportKind::below_cutoff;
         h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.permittivity = text(4);
+    } else if (matches(L::section_heading)) {
+        h.kind = ReportKind::section;
+        h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.length = text(4), h.fc10 = text(5);
+        h.permittivity = text(6), h.loss_tangent = text(7);
     } else if (matches(L::sensitivity_synthesis_heading)) {
         h.kind = ReportKind::synthesis_sensitivity;
         h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
@@ -181,6 +187,9 @@ private:
                 if (found) h.attenuation = field_text(0), h.with_depth = true;
                 if (!found) found = matches(L::below_cutoff_column_heads);
                 break;
+            case TableKind::section:
+                found = matches(L::section_column_heads);
+                break;
         }
         if (found) in_.advance(lines_taken_);
         return found;
@@ -209,6 +218,9 @@ private:
                     break;
                 case TableKind::below_cutoff:
                     complete = h.with_depth ? below_cutoff_table<L, true>() : below_cutoff_table<L, false>();
+                    break;
+                case TableKind::section:
+                    complete = section_table<L>();
                     break;
             }
         }
@@ -424,6 +436,16 @@ private:
             else
                 read = row_of<L::below_cutoff_row, CellPlan{2, {0, 1}, 2}>(row, RowKind::data);
             if (!read) return closing_rule<L>();
+            emit(row);
+        }
+    }
+
+    template <typename L>
+    bool section_table() {
+        Row row;
+        for (;;) {
+            if (!row_of<L::section_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>(row, RowKind::data))
+                return closing_rule<L>();
             emit(row);
         }
     }

@@ -21,6 +21,8 @@
 //   synthesis_line ... a row of synthesis versus impedances
 //   below_cutoff_opening, below_cutoff_line
 //                      the attenuation below cutoff (the library's own report)
+//   section_opening, section_line
+//                      a length of guide (the library's own report)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
@@ -100,6 +102,14 @@ inline void below_cutoff_opening(Out& out, float a, float b, float fc, float lc,
         out.statement(L::below_cutoff_column_heads, {});
 }
 
+// a, b, l: the guide and the section's length; res, sr: its conductor; fc10,
+// er, tand: its fill's TE10 cutoff, relative permittivity and loss tangent.
+template <typename L = report::InchLayouts, typename Out>
+inline void section_opening(Out& out, float a, float b, float l, float res, float sr, float fc10, Fill fill) {
+    out.statement(L::section_heading, {a, res, b, sr, l, fc10, fill.permittivity, fill.loss_tangent});
+    out.statement(L::section_column_heads, {});
+}
+
 // ---- Rows and closing lines
 
 template <typename L = report::InchLayouts, typename Out>
@@ -163,6 +173,14 @@ inline void below_cutoff_line(Out& out, const BelowCutoffRow& r, bool with_depth
                                                      L::length(r.depth));
     else
         out.template line<L::below_cutoff_row>(r.frequency, L::attenuation(r.attenuation));
+}
+
+// A row of the section; the sweep lies above the cutoff.
+template <typename L = report::InchLayouts, typename Out>
+inline void section_line(Out& out, const SectionAt& r) {
+    out.template line<L::section_row>(r.frequency, L::phase_constant(r.phase_constant), r.electrical_length,
+                                      r.group_delay, r.conductor_loss, r.dielectric_loss, r.loss,
+                                      r.s21_degrees);
 }
 
 // zpioo, zvioo, zpvoo and ptot: the impedances and the peak power at infinite frequency.

@@ -162,12 +162,13 @@ ReportRequest report_request(std::string_view kind_name,
     ReportInputs& in = request.inputs;
     const std::vector<std::string_view> takes = report_input_names(kind_name);  // an unknown kind throws
     in.kind = kind_called(kind_name).kind;
-    // The kinds of a guide given (analysis, and below cutoff) and of a guide sought (synthesis).
+    // The kinds of a guide given (analysis, below cutoff, a section) and of a guide sought (synthesis).
+    const bool section = in.kind == ReportKind::section;
     const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
-                          in.kind == ReportKind::modes || in.kind == ReportKind::below_cutoff;
+                          in.kind == ReportKind::modes || in.kind == ReportKind::below_cutoff || section;
     const bool swept = in.kind != ReportKind::synthesis;
     const bool conducting = in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis ||
-                            in.kind == ReportKind::synthesis_frequency;
+                            in.kind == ReportKind::synthesis_frequency || section;
     for (const auto& [name, value] : r.given()) {
         if (std::find(takes.begin(), takes.end(), name) != takes.end()) continue;
         if (name == "tm") r.misuse(name, r.called("tm") + " is an input of the modes report only");
@@ -200,6 +201,19 @@ ReportRequest report_request(std::string_view kind_name,
             throw NamedInputError("size", false, r.called("size") + ": " + e.what());
         }
     }
+    const auto impedance_type = [&] {
+        const std::string* z = r.find_or_fallback("impedance");
+        if (z == nullptr) return;
+        const auto names = impedance_names();
+        const auto named =
+            std::find_if(names.begin(), names.end(), [&](const ImpedanceName& n) { return n.choice == *z; });
+        if (named == names.end()) {
+            std::string known;
+            for (const ImpedanceName& n : names) known += (known.empty() ? "" : ", ") + std::string(n.choice);
+            r.misuse("impedance", r.called("impedance") + ": \"" + *z + "\" is none of " + known);
+        }
+        in.type = named->type;
+    };
     if (analysis) {
         if (size && (r.has("width") || r.has("height")))
             r.misuse("size", r.called("size") + " and " + r.called("width") + " or " + r.called("height") +
@@ -216,18 +230,7 @@ ReportRequest report_request(std::string_view kind_name,
             r.misuse("size", r.called("size") + " and " + r.called("given") + " together");
         in.given = size ? (height ? size->width : size->height) : length("given");
         in.at = value("at");
-        if (const std::string* z = r.find_or_fallback("impedance")) {
-            const auto names = impedance_names();
-            const auto named = std::find_if(names.begin(), names.end(),
-                                            [&](const ImpedanceName& n) { return n.choice == *z; });
-            if (named == names.end()) {
-                std::string known;
-                for (const ImpedanceName& n : names)
-                    known += (known.empty() ? "" : ", ") + std::string(n.choice);
-                r.misuse("impedance", r.called("impedance") + ": \"" + *z + "\" is none of " + known);
-            }
-            in.type = named->type;
-        }
+        impedance_type();
     }
     if (conducting) {
         r.named_or_value("conductor", conductor_resistivities, resistivity_of, in.conductor.resistivity,
@@ -249,8 +252,14 @@ ReportRequest report_request(std::string_view kind_name,
     }
     if (!analysis && in.kind != ReportKind::synthesis) in.level = value("level");
     if (in.kind == ReportKind::below_cutoff && r.has("attenuation")) in.attenuation = value("attenuation");
-    if (in.kind == ReportKind::below_cutoff && r.has("permittivity"))
+    if ((in.kind == ReportKind::below_cutoff || section) && r.has("permittivity"))
         in.fill.permittivity = value("permittivity");
+    if (section) {
+        if (r.has("loss-tangent")) in.fill.loss_tangent = value("loss-tangent");
+        in.length = length("length");
+        if (r.has("reference")) in.reference = value("reference");
+        impedance_type();
+    }
     return request;
 }
 

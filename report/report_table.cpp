@@ -91,6 +91,10 @@ public:
                     guide_, in_.frequencies, vent_attenuation(in_), all_rows,
                     [&](BelowCutoffRow r) { emit(r, Kind::data); }, in_.fill);
                 break;
+            case ReportKind::section:
+                detail::section_rows(detail::SectionLine(guide_, in_.conductor, in_.length, in_.fill),
+                                     in_.frequencies, all_rows, [&](SectionAt r) { emit(r, Kind::data); });
+                break;
         }
     }
 

@@ -169,6 +169,11 @@ void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part p
     });
 }
 
+void section_rows(const SectionLine& line, Range frequencies, Part part, const EachRow<SectionAt>& each) {
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) { each(line.at(f)); });
+}
+
 }  // namespace detail
 
 std::int64_t sweep_rows(Range range) {
@@ -239,6 +244,17 @@ std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies, f
                                             below_cutoff_sweep(guide, frequencies, attenuation, row, fill);
                                         });
     detail::below_cutoff_rows(guide, frequencies, attenuation, detail::all_rows, each, fill);
+    return {};
+}
+
+std::vector<SectionAt> section_sweep(Guide guide, Conductor conductor, float length, Range frequencies,
+                                     const EachRow<SectionAt>& each, Fill fill) {
+    const detail::SectionLine line(guide, conductor, length, fill);
+    if (!each)
+        return gathered<SectionAt>(std::size_t(sweep_rows(frequencies)), [&](const EachRow<SectionAt>& row) {
+            detail::section_rows(line, frequencies, detail::all_rows, row);
+        });
+    detail::section_rows(line, frequencies, detail::all_rows, each);
     return {};
 }
 

@@ -128,6 +128,11 @@ void ReportLines::opening() {
                                     in.fill.permittivity, vent_attenuation(in));
             break;
         }
+        case ReportKind::section:
+            section_opening<L>(*this, g.a, g.b, length(in.length), res1, sr1,
+                               detail::SectionLine(guide_, in.conductor, in.length, in.fill).cutoff(),
+                               in.fill);
+            break;
     }
 }
 
@@ -160,6 +165,10 @@ void ReportLines::rows(Part part) {
                 guide_, in.frequencies, vent_attenuation(in), part,
                 [&](const BelowCutoffRow& r) { below_cutoff_line<L>(*this, r, vent_attenuation(in) > 0); },
                 in.fill);
+            break;
+        case ReportKind::section:
+            section_rows(SectionLine(guide_, in.conductor, in.length, in.fill), in.frequencies, part,
+                         [&](const SectionAt& r) { section_line<L>(*this, r); });
             break;
     }
 }

@@ -3,6 +3,7 @@
 // from the answers morvane-report gives for them, and its CSV is what
 // morvane-plot makes of that file; sizes by name, millimetres, and the
 // command lines it refuses.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -180,6 +181,117 @@ TEST_F(ReportCommand, BelowCutoffGivesTheAttenuationAndTheVentDepth) {
         ASSERT_EQ(support::run_plot(dir, "--csv -o plotted vent.txt").status, 0);
         expect_printed_as(csv.out, read_file(dir + "/plotted-1.csv"));
     }
+}
+
+// A section of length L in a guide of width A filled with er, tan d, from
+// c = 299 792 458 m/s: fc = c / (2 A sqrt(er)), k = 2 pi f sqrt(er) / c,
+// beta = k sqrt(1 - (fc/f)^2), the group delay L sqrt(er) / (c sqrt(1 -
+// (fc/f)^2)), the fill's loss k^2 tan d / (2 beta) nepers per metre, the
+// wave impedance (eta0 / sqrt(er)) / sqrt(1 - (fc/f)^2).
+struct SectionClosedForm {
+    double beta, degrees, delay_ns, fill_db, z_te;
+};
+SectionClosedForm section_closed_form(double a_m, double l_m, double er, double tand, double f_ghz) {
+    const double c = 299792458.0, pi = 3.14159265358979323846, f = f_ghz * 1e9;
+    const double fc = c / (2 * a_m * std::sqrt(er)), root = std::sqrt(1 - (fc / f) * (fc / f));
+    const double k = 2 * pi * f * std::sqrt(er) / c, beta = k * root;
+    const double eta0 = 4e-7 * pi * c;
+    return {beta, beta * l_m * 180 / pi, l_m * std::sqrt(er) / (c * root) * 1e9,
+            k * k * tand / (2 * beta) * l_m * 20 / std::log(10.0), eta0 / std::sqrt(er) / root};
+}
+
+TEST_F(ReportCommand, SectionGivesThePhaseDelayAndLossOfItsLength) {
+    const struct {
+        const char* fill;
+        double er, tand;
+    } cases[] = {{"", 1, 0}, {" --permittivity 2.1 --loss-tangent 2e-4", 2.1, 2e-4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fill);
+        const std::string wr90 = std::string(
+                                     "section --units mm --size WR-90 --length 1000 --conductor copper "
+                                     "--from 10 --to 11 --step 1") +
+                                 c.fill;
+        const std::vector<std::string> csv = support::lines_of(run_report(dir, wr90 + " --csv").out);
+        ASSERT_EQ(csv.size(), 3u);
+        EXPECT_EQ(csv[0],
+                  "f_GHz,beta_rad_per_m,length_deg,delay_ns,walls_loss_dB,fill_loss_dB,loss_dB,s21_deg,"
+                  "s21_dB,vp_c,vg_c,z_te_ohm");
+        const std::vector<std::string> row = cells_of(csv[1]);
+        const SectionClosedForm expected = section_closed_form(0.02286, 1, c.er, c.tand, 10);
+        EXPECT_NEAR(std::stod(row[1]) / expected.beta, 1, 1e-6) << row[1];
+        EXPECT_NEAR(std::stod(row[2]) / expected.degrees, 1, 1e-6) << row[2];
+        EXPECT_NEAR(std::stod(row[3]) / expected.delay_ns, 1, 1e-6) << row[3];
+        EXPECT_NEAR(std::stod(row[11]) / expected.z_te, 1, 1e-6) << row[11];
+        if (c.tand > 0) {
+            EXPECT_NEAR(std::stod(row[5]) / expected.fill_db, 1, 1e-6) << row[5];
+        } else {
+            EXPECT_EQ(row[5], "0");
+        }
+        EXPECT_NEAR(std::stod(row[6]), std::stod(row[4]) + std::stod(row[5]), 1e-6);
+        EXPECT_EQ(std::stod(row[8]), -std::stod(row[6]));
+        // 1 m of air-filled WR-90 at 10 GHz: 4.418 ns.
+        if (c.er == 1) {
+            EXPECT_EQ(row[3].substr(0, 5), "4.418");
+        }
+
+        const support::Outcome report = run_report(dir, wr90 + " -o section.txt");
+        ASSERT_EQ(report.status, 0) << report.err;
+        ASSERT_EQ(support::run_plot(dir, "--csv -o plotted section.txt").status, 0);
+        expect_printed_as(run_report(dir, wr90 + " --csv").out, read_file(dir + "/plotted-1.csv"));
+    }
+
+    const support::Outcome inches =
+        run_report(dir, "section --size WR-90 --length 12 --conductor copper --from 10 --to 10 --step 1");
+    ASSERT_EQ(inches.status, 0) << inches.err;
+    for (const char* line : {
+             "               A =  0.9000\"      Section of Guide          RES =  1.7000\r\n"
+             "               B =  0.4000\"     ================            SR =  1.000 u\"\r\n"
+             "               L =   12.0000\"                             FC10 =  6.557 GHz\r\n"
+             "              ER =  1.0000    TAN D = 0.000000\r\n",
+             "                   Phase     Elec.    Group     Loss over L (dB)        S21\r\n"
+             "     Frequency  Constant    Length    Delay -----------------------   Angle\r\n"
+             "         (GHz) (Rad/In.)     (Deg)     (ns)   Walls    Fill   Total   (Deg)\r\n"
+             "    -----------------------------------------------------------------------\r\n"
+             "       10.0000    4.0193   2763.43   1.3466",
+         })
+        EXPECT_NE(inches.out.find(line), std::string::npos) << line << inches.out;
+}
+
+// The Touchstone file of a section: comment lines, the option line, then
+// per frequency S11 S21 S12 S22 in magnitude and angle, the port's impedance
+// in a comment. Matched ports: S11 = 0 and |S21| = 10^(-loss/20).
+TEST_F(ReportCommand, SectionTouchstoneFileStatesItsDefinition) {
+    const std::string wr90 = "section --size WR-90 --length 12 --conductor copper --from 10 --to 12 --step 1";
+    const support::Outcome matched = run_report(dir, wr90 + " --touchstone -o wr90.s2p");
+    ASSERT_EQ(matched.status, 0) << matched.err;
+    const std::vector<std::string> lines = support::lines_of(read_file(dir + "/wr90.s2p"));
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[1], "! Guide: A = 0.9 in, B = 0.4 in, length L = 12 in");
+    EXPECT_NE(lines[4].find("each matched to the section's own TE10 wave impedance"), std::string::npos);
+    EXPECT_EQ(lines[6], "# GHZ S MA R 50");
+    std::vector<std::string> row;
+    for (std::size_t at = 0, end; at < lines[7].size(); at = end + 1) {
+        end = std::min(lines[7].find(' ', at), lines[7].size());
+        row.push_back(lines[7].substr(at, end - at));
+    }
+    ASSERT_EQ(row.size(), 12u) << lines[7];
+    EXPECT_EQ(row[0], "10");
+    EXPECT_EQ(row[1] + row[2] + row[7] + row[8], "0000");
+    EXPECT_EQ(row[3], row[5]);
+    EXPECT_EQ(row[10], "Z_TE");
+    const std::vector<std::string> csv = support::lines_of(run_report(dir, wr90 + " --csv").out);
+    const std::vector<std::string> table = cells_of(csv[1]);
+    EXPECT_NEAR(std::stod(row[3]), std::pow(10.0, std::stod(table[8]) / 20), 1e-7);
+    EXPECT_EQ(row[4], table[7]);
+    EXPECT_EQ(row[11], table[11]);
+
+    const support::Outcome renormalized =
+        run_report(dir, wr90 + " --touchstone --reference 50 --impedance vi");
+    ASSERT_EQ(renormalized.status, 0) << renormalized.err;
+    EXPECT_NE(renormalized.out.find("renormalized to the real reference R = 50 ohms through the line "
+                                    "impedance Z(V,I)"),
+              std::string::npos);
+    EXPECT_NE(renormalized.out.find("\r\n# GHZ S MA R 50\r\n10 0."), std::string::npos) << renormalized.out;
 }
 
 // Free-space and guide wavelengths in mm from c = 299 792 458 m/s and the
@@ -365,6 +477,21 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "--attenuation: the attenuation must be a positive number of dB, not 0"},
         {"below-cutoff --size WR-90 --from 1 --to 3 --step 1 --answers", 2,
          "no answers: the dialog has no below-cutoff report"},
+        {"section --size WR-90 --length 0 --from 8.2 --to 12.4 --step 1", 1,
+         "--length: the length L (inches) must be positive and finite, not 0"},
+        {"section --size WR-90 --length 12 --loss-tangent -1e-4 --from 8.2 --to 12.4 --step 1", 1,
+         "--loss-tangent: the loss tangent must be zero or positive and finite, not -0.0001"},
+        {"section --units mm --size WR-90 --length 100 --permittivity 2.1 --from 4 --to 12.4 --step 1", 1,
+         "--from: a section's sweep must lie above its TE10 cutoff, 4.52486 GHz in a guide 22.86 mm wide "
+         "filled with er 2.1; it starts at 4 GHz"},
+        {"section --size WR-90 --length 12 --from 8.2 --to 12.4 --step 1 --reference 0", 1,
+         "--reference: the Touchstone reference must be a positive number of ohms, not 0"},
+        {"section --width 0.4 --height 0.9 --length 12 --from 18 --to 20 --step 1", 1,
+         "--height: the height B of 0.9 inches exceeds the width A of 0.4 inches"},
+        {"section --size WR-90 --length 12 --from 8.2 --to 12.4 --step 1 --answers", 2,
+         "no answers: the dialog has no section report"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --touchstone", 2,
+         "--touchstone: only a section has a Touchstone file, not the impedance report"},
         {"impedance --size WR-91 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
          "no standard size is called \"WR-91\" (did you mean"},
         {"impedance --size WR-90 --conductor coper --central 0.5 --from 8.2 --to 12.4 --step 1", 1,

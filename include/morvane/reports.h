@@ -36,6 +36,7 @@ enum class ReportKind : std::int32_t {
     synthesis_sensitivity,  // synthesis option 3: one level, then the sensitivity table
     // Reports the dialog has not:
     below_cutoff,  // the attenuation of the lowest mode below its cutoff
+    section,       // a length of guide: phase, delay, loss and S21 (and its Touchstone file)
 };
 
 // The units of a report's lengths: inches (and losses in dB per foot), or
@@ -52,7 +53,9 @@ struct ReportHeading {
     std::string a, b, res, sr, lc10, fc10, fc20, synthesized, design_frequency, impedance_label, level;
     std::string central, percent;  // the impedance analysis' central region and its percent power
     std::string attenuation;       // below cutoff: the attenuation a vent's depth is given for (dB)
-    std::string permittivity;      // below cutoff: the fill's relative permittivity
+    std::string permittivity;      // the fill's relative permittivity (below cutoff, section)
+    std::string loss_tangent;      // a section: the fill's loss tangent
+    std::string length;            // a section: its length
 };
 
 // ---- What each kind of report is --------------------------------------------
@@ -63,19 +66,22 @@ struct ReportHeading {
 
 // What a value measures, and so its unit.
 enum class Measure : std::int32_t {
-    length,       // inches (millimetres in a metric report)
-    frequency,    // GHz
-    impedance,    // ohms
-    resistivity,  // micro-ohm-cm
-    roughness,    // micro-inches, in either units
-    loss,         // dB per foot (dB per metre in a metric report)
-    attenuation,  // dB per inch (dB per metre in a metric report)
-    power,        // kW
-    ratio,        // a relative change per relative change, or a percent
-    count,        // a whole number (a mode index)
-    choice,       // one of a few named choices
-    flag,         // given or not; a column's yes or no
-    name,         // a text: a size's or a file's name, a mode's type
+    length,          // inches (millimetres in a metric report)
+    frequency,       // GHz
+    impedance,       // ohms
+    resistivity,     // micro-ohm-cm
+    roughness,       // micro-inches, in either units
+    loss,            // dB per foot (dB per metre in a metric report)
+    attenuation,     // dB per inch (dB per metre in a metric report)
+    phase_constant,  // radians per inch (per metre in a metric report)
+    angle,           // degrees
+    delay,           // ns
+    power,           // kW
+    ratio,           // a relative change per relative change, or a percent
+    count,           // a whole number (a mode index)
+    choice,          // one of a few named choices
+    flag,            // given or not; a column's yes or no
+    name,            // a text: a size's or a file's name, a mode's type
 };
 
 // Some parts of a report exist only in some of its forms.
@@ -270,7 +276,8 @@ inline float in_units(float value, Measure measure, LengthUnits units) {
     if (units == LengthUnits::inches) return value;
     if (measure == Measure::length) return float(double(value) * millimetres_per_inch);
     if (measure == Measure::loss) return float(double(value) / metres_per_foot);
-    if (measure == Measure::attenuation) return float(double(value) / (millimetres_per_inch / 1000));
+    if (measure == Measure::attenuation || measure == Measure::phase_constant)
+        return float(double(value) / (millimetres_per_inch / 1000));
     return value;
 }
 // A length given in millimetres, in the inches computed with: the float
@@ -299,7 +306,8 @@ private:
         value = in_units(value, measure, LengthUnits::millimetres);
         std::memcpy(at, &value, sizeof value);
     }
-    // Where the row's lengths, losses and attenuations lie; none in inches.
+    // Where the row's lengths, losses and attenuations (and phase constants,
+    // converted alike) lie; none in inches.
     std::array<std::size_t, most_table_columns> length_{}, loss_{}, attenuation_{};
     std::size_t lengths_ = 0, losses_ = 0, attenuations_ = 0;
 };
@@ -318,7 +326,12 @@ struct ReportInputs {
     float level = 0;                            // synthesis_frequency, synthesis_sensitivity (ohms)
     Range levels;                               // synthesis (ohms)
     float at = 0;                               // the synthesis kinds: the design frequency (GHz)
-    Fill fill;                                  // below_cutoff: the guide's fill (air by default)
+    Fill fill;                                  // below_cutoff, section: the guide's fill (air by default)
+    float length = 0;                           // section: its length (inches)
+    // section: the real reference (ohms) its Touchstone file's ports are
+    // renormalized to through the line impedance `type`; NaN: none, each
+    // port matched to the section's TE10 wave impedance.
+    float reference = std::numeric_limits<float>::quiet_NaN();
     // below_cutoff: the attenuation a vent's depth is given for (dB; NaN: none asked)
     float attenuation = std::numeric_limits<float>::quiet_NaN();
 };
@@ -378,7 +391,7 @@ struct NamedInputError : std::invalid_argument {
     bool misused;
 };
 // The kinds by name: impedance, sensitivity, modes, synthesis,
-// synthesis-frequency, synthesis-sensitivity, below-cutoff. A flag (tm) takes the text
+// synthesis-frequency, synthesis-sensitivity, below-cutoff, section. A flag (tm) takes the text
 // "", "1" or "true". Numbers are decimal (as 8.2, 1e-6); in millimetres each
 // length is converted once to inches. The request's values are not checked
 // here: check_report_inputs(request.inputs) says what the computations
@@ -433,6 +446,16 @@ MORVANE_API ReportHeading read_report_table(const ReportRequest& request, const 
 // frequency of the Infinity row, empty where a row has no value.
 // (morvane-plot --csv copies the printed digits of a stored report instead.)
 MORVANE_API void write_report_table(const ReportRequest& request, const TextOut& out);
+// A section's report (kind section) as a Touchstone 1.1 two-port file
+// (.s2p), CR LF lines: comment lines naming the guide, fill, conductor,
+// length and the ports' definition, "# GHZ S MA R r", then per frequency S11,
+// S21, S12, S22 in magnitude and angle (degrees), each in full, and the
+// port's impedance in a comment. Without a reference each port is matched
+// to the section's TE10 wave impedance (S11 = S22 = 0, S21 = S12 =
+// exp(-gamma L); R 50 nominal); with one (inputs.reference, ohms) both ports
+// are renormalized to it through the line impedance inputs.type.
+// invalid_argument for another kind. The inputs must pass check_report_inputs.
+MORVANE_API void write_touchstone(const ReportRequest& request, const TextOut& out);
 // A value as that CSV writes it, at `out` (room for most_value_characters); its length.
 inline constexpr std::size_t most_value_characters = 16;
 MORVANE_API std::size_t full_value(char* out, float value);

@@ -344,9 +344,21 @@ struct SectionAt {
     float group_delay = 0;                                    // ns
     float conductor_loss = 0, dielectric_loss = 0, loss = 0;  // dB over the length; loss their sum
     float s21_db = 0, s21_degrees = 0;  // S21's magnitude (dB) and angle (degrees, -180 to 180)
+    // The TE10 wave impedance in the fill, (eta0 / sqrt(er)) / sqrt(1 - (fc/f)^2):
+    // the ports' impedance; and the line's three impedances in the fill
+    // (the air guide's over sqrt(er), at the fill's cutoff), ohms.
+    float wave_impedance = 0, zpi = 0, zvi = 0, zpv = 0;
 };
 MORVANE_API SectionAt section_at(Guide guide, Conductor conductor, float length, float frequency,
                                  Fill fill = {});
+// The section over a sweep of frequencies, to `each` or gathered.
+MORVANE_API std::vector<SectionAt> section_sweep(Guide guide, Conductor conductor, float length,
+                                                 Range frequencies, const EachRow<SectionAt>& each = {},
+                                                 Fill fill = {});
+// A line impedance of the section at one frequency (of a row of section_at).
+inline float line_impedance(const SectionAt& s, Impedance type) {
+    return type == Impedance::power_current ? s.zpi : type == Impedance::voltage_current ? s.zvi : s.zpv;
+}
 
 // ---- Below cutoff ----------------------------------------------------------
 // Below the cutoff fc of its lowest mode (TE10, or TE01 when B > A) a guide

@@ -93,10 +93,18 @@ def test_sweeps_in_millimetres_give_metric_keys_and_values(width_mm, height_mm, 
 def test_a_section_of_guide():
     # 1 m of WR-90 at 10 GHz: group delay L / (c sqrt(1 - (fc/f)^2)) = 4.418 ns.
     s = morvane.section(0.9, 0.4, 1 / 0.0254, 10, resistivity="copper", roughness=0)
-    assert s["group_delay_ns"] == pytest.approx(4.418, abs=5e-4)
+    assert s["delay_ns"] == pytest.approx(4.418, abs=5e-4)
     assert s["vg_c"] * s["vp_c"] == pytest.approx(1, rel=1e-6)
     assert s["s21_dB"] == -s["loss_dB"] and -180 <= s["s21_deg"] <= 180
+    # The wave impedance eta0 / sqrt(1 - (fc/f)^2): 376.73 / 0.75501 = 498.98 ohms.
+    assert s["z_te_ohm"] == pytest.approx(376.730313 / np.sqrt(1 - (299792458 / (2 * 0.02286) / 1e10) ** 2), rel=2e-6)
     assert not morvane.section(0.9, 0.4, 10, 6)["propagates"]
+    # In millimetres: the same section, its phase constant per metre.
+    mm = morvane.section(22.86, 10.16, 1000, 10, resistivity="copper", roughness=0, units="mm")
+    assert mm["beta_rad_per_m"] == pytest.approx(s["beta_rad_per_in"] / 0.0254, rel=1e-6)
+    table = morvane.section_sweep(0.9, 0.4, 12, 8.2, 12.4, 0.1, permittivity=1.5, loss_tangent=1e-3)
+    assert list(table)[:3] == ["f_GHz", "propagates", "beta_rad_per_in"] and len(table["loss_dB"]) == 43
+    assert (table["fill_loss_dB"] > 0).all()
 
 
 @pytest.mark.filterwarnings("ignore")
@@ -129,8 +137,58 @@ def test_a_filled_section_is_scikit_rfs_line(er, ghz):
     s = morvane.section(0.9, 0.4, 1 / 0.0254, ghz, resistivity=1.7, roughness=0, permittivity=er)
     gamma = guide.gamma[0]
     assert s["beta_rad_per_in"] / 0.0254 == pytest.approx(gamma.imag, rel=1e-6)
-    assert s["conductor_loss_dB"] == pytest.approx(gamma.real * 20 / np.log(10), rel=1e-4)
-    assert s["dielectric_loss_dB"] == 0
+    assert s["walls_loss_dB"] == pytest.approx(gamma.real * 20 / np.log(10), rel=1e-4)
+    assert s["fill_loss_dB"] == 0
+
+
+def touchstone_of(*options):
+    command = os.environ.get("MORVANE_REPORT")
+    if not command:
+        pytest.skip("MORVANE_REPORT names no morvane-report")
+    return subprocess.run([command, "section", "--touchstone", *options], capture_output=True, text=True,
+                          check=True).stdout
+
+
+@pytest.mark.filterwarnings("ignore")
+@pytest.mark.parametrize("er", [1, 2.1])
+def test_a_sections_touchstone_file_is_scikit_rfs_line(tmp_path, er):
+    # The file read back by scikit-rf's Network against its own rectangular waveguide line of the same
+    # length, smooth copper walls, filled alike; both ports matched (S11 = S22 = 0). (scikit-rf's guide
+    # has no loss tangent: the fill's loss is checked against its closed form.)
+    import skrf
+    from skrf.media import RectangularWaveguide
+    path = tmp_path / "wr90.s2p"
+    path.write_text(touchstone_of("--size", "WR-90", "--length", "1000", "--units", "mm", "--from", "8.2",
+                                  "--to", "12.4", "--step", "0.2", "--conductor", "1.7", "--roughness", "0",
+                                  "--permittivity", str(er)))
+    ours = skrf.Network(str(path))
+    guide = RectangularWaveguide(ours.frequency, a=0.02286, b=0.01016, rho=1.7e-8, ep_r=er)
+    theirs = guide.line(1, "m")
+    assert ours.f.size == 22 and np.all(ours.s[:, 0, 0] == 0) and np.all(ours.s[:, 1, 1] == 0)
+    np.testing.assert_allclose(ours.s_db[:, 1, 0], theirs.s_db[:, 1, 0], rtol=2e-4)
+    np.testing.assert_allclose(ours.s_deg_unwrap[:, 1, 0], theirs.s_deg_unwrap[:, 1, 0], atol=0.01)
+    np.testing.assert_array_equal(ours.s[:, 0, 1], ours.s[:, 1, 0])
+
+
+@pytest.mark.filterwarnings("ignore")
+@pytest.mark.parametrize("impedance, column", [("pi", "zpi"), ("vi", "zvi"), ("pv", "zpv")])
+def test_a_renormalized_touchstone_file_is_scikit_rfs_renormalization(tmp_path, impedance, column):
+    # Renormalized to 50 ohms through a line impedance: scikit-rf's line of the same propagation and
+    # that characteristic impedance between 50-ohm ports.
+    import skrf
+    from skrf.media import DefinedGammaZ0, RectangularWaveguide
+    path = tmp_path / "wr90.s2p"
+    text = touchstone_of("--size", "WR-90", "--length", "30", "--units", "mm", "--from", "8.2", "--to",
+                         "12.4", "--step", "0.6", "--conductor", "1.7", "--roughness", "0", "--reference", "50",
+                         "--impedance", impedance)
+    path.write_text(text)
+    assert f"through the line impedance Z({column[1].upper()},{column[2].upper()})" in text
+    ours = skrf.Network(str(path))
+    z = np.array([float(line.split()[-1]) for line in text.splitlines() if line[:1].isdigit()])
+    gamma = RectangularWaveguide(ours.frequency, a=0.02286, b=0.01016, rho=1.7e-8, ep_r=1).gamma
+    line = DefinedGammaZ0(ours.frequency, gamma=gamma, z0=50).line(0.03, "m", z0=z, embed=True)
+    assert not np.allclose(ours.s[:, 0, 0], 0)
+    np.testing.assert_allclose(ours.s, line.s, atol=2e-4)
 
 
 def test_peak_power_derating():
