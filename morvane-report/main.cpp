@@ -174,7 +174,7 @@ int report_command(int argc, char** argv) {
         return status_with("", e.what(), 1);
     }
     const morvane::ReportInputs& in = request.inputs;
-    if (touchstone && in.kind != morvane::ReportKind::section) {
+    if (touchstone && !morvane::report_description(in.kind).touchstone) {
         std::fprintf(
             stderr,
             "morvane-report: --touchstone: only a section has a Touchstone file, not the %s report\n%s",

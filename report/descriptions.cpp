@@ -555,6 +555,7 @@ constexpr ReportDescription reports[] = {
      .x_title = by_frequency,
      .markers = sensitivity_markers,
      .panels = section_panels,
+     .touchstone = true,
      .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.1"},
 };
 

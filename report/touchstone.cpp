@@ -66,7 +66,7 @@ TwoPort renormalized(const SectionAt& s, float z, float r0) {
 
 void write_touchstone(const ReportRequest& request, const TextOut& out) {
     const ReportInputs& in = request.inputs;
-    if (in.kind != ReportKind::section)
+    if (!report_description(in.kind).touchstone)
         throw std::invalid_argument("only a section has a Touchstone file, not the " +
                                     std::string(report_description(in.kind).name) + " report");
     const detail::SectionLine line(in.guide, in.conductor, in.length, in.fill);

@@ -62,6 +62,9 @@ function fillLists() {
   }
 }
 
+// The dimensions a standard size stands for.
+const sizeStandsFor = ['width', 'height', 'given'];
+
 // The form's inputs for `kind`, as [name, value] in the engine's words.
 function named(kind) {
   const takes = engine.inputs(kind);
@@ -71,7 +74,7 @@ function named(kind) {
   for (const name of chosen) if ($(name).value !== inputs[name].fallback) put(name, $(name).value);
   put('size', $('size').value);
   // A standard size stands for the dimensions.
-  for (const name of typed) if (!($('size').value && lengthInputs.includes(name) && name !== 'central')) put(name, $(name).value.trim());
+  for (const name of typed) if (!($('size').value && sizeStandsFor.includes(name))) put(name, $(name).value.trim());
   put('conductor', $('conductor').value || $('resistivity').value.trim());
   put('roughness', $('roughness').value || $('roughness-value').value.trim());
   const levels = ['levels-from', 'levels-to', 'levels-step'].map((id) => $(id).value.trim());
@@ -135,7 +138,7 @@ function showFields() {
   for (const el of document.querySelectorAll('[data-input]')) {
     const name = el.dataset.input;
     let visible = takes.includes(name);
-    if (bySize && ['width', 'height', 'given'].includes(name)) visible = false;
+    if (bySize && sizeStandsFor.includes(name)) visible = false;
     el.hidden = !visible;
   }
   $('conductor').closest('fieldset').hidden = !takes.includes('conductor');
@@ -261,6 +264,7 @@ function offerDownloads(kind, params) {
   $('download-answers').hidden = !answers.text;
   document.querySelector('#downloads .hint').hidden = !answers.text;
   $('no-answers').textContent = answers.why ? `No answers for morvane: ${answers.why}.` : '';
+  $('download-touchstone').hidden = !described.kinds.find((k) => k.name === kind)?.touchstone;
 }
 
 // The report of the form's inputs, or the problems that stop it.
@@ -363,6 +367,9 @@ async function start() {
   });
   $('download-report').addEventListener('click', () => {
     download($('download-report'), engine.report(good.kind, good.params, new Date()), 'report.txt');
+  });
+  $('download-touchstone').addEventListener('click', () => {
+    download($('download-touchstone'), engine.touchstone(good.kind, good.params), `morvane-${good.kind}.s2p`);
   });
   $('download-answers').addEventListener('click', () => {
     const a = engine.answers(good.kind, good.params);

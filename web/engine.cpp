@@ -322,6 +322,7 @@ const char* engine_descriptions() {
         json_value(answer, "function", std::to_string(d.function).c_str());
         json_member(answer, "function_name", d.function_name);
         json_strings(answer, "inputs", d.inputs);
+        json_value(answer, "touchstone", d.touchstone ? "true" : "false");
         answer += '}';
     }
     answer += "],\"inputs\":[";
@@ -404,6 +405,13 @@ const float* engine_column(int k) {
 const char* engine_csv(const char* kind, const char* lines) {
     return answered(kind, lines, [](const morvane::ReportRequest& request) {
         morvane::write_report_table(request, [](std::string_view text) { answer += text; });
+    });
+}
+
+// A section as morvane-report --touchstone writes it: a Touchstone 1.1 two-port.
+const char* engine_touchstone(const char* kind, const char* lines) {
+    return answered(kind, lines, [](const morvane::ReportRequest& request) {
+        morvane::write_touchstone(request, [](std::string_view text) { answer += text; });
     });
 }
 

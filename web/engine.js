@@ -62,7 +62,7 @@ export async function loadEngine(options = {}) {
     lists() {
       return JSON.parse(answered(m._engine_lists()));
     },
-    // What every kind is: {kinds: [{name, title, tm_title, function, inputs}],
+    // What every kind is: {kinds: [{name, title, tm_title, function, inputs, touchstone}],
     // inputs: [{name, length, flag, label, unit, fallback, delivered, choices, choice_labels}]}.
     descriptions() {
       return JSON.parse(answered(m._engine_descriptions()));
@@ -100,6 +100,10 @@ export async function loadEngine(options = {}) {
     // The table as morvane-report --csv writes it: each value in full, in the inputs' units.
     csv(kind, named) {
       return ask(m._engine_csv, kind, named);
+    },
+    // A section's Touchstone file, as morvane-report --touchstone writes it.
+    touchstone(kind, named) {
+      return ask(m._engine_touchstone, kind, named);
     },
     // The report as morvane stores it, dated `when` (a Date).
     report(kind, named, when) {

@@ -210,6 +210,7 @@ struct ReportDescription {
     std::string_view x_title = {};  // with {key}s of the heading
     std::span<const MarkerDescription> markers = {};
     std::span<const PanelDescription> panels = {};
+    bool touchstone = {};  // has a Touchstone file (write_touchstone)
     // An example's inputs as options ("--size WR-284 ..."), for a kind the
     // delivered defaults file's values make no example of ("": they do).
     std::string_view example = {};

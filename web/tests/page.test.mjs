@@ -193,6 +193,31 @@ test('below cutoff: the attenuation and a vent\'s depth, in inches and mm, with 
   }
 });
 
+test('a section: its table and figures, its CSV and Touchstone file the command\'s, no answers for the dialog', async () => {
+  // 1 m of WR-90 at 10 GHz: beta = (2 pi f / c) sqrt(1 - (fc/f)^2) = 158.2383 rad/m, group delay 4.4180 ns.
+  const query = '?kind=section&units=mm&size=WR-90&conductor=copper&length=1000&from=8.2&to=12.4&step=0.6&reference=50&impedance=vi';
+  const page = await open(query, { width: 375, height: 812 });
+  const rows = await page.$$eval('#rows tbody tr', (trs) => trs.map((tr) => tr.innerText.split('\t')));
+  const at10 = rows.find((r) => r[0] === '10.0000');
+  assert.equal(at10[1], '158.238');
+  assert.equal(at10[3], '4.4180');
+  assert.match(await page.innerText('#downloads'), /the dialog has no section report/);
+  assert.equal(await page.$$eval('#figures figure', (f) => f.length), 2);
+  const params = [...new URLSearchParams(query)];
+  const args = [params[0][1], ...params.slice(1).flatMap(([k, v]) => [`--${k}`, v])];
+  const run = (more) => execFileSync(join(bin, 'morvane-report'), [...args, ...more], { encoding: 'utf8' });
+  assert.equal(await downloaded(page, 'download-csv'), run(['--csv']));
+  const touchstone = await downloaded(page, 'download-touchstone');
+  assert.equal(touchstone, run(['--touchstone']));
+  assert.match(touchstone, /through the line impedance Z\(V,I\)/);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+  // Other kinds have no Touchstone file.
+  const impedance = await open(wr90);
+  assert.equal(await impedance.isVisible('#download-touchstone'), false);
+  await impedance.context().close();
+});
+
 test('a synthesized guide that carries more than TE10 is marked in the table and said above it', async () => {
   // B = 0.731" for 500 ohms Z(P,I) in a 0.9" guide: TE01 cuts off at c/2B = 8.07 GHz, below 10 GHz.
   const page = await open('?kind=synthesis&given=0.9&at=10&levels=300:500:100');
@@ -229,6 +254,9 @@ const problems = [
   ['?kind=impedence&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.6', 'other', /impedence.*did you mean impedance/],
   ['?kind=below-cutoff&size=WR-90&from=1&to=7&step=1', 'to', /below the cutoff of the guide's lowest mode, TE10 at 6\.557\d* GHz/],
   ['?kind=below-cutoff&size=WR-90&from=1&to=3&step=1&attenuation=-3', 'attenuation', /positive number of dB, not -3/],
+  ['?kind=section&size=WR-90&length=-12&from=8.2&to=12.4&step=1', 'length', /the length L \(inches\) must be positive and finite, not -12/],
+  ['?kind=section&size=WR-90&length=12&loss-tangent=-1&from=8.2&to=12.4&step=1', 'loss-tangent', /loss tangent must be zero or positive/],
+  ['?kind=section&size=WR-90&length=12&from=5&to=12.4&step=1', 'from', /above its TE10 cutoff, 6\.557\d* GHz/],
 ];
 
 test('each check shows its message beside its input and no table', async () => {
