@@ -39,6 +39,7 @@ bench:
 	./bench/whole_program.sh build/bench/morvane
 	./bench/plot_large_report.sh build/bench/morvane build/bench/morvane-plot
 	./bench/report_command.sh build/bench/morvane build/bench/morvane-report
+	./bench/library_reports.sh build/bench/morvane-report
 	./bench/python_arrays.py build/bench build/bench/bench/morvane_bench
 	cmake --preset web >/dev/null
 	cmake --build --preset web -j 2

@@ -84,7 +84,12 @@ struct Part {
 };
 inline constexpr Part all_rows{0, std::numeric_limits<std::int32_t>::max()};
 ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design,
-                              Part part, const EachRow<ImpedanceRow>& each);
+                              Part part, const EachRow<ImpedanceRow>& each, const Fill& fill = {});
+// The guide's TE10 cutoff and impedances at infinite frequency in the fill
+// (the air guide's over sqrt(er)), and its peak power at infinite frequency
+// (times sqrt(er) (breakdown / 14.5)^2); in air the air guide's.
+Cutoff filled_cutoff(Guide guide, const Fill& fill);
+float filled_peak_power_at_infinity(Guide guide, const Fill& fill);
 void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each);
 // `rows` counts the rows so far, across parts. With `with_tm` the TM modes
 // of each frequency follow its TE modes (transverse_magnetic set).

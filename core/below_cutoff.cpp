@@ -19,6 +19,9 @@ void require_fill(Fill fill) {
     if (!(fill.loss_tangent >= 0.0f) || std::isinf(fill.loss_tangent))
         throw std::invalid_argument("the loss tangent must be zero or positive and finite, not " +
                                     number(fill.loss_tangent));
+    if (!(fill.breakdown > 0.0f) || std::isinf(fill.breakdown))
+        throw std::invalid_argument("the breakdown field (kV/cm) must be positive and finite, not " +
+                                    number(fill.breakdown));
 }
 
 LowestCutoff lowest_cutoff(Guide guide, Fill fill) {

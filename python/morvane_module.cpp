@@ -611,24 +611,33 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
     m.def(
         "impedance_sweep",
         [](double width, double height, float start, float stop, float step, const py::object& res,
-           const py::object& sr, const std::string& units_) {
+           const py::object& sr, const std::string& units_, float permittivity, float loss_tangent,
+           float breakdown) {
             const auto units = units_named(units_);
             const auto wall = conductor(res, sr);
             morvane::ImpedanceTable t;
             const morvane::Guide guide{inches(width, units, "the width A"),
                                        inches(height, units, "the height B")};
+            const morvane::Fill fill{permittivity, loss_tangent, breakdown};
             {
                 py::gil_scoped_release free;
-                t = morvane::impedance_sweep(guide, wall, range(start, stop, step));
+                t = morvane::impedance_sweep(guide, wall, range(start, stop, step), fill);
             }
-            return impedance_table(t, units);
+            return described_table<morvane::ImpedanceRow>(
+                ReportKind::impedance, {.filled = morvane::filled(fill)}, t.rows,
+                [](const morvane::ImpedanceRow& r) { return r.propagates; }, nullptr, 0, units);
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
-        "roughness"_a = 1.0f, "units"_a = default_units(),
+        "roughness"_a = 1.0f, "units"_a = default_units(), "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
+        "breakdown"_a = morvane::Fill{}.breakdown,
         (R"doc(The rows of the impedance analysis from start to stop in steps of step (GHz), as the program
 sweeps (each frequency start + i * step formed afresh): )doc" +
          impedance_columns + R"doc(. The Infinity row is cutoff() and
-peak_power_at_infinity().)doc")
+peak_power_at_infinity(). With a fill of relative permittivity and loss tangent (air by default) the
+cutoffs fall by sqrt(er), the impedances are the fill's, and )doc" +
+         keys_of(ReportKind::impedance, {.filled = true}, "propagates").substr(impedance_columns.size() + 2) +
+         R"doc( follow (the walls' and the fill's loss); breakdown (kV/cm, 14.5 by default) scales the peak
+power with its square.)doc")
             .c_str());
 
     m.def(

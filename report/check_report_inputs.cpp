@@ -104,7 +104,8 @@ void check_band(Problems& p, const Lengths& lengths, Range f, float a, const cha
 // A TE10 analysis sweeps the guide's single-mode band: TE10 alone
 // propagates from the start to the stop. A guide higher than wide has TE01
 // as its lowest mode, and no TE10 report.
-void check_single_mode_band(Problems& p, const Lengths& lengths, Range f, Guide guide) {
+void check_single_mode_band(Problems& p, const Lengths& lengths, Range f, Guide guide,
+                            const Fill& fill = {}) {
     if (guide.height > guide.width) {
         p.add("height",
               "the height B of " + lengths.of(guide.height) + " exceeds the width A of " +
@@ -112,11 +113,18 @@ void check_single_mode_band(Problems& p, const Lengths& lengths, Range f, Guide 
                   ": TE01 is then the guide's lowest mode, not TE10; give the larger side as the width A");
         return;
     }
-    const SingleModeBand band = single_mode_band(guide);
+    SingleModeBand band = single_mode_band(guide);
     const bool broad = band.next.m == 2 && band.next.n == 0;  // the TE20 cutoff, which depends on A alone
-    const std::string guide_named = broad ? "a guide " + lengths.of(guide.width) + " wide"
-                                          : "a guide " + lengths.pair(guide.width, guide.height) + " (" +
-                                                te_mode_name(band.next) + " is its next mode)";
+    std::string guide_named = broad ? "a guide " + lengths.of(guide.width) + " wide"
+                                    : "a guide " + lengths.pair(guide.width, guide.height) + " (" +
+                                          te_mode_name(band.next) + " is its next mode)";
+    if (filled(fill)) {
+        // The fill's cutoffs: the air guide's over sqrt(er), as the rows take them.
+        const double root_er = double(float(std::sqrt(double(fill.permittivity))));
+        band.lowest.cutoff = float(double(band.lowest.cutoff) / root_er);
+        band.next.cutoff = float(double(band.next.cutoff) / root_er);
+        guide_named += " filled with er " + number(fill.permittivity);
+    }
     const auto check = [&](const char* input, const char* which, float value) {
         if (!inside_te10_band(value, band.lowest.cutoff, band.next.cutoff))
             p.add(input, "the " + std::string(which) + " frequency " + number(value) +
@@ -144,7 +152,7 @@ void for_sweep_ends(std::int32_t l, Rows rows) {
 // The impedance or sensitivity table's end rows: a row that propagates has
 // every quantity finite.
 void check_table_ends(Problems& p, const char* input, const char* what, ReportKind kind, Guide guide,
-                      Conductor conductor, Range f, const Synthesis* design) {
+                      Conductor conductor, Range f, const Synthesis* design, const Fill& fill = {}) {
     const std::int32_t l = detail::checked_step_count("frequency sweep", f);
     bool fine = true;
     for_sweep_ends(l, [&](detail::Part part) {
@@ -157,11 +165,14 @@ void check_table_ends(Problems& p, const char* input, const char* what, ReportKi
                                               s.guide_wavelength_to_width, s.phase_to_width}));
             });
         else
-            detail::impedance_rows(guide, conductor, f, design, part, [&](const ImpedanceRow& r) {
-                fine = fine && std::isfinite(r.wavelength) &&
-                       (!r.propagates ||
-                        finite({r.guide_wavelength, r.zpi, r.zvi, r.zpv, r.loss, r.peak_power}));
-            });
+            detail::impedance_rows(
+                guide, conductor, f, design, part,
+                [&](const ImpedanceRow& r) {
+                    fine = fine && std::isfinite(r.wavelength) &&
+                           (!r.propagates ||
+                            finite({r.guide_wavelength, r.zpi, r.zvi, r.zpv, r.loss, r.peak_power}));
+                },
+                fill);
     });
     if (!fine)
         p.add(input, std::string(what) +
@@ -237,11 +248,11 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
                                 ": a section carries TE10, which needs the larger side as the width A");
             guide = false;
         }
-        const bool fill = p.passes("permittivity", [&] {
-            detail::require_fill({in.fill.permittivity, 0.0f});
-        }) & p.passes("loss-tangent", [&] {
+        // Both are checked, so that each problem is named.
+        const bool er = p.passes("permittivity", [&] { detail::require_fill({in.fill.permittivity, 0.0f}); });
+        const bool fill = p.passes("loss-tangent", [&] {
             detail::require_fill({1.0f, in.fill.loss_tangent});
-        });
+        }) && er;
         check_conductor(p, in.conductor);
         positive_length(p, lengths, "length", "the length L", in.length);
         const bool sweep = check_sweep(p, in.frequencies);
@@ -265,15 +276,29 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         // Both are checked, so that each problem is named.
         const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
         const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
-        if (in.kind == ReportKind::impedance) check_conductor(p, in.conductor);
+        bool fill = true;
+        if (in.kind == ReportKind::impedance) {
+            check_conductor(p, in.conductor);
+            const bool er = p.passes("permittivity", [&] {
+                detail::require_fill({in.fill.permittivity, 0.0f});
+            });
+            const bool tand = p.passes("loss-tangent", [&] {
+                detail::require_fill({1.0f, in.fill.loss_tangent});
+            });
+            fill = p.passes("breakdown",
+                            [&] {
+                                detail::require_fill({1.0f, 0.0f, in.fill.breakdown});
+                            }) &&
+                   er && tand;
+        }
         const bool sweep = check_sweep(p, in.frequencies);
         if (in.kind == ReportKind::impedance &&
             positive_length(p, lengths, "central", "the width of the central region S", in.central) &&
             guide && !narrower_than_width(in.central, in.guide.width))
             p.add("central", "the central region S of " + lengths.of(in.central) +
                                  " must be narrower than the width A of " + lengths.of(in.guide.width));
-        if (guide && sweep && in.kind != ReportKind::modes)
-            check_single_mode_band(p, lengths, in.frequencies, in.guide);
+        if (guide && sweep && fill && in.kind != ReportKind::modes)
+            check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
         if (guide && sweep && in.kind == ReportKind::modes &&
             detail::mode_table_rows(in.guide, in.frequencies, false, detail::most_rows) > detail::most_rows)
             p.add("step",
@@ -284,7 +309,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
                       lengths.pair(in.guide.width, in.guide.height) + ")");
         if (guide && sweep && in.kind != ReportKind::modes && p.count() == 0)
             check_table_ends(p, "to", "the frequency sweep", in.kind, in.guide, in.conductor, in.frequencies,
-                             nullptr);
+                             nullptr, in.fill);
         return p.take();
     }
 

@@ -151,6 +151,12 @@ constexpr InputDescription inputs[] = {
      .label = "Fill's loss tangent",
      .help = "the loss tangent tan d of the guide's fill",
      .fallback = "0"},
+    {.name = "breakdown",
+     .measure = Measure::ratio,
+     .label = "Breakdown field",
+     .unit = "kV/cm",
+     .help = "the field at which the guide's fill breaks down, kV/cm (peak power scales with its square)",
+     .fallback = "14.5"},
     {.name = "length",
      .measure = Measure::length,
      .label = "Length L",
@@ -173,9 +179,9 @@ constexpr InputDescription inputs[] = {
      .help = "the file name the report's last line shows and the answers give"},
 };
 
-constexpr std::string_view impedance_inputs[] = {"units",  "stored-name", "size",      "width",
-                                                 "height", "conductor",   "roughness", "from",
-                                                 "to",     "step",        "central"};
+constexpr std::string_view impedance_inputs[] = {
+    "units", "stored-name", "size", "width",   "height",       "conductor",    "roughness",
+    "from",  "to",          "step", "central", "permittivity", "loss-tangent", "breakdown"};
 constexpr std::string_view sensitivity_inputs[] = {"units",  "stored-name", "size", "width",
                                                    "height", "from",        "to",   "step"};
 constexpr std::string_view mode_inputs[] = {"units", "stored-name", "size", "width", "height",
@@ -229,7 +235,10 @@ constexpr HeadingValueDescription fill_tand{"tand", "Fill tan δ", Measure::rati
 constexpr HeadingValueDescription section_heading[] = {a,  b,    section_length, res,
                                                        sr, fc10, fill_er,        fill_tand};
 
-constexpr HeadingValueDescription impedance_heading[] = {a, b, res, sr, lc10, fc10, fc20, central, percent};
+constexpr HeadingValueDescription fill_breakdown{"breakdown", "Breakdown field", Measure::ratio, "kV/cm",
+                                                 &ReportHeading::breakdown};
+constexpr HeadingValueDescription impedance_heading[] = {
+    a, b, res, sr, lc10, fc10, fc20, central, percent, fill_er, fill_tand, fill_breakdown};
 constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20};
 constexpr HeadingValueDescription mode_heading[] = {a, b};
 constexpr HeadingValueDescription synthesis_heading[] = {a, b, synthesized, design, res, sr};
@@ -251,6 +260,11 @@ constexpr ColumnDescription impedance_columns[] = {
     {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(ImpedanceRow, zpv)}},
     {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A, RowField{offsetof(ImpedanceRow, loss)}},
     {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A, RowField{offsetof(ImpedanceRow, peak_power)}},
+    // Not in the report's text: the loss's parts in a filled guide.
+    {"walls_loss_dB_per_ft", "Walls' loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
+     RowField{offsetof(ImpedanceRow, walls_loss)}},
+    {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
+     RowField{offsetof(ImpedanceRow, fill_loss)}},
 };
 
 constexpr ColumnDescription sensitivity_columns[] = {
@@ -669,7 +683,8 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
 
 ReportForm report_form(const ReportRequest& request) {
     const ReportInputs& in = request.inputs;
-    return {in.method == Synthesized::width, request.tm_modes, in.attenuation > 0};
+    return {in.method == Synthesized::width, request.tm_modes, in.attenuation > 0,
+            in.kind == ReportKind::impedance && filled(in.fill)};
 }
 
 std::string_view unit_in(std::string_view unit, LengthUnits units) {

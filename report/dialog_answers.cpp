@@ -6,6 +6,7 @@
 #include "core/band.h"
 #include "format/formatting.h"
 #include "morvane/reports.h"
+#include "report/report_parts.h"
 
 namespace morvane {
 namespace {
@@ -66,6 +67,17 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
         case ReportKind::section:
             a.fail("the dialog has no " + std::string(report_description(in.kind).name) + " report");
             return a.take();
+        default:
+            break;
+    }
+    if (in.kind == ReportKind::impedance && detail::states_fill(in.fill)) {
+        a.fail("the dialog's guides are filled with air (er 1, tan d 0, breakdown at 14.5 kV/cm)");
+        return a.take();
+    }
+    switch (in.kind) {
+        case ReportKind::below_cutoff:
+        case ReportKind::section:
+            break;
         case ReportKind::impedance:
         case ReportKind::sensitivity:
         case ReportKind::modes:

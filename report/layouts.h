@@ -4,7 +4,8 @@
 // report with and that morvane-plot reads a stored report back with.
 //
 //   Impedance analysis ........... impedance_heading, impedance_column_heads,
-//                                  impedance_row, cutoff_row, infinity_row, percent_power
+//                                  impedance_row, cutoff_row, infinity_row, percent_power,
+//                                  and under the heading of a filled guide fill_line
 //   Sensitivity analysis ......... sensitivity_heading, sensitivity_column_heads,
 //                                  sensitivity_row, cutoff_row
 //   Mode analysis ................ mode_heading, mode_column_heads,
@@ -53,6 +54,11 @@ inline constexpr text::Layout infinity_row{R"L((8X,'Infinity',17X,3F8.2,8X,F10.2
 // s, pcpc
 inline constexpr text::Layout percent_power{
     R"L((/,11X,'In Central Region of S =',F7.3,'", Percent Power =',F7.2,'%'))L"};
+
+// er, tand, the breakdown field (kV/cm): a fill other than the reports' air,
+// under the heading of a report of the library's (never the dialog's)
+inline constexpr text::Layout fill_line{
+    "(15X,'Fill: ER =',F8.4,3X,'TAN D =',F9.6,3X,'Breakdown',F7.2,' kV/cm')"};
 
 // ---- Sensitivity analysis (analysis option 2; its table serves synthesis option 3)
 inline constexpr text::Layout sensitivity_heading{

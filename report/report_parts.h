@@ -40,10 +40,17 @@ struct HeadingGuide {
     float a = 0, b = 0, lc10 = 0, fc10 = 0, fc20 = 0;
     std::int32_t iop = 0;
 };
-// res1, sr1: the conductor as typed (micro-ohm-cm, micro-inches).
+// Whether a heading states the fill: a fill other than air, or another breakdown field.
+inline bool states_fill(const Fill& fill) { return filled(fill) || fill.breakdown != Fill{}.breakdown; }
+
+// res1, sr1: the conductor as typed (micro-ohm-cm, micro-inches); the fill
+// (the library's reports only) is stated under the heading when it is not
+// the reports' air.
 template <typename L = report::InchLayouts, typename Out>
-inline void impedance_opening(Out& out, const HeadingGuide& g, float res1, float sr1) {
+inline void impedance_opening(Out& out, const HeadingGuide& g, float res1, float sr1, const Fill& fill = {}) {
     out.statement(L::impedance_heading, {g.a, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
+    if (states_fill(fill))
+        out.statement(L::fill_line, {fill.permittivity, fill.loss_tangent, fill.breakdown});
     out.statement(L::impedance_column_heads, {});
 }
 

@@ -57,11 +57,13 @@ public:
                 const ImpedanceTable t = detail::impedance_rows(
                     guide_, in_.conductor, in_.frequencies,
                     in_.kind == ReportKind::impedance ? nullptr : &design_, all_rows,
-                    [&](ImpedanceRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); });
+                    [&](ImpedanceRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); },
+                    in_.kind == ReportKind::impedance ? in_.fill : Fill{});
                 ImpedanceRow infinity;
                 infinity.frequency = std::numeric_limits<float>::infinity();
                 infinity.propagates = true;
-                infinity.wavelength = infinity.guide_wavelength = infinity.loss = detail::none;
+                infinity.wavelength = infinity.guide_wavelength = infinity.loss = infinity.walls_loss =
+                    infinity.fill_loss = detail::none;
                 infinity.zpi = t.cutoff.zpi_infinity, infinity.zvi = t.cutoff.zvi_infinity;
                 infinity.zpv = t.cutoff.zpv_infinity, infinity.peak_power = t.peak_power_infinity;
                 emit(infinity, Kind::infinity);

@@ -66,6 +66,12 @@ struct ImpedanceTableInputs {
     std::int32_t l = -1;
     float res = 0, sr = 0;
     float ptot = 0, zpioo = 0, zpvoo = 0, zvioo = 0;
+    // A filled guide: rows at the air guide's frequency of the same
+    // wavelength, f sqrt(er) (ptot and the impedances at infinite frequency
+    // given for the fill), the walls' loss at f in that wavelength, the
+    // fill's loss beside it.
+    bool filled = false;
+    float root_er = 1, tand = 0;
     bool synthesis = false;
     float fp = 0, zo = 0;
     std::int32_t iz = 0;
@@ -80,17 +86,31 @@ inline void impedance_table_rows(const ImpedanceTableInputs& in, Part part, Each
         ImpedanceRow row;
         row.frequency = f;
         std::int32_t ifa = 0;
-        wgfa(in.a, row.frequency, ifa, in.ptot, in.zpioo, in.zpvoo, in.zvioo);
+        const float same_wavelength = in.filled ? float(double(f) * double(in.root_er)) : f;
+        wgfa(in.a, same_wavelength, ifa, in.ptot, in.zpioo, in.zpvoo, in.zvioo);
         row.propagates = ifa == 0;
         row.wavelength = g.wl;
         if (row.propagates) {
             float qu = 0;
-            wglos(in.a, row.loss, in.b, row.frequency, qu, in.res, in.sr);
+            if (in.filled) {
+                row.walls_loss = wgcalc::wall_loss(in.a, in.b, f, g.wl, qu, in.res, in.sr);
+                // k^2 tan d / (2 beta) with k = 2 pi / wl and beta = 2 pi / wg, nepers per inch, in dB per
+                // foot.
+                const double pi = double(wgconst::pi);
+                const float nepers =
+                    float(pi * double(g.wg) * double(in.tand) / (double(g.wl) * double(g.wl)));
+                row.fill_loss = float(double(nepers) * 12.0 * double(wgconst::decibels_per_neper));
+                row.loss = float(double(row.walls_loss) + double(row.fill_loss));
+            } else {
+                wglos(in.a, row.loss, in.b, row.frequency, qu, in.res, in.sr);
+                row.walls_loss = row.loss, row.fill_loss = 0;
+            }
             if (in.synthesis && row.frequency == in.fp) show_level(g, in.iz, in.zo);
             row.guide_wavelength = g.wg, row.zpi = g.zpi, row.zvi = g.zvi, row.zpv = g.zpv;
             row.peak_power = g.pf;
         } else {
-            row.guide_wavelength = row.zpi = row.zvi = row.zpv = row.loss = row.peak_power = none;
+            row.guide_wavelength = row.zpi = row.zvi = row.zpv = row.loss = row.peak_power = row.walls_loss =
+                row.fill_loss = none;
         }
         each(row);
     });

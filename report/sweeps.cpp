@@ -4,6 +4,7 @@
 // same order as the report writes it. Each sweep runs over a part of its
 // rows (a report written a piece at a time) or over all of them.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/arguments.h"
@@ -62,10 +63,30 @@ std::int32_t checked_step_count(const char* what, Range range) {
     return l;
 }
 
+Cutoff filled_cutoff(Guide guide, const Fill& fill) {
+    Cutoff c = cutoff(guide);
+    require_fill(fill);
+    if (!filled(fill)) return c;
+    const double root_er = double(float(std::sqrt(double(fill.permittivity))));
+    for (float* value : {&c.fc10, &c.fc20, &c.zpi_infinity, &c.zvi_infinity, &c.zpv_infinity})
+        *value = float(double(*value) / root_er);
+    return c;
+}
+
+float filled_peak_power_at_infinity(Guide guide, const Fill& fill) {
+    const float air = peak_power_at_infinity(guide);
+    require_fill(fill);
+    const Fill reports_air;
+    if (!filled(fill) && fill.breakdown == reports_air.breakdown) return air;
+    const float field = float(double(fill.breakdown) / double(reports_air.breakdown));
+    const double root_er = double(float(std::sqrt(double(fill.permittivity))));
+    return float(double(air) * root_er * double(field) * double(field));
+}
+
 ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design,
-                              Part part, const EachRow<ImpedanceRow>& each) {
+                              Part part, const EachRow<ImpedanceRow>& each, const Fill& fill) {
     ImpedanceTable table;
-    table.cutoff = cutoff(guide);
+    table.cutoff = filled_cutoff(guide, fill);
     require_conductor(conductor);
     const Cutoff& c = table.cutoff;
     ImpedanceTableInputs in;
@@ -74,7 +95,9 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
     in.l = checked_step_count("frequency sweep", frequencies);
     in.res = resistivity_in_ohm_inches(conductor.resistivity);
     in.sr = roughness_in_inches(conductor.roughness);
-    table.peak_power_infinity = in.ptot = peak_power_at_infinity(guide);
+    table.peak_power_infinity = in.ptot = filled_peak_power_at_infinity(guide, fill);
+    in.filled = filled(fill);
+    in.root_er = float(std::sqrt(double(fill.permittivity))), in.tand = fill.loss_tangent;
     in.zpioo = c.zpi_infinity, in.zpvoo = c.zpv_infinity, in.zvioo = c.zvi_infinity;
     if (design != nullptr) {
         in.synthesis = true, in.fp = design->frequency, in.zo = design->level;
@@ -186,11 +209,16 @@ std::int64_t sweep_rows(Range range) {
 
 ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
                                const EachRow<ImpedanceRow>& each) {
+    return impedance_sweep(guide, conductor, frequencies, Fill{}, each);
+}
+
+ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies, const Fill& fill,
+                               const EachRow<ImpedanceRow>& each) {
     if (!each)
         return whole_table(frequencies, [&](const EachRow<ImpedanceRow>& row) {
-            return impedance_sweep(guide, conductor, frequencies, row);
+            return impedance_sweep(guide, conductor, frequencies, fill, row);
         });
-    return detail::impedance_rows(guide, conductor, frequencies, nullptr, detail::all_rows, each);
+    return detail::impedance_rows(guide, conductor, frequencies, nullptr, detail::all_rows, each, fill);
 }
 
 ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies,

@@ -36,7 +36,7 @@ ReportLines::ReportLines(const ReportRequest& request, ReportDate when) : reques
         if (levels.stop < levels.start) levels.stop = levels.start;  // one level, as the program does
         steps_ = checked_step_count("impedance sweep", levels);
     } else {
-        cutoff_ = cutoff(guide_);
+        cutoff_ = in.kind == ReportKind::impedance ? filled_cutoff(guide_, in.fill) : cutoff(guide_);
         steps_ = checked_step_count("frequency sweep", in.frequencies);
     }
 }
@@ -104,7 +104,7 @@ void ReportLines::opening() {
     statement(report::header, {when_.month, when_.day, when_.year, when_.hour, when_.minute, when_.second});
     switch (in.kind) {
         case ReportKind::impedance:
-            impedance_opening<L>(*this, g, res1, sr1);
+            impedance_opening<L>(*this, g, res1, sr1, in.fill);
             break;
         case ReportKind::sensitivity:
             sensitivity_opening<L>(*this, g);
@@ -143,9 +143,11 @@ void ReportLines::rows(Part part) {
     switch (in.kind) {
         case ReportKind::impedance:
         case ReportKind::synthesis_frequency:
-            impedance_rows(guide_, in.conductor, in.frequencies,
-                           in.kind == ReportKind::impedance ? nullptr : &synthesis_, part,
-                           [&](const ImpedanceRow& r) { impedance_line<L>(*this, r, fc10); });
+            impedance_rows(
+                guide_, in.conductor, in.frequencies,
+                in.kind == ReportKind::impedance ? nullptr : &synthesis_, part,
+                [&](const ImpedanceRow& r) { impedance_line<L>(*this, r, fc10); },
+                in.kind == ReportKind::impedance ? in.fill : Fill{});
             break;
         case ReportKind::sensitivity:
         case ReportKind::synthesis_sensitivity:
@@ -179,7 +181,8 @@ void ReportLines::closing() {
     if (in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis_frequency) {
         const Cutoff& c = cutoff_;
         infinity_line<L>(*this, c.zpi_infinity, c.zvi_infinity, c.zpv_infinity,
-                         peak_power_at_infinity(guide_));
+                         in.kind == ReportKind::impedance ? filled_peak_power_at_infinity(guide_, in.fill)
+                                                          : peak_power_at_infinity(guide_));
     }
     if (in.kind == ReportKind::impedance)
         central_power_line<L>(*this, L::length(in.central), central_power_percent(guide_, in.central));

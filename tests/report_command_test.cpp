@@ -257,6 +257,68 @@ TEST_F(ReportCommand, SectionGivesThePhaseDelayAndLossOfItsLength) {
         EXPECT_NE(inches.out.find(line), std::string::npos) << line << inches.out;
 }
 
+// A filled guide's impedance report against the closed forms in double
+// with SI constants: fc = c / (2 A sqrt(er)); the wavelength in the fill
+// c / (f sqrt(er)) and the guide's over sqrt(1 - (fc/f)^2); the impedances
+// the air guide's forms with eta0 / sqrt(er) (Z(P,V) = 2 (B/A) eta / root,
+// Z(V,I) = (pi B / 2A) eta / root, Z(P,I) = Z(V,I)^2 / Z(P,V)); the fill's
+// loss k^2 tan d / (2 beta); the peak power E^2 A B sqrt(er) / (4 eta0) root
+// for E = 14.5 kV/cm, or the field given. WR-90, er 2.1, tan d 2e-4, 8 GHz
+// (its single-mode band in the fill: 4.525 to 9.050 GHz).
+TEST_F(ReportCommand, FilledImpedanceReportIsTheClosedForms) {
+    const double c = 299792458.0, pi = 3.14159265358979323846, eta0 = 4e-7 * pi * c;
+    const double a = 0.02286, b = 0.01016, er = 2.1, tand = 2e-4, f = 8e9;
+    const double fc = c / (2 * a * std::sqrt(er)), root = std::sqrt(1 - (fc / f) * (fc / f));
+    const double eta = eta0 / std::sqrt(er), wl = c / (f * std::sqrt(er)), k = 2 * pi / wl, beta = k * root;
+    const double zpv = 2 * b / a * eta / root, zvi = pi * b / (2 * a) * eta / root, zpi = zvi * zvi / zpv;
+    const double fill_db_per_ft = k * k * tand / (2 * beta) * 20 / std::log(10.0) * 0.3048;
+    const struct {
+        const char* breakdown;
+        double field;
+    } fields[] = {{"", 1.45e6}, {" --breakdown 30", 3e6}};
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.breakdown);
+        const double power_kw = field.field * field.field * a * b * std::sqrt(er) / (4 * eta0) * root / 1000;
+        const std::string filled = std::string(
+                                       "impedance --size WR-90 --conductor copper --central 0.5 --from 8 "
+                                       "--to 8 --step 1 --permittivity 2.1 --loss-tangent 2e-4") +
+                                   field.breakdown;
+        const support::Outcome csv = run_report(dir, filled + " --csv");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const std::vector<std::string> lines = support::lines_of(csv.out);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0],
+                  "f_GHz,wl_in,wg_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_kW,walls_loss_dB_per_ft,"
+                  "fill_loss_dB_per_ft");
+        const std::vector<std::string> row = cells_of(lines[1]);
+        const double expected[] = {8, wl / 0.0254, wl / root / 0.0254, zpi, zvi, zpv};
+        for (std::size_t k = 1; k < 6; ++k) EXPECT_NEAR(std::stod(row[k]) / expected[k], 1, 1e-6) << k;
+        EXPECT_NEAR(std::stod(row[7]) / power_kw, 1, 2e-6);
+        EXPECT_NEAR(std::stod(row[9]) / fill_db_per_ft, 1, 1e-6);
+        EXPECT_NEAR(std::stod(row[6]), std::stod(row[8]) + std::stod(row[9]), 1e-7);
+
+        const support::Outcome report = run_report(dir, filled + " -o filled.txt");
+        ASSERT_EQ(report.status, 0) << report.err;
+        const std::string text = read_file(dir + "/filled.txt");
+        EXPECT_NE(text.find("FC10 =  4.525 GHz\r\n"), std::string::npos) << text;  // 4.52486 GHz
+        EXPECT_NE(text.find("               Fill: ER =  2.1000   TAN D = 0.000200   Breakdown"),
+                  std::string::npos)
+            << text;
+        ASSERT_EQ(support::run_plot(dir, "--csv -o plotted filled.txt").status, 0);
+        expect_printed_as(csv.out, read_file(dir + "/plotted-1.csv"));
+    }
+    // Air: the air report, byte for byte, and no columns of a fill.
+    const std::string air =
+        "impedance --size WR-90 --conductor copper --central 0.5 --from 8.2 --to 12.4 --step 0.6 -o air.txt";
+    ASSERT_EQ(run_report(dir, air).status, 0);
+    ASSERT_EQ(run_report(dir, air + " --permittivity 1 --loss-tangent 0 --breakdown 14.5").status, 0);
+    const support::Outcome plain = run_report(dir,
+                                              "impedance --size WR-90 --conductor copper --central 0.5 "
+                                              "--from 8.2 --to 12.4 --step 0.6 --stored-name air.txt");
+    EXPECT_EQ(support::lines_of(plain.out).size(), support::lines_of(read_file(dir + "/air.txt")).size());
+    EXPECT_EQ(plain.out.find("Fill:"), std::string::npos);
+}
+
 // The Touchstone file of a section: comment lines, the option line, then
 // per frequency S11 S21 S12 S22 in magnitude and angle, the port's impedance
 // in a comment. Matched ports: S11 = 0 and |S21| = 10^(-loss/20).
@@ -492,6 +554,13 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "no answers: the dialog has no section report"},
         {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --touchstone", 2,
          "--touchstone: only a section has a Touchstone file, not the impedance report"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --breakdown 0", 1,
+         "--breakdown: the breakdown field (kV/cm) must be positive and finite, not 0"},
+        {"impedance --size WR-90 --central 0.5 --from 6 --to 12.4 --step 1 --permittivity 2.1", 1,
+         "--to: the stop frequency 12.4 GHz must lie above the TE10 cutoff 4.52486 GHz and below the TE20 "
+         "cutoff 9.04972 GHz of a guide 0.9 inches wide filled with er 2.1"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 8.2 --step 1 --permittivity 2.1 --answers", 2,
+         "no answers: the dialog's guides are filled with air"},
         {"impedance --size WR-91 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
          "no standard size is called \"WR-91\" (did you mean"},
         {"impedance --size WR-90 --conductor coper --central 0.5 --from 8.2 --to 12.4 --step 1", 1,

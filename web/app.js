@@ -74,7 +74,11 @@ function named(kind) {
   for (const name of chosen) if ($(name).value !== inputs[name].fallback) put(name, $(name).value);
   put('size', $('size').value);
   // A standard size stands for the dimensions.
-  for (const name of typed) if (!($('size').value && sizeStandsFor.includes(name))) put(name, $(name).value.trim());
+  // So is a typed value at its fallback (a fill of air).
+  for (const name of typed) {
+    const value = $(name).value.trim();
+    if (!($('size').value && sizeStandsFor.includes(name)) && value !== inputs[name].fallback) put(name, value);
+  }
   put('conductor', $('conductor').value || $('resistivity').value.trim());
   put('roughness', $('roughness').value || $('roughness-value').value.trim());
   const levels = ['levels-from', 'levels-to', 'levels-step'].map((id) => $(id).value.trim());

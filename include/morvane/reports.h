@@ -54,7 +54,8 @@ struct ReportHeading {
     std::string central, percent;  // the impedance analysis' central region and its percent power
     std::string attenuation;       // below cutoff: the attenuation a vent's depth is given for (dB)
     std::string permittivity;      // the fill's relative permittivity (below cutoff, section)
-    std::string loss_tangent;      // a section: the fill's loss tangent
+    std::string loss_tangent;      // the fill's loss tangent (impedance, section)
+    std::string breakdown;         // impedance: the fill's breakdown field (kV/cm), when not the reports' air
     std::string length;            // a section: its length
 };
 
@@ -91,16 +92,18 @@ enum class Variant : std::int32_t {
     width_sought,   // a synthesis of the width (the height given)
     with_tm,        // a mode report with the TM modes
     with_depth,     // a below-cutoff report with an attenuation to give the depth for
+    filled,         // a guide filled with other than air
 };
 struct ReportForm {
     bool width_sought = false;
     bool with_tm = false;
     bool with_depth = false;
+    bool filled = false;  // a guide filled with other than air
 };
 constexpr bool part_of(Variant v, ReportForm form) {
     return v == Variant::always || (v == Variant::height_sought && !form.width_sought) ||
            (v == Variant::width_sought && form.width_sought) || (v == Variant::with_tm && form.with_tm) ||
-           (v == Variant::with_depth && form.with_depth);
+           (v == Variant::with_depth && form.with_depth) || (v == Variant::filled && form.filled);
 }
 
 // A named input, as morvane-report's option --NAME and the page's NAME= call it.

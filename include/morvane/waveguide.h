@@ -253,14 +253,26 @@ struct ImpedanceRow {
     float zpi = 0, zvi = 0, zpv = 0;
     float loss = 0;        // dB per foot
     float peak_power = 0;  // kW
+    // The loss's two parts, dB per foot: the walls' and the fill's (0 in air).
+    float walls_loss = 0, fill_loss = 0;
 };
 struct ImpedanceTable {
     Cutoff cutoff;  // fc10, and the impedances of the Infinity row
     float peak_power_infinity = 0;
     std::vector<ImpedanceRow> rows;
 };
+// In a filled guide (after the Fill below) every cutoff is the air guide's
+// over sqrt(er), the wavelengths are the fill's, the impedances and their
+// infinite-frequency values are the air guide's over sqrt(er) at the
+// frequency of the same wavelength, the walls' loss is taken in the fill's
+// wavelength, the fill's is k^2 tan d / (2 beta), and the peak powers are the
+// air guide's times sqrt(er) (breakdown / 14.5)^2. Air gives the air guide's
+// floats exactly.
+struct Fill;
 MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
                                            const EachRow<ImpedanceRow>& each = {});
+MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
+                                           const Fill& fill, const EachRow<ImpedanceRow>& each = {});
 // The table of a synthesized guide: the row at the design frequency shows the
 // level asked for as its `type` impedance, as the report does.
 MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor,
@@ -324,7 +336,12 @@ MORVANE_API float peak_power_derating(float vswr, float altitude_m = 0);
 struct Fill {
     float permittivity = 1;  // er, at least 1
     float loss_tangent = 0;  // tan d, at least 0
+    // The field at which the fill breaks down, kV/cm (the reports' 14.5 for
+    // air); peak powers scale with its square.
+    float breakdown = 14.5f;
 };
+// Whether the fill is other than the air the reports assume (its breakdown field aside).
+inline bool filled(const Fill& fill) { return fill.permittivity != 1.0f || fill.loss_tangent != 0.0f; }
 
 // A straight section of `length` inches of the guide at one frequency, TE10
 // propagating: its phase constant beta = k sqrt(1 - (fc/f)^2) with k =

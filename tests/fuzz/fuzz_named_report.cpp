@@ -3,9 +3,9 @@
 // address: the first line is the kind, each further line name=value. The
 // request is read and checked (the page's own row limit included) without a
 // row held; a report that passes and is small is also written, read back as
-// its table and as CSV. Nothing may crash, run away or ask for more memory
-// than the run allows (the fuzz runs set -rss_limit_mb=512), and what the
-// engine answers begins with one of its status letters.
+// its table and as CSV (and a section as its Touchstone file). Nothing may crash, run away or ask for more
+// memory than the run allows (the fuzz runs set -rss_limit_mb=512), and what the engine answers begins with
+// one of its status letters.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@ extern "C" {
 const char* engine_inputs(const char* kind);
 const char* engine_table(const char* kind, const char* lines);
 const char* engine_csv(const char* kind, const char* lines);
+const char* engine_touchstone(const char* kind, const char* lines);
 const char* engine_answers(const char* kind, const char* lines);
 }
 
@@ -64,5 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (morvane::report_rows(request, most_rows_written) > most_rows_written) return 0;
     require_status(engine_table(kind.c_str(), lines.c_str()), "0");
     require_status(engine_csv(kind.c_str(), lines.c_str()), "0");
+    if (morvane::report_description(request.inputs.kind).touchstone)
+        require_status(engine_touchstone(kind.c_str(), lines.c_str()), "0");
     return 0;
 }

@@ -191,6 +191,30 @@ def test_a_renormalized_touchstone_file_is_scikit_rfs_renormalization(tmp_path, 
     np.testing.assert_allclose(ours.s, line.s, atol=2e-4)
 
 
+@pytest.mark.filterwarnings("ignore")
+def test_a_filled_guides_impedance_sweep():
+    # WR-90 filled with er 2.1, tan d 2e-4: the walls' loss as scikit-rf's guide of the same fill gives
+    # it (smooth copper), the fill's k^2 tan d / (2 beta), the peak power sqrt(er) times the air guide's.
+    import skrf
+    from skrf.media import RectangularWaveguide
+    table = morvane.impedance_sweep(0.9, 0.4, 5, 9, 1, resistivity=1.7, roughness=0, permittivity=2.1,
+                                    loss_tangent=2e-4)
+    air = morvane.impedance_sweep(0.9, 0.4, 7, 9, 1, resistivity=1.7, roughness=0)
+    assert list(table)[-2:] == ["walls_loss_dB_per_ft", "fill_loss_dB_per_ft"] and "fill_loss_dB_per_ft" not in air
+    guide = RectangularWaveguide(skrf.Frequency(5, 9, 5, "GHz"), a=0.02286, b=0.01016, rho=1.7e-8, ep_r=2.1)
+    walls = guide.gamma.real * 20 / np.log(10) * 0.3048
+    np.testing.assert_allclose(table["walls_loss_dB_per_ft"], walls, rtol=1e-4)
+    f = np.array([5e9, 6e9, 7e9, 8e9, 9e9])
+    k = 2 * np.pi * f * np.sqrt(2.1) / 299792458
+    fill = k * k * 2e-4 / (2 * guide.gamma.imag) * 20 / np.log(10) * 0.3048
+    np.testing.assert_allclose(table["fill_loss_dB_per_ft"], fill, rtol=1e-6)
+    fc = 299792458 / (2 * 0.02286)
+    np.testing.assert_allclose(table["power_kW"][2:] / air["power_kW"], np.sqrt(2.1) * np.sqrt(
+        (1 - (fc / np.sqrt(2.1) / f[2:]) ** 2) / (1 - (fc / f[2:]) ** 2)), rtol=2e-6)
+    doubled = morvane.impedance_sweep(0.9, 0.4, 5, 9, 1, permittivity=2.1, breakdown=29)
+    np.testing.assert_allclose(doubled["power_kW"] / table["power_kW"], 4, rtol=1e-6)
+
+
 def test_peak_power_derating():
     assert [round(morvane.peak_power_derating(v), 4) for v in (1.5, 2, 3)] == [0.6944, 0.5625, 0.4444]
     assert morvane.peak_power_derating(1, altitude=3000) == pytest.approx((1 - 2.25577e-5 * 3000) ** (2 * 5.2559), rel=2e-7)
