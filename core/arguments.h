@@ -76,6 +76,9 @@ struct LowestCutoff {
 LowestCutoff lowest_cutoff(Guide guide, Fill fill = {});
 // A fill the computations can take: er at least 1, tan d at least 0, both finite.
 void require_fill(Fill fill);
+// Whether a report states its fill (under its heading): a fill other than
+// air, or another breakdown field.
+inline bool states_fill(const Fill& fill) { return filled(fill) || fill.breakdown != Fill{}.breakdown; }
 float attenuation_below(const LowestCutoff& cutoff, float frequency);
 // The sweeps over rows first to last of their ranges (a report written a
 // piece at a time), with the checks of the whole sweeps.
@@ -90,14 +93,18 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
 // (times sqrt(er) (breakdown / 14.5)^2); in air the air guide's.
 Cutoff filled_cutoff(Guide guide, const Fill& fill);
 float filled_peak_power_at_infinity(Guide guide, const Fill& fill);
-void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each);
+// A filled guide's rows are the air guide's at the frequency of the same
+// wavelength, f sqrt(er), shown at f, their cutoffs over sqrt(er).
+void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each,
+                      const Fill& fill = {});
 // `rows` counts the rows so far, across parts. With `with_tm` the TM modes
 // of each frequency follow its TE modes (transverse_magnetic set).
 void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int32_t& rows,
-               const EachRow<ModeRow>& each);
+               const EachRow<ModeRow>& each, const Fill& fill = {});
 // The lines of a mode report's table (TE, and TM with `with_tm`), counted
 // without computing them; most + 1 when there are more than `most`.
-std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most);
+std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most,
+                             const Fill& fill = {});
 void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part part,
                        const EachRow<BelowCutoffRow>& each, Fill fill = {});
 // A section of guide at any frequency: what does not change with the
@@ -118,7 +125,7 @@ private:
 };
 void section_rows(const SectionLine& line, Range frequencies, Part part, const EachRow<SectionAt>& each);
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
-                    Conductor conductor, Part part, const EachRow<SynthesisRow>& each);
+                    Conductor conductor, Part part, const EachRow<SynthesisRow>& each, const Fill& fill = {});
 
 // wgfa at one frequency (checked) for a guide whose cutoff and peak power at
 // infinite frequency are known; NaN for what does not exist in cutoff.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A height or a width for a required impedance, through the program's wgab.
+#include <cmath>
+
 #include "core/arguments.h"
 #include "core/wgcalc.h"
 #include "morvane/waveguide.h"
@@ -31,15 +33,29 @@ void synthesize(Guide& guide, float& fc10, Synthesized dimension, Impedance type
 
 namespace {
 
-Synthesis synthesis(Synthesized dimension, float given, Impedance type, float level, float frequency) {
+Synthesis synthesis(Synthesized dimension, float given, Impedance type, float level, float frequency,
+                    const Fill& fill) {
     detail::require_positive(
         dimension == Synthesized::height ? "the width A (inches)" : "the height B (inches)", given);
     detail::require_impedance(type);
     detail::require_positive("the impedance level (ohms)", level);
     detail::require_frequency(frequency);
+    detail::require_fill(fill);
     Synthesis out;
     (dimension == Synthesized::height ? out.guide.width : out.guide.height) = given;
-    detail::synthesize(out.guide, out.fc10, dimension, type, level, frequency);
+    if (filled(fill)) {
+        // The air guide whose impedance at f sqrt(er) is sqrt(er) times the level.
+        const double root_er = double(float(std::sqrt(double(fill.permittivity))));
+        const float air_frequency = float(double(frequency) * root_er);
+        const float air_level = float(double(level) * root_er);
+        const std::int32_t iab = dimension == Synthesized::height ? 1 : 2;
+        const auto iz = static_cast<std::int32_t>(type);
+        wgab(out.guide.width, out.guide.height, air_frequency, out.fc10, iab, iz, air_level);
+        out.fc10 = float(double(out.fc10) / root_er);
+        detail::require_synthesized(out.guide, out.fc10, dimension, level, frequency);
+    } else {
+        detail::synthesize(out.guide, out.fc10, dimension, type, level, frequency);
+    }
     out.type = type;
     out.level = level;
     out.frequency = frequency;
@@ -48,12 +64,12 @@ Synthesis synthesis(Synthesized dimension, float given, Impedance type, float le
 
 }  // namespace
 
-Synthesis synthesize_height(float width, Impedance type, float level, float frequency) {
-    return synthesis(Synthesized::height, width, type, level, frequency);
+Synthesis synthesize_height(float width, Impedance type, float level, float frequency, Fill fill) {
+    return synthesis(Synthesized::height, width, type, level, frequency, fill);
 }
 
-Synthesis synthesize_width(float height, Impedance type, float level, float frequency) {
-    return synthesis(Synthesized::width, height, type, level, frequency);
+Synthesis synthesize_width(float height, Impedance type, float level, float frequency, Fill fill) {
+    return synthesis(Synthesized::width, height, type, level, frequency, fill);
 }
 
 }  // namespace morvane

@@ -353,11 +353,6 @@ py::dict described_table(morvane::ReportKind kind, morvane::ReportForm form, con
     return out.dict();
 }
 
-py::dict impedance_table(const morvane::ImpedanceTable& t, morvane::LengthUnits units) {
-    return described_table<morvane::ImpedanceRow>(
-        morvane::ReportKind::impedance, {}, t.rows,
-        [](const morvane::ImpedanceRow& r) { return r.propagates; }, nullptr, 0, units);
-}
 
 // The units keyword: the choices and default of the reports' units input
 // ("in" or "mm"), the first of its choices being inches.
@@ -577,17 +572,19 @@ frequency (GHz): s_zo_a and s_zo_b (impedance to A and B), s_wg_a (guide wavelen
 s_phase_a (insertion phase to A), with wl_in, wg_in and propagates.)doc");
 
     auto synthesize = [](bool height) {
-        return [height](float given, const std::string& impedance, const py::object& level, float frequency) {
+        return [height](float given, const std::string& impedance, const py::object& level, float frequency,
+                        float permittivity) {
             const Numbers z = numbers(level, "level");
             const morvane::Impedance type = impedance_named(impedance);
+            const morvane::Fill fill{permittivity};
             if (z.scalar)
-                return py::object(
-                    synthesis_dict(height ? morvane::synthesize_height(given, type, z.value, frequency)
-                                          : morvane::synthesize_width(given, type, z.value, frequency)));
+                return py::object(synthesis_dict(
+                    height ? morvane::synthesize_height(given, type, z.value, frequency, fill)
+                           : morvane::synthesize_width(given, type, z.value, frequency, fill)));
             Results out(z, {"a_in", "b_in", "fc10_GHz"});
             for_each_number(z, [&](std::size_t k) {
-                const auto s = height ? morvane::synthesize_height(given, type, z[k], frequency)
-                                      : morvane::synthesize_width(given, type, z[k], frequency);
+                const auto s = height ? morvane::synthesize_height(given, type, z[k], frequency, fill)
+                                      : morvane::synthesize_width(given, type, z[k], frequency, fill);
                 out.floats(0)[k] = s.guide.width, out.floats(1)[k] = s.guide.height,
                 out.floats(2)[k] = s.fc10;
             });
@@ -599,10 +596,13 @@ s_phase_a (insertion phase to A), with wl_in, wg_in and propagates.)doc");
         };
     };
     m.def("synthesize_height", synthesize(true), "width"_a, "impedance"_a, "level"_a, "frequency"_a,
+          "permittivity"_a = 1.0f,
           R"doc(The height B (inches) of a guide of the given width whose impedance of the given type is
 level ohms at frequency (GHz): a_in, b_in, fc10_GHz, impedance, level_ohm, f_GHz. level may be an
-array. ValueError when the frequency is at or below the TE10 cutoff of the width.)doc");
+array. ValueError when the frequency is at or below the TE10 cutoff of the width. In a guide filled
+with a dielectric of relative permittivity er the impedance is the fill's, fc10 the fill's cutoff.)doc");
     m.def("synthesize_width", synthesize(false), "height"_a, "impedance"_a, "level"_a, "frequency"_a,
+          "permittivity"_a = 1.0f,
           R"doc(The width A (inches) of a guide of the given height whose impedance of the given type is
 level ohms at frequency (GHz); the same results as synthesize_height.)doc");
 
@@ -643,61 +643,73 @@ power with its square.)doc")
     m.def(
         "synthesis_frequency_sweep",
         [](const py::dict& synthesis, float start, float stop, float step, const py::object& res,
-           const py::object& sr, const std::string& units) {
+           const py::object& sr, const std::string& units, float permittivity, float loss_tangent,
+           float breakdown) {
             const auto design = synthesis_from(synthesis);
             const auto wall = conductor(res, sr);
+            const morvane::Fill fill{permittivity, loss_tangent, breakdown};
             morvane::ImpedanceTable t;
             {
                 py::gil_scoped_release free;
-                t = morvane::synthesis_frequency_sweep(design, wall, range(start, stop, step));
+                t = morvane::synthesis_frequency_sweep(design, wall, range(start, stop, step), {}, fill);
             }
-            return impedance_table(t, units_named(units));
+            return described_table<morvane::ImpedanceRow>(
+                ReportKind::impedance, {.filled = morvane::filled(fill)}, t.rows,
+                [](const morvane::ImpedanceRow& r) { return r.propagates; }, nullptr, 0, units_named(units));
         },
         "synthesis"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
-        "units"_a = default_units(),
+        "units"_a = default_units(), "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
+        "breakdown"_a = morvane::Fill{}.breakdown,
         (R"doc(The impedance table of a synthesized guide (the dict of synthesize_height or
-synthesize_width, for one level): )doc" +
+synthesize_width, for one level, with the fill it was synthesized in): )doc" +
          impedance_columns + R"doc(, as impedance_sweep gives them; the row at the design
 frequency shows the level asked for, as the report does.)doc")
             .c_str());
 
     m.def(
         "sensitivity_sweep",
-        [](double width, double height, float start, float stop, float step, const std::string& units_) {
+        [](double width, double height, float start, float stop, float step, const std::string& units_,
+           float permittivity) {
             const auto units = units_named(units_);
             std::vector<morvane::SensitivityRow> rows;
             const morvane::Guide guide{inches(width, units, "the width A"),
                                        inches(height, units, "the height B")};
             {
                 py::gil_scoped_release free;
-                rows = morvane::sensitivity_sweep(guide, range(start, stop, step));
+                rows = morvane::sensitivity_sweep(guide, range(start, stop, step), {}, {permittivity});
             }
             return described_table<morvane::SensitivityRow>(
                 ReportKind::sensitivity, {}, rows,
                 [](const morvane::SensitivityRow& r) { return r.values.propagates; }, nullptr, 0, units);
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = default_units(),
+        "permittivity"_a = 1.0f,
         (R"doc(The rows of the sensitivity analysis from start to stop in steps of step (GHz): )doc" +
-         keys_of(ReportKind::sensitivity, {}, "propagates") + ".")
+         keys_of(ReportKind::sensitivity, {}, "propagates") +
+         R"doc(. Filled with a dielectric of relative permittivity er, the rows are the air guide's at
+f sqrt(er): wavelengths in the fill, cutoffs over sqrt(er).)doc")
             .c_str());
 
     m.def(
         "mode_sweep",
-        [](double width, double height, float start, float stop, float step, const std::string& units_) {
+        [](double width, double height, float start, float stop, float step, const std::string& units_,
+           float permittivity) {
             const auto units = units_named(units_);
             std::vector<morvane::ModeRow> rows;
             const morvane::Guide guide{inches(width, units, "the width A"),
                                        inches(height, units, "the height B")};
             {
                 py::gil_scoped_release free;
-                rows = morvane::mode_sweep(guide, range(start, stop, step));
+                rows = morvane::mode_sweep(guide, range(start, stop, step), {}, {permittivity});
             }
             return described_table<morvane::ModeRow>(
                 ReportKind::modes, {}, rows, [](const morvane::ModeRow& r) { return r.propagates; }, nullptr,
                 0, units);
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = default_units(),
-        (R"doc(The rows of the mode analysis from start to stop in steps of step (GHz): one row per
+        "permittivity"_a = 1.0f,
+        (R"doc(The rows of the mode analysis from start to stop in steps of step (GHz), in a guide filled
+with a dielectric of relative permittivity er (air by default; every cutoff over sqrt(er)): one row per
 propagating TE(m,n) mode ()doc" +
          keys_of(ReportKind::modes, {}, "propagates") + R"doc(), and for a frequency where
 none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as fc_GHz.)doc")
@@ -707,9 +719,10 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
         "synthesis_sweep",
         [](double given_length, const std::string& dimension, const std::string& impedance, float start,
            float stop, float step, float frequency, const py::object& res, const py::object& sr,
-           const std::string& units_) {
+           const std::string& units_, float permittivity, float loss_tangent, float breakdown) {
             const auto units = units_named(units_);
             const float given = inches(given_length, units, "the given dimension");
+            const morvane::Fill fill{permittivity, loss_tangent, breakdown};
             if (dimension != "height" && dimension != "width")
                 throw py::value_error("dimension must be \"height\" or \"width\", not \"" + dimension + "\"");
             const bool height = dimension == "height";
@@ -720,17 +733,19 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
                 py::gil_scoped_release free;
                 rows = morvane::synthesis_sweep(
                     height ? morvane::Synthesized::height : morvane::Synthesized::width, given, type,
-                    range(start, stop, step), frequency, wall);
+                    range(start, stop, step), frequency, wall, {}, fill);
             }
             // The level asked for first, then the synthesis table's columns.
             Table out(rows.size());
             float* level = out.floats("level_ohm");
             for (std::size_t k = 0; k < rows.size(); ++k) level[k] = rows[k].level;
-            return described_table<morvane::SynthesisRow>(ReportKind::synthesis, {.width_sought = !height},
-                                                          rows, nullptr, &out, 0, units);
+            return described_table<morvane::SynthesisRow>(
+                ReportKind::synthesis, {.width_sought = !height, .filled = morvane::filled(fill)}, rows,
+                nullptr, &out, 0, units);
         },
         "given"_a, "dimension"_a, "impedance"_a, "start"_a, "stop"_a, "step"_a, "frequency"_a,
         "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f, "units"_a = default_units(),
+        "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "breakdown"_a = morvane::Fill{}.breakdown,
         (R"doc(The rows of the synthesis versus impedances: dimension "height" (given is the width) or
 "width" (given is the height), one guide per level from start to stop in steps of step (ohms) at
 frequency (GHz): level_ohm, then )doc" +

@@ -88,14 +88,31 @@ bool check_sweep(Problems& p, Range f) {
 }
 
 // The dialog's test of a start or stop frequency against the band of width a.
-void check_band(Problems& p, const Lengths& lengths, Range f, float a, const char* whose) {
-    const float fc10 = te10_cutoff(a), fc20 = te20_cutoff(a);
+// A cutoff of the air guide in the fill (over sqrt(er), as the rows take it).
+float in_fill(float air_cutoff, const Fill& fill) {
+    if (!filled(fill)) return air_cutoff;
+    return float(double(air_cutoff) / double(float(std::sqrt(double(fill.permittivity)))));
+}
+// " filled with er X", or "" in air.
+std::string filled_with(const Fill& fill) {
+    return filled(fill) ? " filled with er " + number(fill.permittivity) : "";
+}
+// The checks of a fill's inputs that the kind takes; true when they pass.
+bool check_fill(Problems& p, const Fill& fill, bool lossy) {
+    bool fine = p.passes("permittivity", [&] { detail::require_fill({fill.permittivity, 0.0f}); });
+    if (!lossy) return fine;
+    fine = p.passes("loss-tangent", [&] { detail::require_fill({1.0f, fill.loss_tangent}); }) && fine;
+    return p.passes("breakdown", [&] { detail::require_fill({1.0f, 0.0f, fill.breakdown}); }) && fine;
+}
+
+void check_band(Problems& p, const Lengths& lengths, Range f, float a, const char* whose, const Fill& fill) {
+    const float fc10 = in_fill(te10_cutoff(a), fill), fc20 = in_fill(te20_cutoff(a), fill);
     const auto check = [&](const char* input, const char* which, float value) {
         if (!inside_te10_band(value, fc10, fc20))
             p.add(input, "the " + std::string(which) + " frequency " + number(value) +
                              " GHz must lie above the TE10 cutoff " + number(fc10) +
                              " GHz and below the TE20 cutoff " + number(fc20) + " GHz of " + whose + " " +
-                             lengths.of(a) + " wide");
+                             lengths.of(a) + " wide" + filled_with(fill));
     };
     check("from", "start", f.start);
     check("to", "stop", f.stop);
@@ -157,13 +174,16 @@ void check_table_ends(Problems& p, const char* input, const char* what, ReportKi
     bool fine = true;
     for_sweep_ends(l, [&](detail::Part part) {
         if (kind == ReportKind::sensitivity || kind == ReportKind::synthesis_sensitivity)
-            detail::sensitivity_rows(guide, f, part, [&](const SensitivityRow& r) {
-                const Sensitivities& s = r.values;
-                fine =
-                    fine && std::isfinite(s.wavelength) &&
-                    (!s.propagates || finite({s.guide_wavelength, s.impedance_to_width, s.impedance_to_height,
-                                              s.guide_wavelength_to_width, s.phase_to_width}));
-            });
+            detail::sensitivity_rows(
+                guide, f, part,
+                [&](const SensitivityRow& r) {
+                    const Sensitivities& s = r.values;
+                    fine = fine && std::isfinite(s.wavelength) &&
+                           (!s.propagates ||
+                            finite({s.guide_wavelength, s.impedance_to_width, s.impedance_to_height,
+                                    s.guide_wavelength_to_width, s.phase_to_width}));
+                },
+                fill);
         else
             detail::impedance_rows(
                 guide, conductor, f, design, part,
@@ -196,10 +216,12 @@ void check_synthesis_ends(Problems& p, const ReportInputs& in) {
     const bool solved = p.passes("levels", [&] {
         for_sweep_ends(l, [&](detail::Part part) {
             detail::synthesis_rows(
-                in.method, in.given, in.type, z, in.at, in.conductor, part, [&](const SynthesisRow& r) {
+                in.method, in.given, in.type, z, in.at, in.conductor, part,
+                [&](const SynthesisRow& r) {
                     fine = fine && finite({r.fc10, r.wavelength, r.guide_wavelength, r.dimension, r.zpi,
                                            r.zvi, r.zpv, r.loss, r.peak_power_infinity});
-                });
+                },
+                in.fill);
         });
     });
     if (solved && !fine)
@@ -276,20 +298,16 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         // Both are checked, so that each problem is named.
         const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
         const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
-        bool fill = true;
+        if (in.kind == ReportKind::impedance) check_conductor(p, in.conductor);
+        bool fill = p.passes("permittivity", [&] { detail::require_fill({in.fill.permittivity, 0.0f}); });
         if (in.kind == ReportKind::impedance) {
-            check_conductor(p, in.conductor);
-            const bool er = p.passes("permittivity", [&] {
-                detail::require_fill({in.fill.permittivity, 0.0f});
-            });
             const bool tand = p.passes("loss-tangent", [&] {
                 detail::require_fill({1.0f, in.fill.loss_tangent});
             });
-            fill = p.passes("breakdown",
-                            [&] {
-                                detail::require_fill({1.0f, 0.0f, in.fill.breakdown});
-                            }) &&
-                   er && tand;
+            const bool breakdown = p.passes("breakdown", [&] {
+                detail::require_fill({1.0f, 0.0f, in.fill.breakdown});
+            });
+            fill = fill && tand && breakdown;
         }
         const bool sweep = check_sweep(p, in.frequencies);
         if (in.kind == ReportKind::impedance &&
@@ -299,8 +317,9 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
                                  " must be narrower than the width A of " + lengths.of(in.guide.width));
         if (guide && sweep && fill && in.kind != ReportKind::modes)
             check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
-        if (guide && sweep && in.kind == ReportKind::modes &&
-            detail::mode_table_rows(in.guide, in.frequencies, false, detail::most_rows) > detail::most_rows)
+        if (guide && sweep && in.kind == ReportKind::modes && fill &&
+            detail::mode_table_rows(in.guide, in.frequencies, false, detail::most_rows, in.fill) >
+                detail::most_rows)
             p.add("step",
                   "the mode report has more than 100 million rows (a line for each mode that "
                   "propagates at each of its " +
@@ -317,6 +336,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     const bool given =
         positive_length(p, lengths, "given", height ? "the given width A" : "the given height B", in.given);
     if (in.kind != ReportKind::synthesis_sensitivity) check_conductor(p, in.conductor);
+    if (!check_fill(p, in.fill, in.kind != ReportKind::synthesis_sensitivity)) return p.take();
     const bool at = positive(p, "at", "the design frequency (GHz)", in.at);
     if (in.kind == ReportKind::synthesis) {
         const Range z = in.levels;
@@ -328,10 +348,10 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
             if (counted.stop < counted.start) counted.stop = counted.start;  // as the program takes it
             p.passes("levels", [&] { detail::checked_step_count("impedance sweep", counted); });
         }
-        if (given && at && height && !(in.at > te10_cutoff(in.given)))
+        if (given && at && height && !(in.at > in_fill(te10_cutoff(in.given), in.fill)))
             p.add("at", "the design frequency " + number(in.at) + " GHz must lie above the TE10 cutoff " +
-                            number(te10_cutoff(in.given)) + " GHz of a guide " + lengths.of(in.given) +
-                            " wide");
+                            number(in_fill(te10_cutoff(in.given), in.fill)) + " GHz of a guide " +
+                            lengths.of(in.given) + " wide" + filled_with(in.fill));
         else if (levels && given && at && p.count() == 0)
             check_synthesis_ends(p, in);
         return p.take();
@@ -342,25 +362,27 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     if (sweep && at && !inside_sweep(in.at, in.frequencies.start, in.frequencies.stop))
         p.add("at", "the design frequency " + number(in.at) + " GHz must lie within the sweep, " +
                         number(in.frequencies.start) + " to " + number(in.frequencies.stop) + " GHz");
-    if (given && height && sweep) check_band(p, lengths, in.frequencies, in.given, "a guide");
+    if (given && height && sweep) check_band(p, lengths, in.frequencies, in.given, "a guide", in.fill);
     if (given && at && level && p.count() == 0) {
         Synthesis design;
         if (p.passes("level", [&] {
-                design = height ? synthesize_height(in.given, in.type, in.level, in.at)
-                                : synthesize_width(in.given, in.type, in.level, in.at);
+                design = height ? synthesize_height(in.given, in.type, in.level, in.at, in.fill)
+                                : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
             }))
             check_table_ends(p, "at", ("the design frequency " + number(in.at) + " GHz").c_str(), in.kind,
-                             design.guide, in.conductor, in.frequencies, &design);
+                             design.guide, in.conductor, in.frequencies, &design, in.fill);
     }
     return p.take();
 }
 
 namespace {
 
-// Why TE10 does not propagate alone in `guide` at f; "" when it does.
-std::string beyond_single_mode(Guide guide, float f) {
+// Why TE10 does not propagate alone in `guide` (filled with `fill`) at f; "" when it does.
+std::string beyond_single_mode(Guide guide, float f, const Fill& fill) {
     if (guide.height > guide.width) return "is higher than wide (TE01 is its lowest mode)";
-    const SingleModeBand band = single_mode_band(guide);
+    SingleModeBand band = single_mode_band(guide);
+    band.lowest.cutoff = in_fill(band.lowest.cutoff, fill);
+    band.next.cutoff = in_fill(band.next.cutoff, fill);
     if (!(f > band.lowest.cutoff)) return "is cut off (TE10 cutoff " + number(band.lowest.cutoff) + " GHz)";
     if (!(f < band.next.cutoff))
         return "carries " + te_mode_name(band.next) + " too (its cutoff " + number(band.next.cutoff) +
@@ -384,20 +406,22 @@ std::vector<std::string> report_warnings(const ReportInputs& in) {
         const std::int32_t l = detail::checked_step_count("impedance sweep", z);
         for_sweep_ends(l, [&](detail::Part part) {
             detail::synthesis_rows(
-                in.method, in.given, in.type, z, in.at, in.conductor, part, [&](const SynthesisRow& r) {
+                in.method, in.given, in.type, z, in.at, in.conductor, part,
+                [&](const SynthesisRow& r) {
                     const Guide g = height ? Guide{in.given, r.dimension} : Guide{r.dimension, in.given};
-                    const std::string why = beyond_single_mode(g, in.at);
+                    const std::string why = beyond_single_mode(g, in.at, in.fill);
                     if (!why.empty())
                         out.push_back("at " + number(in.at) + " GHz " + guide_of(g, lengths) +
                                       " of the level " + number(r.level) + " ohms " + why +
                                       "; the single_mode column marks each such level");
-                });
+                },
+                in.fill);
         });
     } else if (in.kind == ReportKind::synthesis_frequency || in.kind == ReportKind::synthesis_sensitivity) {
-        const Synthesis s = height ? synthesize_height(in.given, in.type, in.level, in.at)
-                                   : synthesize_width(in.given, in.type, in.level, in.at);
+        const Synthesis s = height ? synthesize_height(in.given, in.type, in.level, in.at, in.fill)
+                                   : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
         for (const float f : {in.frequencies.start, in.frequencies.stop}) {
-            const std::string why = beyond_single_mode(s.guide, f);
+            const std::string why = beyond_single_mode(s.guide, f, in.fill);
             if (!why.empty()) {
                 out.push_back("at " + number(f) + " GHz, in the sweep, " + guide_of(s.guide, lengths) +
                               " synthesized for " + number(in.level) + " ohms " + why);
@@ -411,7 +435,7 @@ std::vector<std::string> report_warnings(const ReportInputs& in) {
 std::int64_t report_rows(const ReportRequest& request, std::int64_t most) {
     const ReportInputs& in = request.inputs;
     if (in.kind == ReportKind::modes)
-        return detail::mode_table_rows(in.guide, in.frequencies, request.tm_modes, most);
+        return detail::mode_table_rows(in.guide, in.frequencies, request.tm_modes, most, in.fill);
     Range swept = in.kind == ReportKind::synthesis ? in.levels : in.frequencies;
     if (in.kind == ReportKind::synthesis && swept.stop < swept.start) swept.stop = swept.start;
     return sweep_rows(swept);

@@ -182,17 +182,19 @@ constexpr InputDescription inputs[] = {
 constexpr std::string_view impedance_inputs[] = {
     "units", "stored-name", "size", "width",   "height",       "conductor",    "roughness",
     "from",  "to",          "step", "central", "permittivity", "loss-tangent", "breakdown"};
-constexpr std::string_view sensitivity_inputs[] = {"units",  "stored-name", "size", "width",
-                                                   "height", "from",        "to",   "step"};
+constexpr std::string_view sensitivity_inputs[] = {"units", "stored-name", "size", "width",       "height",
+                                                   "from",  "to",          "step", "permittivity"};
 constexpr std::string_view mode_inputs[] = {"units", "stored-name", "size", "width", "height",
-                                            "from",  "to",          "step", "tm"};
+                                            "from",  "to",          "step", "tm",    "permittivity"};
 constexpr std::string_view synthesis_inputs[] = {
-    "units", "stored-name", "size", "method", "given", "impedance", "at", "conductor", "roughness", "levels"};
+    "units",     "stored-name", "size",   "method",       "given",        "impedance", "at",
+    "conductor", "roughness",   "levels", "permittivity", "loss-tangent", "breakdown"};
 constexpr std::string_view synthesis_frequency_inputs[] = {
-    "units",     "stored-name", "size", "method", "given", "impedance", "at",
-    "conductor", "roughness",   "from", "to",     "step",  "level"};
-constexpr std::string_view synthesis_sensitivity_inputs[] = {
-    "units", "stored-name", "size", "method", "given", "impedance", "at", "from", "to", "step", "level"};
+    "units",     "stored-name", "size", "method", "given", "impedance",    "at",           "conductor",
+    "roughness", "from",        "to",   "step",   "level", "permittivity", "loss-tangent", "breakdown"};
+constexpr std::string_view synthesis_sensitivity_inputs[] = {"units", "stored-name", "size",  "method",
+                                                             "given", "impedance",   "at",    "from",
+                                                             "to",    "step",        "level", "permittivity"};
 constexpr std::string_view below_cutoff_inputs[] = {
     "units", "stored-name", "size", "width", "height", "permittivity", "from", "to", "step", "attenuation"};
 constexpr std::string_view section_inputs[] = {
@@ -239,13 +241,15 @@ constexpr HeadingValueDescription fill_breakdown{"breakdown", "Breakdown field",
                                                  &ReportHeading::breakdown};
 constexpr HeadingValueDescription impedance_heading[] = {
     a, b, res, sr, lc10, fc10, fc20, central, percent, fill_er, fill_tand, fill_breakdown};
-constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20};
-constexpr HeadingValueDescription mode_heading[] = {a, b};
-constexpr HeadingValueDescription synthesis_heading[] = {a, b, synthesized, design, res, sr};
+constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20, fill_er};
+constexpr HeadingValueDescription mode_heading[] = {a, b, fill_er};
+constexpr HeadingValueDescription synthesis_heading[] = {a,  b,       synthesized, design,        res,
+                                                         sr, fill_er, fill_tand,   fill_breakdown};
 constexpr HeadingValueDescription synthesis_frequency_heading[] = {
-    a, b, synthesized, impedance, level, design, res, sr, lc10, fc10, fc20};
+    a,  b,    synthesized, impedance, level,   design,    res,
+    sr, lc10, fc10,        fc20,      fill_er, fill_tand, fill_breakdown};
 constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
-    a, b, synthesized, impedance, level, design, lc10, fc10, fc20};
+    a, b, synthesized, impedance, level, design, lc10, fc10, fc20, fill_er};
 
 // ---- Columns --------------------------------------------------------------------
 
@@ -314,9 +318,14 @@ constexpr ColumnDescription synthesis_columns[] = {
     {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A, RowField{offsetof(SynthesisRow, loss)}},
     {"power_inf_kW", "Peak power at ∞", Measure::power, "kW", 10, 2, A,
      RowField{offsetof(SynthesisRow, peak_power_infinity)}},
-    // Not in the report's text: whether the guide carries TE10 alone at the design frequency.
+    // Not in the report's text: whether the guide carries TE10 alone at the design frequency,
     {"single_mode", "Single mode", Measure::flag, "", 0, 0, A,
      RowField{offsetof(SynthesisRow, single_mode), RowField::flag}, no_yes},
+    // and the loss's parts in a filled guide.
+    {"walls_loss_dB_per_ft", "Walls' loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
+     RowField{offsetof(SynthesisRow, walls_loss)}},
+    {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
+     RowField{offsetof(SynthesisRow, fill_loss)}},
 };
 
 constexpr ColumnDescription below_cutoff_columns[] = {
@@ -683,8 +692,7 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
 
 ReportForm report_form(const ReportRequest& request) {
     const ReportInputs& in = request.inputs;
-    return {in.method == Synthesized::width, request.tm_modes, in.attenuation > 0,
-            in.kind == ReportKind::impedance && filled(in.fill)};
+    return {in.method == Synthesized::width, request.tm_modes, in.attenuation > 0, filled(in.fill)};
 }
 
 std::string_view unit_in(std::string_view unit, LengthUnits units) {

@@ -70,7 +70,7 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
         default:
             break;
     }
-    if (in.kind == ReportKind::impedance && detail::states_fill(in.fill)) {
+    if (detail::states_fill(in.fill)) {
         a.fail("the dialog's guides are filled with air (er 1, tan d 0, breakdown at 14.5 kV/cm)");
         return a.take();
     }

@@ -6,6 +6,7 @@
 //   Impedance analysis ........... impedance_heading, impedance_column_heads,
 //                                  impedance_row, cutoff_row, infinity_row, percent_power,
 //                                  and under the heading of a filled guide fill_line
+//                                  (permittivity_line in the reports without loss or power)
 //   Sensitivity analysis ......... sensitivity_heading, sensitivity_column_heads,
 //                                  sensitivity_row, cutoff_row
 //   Mode analysis ................ mode_heading, mode_column_heads,
@@ -59,6 +60,8 @@ inline constexpr text::Layout percent_power{
 // under the heading of a report of the library's (never the dialog's)
 inline constexpr text::Layout fill_line{
     "(15X,'Fill: ER =',F8.4,3X,'TAN D =',F9.6,3X,'Breakdown',F7.2,' kV/cm')"};
+// er: the same under a heading whose report has no loss and no power
+inline constexpr text::Layout permittivity_line{"(15X,'Fill: ER =',F8.4)"};
 
 // ---- Sensitivity analysis (analysis option 2; its table serves synthesis option 3)
 inline constexpr text::Layout sensitivity_heading{

@@ -106,12 +106,14 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
     }
     h.units = L::metric ? morvane::LengthUnits::millimetres : morvane::LengthUnits::inches;
     with_level = false;
-    if (h.kind == ReportKind::impedance) {
-        const std::size_t fill_lines = text::match_statement(L::fill_line, lines.subspan(taken), fields);
-        if (fill_lines > 0) {
-            h.permittivity = text(0), h.loss_tangent = text(1), h.breakdown = text(2);
-            taken += fill_lines;
-        }
+    // A filled guide's fill, under the heading.
+    if (const std::size_t fill_lines = text::match_statement(L::fill_line, lines.subspan(taken), fields)) {
+        h.permittivity = text(0), h.loss_tangent = text(1), h.breakdown = text(2);
+        taken += fill_lines;
+    } else if (const std::size_t er_lines =
+                   text::match_statement(L::permittivity_line, lines.subspan(taken), fields)) {
+        h.permittivity = text(0);
+        taken += er_lines;
     }
     if (h.kind == ReportKind::synthesis_frequency) {
         const std::size_t level_lines =

@@ -26,6 +26,7 @@
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
+#include "core/arguments.h"
 #include "core/fixed_text.h"
 #include "morvane/waveguide.h"
 #include "report/layout_sets.h"
@@ -40,9 +41,6 @@ struct HeadingGuide {
     float a = 0, b = 0, lc10 = 0, fc10 = 0, fc20 = 0;
     std::int32_t iop = 0;
 };
-// Whether a heading states the fill: a fill other than air, or another breakdown field.
-inline bool states_fill(const Fill& fill) { return filled(fill) || fill.breakdown != Fill{}.breakdown; }
-
 // res1, sr1: the conductor as typed (micro-ohm-cm, micro-inches); the fill
 // (the library's reports only) is stated under the heading when it is not
 // the reports' air.
@@ -54,16 +52,25 @@ inline void impedance_opening(Out& out, const HeadingGuide& g, float res1, float
     out.statement(L::impedance_column_heads, {});
 }
 
+// A fill's relative permittivity under a heading, where it is not air's.
 template <typename L = report::InchLayouts, typename Out>
-inline void sensitivity_opening(Out& out, const HeadingGuide& g) {
+inline void permittivity_line(Out& out, const Fill& fill) {
+    if (filled(fill)) out.statement(L::permittivity_line, {fill.permittivity});
+}
+
+template <typename L = report::InchLayouts, typename Out>
+inline void sensitivity_opening(Out& out, const HeadingGuide& g, const Fill& fill = {}) {
     out.statement(L::sensitivity_heading, {g.a, g.fc10, g.b, g.lc10, g.iop, g.fc20});
+    permittivity_line<L>(out, fill);
     out.statement(L::sensitivity_column_heads, {});
 }
 
 // with_tm: the heading and column heads of the table with TM modes.
 template <typename L = report::InchLayouts, typename Out>
-inline void mode_opening(Out& out, float a, float b, std::int32_t iop, bool with_tm = false) {
+inline void mode_opening(Out& out, float a, float b, std::int32_t iop, bool with_tm = false,
+                         const Fill& fill = {}) {
     out.statement(with_tm ? L::te_tm_mode_heading : L::mode_heading, {a, b, iop});
+    permittivity_line<L>(out, fill);
     out.statement(with_tm ? L::te_tm_mode_column_heads : L::mode_column_heads, {});
 }
 
@@ -73,26 +80,36 @@ inline void mode_opening(Out& out, float a, float b, std::int32_t iop, bool with
 template <typename L = report::InchLayouts, typename Out>
 inline void synthesis_opening(Out& out, const text::FixedText<2>& fixed, float given,
                               const text::FixedText<6>& syn, const text::FixedText<2>& sought, float f,
-                              float res1, float sr1, std::int32_t iop) {
-    out.statements_together(L::synthesis_heading, {fixed, given, syn, res1, f, sr1, iop},
-                            L::synthesis_column_heads, {syn, sought});
+                              float res1, float sr1, std::int32_t iop, const Fill& fill = {}) {
+    if (!states_fill(fill)) {
+        out.statements_together(L::synthesis_heading, {fixed, given, syn, res1, f, sr1, iop},
+                                L::synthesis_column_heads, {syn, sought});
+        return;
+    }
+    out.statement(L::synthesis_heading, {fixed, given, syn, res1, f, sr1, iop});
+    out.statement(L::fill_line, {fill.permittivity, fill.loss_tangent, fill.breakdown});
+    out.statement(L::synthesis_column_heads, {syn, sought});
 }
 
 // label: the name of the impedance synthesized (Z(P,I), ...), zo its level.
 template <typename L = report::InchLayouts, typename Out>
 inline void frequency_synthesis_opening(Out& out, const HeadingGuide& g, const text::FixedText<6>& syn,
                                         float res1, float sr1, const text::FixedText<6>& label, float zo,
-                                        float f) {
+                                        float f, const Fill& fill = {}) {
     out.statement(L::frequency_synthesis_heading, {g.a, syn, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
+    if (states_fill(fill))
+        out.statement(L::fill_line, {fill.permittivity, fill.loss_tangent, fill.breakdown});
     out.statement(L::synthesis_level, {label, zo, f});
     out.statement(L::impedance_column_heads, {});
 }
 
 template <typename L = report::InchLayouts, typename Out>
 inline void sensitivity_synthesis_opening(Out& out, const HeadingGuide& g, const text::FixedText<6>& syn,
-                                          const text::FixedText<6>& label, float zo, float f) {
+                                          const text::FixedText<6>& label, float zo, float f,
+                                          const Fill& fill = {}) {
     out.statement(L::sensitivity_synthesis_heading,
                   {g.a, syn, g.fc10, g.b, g.lc10, label, zo, g.iop, g.fc20, f});
+    permittivity_line<L>(out, fill);
     out.statement(L::sensitivity_column_heads, {});
 }
 

@@ -252,11 +252,10 @@ ReportRequest report_request(std::string_view kind_name,
     }
     if (!analysis && in.kind != ReportKind::synthesis) in.level = value("level");
     if (in.kind == ReportKind::below_cutoff && r.has("attenuation")) in.attenuation = value("attenuation");
-    const bool filled_kind = in.kind == ReportKind::impedance || section;
-    if ((in.kind == ReportKind::below_cutoff || filled_kind) && r.has("permittivity"))
+    if (r.has("permittivity"))  // the kinds that take it
         in.fill.permittivity = value("permittivity");
-    if (filled_kind && r.has("loss-tangent")) in.fill.loss_tangent = value("loss-tangent");
-    if (in.kind == ReportKind::impedance && r.has("breakdown")) in.fill.breakdown = value("breakdown");
+    if (r.has("loss-tangent")) in.fill.loss_tangent = value("loss-tangent");
+    if (r.has("breakdown")) in.fill.breakdown = value("breakdown");
     if (section) {
         in.length = length("length");
         if (r.has("reference")) in.reference = value("reference");

@@ -38,8 +38,8 @@ public:
         guide_ = in_.guide;
         if (in_.kind == ReportKind::synthesis_frequency || in_.kind == ReportKind::synthesis_sensitivity) {
             design_ = in_.method == Synthesized::height
-                          ? synthesize_height(in_.given, in_.type, in_.level, in_.at)
-                          : synthesize_width(in_.given, in_.type, in_.level, in_.at);
+                          ? synthesize_height(in_.given, in_.type, in_.level, in_.at, in_.fill)
+                          : synthesize_width(in_.given, in_.type, in_.level, in_.at, in_.fill);
             guide_ = design_.guide;
         }
         read_heading();
@@ -57,8 +57,7 @@ public:
                 const ImpedanceTable t = detail::impedance_rows(
                     guide_, in_.conductor, in_.frequencies,
                     in_.kind == ReportKind::impedance ? nullptr : &design_, all_rows,
-                    [&](ImpedanceRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); },
-                    in_.kind == ReportKind::impedance ? in_.fill : Fill{});
+                    [&](ImpedanceRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); }, in_.fill);
                 ImpedanceRow infinity;
                 infinity.frequency = std::numeric_limits<float>::infinity();
                 infinity.propagates = true;
@@ -71,21 +70,24 @@ public:
             }
             case ReportKind::sensitivity:
             case ReportKind::synthesis_sensitivity:
-                detail::sensitivity_rows(guide_, in_.frequencies, all_rows, [&](SensitivityRow r) {
-                    emit(r, r.values.propagates ? Kind::data : Kind::cutoff);
-                });
+                detail::sensitivity_rows(
+                    guide_, in_.frequencies, all_rows,
+                    [&](SensitivityRow r) { emit(r, r.values.propagates ? Kind::data : Kind::cutoff); },
+                    in_.fill);
                 break;
             case ReportKind::modes: {
                 std::int32_t counted = 0;
-                detail::mode_rows(guide_, in_.frequencies, all_rows, request_.tm_modes, counted,
-                                  [&](ModeRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); });
+                detail::mode_rows(
+                    guide_, in_.frequencies, all_rows, request_.tm_modes, counted,
+                    [&](ModeRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); }, in_.fill);
                 break;
             }
             case ReportKind::synthesis: {
                 Range levels = in_.levels;
                 if (levels.stop < levels.start) levels.stop = levels.start;  // one level, as the program does
-                detail::synthesis_rows(in_.method, in_.given, in_.type, levels, in_.at, in_.conductor,
-                                       all_rows, [&](SynthesisRow r) { emit(r, Kind::data); });
+                detail::synthesis_rows(
+                    in_.method, in_.given, in_.type, levels, in_.at, in_.conductor, all_rows,
+                    [&](SynthesisRow r) { emit(r, Kind::data); }, in_.fill);
                 break;
             }
             case ReportKind::below_cutoff:

@@ -14,6 +14,7 @@
 // Their lines: table_lines.h.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/arguments.h"
@@ -35,6 +36,12 @@ inline void sweep_part(std::int32_t l, Part part, std::int32_t& i, Row row) {
         row();
         if (i == last) return;
     }
+}
+
+// The air guide's frequency of the wavelength f has in the fill, f sqrt(er)
+// (f itself in air): a filled guide's rows are the air guide's there.
+inline float same_wavelength_in_air(float f, const Fill& fill) {
+    return filled(fill) ? float(double(f) * double(float(std::sqrt(double(fill.permittivity))))) : f;
 }
 
 // The values of a sweep of rows 0 to l from start by step, part of them,
@@ -120,6 +127,7 @@ struct SensitivityTableInputs {
     float a = 0, b = 0;
     float fmin = 0, fstep = 0;
     std::int32_t l = -1;
+    Fill fill = {};  // a filled guide's rows: the air guide's at f sqrt(er)
 };
 
 // Each row: wgsen, its wavelengths into wgfa1 (where the last row's stay).
@@ -131,8 +139,8 @@ inline void sensitivity_table_rows(const SensitivityTableInputs& in, Part part, 
         row.frequency = f;
         Sensitivities& s = row.values;
         std::int32_t ifa = 0;
-        wgsen(in.a, in.b, row.frequency, ifa, s.phase_to_width, s.guide_wavelength_to_width,
-              s.impedance_to_width, s.impedance_to_height, g.wg, g.wl);
+        wgsen(in.a, in.b, same_wavelength_in_air(f, in.fill), ifa, s.phase_to_width,
+              s.guide_wavelength_to_width, s.impedance_to_width, s.impedance_to_height, g.wg, g.wl);
         s.propagates = ifa == 0;
         s.wavelength = g.wl;
         if (s.propagates)
@@ -147,14 +155,20 @@ inline void sensitivity_table_rows(const SensitivityTableInputs& in, Part part, 
 // The rows of one frequency of the mode table: one per TE(m,n) mode that
 // propagates, in for_each_propagating_mode's order, or one saying that none
 // does. `each` returns false to stop early.
+// In a filled guide, the air guide's modes at f sqrt(er), their cutoffs
+// over sqrt(er).
 template <typename Each>
-inline void mode_lines_at(float a, float b, float f, Each&& each) {
+inline void mode_lines_at(float a, float b, float f, Each&& each, const Fill& fill = {}) {
     float wl = 0, fc10 = 0;
-    const bool propagates = wgcalc::for_each_propagating_mode(
-        a, b, f, wl, fc10, [&](std::int32_t m, std::int32_t n, float fc, float wg) {
-            return each(ModeRow{f, wl, true, {m, n, fc, wg}});
-        });
-    if (!propagates) each(ModeRow{f, wl, false, {0, 0, fc10, none}});
+    const bool in_air = !filled(fill);
+    const double root_er = in_air ? 1.0 : double(float(std::sqrt(double(fill.permittivity))));
+    const auto in_fill = [&](float fc) { return in_air ? fc : float(double(fc) / root_er); };
+    const bool propagates =
+        wgcalc::for_each_propagating_mode(a, b, same_wavelength_in_air(f, fill), wl, fc10,
+                                          [&](std::int32_t m, std::int32_t n, float fc, float wg) {
+                                              return each(ModeRow{f, wl, true, {m, n, in_fill(fc), wg}});
+                                          });
+    if (!propagates) each(ModeRow{f, wl, false, {0, 0, in_fill(fc10), none}});
 }
 
 // What the rows of a synthesis versus impedances are computed from and into:
@@ -173,6 +187,7 @@ struct SynthesisTableInputs {
     float res = 0, sr = 0;
     float s = 0;
     std::int32_t ifunc = 2, iop = 1;
+    Fill fill = {};  // filled_synthesis_table_rows only
 };
 
 // Each row: its level into zo, then wgab, wgzo, wgpwr, wglos and wgfa, and
@@ -192,6 +207,48 @@ inline void synthesis_table_rows(const SynthesisTableInputs& in, Part part, Each
         wgpwr(in.a, in.b, pcpc, row.peak_power_infinity, in.s, in.ifunc, in.iop);
         wglos(in.a, row.loss, in.b, in.f, qu, in.res, in.sr);
         wgfa(in.a, in.f, ifa, row.peak_power_infinity, zpioo, zpvoo, zvioo);
+        show_level(g, in.iz, in.zo);
+        row.dimension = in.iab == 1 ? in.b : in.a;
+        row.wavelength = g.wl, row.guide_wavelength = g.wg;
+        row.zpi = g.zpi, row.zvi = g.zvi, row.zpv = g.zpv;
+        row.walls_loss = row.loss, row.fill_loss = 0;
+        each(row, ifa == 0);
+    });
+}
+
+// The same in a filled guide (the library's reports only): each level's
+// guide is the air guide whose impedance at f sqrt(er) is sqrt(er) times the
+// level; its cutoff, impedances and peak power are the fill's, its walls'
+// loss taken at f in the fill's wavelength, the fill's loss beside it.
+template <typename Each>
+inline void filled_synthesis_table_rows(const SynthesisTableInputs& in, Part part, Each&& each) {
+    auto& g = wgstate.wgfa1;
+    const double root_er = double(float(std::sqrt(double(in.fill.permittivity))));
+    const float field = float(double(in.fill.breakdown) / double(Fill{}.breakdown));
+    const double power = root_er * double(field) * double(field);
+    const float air_frequency = same_wavelength_in_air(in.f, in.fill);
+    sweep_values(in.zmin, in.zstep, in.l, part, [&](float level) {
+        SynthesisRow row;
+        in.zo = row.level = level;
+        const float air_level = float(double(level) * root_er);
+        float lc10 = 0, zpioo = 0, zpvoo = 0, zvioo = 0, pcpc = 0, qu = 0;
+        std::int32_t ifa = 0;
+        wgab(in.a, in.b, air_frequency, row.fc10, in.iab, in.iz, air_level);
+        wgzo(in.a, in.b, row.fc10, lc10, zpioo, zpvoo, zvioo);
+        wgpwr(in.a, in.b, pcpc, row.peak_power_infinity, in.s, in.ifunc, in.iop);
+        row.fc10 = float(double(row.fc10) / root_er);
+        for (float* z : {&zpioo, &zpvoo, &zvioo}) *z = float(double(*z) / root_er);
+        row.peak_power_infinity = float(double(row.peak_power_infinity) * power);
+        wgfa(in.a, air_frequency, ifa, row.peak_power_infinity, zpioo, zpvoo, zvioo);
+        row.walls_loss = wgcalc::wall_loss(in.a, in.b, in.f, g.wl, qu, in.res, in.sr);
+        if (ifa == 0) {
+            const float nepers = float(double(wgconst::pi) * double(g.wg) * double(in.fill.loss_tangent) /
+                                       (double(g.wl) * double(g.wl)));
+            row.fill_loss = float(double(nepers) * 12.0 * double(wgconst::decibels_per_neper));
+        } else {
+            row.fill_loss = none;
+        }
+        row.loss = float(double(row.walls_loss) + double(row.fill_loss));
         show_level(g, in.iz, in.zo);
         row.dimension = in.iab == 1 ? in.b : in.a;
         row.wavelength = g.wl, row.guide_wavelength = g.wg;

@@ -107,15 +107,19 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
     return table;
 }
 
-void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each) {
+void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<SensitivityRow>& each,
+                      const Fill& fill) {
     require_guide(guide);
+    require_fill(fill);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
-    sensitivity_table_rows({guide.width, guide.height, frequencies.start, frequencies.step, l}, part, each);
+    sensitivity_table_rows({guide.width, guide.height, frequencies.start, frequencies.step, l, fill}, part,
+                           each);
 }
 
 void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int32_t& rows,
-               const EachRow<ModeRow>& each) {
+               const EachRow<ModeRow>& each, const Fill& fill) {
     require_guide(guide);
+    require_fill(fill);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
     const auto counted = [&](const ModeRow& row) {
         if (rows++ == detail::most_rows)
@@ -124,22 +128,33 @@ void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int
     };
     sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
         ModeRow te;  // the frequency's wavelength, and whether any mode propagates
-        mode_lines_at(guide.width, guide.height, f, [&](const ModeRow& row) {
-            counted(row);
-            te = row;
-            return true;
-        });
-        if (with_tm && te.propagates)
-            for (const Mode& t : tm_modes(guide, f)) counted({f, te.wavelength, true, t});
+        mode_lines_at(
+            guide.width, guide.height, f,
+            [&](const ModeRow& row) {
+                counted(row);
+                te = row;
+                return true;
+            },
+            fill);
+        if (with_tm && te.propagates) {
+            const bool in_air = !filled(fill);
+            const double root_er = double(float(std::sqrt(double(fill.permittivity))));
+            for (Mode t : tm_modes(guide, same_wavelength_in_air(f, fill))) {
+                if (!in_air) t.cutoff_frequency = float(double(t.cutoff_frequency) / root_er);
+                counted({f, te.wavelength, true, t});
+            }
+        }
     });
 }
 
-std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most) {
+std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::int64_t most,
+                             const Fill& fill) {
     require_guide(guide);
+    require_fill(fill);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
     std::int64_t rows = 0;
     for (std::int32_t i = 0; rows <= most; ++i) {
-        const float f = sweep_value(frequencies.start, i, frequencies.step);
+        const float f = same_wavelength_in_air(sweep_value(frequencies.start, i, frequencies.step), fill);
         rows += wgcalc::mode_lines(guide.width, guide.height, f, with_tm, most - rows);
         if (i == l) break;
     }
@@ -147,7 +162,7 @@ std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::
 }
 
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
-                    Conductor conductor, Part part, const EachRow<SynthesisRow>& each) {
+                    Conductor conductor, Part part, const EachRow<SynthesisRow>& each, const Fill& fill) {
     const bool height = dimension == Synthesized::height;
     require_positive(height ? "the width A (inches)" : "the height B (inches)", given);
     require_impedance(type);
@@ -164,16 +179,22 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
     in.iab = height ? 1 : 2, in.iz = static_cast<std::int32_t>(type);
     in.res = resistivity_in_ohm_inches(conductor.resistivity);
     in.sr = roughness_in_inches(conductor.roughness);
-    synthesis_table_rows(in, part, [&](SynthesisRow row, bool propagates) {
+    require_fill(fill);
+    in.fill = fill;
+    const auto row_of = [&](SynthesisRow row, bool propagates) {
         require_synthesized(guide, row.fc10, dimension, row.level, frequency);
-        row.single_mode = single_mode_at(guide, frequency);
+        row.single_mode = single_mode_at(guide, same_wavelength_in_air(frequency, fill));
         // What does not exist in cutoff reads NaN; the level still shows.
         if (!propagates) {
             row.guide_wavelength = row.zpi = row.zvi = row.zpv = none;
             show_level(row, in.iz, row.level);
         }
         each(row);
-    });
+    };
+    if (states_fill(fill))
+        filled_synthesis_table_rows(in, part, row_of);
+    else
+        synthesis_table_rows(in, part, row_of);
 }
 
 void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part part,
@@ -222,45 +243,47 @@ ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequenci
 }
 
 ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies,
-                                         const EachRow<ImpedanceRow>& each) {
+                                         const EachRow<ImpedanceRow>& each, Fill fill) {
     if (!each)
         return whole_table(frequencies, [&](const EachRow<ImpedanceRow>& row) {
-            return synthesis_frequency_sweep(synthesis, conductor, frequencies, row);
+            return synthesis_frequency_sweep(synthesis, conductor, frequencies, row, fill);
         });
     detail::require_impedance(synthesis.type);
-    return detail::impedance_rows(synthesis.guide, conductor, frequencies, &synthesis, detail::all_rows,
-                                  each);
+    return detail::impedance_rows(synthesis.guide, conductor, frequencies, &synthesis, detail::all_rows, each,
+                                  fill);
 }
 
 std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies,
-                                              const EachRow<SensitivityRow>& each) {
+                                              const EachRow<SensitivityRow>& each, Fill fill) {
     if (!each)
         return gathered<SensitivityRow>(
             std::size_t(sweep_rows(frequencies)),
-            [&](const EachRow<SensitivityRow>& row) { sensitivity_sweep(guide, frequencies, row); });
-    detail::sensitivity_rows(guide, frequencies, detail::all_rows, each);
+            [&](const EachRow<SensitivityRow>& row) { sensitivity_sweep(guide, frequencies, row, fill); });
+    detail::sensitivity_rows(guide, frequencies, detail::all_rows, each, fill);
     return {};
 }
 
-std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each) {
+std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each, Fill fill) {
     // As many rows as frequencies at the least; more above the TE20 cutoff.
     if (!each)
-        return gathered<ModeRow>(std::size_t(sweep_rows(frequencies)),
-                                 [&](const EachRow<ModeRow>& row) { mode_sweep(guide, frequencies, row); });
+        return gathered<ModeRow>(std::size_t(sweep_rows(frequencies)), [&](const EachRow<ModeRow>& row) {
+            mode_sweep(guide, frequencies, row, fill);
+        });
     std::int32_t rows = 0;
-    detail::mode_rows(guide, frequencies, detail::all_rows, false, rows, each);
+    detail::mode_rows(guide, frequencies, detail::all_rows, false, rows, each, fill);
     return {};
 }
 
 std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
                                           float frequency, Conductor conductor,
-                                          const EachRow<SynthesisRow>& each) {
+                                          const EachRow<SynthesisRow>& each, Fill fill) {
     if (levels.stop < levels.start) levels.stop = levels.start;
     if (!each)
         return gathered<SynthesisRow>(std::size_t(sweep_rows(levels)), [&](const EachRow<SynthesisRow>& row) {
-            synthesis_sweep(dimension, given, type, levels, frequency, conductor, row);
+            synthesis_sweep(dimension, given, type, levels, frequency, conductor, row, fill);
         });
-    detail::synthesis_rows(dimension, given, type, levels, frequency, conductor, detail::all_rows, each);
+    detail::synthesis_rows(dimension, given, type, levels, frequency, conductor, detail::all_rows, each,
+                           fill);
     return {};
 }
 

@@ -27,8 +27,9 @@ ReportLines::ReportLines(const ReportRequest& request, ReportDate when) : reques
     const ReportInputs& in = request.inputs;
     guide_ = in.guide;
     if (one_level(in.kind)) {
-        synthesis_ = in.method == Synthesized::height ? synthesize_height(in.given, in.type, in.level, in.at)
-                                                      : synthesize_width(in.given, in.type, in.level, in.at);
+        synthesis_ = in.method == Synthesized::height
+                         ? synthesize_height(in.given, in.type, in.level, in.at, in.fill)
+                         : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
         guide_ = synthesis_.guide;
     }
     if (in.kind == ReportKind::synthesis) {
@@ -36,7 +37,7 @@ ReportLines::ReportLines(const ReportRequest& request, ReportDate when) : reques
         if (levels.stop < levels.start) levels.stop = levels.start;  // one level, as the program does
         steps_ = checked_step_count("impedance sweep", levels);
     } else {
-        cutoff_ = in.kind == ReportKind::impedance ? filled_cutoff(guide_, in.fill) : cutoff(guide_);
+        cutoff_ = filled_cutoff(guide_, in.fill);
         steps_ = checked_step_count("frequency sweep", in.frequencies);
     }
 }
@@ -107,20 +108,21 @@ void ReportLines::opening() {
             impedance_opening<L>(*this, g, res1, sr1, in.fill);
             break;
         case ReportKind::sensitivity:
-            sensitivity_opening<L>(*this, g);
+            sensitivity_opening<L>(*this, g, in.fill);
             break;
         case ReportKind::modes:
-            mode_opening<L>(*this, g.a, g.b, option, request_.tm_modes);
+            mode_opening<L>(*this, g.a, g.b, option, request_.tm_modes, in.fill);
             break;
         case ReportKind::synthesis:
             synthesis_opening<L>(*this, text::FixedText<2>::of(height ? "A " : "B "), length(in.given), syn,
-                                 text::FixedText<2>::of(height ? "B " : "A "), in.at, res1, sr1, option);
+                                 text::FixedText<2>::of(height ? "B " : "A "), in.at, res1, sr1, option,
+                                 in.fill);
             break;
         case ReportKind::synthesis_frequency:
-            frequency_synthesis_opening<L>(*this, g, syn, res1, sr1, label, in.level, in.at);
+            frequency_synthesis_opening<L>(*this, g, syn, res1, sr1, label, in.level, in.at, in.fill);
             break;
         case ReportKind::synthesis_sensitivity:
-            sensitivity_synthesis_opening<L>(*this, g, syn, label, in.level, in.at);
+            sensitivity_synthesis_opening<L>(*this, g, syn, label, in.level, in.at, in.fill);
             break;
         case ReportKind::below_cutoff: {
             const detail::LowestCutoff lowest = detail::lowest_cutoff(guide_, in.fill);
@@ -146,21 +148,23 @@ void ReportLines::rows(Part part) {
             impedance_rows(
                 guide_, in.conductor, in.frequencies,
                 in.kind == ReportKind::impedance ? nullptr : &synthesis_, part,
-                [&](const ImpedanceRow& r) { impedance_line<L>(*this, r, fc10); },
-                in.kind == ReportKind::impedance ? in.fill : Fill{});
+                [&](const ImpedanceRow& r) { impedance_line<L>(*this, r, fc10); }, in.fill);
             break;
         case ReportKind::sensitivity:
         case ReportKind::synthesis_sensitivity:
-            sensitivity_rows(guide_, in.frequencies, part,
-                             [&](const SensitivityRow& r) { sensitivity_line<L>(*this, r, fc10); });
+            sensitivity_rows(
+                guide_, in.frequencies, part,
+                [&](const SensitivityRow& r) { sensitivity_line<L>(*this, r, fc10); }, in.fill);
             break;
         case ReportKind::modes:
-            mode_rows(guide_, in.frequencies, part, request_.tm_modes, mode_rows_,
-                      [&](const ModeRow& r) { mode_line<L>(*this, r); });
+            mode_rows(
+                guide_, in.frequencies, part, request_.tm_modes, mode_rows_,
+                [&](const ModeRow& r) { mode_line<L>(*this, r); }, in.fill);
             break;
         case ReportKind::synthesis:
-            synthesis_rows(in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
-                           [&](const SynthesisRow& r) { synthesis_line<L>(*this, r); });
+            synthesis_rows(
+                in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
+                [&](const SynthesisRow& r) { synthesis_line<L>(*this, r); }, in.fill);
             break;
         case ReportKind::below_cutoff:
             below_cutoff_rows(
@@ -181,8 +185,7 @@ void ReportLines::closing() {
     if (in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis_frequency) {
         const Cutoff& c = cutoff_;
         infinity_line<L>(*this, c.zpi_infinity, c.zvi_infinity, c.zpv_infinity,
-                         in.kind == ReportKind::impedance ? filled_peak_power_at_infinity(guide_, in.fill)
-                                                          : peak_power_at_infinity(guide_));
+                         filled_peak_power_at_infinity(guide_, in.fill));
     }
     if (in.kind == ReportKind::impedance)
         central_power_line<L>(*this, L::length(in.central), central_power_percent(guide_, in.central));

@@ -319,6 +319,81 @@ TEST_F(ReportCommand, FilledImpedanceReportIsTheClosedForms) {
     EXPECT_EQ(plain.out.find("Fill:"), std::string::npos);
 }
 
+// Sensitivity and modes of WR-90 filled with er 2.1 against the closed
+// forms: every mode's cutoff (c / 2) sqrt((m/A)^2 + (n/B)^2) / sqrt(er), its
+// guide wavelength lambda / sqrt(1 - (fc/f)^2) with lambda = c / (f sqrt(er)),
+// and the guide wavelength's sensitivity to A, -(fc/f)^2 / (1 - (fc/f)^2).
+TEST_F(ReportCommand, FilledSensitivityAndModesAreTheClosedForms) {
+    const double c = 299792458.0, a = 0.02286, b = 0.01016, er = 2.1, f = 12e9;
+    const auto cutoff = [&](int m, int n) { return c / 2 * std::hypot(m / a, n / b) / std::sqrt(er); };
+    const auto guide_wavelength_in = [&](double fc) {
+        return c / (f * std::sqrt(er)) / std::sqrt(1 - (fc / f) * (fc / f)) / 0.0254;
+    };
+    const support::Outcome modes =
+        run_report(dir, "modes --size WR-90 --from 12 --to 12 --step 1 --permittivity 2.1 --tm --csv");
+    ASSERT_EQ(modes.status, 0) << modes.err;
+    const std::vector<std::string> lines = support::lines_of(modes.out);
+    const struct {
+        const char* mode;
+        int m, n;
+    } expected[] = {{"TE", 1, 0}, {"TE", 2, 0}, {"TE", 0, 1}, {"TE", 1, 1}, {"TM", 1, 1}};
+    ASSERT_EQ(lines.size(), 1 + std::size(expected)) << modes.out;
+    for (std::size_t k = 0; k < std::size(expected); ++k) {
+        const std::vector<std::string> row = cells_of(lines[k + 1]);
+        SCOPED_TRACE(lines[k + 1]);
+        EXPECT_EQ(row[2] + row[3] + row[6],
+                  std::to_string(expected[k].m) + std::to_string(expected[k].n) + expected[k].mode);
+        const double fc = cutoff(expected[k].m, expected[k].n);
+        EXPECT_NEAR(std::stod(row[4]) * 1e9 / fc, 1, 1e-6);
+        EXPECT_NEAR(std::stod(row[5]) / guide_wavelength_in(fc), 1, 2e-6);
+    }
+    const support::Outcome sensitivity =
+        run_report(dir, "sensitivity --size WR-90 --from 6 --to 6 --step 1 --permittivity 2.1 --csv");
+    ASSERT_EQ(sensitivity.status, 0) << sensitivity.err;
+    const double ratio = cutoff(1, 0) / 6e9;
+    const std::vector<std::string> row = cells_of(support::lines_of(sensitivity.out)[1]);
+    EXPECT_NEAR(std::stod(row[5]) / (-ratio * ratio / (1 - ratio * ratio)), 1, 2e-6) << row[5];
+    const support::Outcome report =
+        run_report(dir, "modes --size WR-90 --from 12 --to 12 --step 1 --permittivity 2.1 -o modes.txt");
+    EXPECT_NE(read_file(dir + "/modes.txt").find("(OPTION 3)\r\n               Fill: ER =  2.1000\r\n"),
+              std::string::npos);
+    ASSERT_EQ(support::run_plot(dir, "--csv -o plotted modes.txt").status, 0);
+    EXPECT_EQ(support::lines_of(read_file(dir + "/plotted-1.csv")).size(), 5u);
+}
+
+// A filled guide synthesized for a level: Z(P,I) = (pi^2 B eta0 / (8 A
+// sqrt(er))) / sqrt(1 - (fc/f)^2) with fc = c / (2 A sqrt(er)), solved for B;
+// WR-90's width filled with er 2.1 at 8 GHz. Its impedance table shows the
+// level at the design frequency, and its fill under the heading.
+TEST_F(ReportCommand, FilledSynthesisIsTheClosedForm) {
+    const double c = 299792458.0, pi = 3.14159265358979323846, eta0 = 4e-7 * pi * c;
+    const double a = 0.02286, er = 2.1, f = 8e9, fc = c / (2 * a * std::sqrt(er));
+    const double root = std::sqrt(1 - (fc / f) * (fc / f));
+    const auto height_in = [&](double zpi) {
+        return zpi * 8 * a * std::sqrt(er) * root / (pi * pi * eta0) / 0.0254;
+    };
+    const support::Outcome levels = run_report(
+        dir, "synthesis --given 0.9 --conductor copper --at 8 --levels 200:300:50 --permittivity 2.1 --csv");
+    ASSERT_EQ(levels.status, 0) << levels.err;
+    const std::vector<std::string> lines = support::lines_of(levels.out);
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t k = 1; k < 4; ++k) {
+        const std::vector<std::string> row = cells_of(lines[k]);
+        EXPECT_NEAR(std::stod(row[0]) * 1e9 / fc, 1, 1e-6) << lines[k];
+        EXPECT_NEAR(std::stod(row[3]) / height_in(std::stod(row[4])), 1, 2e-6) << lines[k];
+    }
+    const std::string one_level =
+        "synthesis-frequency --given 0.9 --conductor copper --at 8 --level 250 --from 6 "
+        "--to 8 --step 1 --permittivity 2.1 --loss-tangent 2e-4";
+    const support::Outcome table = run_report(dir, one_level + " --csv");
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(cells_of(support::lines_of(table.out)[3])[3], "250");
+    ASSERT_EQ(run_report(dir, one_level + " -o level.txt").status, 0);
+    EXPECT_NE(read_file(dir + "/level.txt").find("Fill: ER =  2.1000   TAN D = 0.000200"), std::string::npos);
+    ASSERT_EQ(support::run_plot(dir, "--csv -o plotted level.txt").status, 0);
+    expect_printed_as(table.out, read_file(dir + "/plotted-1.csv"));
+}
+
 // The Touchstone file of a section: comment lines, the option line, then
 // per frequency S11 S21 S12 S22 in magnitude and angle, the port's impedance
 // in a comment. Matched ports: S11 = 0 and |S21| = 10^(-loss/20).
@@ -561,6 +636,14 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "cutoff 9.04972 GHz of a guide 0.9 inches wide filled with er 2.1"},
         {"impedance --size WR-90 --central 0.5 --from 8.2 --to 8.2 --step 1 --permittivity 2.1 --answers", 2,
          "no answers: the dialog's guides are filled with air"},
+        {"synthesis --given 0.9 --at 4 --levels 300:500:20 --permittivity 2.1", 1,
+         "--at: the design frequency 4 GHz must lie above the TE10 cutoff 4.52486 GHz of a guide 0.9 inches "
+         "wide filled with er 2.1"},
+        {"synthesis-sensitivity --given 0.9 --from 8 --to 10 --step 1 --at 9 --level 250 --permittivity 2.1",
+         1,
+         "--to: the stop frequency 10 GHz must lie above the TE10 cutoff 4.52486 GHz and below the TE20 "
+         "cutoff "
+         "9.04972 GHz of a guide 0.9 inches wide filled with er 2.1"},
         {"impedance --size WR-91 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
          "no standard size is called \"WR-91\" (did you mean"},
         {"impedance --size WR-90 --conductor coper --central 0.5 --from 8.2 --to 12.4 --step 1", 1,

@@ -144,6 +144,20 @@ MORVANE_API std::int64_t sweep_rows(Range range);
 
 // ---- The guide --------------------------------------------------------------
 
+// ---- A filled guide --------------------------------------------------------------
+// A homogeneous fill of relative permittivity er and loss tangent tan d (air:
+// 1 and 0, which give the air guide's floats exactly): every cutoff is the
+// air guide's over sqrt(er), the wavelength in the fill c / (f sqrt(er)).
+struct Fill {
+    float permittivity = 1;  // er, at least 1
+    float loss_tangent = 0;  // tan d, at least 0
+    // The field at which the fill breaks down, kV/cm (the reports' 14.5 for
+    // air); peak powers scale with its square.
+    float breakdown = 14.5f;
+};
+// Whether the fill is other than the air the reports assume (its breakdown field aside).
+inline bool filled(const Fill& fill) { return fill.permittivity != 1.0f || fill.loss_tangent != 0.0f; }
+
 struct Cutoff {
     float fc10 = 0;                                              // TE10 cutoff frequency, GHz
     float lc10 = 0;                                              // TE10 cutoff wavelength (2 A), inches
@@ -232,9 +246,13 @@ struct Synthesis {
 };
 // The height for a given width; no solution when the frequency is at or
 // below the TE10 cutoff of that width.
-MORVANE_API Synthesis synthesize_height(float width, Impedance type, float level, float frequency);
+// In a filled guide the impedance is the fill's (the air guide's over
+// sqrt(er) at f sqrt(er)), fc10 the fill's cutoff.
+MORVANE_API Synthesis synthesize_height(float width, Impedance type, float level, float frequency,
+                                        Fill fill = {});
 // The width for a given height.
-MORVANE_API Synthesis synthesize_width(float height, Impedance type, float level, float frequency);
+MORVANE_API Synthesis synthesize_width(float height, Impedance type, float level, float frequency,
+                                       Fill fill = {});
 
 // ---- The report tables ------------------------------------------------------
 
@@ -268,7 +286,6 @@ struct ImpedanceTable {
 // wavelength, the fill's is k^2 tan d / (2 beta), and the peak powers are the
 // air guide's times sqrt(er) (breakdown / 14.5)^2. Air gives the air guide's
 // floats exactly.
-struct Fill;
 MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
                                            const EachRow<ImpedanceRow>& each = {});
 MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
@@ -277,7 +294,7 @@ MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Ran
 // level asked for as its `type` impedance, as the report does.
 MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor,
                                                      Range frequencies,
-                                                     const EachRow<ImpedanceRow>& each = {});
+                                                     const EachRow<ImpedanceRow>& each = {}, Fill fill = {});
 
 // A row of the sensitivity table (analysis option 2, synthesis option 3).
 struct SensitivityRow {
@@ -285,7 +302,8 @@ struct SensitivityRow {
     Sensitivities values;
 };
 MORVANE_API std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies,
-                                                          const EachRow<SensitivityRow>& each = {});
+                                                          const EachRow<SensitivityRow>& each = {},
+                                                          Fill fill = {});
 
 // A row of the mode table (analysis option 3): one per propagating mode, or
 // one with propagates false (m = n = 0, the TE10 cutoff as cutoff_frequency,
@@ -296,8 +314,8 @@ struct ModeRow {
     bool propagates = false;
     Mode mode;
 };
-MORVANE_API std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies,
-                                            const EachRow<ModeRow>& each = {});
+MORVANE_API std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each = {},
+                                            Fill fill = {});
 
 // A row of the synthesis table (synthesis option 1): the guide for one level.
 struct SynthesisRow {
@@ -311,13 +329,15 @@ struct SynthesisRow {
     // TE10 alone propagates in the synthesized guide at the design frequency
     // (single_mode_at); false marks a guide that also carries the next mode.
     bool single_mode = true;
+    float walls_loss = 0, fill_loss = 0;  // the loss's two parts, dB per foot (the fill's 0 in air)
 };
 enum class Synthesized { height, width };
 // Levels swept at one design frequency; `given` is the width when the height
 // is synthesized, and the height when the width is.
+// In a filled guide each level is the fill's impedance (see impedance_sweep).
 MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type,
                                                       Range levels, float frequency, Conductor conductor,
-                                                      const EachRow<SynthesisRow>& each = {});
+                                                      const EachRow<SynthesisRow>& each = {}, Fill fill = {});
 
 // ---- Derated peak power ------------------------------------------------------
 // The share of the matched, sea-level peak power that a guide carries with a
@@ -329,20 +349,7 @@ MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, flo
 // where breakdown no longer follows pressure simply.
 MORVANE_API float peak_power_derating(float vswr, float altitude_m = 0);
 
-// ---- A filled guide, a length of guide ---------------------------------------
-// A homogeneous fill of relative permittivity er and loss tangent tan d (air:
-// 1 and 0, which give the air guide's floats exactly): every cutoff is the
-// air guide's over sqrt(er), the wavelength in the fill c / (f sqrt(er)).
-struct Fill {
-    float permittivity = 1;  // er, at least 1
-    float loss_tangent = 0;  // tan d, at least 0
-    // The field at which the fill breaks down, kV/cm (the reports' 14.5 for
-    // air); peak powers scale with its square.
-    float breakdown = 14.5f;
-};
-// Whether the fill is other than the air the reports assume (its breakdown field aside).
-inline bool filled(const Fill& fill) { return fill.permittivity != 1.0f || fill.loss_tangent != 0.0f; }
-
+// ---- A length of guide ---------------------------------------------------------
 // A straight section of `length` inches of the guide at one frequency, TE10
 // propagating: its phase constant beta = k sqrt(1 - (fc/f)^2) with k =
 // 2 pi f sqrt(er) / c, its electrical length, its phase and group velocities

@@ -215,6 +215,18 @@ def test_a_filled_guides_impedance_sweep():
     np.testing.assert_allclose(doubled["power_kW"] / table["power_kW"], 4, rtol=1e-6)
 
 
+def test_a_filled_guide_synthesized():
+    # Z(P,I) = (pi^2 B eta0 / (8 A sqrt(er))) / sqrt(1 - (fc/f)^2), fc = c / (2 A sqrt(er)): solved for B.
+    c, eta0, a, er, f = 299792458, 4e-7 * np.pi * 299792458, 0.02286, 2.1, 8e9
+    root = np.sqrt(1 - (c / (2 * a * np.sqrt(er)) / f) ** 2)
+    guide = morvane.synthesize_height(0.9, "Z(P,I)", 250, 8, permittivity=er)
+    assert guide["b_in"] == pytest.approx(250 * 8 * a * np.sqrt(er) * root / (np.pi ** 2 * eta0) / 0.0254, rel=2e-6)
+    table = morvane.synthesis_frequency_sweep(guide, 6, 8, 1, permittivity=er, loss_tangent=2e-4)
+    assert table["zpi_ohm"][2] == 250 and table["fill_loss_dB_per_ft"][2] > 0
+    levels = morvane.synthesis_sweep(0.9, "height", "zpi", 250, 250, 1, 8, permittivity=er)
+    assert levels["b_in"][0] == np.float32(guide["b_in"])
+
+
 def test_peak_power_derating():
     assert [round(morvane.peak_power_derating(v), 4) for v in (1.5, 2, 3)] == [0.6944, 0.5625, 0.4444]
     assert morvane.peak_power_derating(1, altitude=3000) == pytest.approx((1 - 2.25577e-5 * 3000) ** (2 * 5.2559), rel=2e-7)

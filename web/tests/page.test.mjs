@@ -218,6 +218,23 @@ test('a section: its table and figures, its CSV and Touchstone file the command\
   await impedance.context().close();
 });
 
+test('a filled guide: its fill in the heading, the loss\'s parts as columns, the command\'s CSV', async () => {
+  const query = '?kind=impedance&size=WR-90&conductor=copper&central=0.5&from=5&to=9&step=1&permittivity=2.1&loss-tangent=2e-4';
+  const page = await open(query);
+  assert.match(await page.innerText('#heading'), /FC10\s+4\.525 GHz[^]*Fill er\s+2\.1000[^]*Fill tan δ\s+0\.000200/);
+  assert.match(await page.innerText('#table thead'), /Walls' loss \(dB\/ft\)[^]*Fill's loss \(dB\/ft\)/);
+  assert.match(await page.innerText('#downloads'), /the dialog's guides are filled with air/);
+  const params = [...new URLSearchParams(query)];
+  const args = [params[0][1], ...params.slice(1).flatMap(([k, v]) => [`--${k}`, v]), '--csv'];
+  assert.equal(await downloaded(page, 'download-csv'), execFileSync(join(bin, 'morvane-report'), args, { encoding: 'utf8' }));
+  // An air guide's address carries no fill.
+  await page.fill('#permittivity', '1');
+  await page.fill('#loss-tangent', '0');
+  await page.waitForFunction(() => !location.search.includes('permittivity'));
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('a synthesized guide that carries more than TE10 is marked in the table and said above it', async () => {
   // B = 0.731" for 500 ohms Z(P,I) in a 0.9" guide: TE01 cuts off at c/2B = 8.07 GHz, below 10 GHz.
   const page = await open('?kind=synthesis&given=0.9&at=10&levels=300:500:100');
@@ -257,6 +274,7 @@ const problems = [
   ['?kind=section&size=WR-90&length=-12&from=8.2&to=12.4&step=1', 'length', /the length L \(inches\) must be positive and finite, not -12/],
   ['?kind=section&size=WR-90&length=12&loss-tangent=-1&from=8.2&to=12.4&step=1', 'loss-tangent', /loss tangent must be zero or positive/],
   ['?kind=section&size=WR-90&length=12&from=5&to=12.4&step=1', 'from', /above its TE10 cutoff, 6\.557\d* GHz/],
+  ['?kind=modes&size=WR-90&from=5&to=12.4&step=1&permittivity=0.9', 'permittivity', /at least 1 and finite, not 0\.9/],
 ];
 
 test('each check shows its message beside its input and no table', async () => {
