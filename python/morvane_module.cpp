@@ -353,7 +353,6 @@ py::dict described_table(morvane::ReportKind kind, morvane::ReportForm form, con
     return out.dict();
 }
 
-
 // The units keyword: the choices and default of the reports' units input
 // ("in" or "mm"), the first of its choices being inches.
 const morvane::InputDescription& units_input() { return *morvane::report_input("units"); }
