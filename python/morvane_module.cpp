@@ -435,8 +435,13 @@ the same inputs. Units are those of the reports:
   conductor loss ........................................... dB per foot
   peak power ............................................... kW
 
-The guide is air-filled but where a function takes a fill (section, section_sweep, below_cutoff_sweep);
-the dominant mode is TE10. Impedance types are
+The guide is air-filled unless a function is given a fill: the sweeps, the
+syntheses and section take permittivity= (the fill's relative permittivity
+er: every cutoff over sqrt(er), wavelengths and impedances in the fill), and
+where loss or power is shown loss_tangent= (the fill's loss beside the
+walls') and breakdown= (kV/cm; peak power scales with its square); the
+one-frequency functions are the air guide's. The dominant mode is TE10.
+Impedance types are
 "Z(P,I)", "Z(V,I)" and "Z(P,V)" (or "zpi", "zvi", "zpv").
 
 Frequencies (and impedance levels of a synthesis) may be numbers or numpy
