@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "core/physical_constants.h"
@@ -299,6 +300,7 @@ private:
         if (!h.b.empty()) add("B = " + h.b + " " + length);
         if (!h.res.empty()) add("RES = " + h.res + " µΩ·cm");
         if (!h.sr.empty()) add("SR = " + h.sr + " µin");
+        if (!h.length.empty()) add("L = " + h.length + " " + length);
         pls.col0(black);
         pls.vpor(0.02, 0.98, high - 0.01, high);
         pls.schr(0, text_scale * 1.3);
@@ -317,6 +319,12 @@ private:
         else if (!h.fc10.empty() && d_.table != TableKind::synthesis)
             add("FC10 = " + h.fc10 + " GHz");
         if (!h.fc20.empty() && d_.table == TableKind::impedance) add("FC20 = " + h.fc20 + " GHz");
+        // A fill other than air (a section's heading states air too).
+        const bool filled = !h.permittivity.empty() && (std::strtod(h.permittivity.c_str(), nullptr) != 1.0 ||
+                                                        std::strtod(h.loss_tangent.c_str(), nullptr) != 0.0);
+        if (filled && d_.table != TableKind::below_cutoff)
+            add("Filled: ER = " + h.permittivity +
+                (h.loss_tangent.empty() ? "" : ", TAN D = " + h.loss_tangent));
         if (!h.impedance_label.empty())
             add("Required " + h.impedance_label + " = " + h.level + " ohms at " + h.design_frequency +
                 " GHz");
@@ -324,7 +332,9 @@ private:
             add("In the central region of S = " + d_.central_width + " " +
                 std::string(morvane::unit_in("in", h.units)) + ": " + d_.percent + " % of the power");
         if (d_.table == TableKind::synthesis) add("Each row is a guide synthesized for its impedance");
-        if (d_.table == TableKind::impedance || d_.table == TableKind::synthesis) {
+        if ((d_.table == TableKind::impedance || d_.table == TableKind::synthesis) && !h.breakdown.empty()) {
+            add("Peak power at a breakdown field of " + h.breakdown + " kV/cm, in the fill");
+        } else if (d_.table == TableKind::impedance || d_.table == TableKind::synthesis) {
             char field[96];
             std::snprintf(field, sizeof field, "Peak power at a breakdown field of %.0f V/in (%.1f kV/cm)",
                           double(wgconst::ebd), double(wgconst::ebd) / 2.54 / 1000.0);

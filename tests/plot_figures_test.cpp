@@ -157,6 +157,40 @@ TEST_F(PlotFigures, AMetricReportIsDrawnInMillimetresAndDecibelsPerMetre) {
     }
 }
 
+// The library's own reports and a filled guide: what their figures say of
+// the section and the fill, and what an air guide's do not.
+TEST_F(PlotFigures, SectionsAndFilledGuidesSayTheirLengthAndFill) {
+    const struct {
+        const char* arguments;
+        std::vector<std::string> texts, absent;
+    } cases[] = {
+        {"section --size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.2",
+         {"Section of guide", "L = 12.0000 in", "Loss over 12.0000 in (dB)",
+          "Group delay over 12.0000 in (ns)", "Walls", "Fill", "Total", "FC10 = 6.557 GHz"},
+         {"Filled:", "option"}},
+        {"section --size WR-90 --length 12 --permittivity 2.1 --loss-tangent 2e-4 --from 8.2 --to 12.4 "
+         "--step 0.2",
+         {"FC10 = 4.525 GHz", "Filled: ER = 2.1000, TAN D = 0.000200."},
+         {}},
+        {"impedance --size WR-90 --central 0.5 --permittivity 2.1 --breakdown 30 --from 5 --to 9 --step 0.5",
+         {"Filled: ER = 2.1000, TAN D = 0.000000",
+          "Peak power at a breakdown field of 30.00 kV/cm, in the fill."},
+         {"36830 V/in"}},
+        {"modes --size WR-90 --permittivity 2.1 --from 5 --to 12 --step 0.5", {"Filled: ER = 2.1000."}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const support::Outcome report = support::run_report(dir, c.arguments);
+        ASSERT_EQ(report.status, 0) << report.err;
+        support::write_file(dir + "/library.txt", report.out);
+        const support::Outcome plot = support::run_plot(dir, "library.txt");
+        ASSERT_EQ(plot.status, 0) << plot.err;
+        const Svg svg = read_svg(dir + "/library-1.svg");
+        for (const std::string& t : c.texts) EXPECT_TRUE(has_text(svg, t)) << t;
+        for (const std::string& t : c.absent) EXPECT_FALSE(has_text(svg, t)) << t;
+    }
+}
+
 TEST_F(PlotFigures, PngAndPdfFilesAreWhatTheirNamesSay) {
     ASSERT_EQ(run("1\n1\n0.9\n0.4\n2\n5\n0.5\n8.2\n12.4\n0.6\n1\nwr90.txt\n3\n").status, 0);
     ASSERT_EQ(support::run_plot(dir, "--format png wr90.txt").status, 0);
