@@ -392,6 +392,25 @@ std::string keys_of(morvane::ReportKind kind, morvane::ReportForm form = {},
 
 morvane::Range range(float start, float stop, float step) { return {start, stop, step}; }
 
+// The derating keywords: vswr, and altitude (m) or pressure (kPa, None: the altitude's).
+morvane::Derating derating_of(float vswr, float altitude, const py::object& pressure) {
+    morvane::Derating d{vswr, altitude};
+    if (!pressure.is_none()) {
+        if (altitude != 0.0f)
+            throw py::value_error("altitude and pressure together: the pressure stands for the altitude");
+        d.pressure = pressure.cast<float>();
+    }
+    morvane::peak_power_derating(d);  // checks them
+    return d;
+}
+// Each row's derated peak power, where a derating is asked for.
+template <typename Row>
+void derate(std::vector<Row>& rows, const morvane::Derating& d, float Row::*matched, float Row::*derated) {
+    if (!morvane::derates(d)) return;
+    const double factor = double(morvane::peak_power_derating(d));
+    for (Row& row : rows) row.*derated = float(double(row.*matched) * factor);
+}
+
 morvane::Synthesis synthesis_from(const py::dict& given) {
     morvane::Synthesis s;
     try {
@@ -616,9 +635,10 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
         "impedance_sweep",
         [](double width, double height, float start, float stop, float step, const py::object& res,
            const py::object& sr, const std::string& units_, float permittivity, float loss_tangent,
-           float breakdown) {
+           float breakdown, float vswr, float altitude, const py::object& pressure) {
             const auto units = units_named(units_);
             const auto wall = conductor(res, sr);
+            const morvane::Derating derating = derating_of(vswr, altitude, pressure);
             morvane::ImpedanceTable t;
             const morvane::Guide guide{inches(width, units, "the width A"),
                                        inches(height, units, "the height B")};
@@ -627,13 +647,17 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
                 py::gil_scoped_release free;
                 t = morvane::impedance_sweep(guide, wall, range(start, stop, step), fill);
             }
+            derate(t.rows, derating, &morvane::ImpedanceRow::peak_power,
+                   &morvane::ImpedanceRow::derated_peak_power);
             return described_table<morvane::ImpedanceRow>(
-                ReportKind::impedance, {.filled = morvane::filled(fill)}, t.rows,
+                ReportKind::impedance,
+                {.filled = morvane::filled(fill), .derated = morvane::derates(derating)}, t.rows,
                 [](const morvane::ImpedanceRow& r) { return r.propagates; }, nullptr, 0, units);
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
         "roughness"_a = 1.0f, "units"_a = default_units(), "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
-        "breakdown"_a = morvane::Fill{}.breakdown,
+        "breakdown"_a = morvane::Fill{}.breakdown, "vswr"_a = 1.0f, "altitude"_a = 0.0f,
+        "pressure"_a = py::none(),
         (R"doc(The rows of the impedance analysis from start to stop in steps of step (GHz), as the program
 sweeps (each frequency start + i * step formed afresh): )doc" +
          impedance_columns + R"doc(. The Infinity row is cutoff() and
@@ -641,15 +665,17 @@ peak_power_at_infinity(). With a fill of relative permittivity and loss tangent 
 cutoffs fall by sqrt(er), the impedances are the fill's, and )doc" +
          keys_of(ReportKind::impedance, {.filled = true}, "propagates").substr(impedance_columns.size() + 2) +
          R"doc( follow (the walls' and the fill's loss); breakdown (kV/cm, 14.5 by default) scales the peak
-power with its square.)doc")
+power with its square. With vswr, altitude (m) or pressure (kPa, absolute) the peak power derated
+for them follows as power_derated_kW (see peak_power_derating).)doc")
             .c_str());
 
     m.def(
         "synthesis_frequency_sweep",
         [](const py::dict& synthesis, float start, float stop, float step, const py::object& res,
            const py::object& sr, const std::string& units, float permittivity, float loss_tangent,
-           float breakdown) {
+           float breakdown, float vswr, float altitude, const py::object& pressure) {
             const auto design = synthesis_from(synthesis);
+            const morvane::Derating derating = derating_of(vswr, altitude, pressure);
             const auto wall = conductor(res, sr);
             const morvane::Fill fill{permittivity, loss_tangent, breakdown};
             morvane::ImpedanceTable t;
@@ -657,13 +683,17 @@ power with its square.)doc")
                 py::gil_scoped_release free;
                 t = morvane::synthesis_frequency_sweep(design, wall, range(start, stop, step), {}, fill);
             }
+            derate(t.rows, derating, &morvane::ImpedanceRow::peak_power,
+                   &morvane::ImpedanceRow::derated_peak_power);
             return described_table<morvane::ImpedanceRow>(
-                ReportKind::impedance, {.filled = morvane::filled(fill)}, t.rows,
+                ReportKind::impedance,
+                {.filled = morvane::filled(fill), .derated = morvane::derates(derating)}, t.rows,
                 [](const morvane::ImpedanceRow& r) { return r.propagates; }, nullptr, 0, units_named(units));
         },
         "synthesis"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
         "units"_a = default_units(), "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
-        "breakdown"_a = morvane::Fill{}.breakdown,
+        "breakdown"_a = morvane::Fill{}.breakdown, "vswr"_a = 1.0f, "altitude"_a = 0.0f,
+        "pressure"_a = py::none(),
         (R"doc(The impedance table of a synthesized guide (the dict of synthesize_height or
 synthesize_width, for one level, with the fill it was synthesized in): )doc" +
          impedance_columns + R"doc(, as impedance_sweep gives them; the row at the design
@@ -723,10 +753,12 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
         "synthesis_sweep",
         [](double given_length, const std::string& dimension, const std::string& impedance, float start,
            float stop, float step, float frequency, const py::object& res, const py::object& sr,
-           const std::string& units_, float permittivity, float loss_tangent, float breakdown) {
+           const std::string& units_, float permittivity, float loss_tangent, float breakdown, float vswr,
+           float altitude, const py::object& pressure) {
             const auto units = units_named(units_);
             const float given = inches(given_length, units, "the given dimension");
             const morvane::Fill fill{permittivity, loss_tangent, breakdown};
+            const morvane::Derating derating = derating_of(vswr, altitude, pressure);
             if (dimension != "height" && dimension != "width")
                 throw py::value_error("dimension must be \"height\" or \"width\", not \"" + dimension + "\"");
             const bool height = dimension == "height";
@@ -739,17 +771,22 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
                     height ? morvane::Synthesized::height : morvane::Synthesized::width, given, type,
                     range(start, stop, step), frequency, wall, {}, fill);
             }
+            derate(rows, derating, &morvane::SynthesisRow::peak_power_infinity,
+                   &morvane::SynthesisRow::derated_peak_power_infinity);
             // The level asked for first, then the synthesis table's columns.
             Table out(rows.size());
             float* level = out.floats("level_ohm");
             for (std::size_t k = 0; k < rows.size(); ++k) level[k] = rows[k].level;
-            return described_table<morvane::SynthesisRow>(
-                ReportKind::synthesis, {.width_sought = !height, .filled = morvane::filled(fill)}, rows,
-                nullptr, &out, 0, units);
+            return described_table<morvane::SynthesisRow>(ReportKind::synthesis,
+                                                          {.width_sought = !height,
+                                                           .filled = morvane::filled(fill),
+                                                           .derated = morvane::derates(derating)},
+                                                          rows, nullptr, &out, 0, units);
         },
         "given"_a, "dimension"_a, "impedance"_a, "start"_a, "stop"_a, "step"_a, "frequency"_a,
         "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f, "units"_a = default_units(),
         "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "breakdown"_a = morvane::Fill{}.breakdown,
+        "vswr"_a = 1.0f, "altitude"_a = 0.0f, "pressure"_a = py::none(),
         (R"doc(The rows of the synthesis versus impedances: dimension "height" (given is the width) or
 "width" (given is the height), one guide per level from start to stop in steps of step (ohms) at
 frequency (GHz): level_ohm, then )doc" +
@@ -758,11 +795,14 @@ a_in for a width). As the program does, a stop below the start is taken as the s
             .c_str());
     m.def(
         "peak_power_derating",
-        [](float vswr, float altitude) { return double(morvane::peak_power_derating(vswr, altitude)); },
-        "vswr"_a, "altitude"_a = 0.0f,
+        [](float vswr, float altitude, const py::object& pressure) {
+            return double(morvane::peak_power_derating(derating_of(vswr, altitude, pressure)));
+        },
+        "vswr"_a, "altitude"_a = 0.0f, "pressure"_a = py::none(),
         R"doc(The share of the matched sea-level peak power carried with a standing wave of vswr and at
 altitude metres: 1 / (1 + |Gamma|)^2 times the square of the standard atmosphere's pressure ratio
-(VSWR 2: 0.5625). ValueError for a VSWR below 1 or an altitude outside 0 to 11,000 m.)doc");
+(VSWR 2: 0.5625); or at an absolute pressure (kPa) instead, the square of its ratio to 101.325 kPa.
+ValueError for a VSWR below 1, an altitude outside -500 to 11,000 m, or a pressure not positive.)doc");
 
     m.def(
         "section",

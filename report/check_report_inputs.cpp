@@ -232,8 +232,18 @@ void check_synthesis_ends(Problems& p, const ReportInputs& in) {
 
 }  // namespace
 
+// A derating's VSWR, and its altitude or pressure.
+void check_derating(Problems& p, const Derating& d) {
+    p.passes("vswr", [&] { peak_power_derating(d.vswr, 0.0f); });
+    if (std::isnan(d.pressure))
+        p.passes("altitude", [&] { peak_power_derating(1.0f, d.altitude); });
+    else
+        p.passes("pressure", [&] { peak_power_derating_at_pressure(1.0f, d.pressure); });
+}
+
 std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     Problems p;
+    check_derating(p, in.derating);
     const Lengths lengths(in.units);
     const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
                           in.kind == ReportKind::modes;

@@ -157,6 +157,22 @@ constexpr InputDescription inputs[] = {
      .unit = "kV/cm",
      .help = "the field at which the guide's fill breaks down, kV/cm (peak power scales with its square)",
      .fallback = "14.5"},
+    {.name = "vswr",
+     .measure = Measure::ratio,
+     .label = "VSWR",
+     .help = "the VSWR a derated peak power is given for (its own column)",
+     .fallback = "1"},
+    {.name = "altitude",
+     .measure = Measure::ratio,
+     .label = "Altitude",
+     .unit = "m",
+     .help = "the altitude a derated peak power is given for, -500 to 11000 m (the standard atmosphere)",
+     .fallback = "0"},
+    {.name = "pressure",
+     .measure = Measure::ratio,
+     .label = "Pressure (absolute)",
+     .unit = "kPa",
+     .help = "the absolute pressure a derated peak power is given for, kPa (in place of the altitude)"},
     {.name = "length",
      .measure = Measure::length,
      .label = "Length L",
@@ -180,18 +196,21 @@ constexpr InputDescription inputs[] = {
 };
 
 constexpr std::string_view impedance_inputs[] = {
-    "units", "stored-name", "size", "width",   "height",       "conductor",    "roughness",
-    "from",  "to",          "step", "central", "permittivity", "loss-tangent", "breakdown"};
+    "units",        "stored-name", "size", "width",    "height",  "conductor",
+    "roughness",    "from",        "to",   "step",     "central", "permittivity",
+    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure"};
 constexpr std::string_view sensitivity_inputs[] = {"units", "stored-name", "size", "width",       "height",
                                                    "from",  "to",          "step", "permittivity"};
 constexpr std::string_view mode_inputs[] = {"units", "stored-name", "size", "width", "height",
                                             "from",  "to",          "step", "tm",    "permittivity"};
-constexpr std::string_view synthesis_inputs[] = {
-    "units",     "stored-name", "size",   "method",       "given",        "impedance", "at",
-    "conductor", "roughness",   "levels", "permittivity", "loss-tangent", "breakdown"};
+constexpr std::string_view synthesis_inputs[] = {"units",     "stored-name", "size",         "method",
+                                                 "given",     "impedance",   "at",           "conductor",
+                                                 "roughness", "levels",      "permittivity", "loss-tangent",
+                                                 "breakdown", "vswr",        "altitude",     "pressure"};
 constexpr std::string_view synthesis_frequency_inputs[] = {
-    "units",     "stored-name", "size", "method", "given", "impedance",    "at",           "conductor",
-    "roughness", "from",        "to",   "step",   "level", "permittivity", "loss-tangent", "breakdown"};
+    "units",        "stored-name", "size", "method",   "given",   "impedance", "at",
+    "conductor",    "roughness",   "from", "to",       "step",    "level",     "permittivity",
+    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure"};
 constexpr std::string_view synthesis_sensitivity_inputs[] = {"units", "stored-name", "size",  "method",
                                                              "given", "impedance",   "at",    "from",
                                                              "to",    "step",        "level", "permittivity"};
@@ -239,15 +258,22 @@ constexpr HeadingValueDescription section_heading[] = {a,  b,    section_length,
 
 constexpr HeadingValueDescription fill_breakdown{"breakdown", "Breakdown field", Measure::ratio, "kV/cm",
                                                  &ReportHeading::breakdown};
+constexpr HeadingValueDescription vswr{"vswr", "Derated for VSWR", Measure::ratio, "", &ReportHeading::vswr};
+constexpr HeadingValueDescription pressure_ratio{"pressure_ratio", "and pressure ratio", Measure::ratio, "",
+                                                 &ReportHeading::pressure_ratio};
+constexpr HeadingValueDescription derating{"derating", "Peak power times", Measure::ratio, "",
+                                           &ReportHeading::derating};
 constexpr HeadingValueDescription impedance_heading[] = {
-    a, b, res, sr, lc10, fc10, fc20, central, percent, fill_er, fill_tand, fill_breakdown};
+    a,       b,       res,     sr,        lc10,           fc10, fc20,
+    central, percent, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio,
+    derating};
 constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20, fill_er};
 constexpr HeadingValueDescription mode_heading[] = {a, b, fill_er};
-constexpr HeadingValueDescription synthesis_heading[] = {a,  b,       synthesized, design,        res,
-                                                         sr, fill_er, fill_tand,   fill_breakdown};
+constexpr HeadingValueDescription synthesis_heading[] = {
+    a, b, synthesized, design, res, sr, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating};
 constexpr HeadingValueDescription synthesis_frequency_heading[] = {
-    a,  b,    synthesized, impedance, level,   design,    res,
-    sr, lc10, fc10,        fc20,      fill_er, fill_tand, fill_breakdown};
+    a,    b,       synthesized, impedance,      level, design,         res,     sr, lc10, fc10,
+    fc20, fill_er, fill_tand,   fill_breakdown, vswr,  pressure_ratio, derating};
 constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
     a, b, synthesized, impedance, level, design, lc10, fc10, fc20, fill_er};
 
@@ -269,6 +295,8 @@ constexpr ColumnDescription impedance_columns[] = {
      RowField{offsetof(ImpedanceRow, walls_loss)}},
     {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
      RowField{offsetof(ImpedanceRow, fill_loss)}},
+    {"power_derated_kW", "Derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
+     RowField{offsetof(ImpedanceRow, derated_peak_power)}},
 };
 
 constexpr ColumnDescription sensitivity_columns[] = {
@@ -326,6 +354,8 @@ constexpr ColumnDescription synthesis_columns[] = {
      RowField{offsetof(SynthesisRow, walls_loss)}},
     {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
      RowField{offsetof(SynthesisRow, fill_loss)}},
+    {"power_inf_derated_kW", "Derated peak power at ∞", Measure::power, "kW", 10, 2, Variant::derated,
+     RowField{offsetof(SynthesisRow, derated_peak_power_infinity)}},
 };
 
 constexpr ColumnDescription below_cutoff_columns[] = {
@@ -692,7 +722,8 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
 
 ReportForm report_form(const ReportRequest& request) {
     const ReportInputs& in = request.inputs;
-    return {in.method == Synthesized::width, request.tm_modes, in.attenuation > 0, filled(in.fill)};
+    return {in.method == Synthesized::width, request.tm_modes, in.attenuation > 0, filled(in.fill),
+            derates(in.derating)};
 }
 
 std::string_view unit_in(std::string_view unit, LengthUnits units) {

@@ -60,6 +60,10 @@ inline constexpr text::Layout percent_power{
 // under the heading of a report of the library's (never the dialog's)
 inline constexpr text::Layout fill_line{
     "(15X,'Fill: ER =',F8.4,3X,'TAN D =',F9.6,3X,'Breakdown',F7.2,' kV/cm')"};
+// vswr, the pressure ratio and the peak power's derating: under the heading
+// of a report whose table has a derated peak power (the library's only)
+inline constexpr text::Layout derating_line{
+    "(15X,'Derated: VSWR =',F7.3,3X,'P/P0 =',F7.4,3X,'Peak power x',F7.4)"};
 // er: the same under a heading whose report has no loss and no power
 inline constexpr text::Layout permittivity_line{"(15X,'Fill: ER =',F8.4)"};
 

@@ -106,7 +106,7 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
     }
     h.units = L::metric ? morvane::LengthUnits::millimetres : morvane::LengthUnits::inches;
     with_level = false;
-    // A filled guide's fill, under the heading.
+    // A filled guide's fill, under the heading; then a derated peak power's derating.
     if (const std::size_t fill_lines = text::match_statement(L::fill_line, lines.subspan(taken), fields)) {
         h.permittivity = text(0), h.loss_tangent = text(1), h.breakdown = text(2);
         taken += fill_lines;
@@ -114,6 +114,11 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
                    text::match_statement(L::permittivity_line, lines.subspan(taken), fields)) {
         h.permittivity = text(0);
         taken += er_lines;
+    }
+    if (const std::size_t derating_lines =
+            text::match_statement(L::derating_line, lines.subspan(taken), fields)) {
+        h.vswr = text(0), h.pressure_ratio = text(1), h.derating = text(2);
+        taken += derating_lines;
     }
     if (h.kind == ReportKind::synthesis_frequency) {
         const std::size_t level_lines =

@@ -41,14 +41,29 @@ struct HeadingGuide {
     float a = 0, b = 0, lc10 = 0, fc10 = 0, fc20 = 0;
     std::int32_t iop = 0;
 };
-// res1, sr1: the conductor as typed (micro-ohm-cm, micro-inches); the fill
-// (the library's reports only) is stated under the heading when it is not
-// the reports' air.
+// What the library's reports state under a heading where it is not the
+// dialog's: a fill other than air, a derated peak power.
+struct HeadingNotes {
+    Fill fill;
+    Derating derating;
+    bool any() const { return states_fill(fill) || derates(derating); }
+};
 template <typename L = report::InchLayouts, typename Out>
-inline void impedance_opening(Out& out, const HeadingGuide& g, float res1, float sr1, const Fill& fill = {}) {
-    out.statement(L::impedance_heading, {g.a, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
+inline void heading_notes(Out& out, const HeadingNotes& notes) {
+    const Fill& fill = notes.fill;
     if (states_fill(fill))
         out.statement(L::fill_line, {fill.permittivity, fill.loss_tangent, fill.breakdown});
+    if (derates(notes.derating))
+        out.statement(L::derating_line, {notes.derating.vswr, pressure_ratio(notes.derating),
+                                         peak_power_derating(notes.derating)});
+}
+
+// res1, sr1: the conductor as typed (micro-ohm-cm, micro-inches).
+template <typename L = report::InchLayouts, typename Out>
+inline void impedance_opening(Out& out, const HeadingGuide& g, float res1, float sr1,
+                              const HeadingNotes& notes = {}) {
+    out.statement(L::impedance_heading, {g.a, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
+    heading_notes<L>(out, notes);
     out.statement(L::impedance_column_heads, {});
 }
 
@@ -80,14 +95,14 @@ inline void mode_opening(Out& out, float a, float b, std::int32_t iop, bool with
 template <typename L = report::InchLayouts, typename Out>
 inline void synthesis_opening(Out& out, const text::FixedText<2>& fixed, float given,
                               const text::FixedText<6>& syn, const text::FixedText<2>& sought, float f,
-                              float res1, float sr1, std::int32_t iop, const Fill& fill = {}) {
-    if (!states_fill(fill)) {
+                              float res1, float sr1, std::int32_t iop, const HeadingNotes& notes = {}) {
+    if (!notes.any()) {
         out.statements_together(L::synthesis_heading, {fixed, given, syn, res1, f, sr1, iop},
                                 L::synthesis_column_heads, {syn, sought});
         return;
     }
     out.statement(L::synthesis_heading, {fixed, given, syn, res1, f, sr1, iop});
-    out.statement(L::fill_line, {fill.permittivity, fill.loss_tangent, fill.breakdown});
+    heading_notes<L>(out, notes);
     out.statement(L::synthesis_column_heads, {syn, sought});
 }
 
@@ -95,10 +110,9 @@ inline void synthesis_opening(Out& out, const text::FixedText<2>& fixed, float g
 template <typename L = report::InchLayouts, typename Out>
 inline void frequency_synthesis_opening(Out& out, const HeadingGuide& g, const text::FixedText<6>& syn,
                                         float res1, float sr1, const text::FixedText<6>& label, float zo,
-                                        float f, const Fill& fill = {}) {
+                                        float f, const HeadingNotes& notes = {}) {
     out.statement(L::frequency_synthesis_heading, {g.a, syn, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
-    if (states_fill(fill))
-        out.statement(L::fill_line, {fill.permittivity, fill.loss_tangent, fill.breakdown});
+    heading_notes<L>(out, notes);
     out.statement(L::synthesis_level, {label, zo, f});
     out.statement(L::impedance_column_heads, {});
 }

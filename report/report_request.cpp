@@ -256,6 +256,12 @@ ReportRequest report_request(std::string_view kind_name,
         in.fill.permittivity = value("permittivity");
     if (r.has("loss-tangent")) in.fill.loss_tangent = value("loss-tangent");
     if (r.has("breakdown")) in.fill.breakdown = value("breakdown");
+    if (r.has("altitude") && r.has("pressure"))
+        r.misuse("pressure", r.called("altitude") + " and " + r.called("pressure") +
+                                 " together: the pressure stands for the altitude");
+    if (r.has("vswr")) in.derating.vswr = value("vswr");
+    if (r.has("altitude")) in.derating.altitude = value("altitude");
+    if (r.has("pressure")) in.derating.pressure = value("pressure");
     if (section) {
         in.length = length("length");
         if (r.has("reference")) in.reference = value("reference");

@@ -42,6 +42,7 @@ public:
                           : synthesize_width(in_.given, in_.type, in_.level, in_.at, in_.fill);
             guide_ = design_.guide;
         }
+        if (derates(in_.derating)) derating_ = peak_power_derating(in_.derating);
         read_heading();
     }
     const ReportHeading& heading() const { return heading_; }
@@ -57,7 +58,11 @@ public:
                 const ImpedanceTable t = detail::impedance_rows(
                     guide_, in_.conductor, in_.frequencies,
                     in_.kind == ReportKind::impedance ? nullptr : &design_, all_rows,
-                    [&](ImpedanceRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); }, in_.fill);
+                    [&](ImpedanceRow r) {
+                        r.derated_peak_power = derated(r.peak_power);
+                        emit(r, r.propagates ? Kind::data : Kind::cutoff);
+                    },
+                    in_.fill);
                 ImpedanceRow infinity;
                 infinity.frequency = std::numeric_limits<float>::infinity();
                 infinity.propagates = true;
@@ -65,6 +70,7 @@ public:
                     infinity.fill_loss = detail::none;
                 infinity.zpi = t.cutoff.zpi_infinity, infinity.zvi = t.cutoff.zvi_infinity;
                 infinity.zpv = t.cutoff.zpv_infinity, infinity.peak_power = t.peak_power_infinity;
+                infinity.derated_peak_power = derated(infinity.peak_power);
                 emit(infinity, Kind::infinity);
                 break;
             }
@@ -87,7 +93,11 @@ public:
                 if (levels.stop < levels.start) levels.stop = levels.start;  // one level, as the program does
                 detail::synthesis_rows(
                     in_.method, in_.given, in_.type, levels, in_.at, in_.conductor, all_rows,
-                    [&](SynthesisRow r) { emit(r, Kind::data); }, in_.fill);
+                    [&](SynthesisRow r) {
+                        r.derated_peak_power_infinity = derated(r.peak_power_infinity);
+                        emit(r, Kind::data);
+                    },
+                    in_.fill);
                 break;
             }
             case ReportKind::below_cutoff:
@@ -146,6 +156,9 @@ private:
         return first == std::string_view::npos ? std::string_view() : field.substr(first);
     }
 
+    // A peak power derated as the request asks (the factor computed once).
+    float derated(float peak_power) const { return float(double(peak_power) * double(derating_)); }
+
     // The row put in the request's units, then its cells.
     template <typename Row>
     void emit(Row& row, Kind kind) {
@@ -192,6 +205,7 @@ private:
     std::array<std::int32_t, most_table_columns> decimals_{};  // as the report in its units prints them
     Guide guide_;
     Synthesis design_;
+    float derating_ = 1;  // the peak power's, of a derated table
     ReportHeading heading_;
     const EachRow<TableRow>* each_ = nullptr;
     char cells_[most_table_columns * 16];  // the cells of a row as rendered

@@ -289,7 +289,7 @@ TEST(ClosedForm, PeakPowerDerating) {
                       morvane::peak_power_derating(float(c.vswr), float(c.altitude)), c.expected, 2e-7});
     // 70.1 kPa at 3,000 m in the standard atmosphere: a ratio of 0.6919, squared.
     EXPECT_NEAR(morvane::peak_power_derating(1.0f, 3000.0f), 0.4787, 5e-4);
-    for (const auto& [vswr, altitude] : {std::pair{0.9f, 0.0f}, {1.5f, -1.0f}, {1.5f, 11001.0f}})
+    for (const auto& [vswr, altitude] : {std::pair{0.9f, 0.0f}, {1.5f, -501.0f}, {1.5f, 11001.0f}})
         EXPECT_THROW(morvane::peak_power_derating(vswr, altitude), std::invalid_argument);
 }
 

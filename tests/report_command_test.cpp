@@ -394,6 +394,48 @@ TEST_F(ReportCommand, FilledSynthesisIsTheClosedForm) {
     expect_printed_as(table.out, read_file(dir + "/plotted-1.csv"));
 }
 
+// A derated peak power, its own column: the matched sea-level value times
+// 1 / (1 + |Gamma|)^2, |Gamma| = (V - 1) / (V + 1), and the square of the
+// pressure ratio, (1 - 2.25577e-5 h)^5.2559 or p / 101.325 kPa. The text
+// report states the derating under its heading and keeps its columns.
+TEST_F(ReportCommand, DeratedPeakPowerIsItsOwnColumn) {
+    const auto standing = [](double v) { return 1 / std::pow(1 + (v - 1) / (v + 1), 2); };
+    const struct {
+        const char *kind, *derating;
+        double factor;
+        std::size_t matched, derated;  // the columns of the matched and the derated power
+    } cases[] = {
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 2.1", " --vswr 2 --altitude 3000",
+         standing(2) * std::pow(1 - 2.25577e-5 * 3000, 2 * 5.2559), 7, 8},
+        {"synthesis-frequency --given 0.9 --from 8.2 --to 12.4 --step 2.1 --at 10.3 --level 300", " --vswr 3",
+         standing(3), 7, 8},
+        {"synthesis --given 0.9 --at 10 --levels 300:400:100", " --vswr 1.5 --pressure 50",
+         standing(1.5) * std::pow(50 / 101.325, 2), 8, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.derating);
+        const support::Outcome csv = run_report(dir, std::string(c.kind) + c.derating + " --csv");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const std::vector<std::string> lines = support::lines_of(csv.out);
+        EXPECT_NE(lines[0].find("derated_kW"), std::string::npos) << lines[0];
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            const std::vector<std::string> row = cells_of(lines[k]);
+            EXPECT_NEAR(std::stod(row[c.derated]) / std::stod(row[c.matched]), c.factor, 2e-7) << lines[k];
+        }
+        const support::Outcome text = run_report(dir, std::string(c.kind) + c.derating + " -o derated.txt");
+        ASSERT_EQ(text.status, 0) << text.err;
+        const std::string report = read_file(dir + "/derated.txt");
+        char factor[16];
+        std::snprintf(factor, sizeof factor, "x%7.4f\r\n", c.factor);
+        EXPECT_NE(report.find("Derated: VSWR ="), std::string::npos) << report;
+        EXPECT_NE(report.find(factor), std::string::npos) << factor << report;
+        // Beside the matched report, only the derating's line is new.
+        const support::Outcome matched = run_report(dir, std::string(c.kind) + " --stored-name derated.txt");
+        EXPECT_EQ(support::lines_of(report).size(), support::lines_of(matched.out).size() + 1);
+        ASSERT_EQ(support::run_plot(dir, "--csv -o plotted derated.txt").status, 0);
+    }
+}
+
 // The Touchstone file of a section: comment lines, the option line, then
 // per frequency S11 S21 S12 S22 in magnitude and angle, the port's impedance
 // in a comment. Matched ports: S11 = 0 and |S21| = 10^(-loss/20).
@@ -644,6 +686,22 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "--to: the stop frequency 10 GHz must lie above the TE10 cutoff 4.52486 GHz and below the TE20 "
          "cutoff "
          "9.04972 GHz of a guide 0.9 inches wide filled with er 2.1"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --vswr 0.9", 1,
+         "--vswr: the VSWR must be at least 1 and finite, not 0.9"},
+        {"synthesis --given 0.9 --at 10 --levels 300:500:20 --altitude -600", 1,
+         "--altitude: the altitude must lie from -500 to 11,000 m"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --altitude 12000", 1,
+         "--altitude: the altitude must lie from -500 to 11,000 m (the troposphere, where breakdown follows "
+         "the "
+         "pressure), not 12000 m"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --pressure 0", 1,
+         "--pressure: the pressure must be a positive number of kPa (absolute), not 0"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --pressure 80 --altitude 100", 2,
+         "--altitude and --pressure together"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --vswr 2 --answers", 2,
+         "no answers: the dialog's peak power is for a matched guide at sea level"},
+        {"sensitivity --size WR-90 --from 8.2 --to 12.4 --step 1 --vswr 2", 2,
+         "--vswr is not an input of the sensitivity report"},
         {"impedance --size WR-91 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
          "no standard size is called \"WR-91\" (did you mean"},
         {"impedance --size WR-90 --conductor coper --central 0.5 --from 8.2 --to 12.4 --step 1", 1,

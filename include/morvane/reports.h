@@ -55,8 +55,9 @@ struct ReportHeading {
     std::string attenuation;       // below cutoff: the attenuation a vent's depth is given for (dB)
     std::string permittivity;      // the fill's relative permittivity (below cutoff, section)
     std::string loss_tangent;      // the fill's loss tangent (impedance, section)
-    std::string breakdown;         // impedance: the fill's breakdown field (kV/cm), when not the reports' air
-    std::string length;            // a section: its length
+    std::string breakdown;         // the fill's breakdown field (kV/cm), when not the reports' air
+    std::string vswr, pressure_ratio, derating;  // a derated peak power: what it is derated for, and by
+    std::string length;                          // a section: its length
 };
 
 // ---- What each kind of report is --------------------------------------------
@@ -93,17 +94,20 @@ enum class Variant : std::int32_t {
     with_tm,        // a mode report with the TM modes
     with_depth,     // a below-cutoff report with an attenuation to give the depth for
     filled,         // a guide filled with other than air
+    derated,        // a peak power derated
 };
 struct ReportForm {
     bool width_sought = false;
     bool with_tm = false;
     bool with_depth = false;
-    bool filled = false;  // a guide filled with other than air
+    bool filled = false;   // a guide filled with other than air
+    bool derated = false;  // a peak power derated for a VSWR, an altitude or a pressure
 };
 constexpr bool part_of(Variant v, ReportForm form) {
     return v == Variant::always || (v == Variant::height_sought && !form.width_sought) ||
            (v == Variant::width_sought && form.width_sought) || (v == Variant::with_tm && form.with_tm) ||
-           (v == Variant::with_depth && form.with_depth) || (v == Variant::filled && form.filled);
+           (v == Variant::with_depth && form.with_depth) || (v == Variant::filled && form.filled) ||
+           (v == Variant::derated && form.derated);
 }
 
 // A named input, as morvane-report's option --NAME and the page's NAME= call it.
@@ -142,7 +146,7 @@ struct RowField {
 };
 
 // A column of the report's table; a table has at most most_table_columns.
-inline constexpr std::size_t most_table_columns = 12;
+inline constexpr std::size_t most_table_columns = 14;
 struct ColumnDescription {
     std::string_view key = {};    // the CSV and Python name, its unit included ("f_GHz", "wl_in")
     std::string_view label = {};  // the page's column heading, without the unit
@@ -336,6 +340,8 @@ struct ReportInputs {
     // renormalized to through the line impedance `type`; NaN: none, each
     // port matched to the section's TE10 wave impedance.
     float reference = std::numeric_limits<float>::quiet_NaN();
+    // impedance and the synthesis kinds with peak power: what its derated column is derated for
+    Derating derating;
     // below_cutoff: the attenuation a vent's depth is given for (dB; NaN: none asked)
     float attenuation = std::numeric_limits<float>::quiet_NaN();
 };

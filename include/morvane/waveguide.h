@@ -48,9 +48,11 @@
 // single calls.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -273,6 +275,8 @@ struct ImpedanceRow {
     float peak_power = 0;  // kW
     // The loss's two parts, dB per foot: the walls' and the fill's (0 in air).
     float walls_loss = 0, fill_loss = 0;
+    // The peak power derated (kW): a report's table sets it (see Derating); the sweep leaves NaN.
+    float derated_peak_power = std::numeric_limits<float>::quiet_NaN();
 };
 struct ImpedanceTable {
     Cutoff cutoff;  // fc10, and the impedances of the Infinity row
@@ -330,6 +334,8 @@ struct SynthesisRow {
     // (single_mode_at); false marks a guide that also carries the next mode.
     bool single_mode = true;
     float walls_loss = 0, fill_loss = 0;  // the loss's two parts, dB per foot (the fill's 0 in air)
+    // The peak power at infinite frequency derated (kW): set as in ImpedanceRow.
+    float derated_peak_power_infinity = std::numeric_limits<float>::quiet_NaN();
 };
 enum class Synthesized { height, width };
 // Levels swept at one design frequency; `given` is the width when the height
@@ -345,9 +351,26 @@ MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, flo
 // with |Gamma| = (VSWR - 1) / (VSWR + 1) (VSWR 2: 0.5625), times the square of
 // the standard atmosphere's pressure ratio (1 - 2.25577e-5 h[m])^5.2559
 // (breakdown power scales as the pressure squared). invalid_argument for a
-// VSWR below 1, or an altitude below 0 or above the troposphere's 11,000 m,
-// where breakdown no longer follows pressure simply.
+// VSWR below 1, or an altitude below -500 m or above the troposphere's
+// 11,000 m, where breakdown no longer follows pressure simply.
 MORVANE_API float peak_power_derating(float vswr, float altitude_m = 0);
+// The same at an absolute pressure (kPa) instead of an altitude: the square
+// of its ratio to the standard 101.325 kPa. invalid_argument for a pressure
+// not positive and finite.
+MORVANE_API float peak_power_derating_at_pressure(float vswr, float pressure_kpa);
+// What a peak power is derated for: a VSWR, and an altitude (m) or an
+// absolute pressure (kPa; NaN: none, the altitude's).
+struct Derating {
+    float vswr = 1;
+    float altitude = 0;
+    float pressure = std::numeric_limits<float>::quiet_NaN();
+};
+inline bool derates(const Derating& d) {
+    return d.vswr != 1.0f || d.altitude != 0.0f || !std::isnan(d.pressure);
+}
+MORVANE_API float peak_power_derating(const Derating& derating);
+// Its pressure ratio to the standard sea-level 101.325 kPa (checked as above).
+MORVANE_API float pressure_ratio(const Derating& derating);
 
 // ---- A length of guide ---------------------------------------------------------
 // A straight section of `length` inches of the guide at one frequency, TE10

@@ -232,6 +232,14 @@ def test_peak_power_derating():
     assert morvane.peak_power_derating(1, altitude=3000) == pytest.approx((1 - 2.25577e-5 * 3000) ** (2 * 5.2559), rel=2e-7)
     with pytest.raises(ValueError, match="11,000 m"):
         morvane.peak_power_derating(1.5, altitude=12000)
+    assert morvane.peak_power_derating(2, pressure=50) == pytest.approx(0.5625 * (50 / 101.325) ** 2, rel=2e-7)
+    # A sweep's derated column: the matched power times the factor.
+    table = morvane.impedance_sweep(0.9, 0.4, 8.2, 12.4, 1, vswr=2, altitude=3000)
+    np.testing.assert_allclose(table["power_derated_kW"] / table["power_kW"],
+                               0.5625 * (1 - 2.25577e-5 * 3000) ** (2 * 5.2559), rtol=3e-7)
+    assert "power_derated_kW" not in morvane.impedance_sweep(0.9, 0.4, 8.2, 12.4, 1)
+    with pytest.raises(ValueError, match="together"):
+        morvane.impedance_sweep(0.9, 0.4, 8.2, 12.4, 1, altitude=100, pressure=90)
 
 
 def test_below_cutoff_attenuation_and_vent_depth():

@@ -227,6 +227,10 @@ test('a filled guide: its fill in the heading, the loss\'s parts as columns, the
   const params = [...new URLSearchParams(query)];
   const args = [params[0][1], ...params.slice(1).flatMap(([k, v]) => [`--${k}`, v]), '--csv'];
   assert.equal(await downloaded(page, 'download-csv'), execFileSync(join(bin, 'morvane-report'), args, { encoding: 'utf8' }));
+  // Derated for a VSWR: its own column and the heading's line.
+  await page.fill('#vswr', '2');
+  await page.waitForFunction(() => document.querySelector('#table thead').innerText.includes('Derated peak power'));
+  assert.match(await page.innerText('#heading'), /Derated for VSWR\s+2\.000[^]*Peak power times\s+0\.5625/);
   // An air guide's address carries no fill.
   await page.fill('#permittivity', '1');
   await page.fill('#loss-tangent', '0');
@@ -275,6 +279,7 @@ const problems = [
   ['?kind=section&size=WR-90&length=12&loss-tangent=-1&from=8.2&to=12.4&step=1', 'loss-tangent', /loss tangent must be zero or positive/],
   ['?kind=section&size=WR-90&length=12&from=5&to=12.4&step=1', 'from', /above its TE10 cutoff, 6\.557\d* GHz/],
   ['?kind=modes&size=WR-90&from=5&to=12.4&step=1&permittivity=0.9', 'permittivity', /at least 1 and finite, not 0\.9/],
+  ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=1&vswr=0.5', 'vswr', /VSWR must be at least 1/],
 ];
 
 test('each check shows its message beside its input and no table', async () => {
