@@ -52,6 +52,9 @@ inline void require_conductor(Conductor conductor) {
         throw std::invalid_argument(
             "the surface roughness (micro-inches) must be zero or positive and finite, not " +
             number(conductor.roughness));
+    if (conductor.model != RoughnessModel::fit && conductor.model != RoughnessModel::hammerstad &&
+        conductor.model != RoughnessModel::groiss)
+        throw std::invalid_argument("the roughness model must be fit, hammerstad or groiss");
 }
 
 inline void require_impedance(Impedance type) {
@@ -122,6 +125,7 @@ private:
     Fill fill_;
     float root_er_ = 1, fc_ = 0, zpi_infinity_ = 0, zvi_infinity_ = 0, zpv_infinity_ = 0, eta_ = 0;
     float res_ = 0, sr_ = 0;  // ohm-inches and inches, as the walls' loss takes them
+    std::int32_t model_ = 0;  // the roughness model, as the walls' loss takes it
 };
 void section_rows(const SectionLine& line, Range frequencies, Part part, const EachRow<SectionAt>& each);
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,

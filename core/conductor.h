@@ -15,6 +15,8 @@ inline constexpr float surface_roughnesses[] = {250.0f, 125.0f, 63.0f, 32.0f, 1.
 inline constexpr std::string_view conductor_menu[] = {"silver",   "copper", "gold",
                                                       "aluminum", "brass",  "steel"};
 inline constexpr std::string_view finish_menu[] = {"milling", "extrusion", "grinding", "polished", "smooth"};
+// The roughness models by name, in the order of RoughnessModel.
+inline constexpr std::string_view roughness_models[] = {"fit", "hammerstad", "groiss"};
 
 // A resistivity in micro-ohm-cm as ohm-inches.
 inline float resistivity_in_ohm_inches(float micro_ohm_cm) {

@@ -5,6 +5,7 @@
 
 #include "core/arguments.h"
 #include "core/conductor.h"
+#include "core/wgcalc.h"
 #include "morvane/waveguide.h"
 
 namespace morvane {
@@ -47,6 +48,30 @@ float resistivity_of(std::string_view conductor) {
 
 float roughness_of(std::string_view finish) {
     return look_up(finish, finishes, "finish", "milling, extrusion, grinding, polished, smooth");
+}
+
+}  // namespace morvane
+
+namespace morvane {
+
+RoughnessModel roughness_model_named(std::string_view name) {
+    const std::string wanted = detail::name_key(name);
+    for (std::size_t k = 0; k < std::size(roughness_models); ++k)
+        if (wanted == detail::name_key(roughness_models[k])) return static_cast<RoughnessModel>(k);
+    throw std::invalid_argument("no roughness model is called \"" + std::string(name) + "\"" +
+                                detail::nearest_names(name, roughness_models) +
+                                "; known: fit, hammerstad, groiss");
+}
+
+std::string_view roughness_model_name(RoughnessModel model) {
+    const auto k = static_cast<std::size_t>(model);
+    if (k >= std::size(roughness_models)) throw std::invalid_argument("no such roughness model");
+    return roughness_models[k];
+}
+
+float roughness_factor(RoughnessModel model, float ratio) {
+    detail::require_conductor({0.0f, ratio, model});
+    return wgcalc::roughness_factor(static_cast<std::int32_t>(model), ratio, 1.0f);
 }
 
 }  // namespace morvane

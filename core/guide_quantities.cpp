@@ -87,8 +87,14 @@ void conductor_loss(Guide guide, std::span<const float> frequencies, Conductor c
         // Cut off as the impedance table decides it, before the loss.
         out[k] = detail::none;
         float qu = 0;
-        if (detail::te10_at(guide, f, c, ptot).propagates)
+        if (!detail::te10_at(guide, f, c, ptot).propagates) continue;
+        if (conductor.model == RoughnessModel::fit)
             wglos(guide.width, out[k], guide.height, f, qu, res, sr);
+        else
+            out[k] = res == 0.0f ? 0.0f
+                                 : wgcalc::wall_loss(guide.width, guide.height, f,
+                                                     float(double(wgconst::c) / double(f)), qu, res, sr,
+                                                     static_cast<std::int32_t>(conductor.model));
     }
 }
 

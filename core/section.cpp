@@ -25,6 +25,7 @@ SectionLine::SectionLine(Guide guide, Conductor conductor, float length, Fill fi
     zvi_infinity_ = float(double(c.zvi_infinity) / double(root_er_));
     zpv_infinity_ = float(double(c.zpv_infinity) / double(root_er_));
     eta_ = float(double(wgconst::eta) / double(root_er_));
+    model_ = static_cast<std::int32_t>(conductor.model);
     res_ = resistivity_in_ohm_inches(conductor.resistivity);
     sr_ = roughness_in_inches(conductor.roughness);
 }
@@ -53,7 +54,7 @@ SectionAt SectionLine::at(float frequency) const {
     const float wavelength = float(c / (double(frequency) * double(root_er_)));
     float qu = 0;
     const float per_foot =
-        wgcalc::wall_loss(guide_.width, guide_.height, frequency, wavelength, qu, res_, sr_);
+        wgcalc::wall_loss(guide_.width, guide_.height, frequency, wavelength, qu, res_, sr_, model_);
     s.conductor_loss = float(double(per_foot) * double(length_) / 12.0);
     const float nepers =
         float(double(k) * double(k) * double(fill_.loss_tangent) / (2.0 * double(s.phase_constant)));

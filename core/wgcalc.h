@@ -48,8 +48,12 @@ void wglos(const float& a, float& ac, const float& b, const float& f, float& qu,
            const float& sr);
 namespace wgcalc {
 // wglos's steps for the wavelength wl in the guide's medium (c/f in air, the
-// fill's c/(f sqrt(er)) in a filled guide): dB per foot.
-float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr);
+// fill's c/(f sqrt(er)) in a filled guide): dB per foot. model: the
+// roughness factor's (0 wglos's own fit, 1 Hammerstad and Jensen's, 2
+// Groiss's; morvane/waveguide.h's RoughnessModel).
+float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr, std::int32_t model = 0);
+// The roughness factor of the model for an RMS roughness sr and a skin depth sd (inches).
+float roughness_factor(std::int32_t model, float sr, float sd);
 }  // namespace wgcalc
 void wgpwr(const float& a, const float& b, float& pcpc, float& ptot, const float& s,
            const std::int32_t& ifunc, const std::int32_t& iop);

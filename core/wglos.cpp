@@ -12,7 +12,22 @@
 
 namespace wgcalc {
 
-float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr) {
+float roughness_factor(std::int32_t model, float sr, float sd) {
+    using namespace wgconst;
+    if (model == 1) {  // Hammerstad and Jensen
+        const float ratio = float(double(sr) / double(sd));
+        const float angle = wgmath::arctangent(float(1.4 * double(ratio) * double(ratio)));
+        return float(((double(angle) + double(angle)) / double(pi)) + 1.0);
+    }
+    if (model == 2) {  // Groiss
+        if (sr == 0.0f) return 1.0f;
+        return float(1.0 + std::exp(-std::pow(double(sd) / (2.0 * double(sr)), 1.6)));
+    }
+    const float angle = wgmath::arctangent(float((double(sr) * double(roughness_coefficient)) / double(sd)));
+    return float(((double(angle) + double(angle)) / double(pi)) + 1.0);
+}
+
+float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr, std::int32_t model) {
     using namespace wgconst;
     float ac = 0;
     if (res == 0.0f) return ac;  // lossless conductor
@@ -20,10 +35,14 @@ float wall_loss(float a, float b, float f, float wl, float& qu, float res, float
     const float om = float((double(pi) + double(pi)) * double(f));
     const float sd = float(std::sqrt(((double(res) + double(res)) / double(om)) / double(uo)));
     float rs = float(std::sqrt(((double(om) * double(uo)) * double(res)) / 2.0));
-    // The roughness ratio is rounded before the single-precision arctangent.
-    const float ratio = float((double(sr) * double(roughness_coefficient)) / double(sd));
-    const float angle = wgmath::arctangent(ratio);
-    rs = float((((double(angle) + double(angle)) / double(pi)) + 1.0) * double(rs));
+    if (model == 0) {
+        // The roughness ratio is rounded before the single-precision arctangent.
+        const float ratio = float((double(sr) * double(roughness_coefficient)) / double(sd));
+        const float angle = wgmath::arctangent(ratio);
+        rs = float((((double(angle) + double(angle)) / double(pi)) + 1.0) * double(rs));
+    } else {
+        rs = float(double(roughness_factor(model, sr, sd)) * double(rs));
+    }
     const float skin = float((double(rs) + double(rs)) / (double(om) * double(uo)));
     const float lc10 = float(double(a) + double(a));
     ac = float(((double(pi) * double(lc10)) / ((double(b) * double(wl)) * double(wl))) + double(qu));

@@ -171,8 +171,14 @@ float number_or_named(const py::handle& given, float (*named)(std::string_view))
     if (py::isinstance<py::str>(given)) return named(given.cast<std::string>());
     return given.cast<float>();
 }
-morvane::Conductor conductor(const py::handle& res, const py::handle& sr) {
-    return {number_or_named(res, morvane::resistivity_of), number_or_named(sr, morvane::roughness_of)};
+morvane::Conductor conductor(const py::handle& res, const py::handle& sr, const std::string& model = "fit") {
+    morvane::RoughnessModel named = morvane::RoughnessModel::fit;
+    try {
+        named = morvane::roughness_model_named(model);
+    } catch (const std::invalid_argument& e) {
+        throw py::value_error(std::string("roughness_model: ") + e.what());
+    }
+    return {number_or_named(res, morvane::resistivity_of), number_or_named(sr, morvane::roughness_of), named};
 }
 
 // One field of a piece of results into its column, a column at a time so
@@ -526,9 +532,9 @@ breakdown field of 36830 V/inch.)doc");
     m.def(
         "conductor_loss",
         [](float width, float height, const py::object& frequency, const py::object& resistivity_,
-           const py::object& roughness_) {
+           const py::object& roughness_, const std::string& roughness_model) {
             const Numbers f = numbers(frequency, "frequency");
-            const morvane::Conductor wall = conductor(resistivity_, roughness_);
+            const morvane::Conductor wall = conductor(resistivity_, roughness_, roughness_model);
             Results out(f, {"loss"});
             in_parallel(f.size(), out, [&](std::size_t begin, std::size_t end) {
                 morvane::conductor_loss({width, height}, f.span().subspan(begin, end - begin), wall,
@@ -537,6 +543,7 @@ breakdown field of 36830 V/inch.)doc");
             return out.single();
         },
         "width"_a, "height"_a, "frequency"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
+        "roughness_model"_a = "fit",
         R"doc(Conductor loss of TE10 in dB per foot at frequency (GHz), with the surface resistance raised
 for the RMS roughness. resistivity in micro-ohm-cm or a conductor's name (the program's starred
 default: 6061 aluminum), roughness in micro-inches or a finish's name (default 1 micro-inch).
@@ -635,9 +642,10 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
         "impedance_sweep",
         [](double width, double height, float start, float stop, float step, const py::object& res,
            const py::object& sr, const std::string& units_, float permittivity, float loss_tangent,
-           float breakdown, float vswr, float altitude, const py::object& pressure) {
+           float breakdown, float vswr, float altitude, const py::object& pressure,
+           const std::string& roughness_model) {
             const auto units = units_named(units_);
-            const auto wall = conductor(res, sr);
+            const auto wall = conductor(res, sr, roughness_model);
             const morvane::Derating derating = derating_of(vswr, altitude, pressure);
             morvane::ImpedanceTable t;
             const morvane::Guide guide{inches(width, units, "the width A"),
@@ -657,7 +665,7 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
         "roughness"_a = 1.0f, "units"_a = default_units(), "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
         "breakdown"_a = morvane::Fill{}.breakdown, "vswr"_a = 1.0f, "altitude"_a = 0.0f,
-        "pressure"_a = py::none(),
+        "pressure"_a = py::none(), "roughness_model"_a = "fit",
         (R"doc(The rows of the impedance analysis from start to stop in steps of step (GHz), as the program
 sweeps (each frequency start + i * step formed afresh): )doc" +
          impedance_columns + R"doc(. The Infinity row is cutoff() and
@@ -673,10 +681,11 @@ for them follows as power_derated_kW (see peak_power_derating).)doc")
         "synthesis_frequency_sweep",
         [](const py::dict& synthesis, float start, float stop, float step, const py::object& res,
            const py::object& sr, const std::string& units, float permittivity, float loss_tangent,
-           float breakdown, float vswr, float altitude, const py::object& pressure) {
+           float breakdown, float vswr, float altitude, const py::object& pressure,
+           const std::string& roughness_model) {
             const auto design = synthesis_from(synthesis);
             const morvane::Derating derating = derating_of(vswr, altitude, pressure);
-            const auto wall = conductor(res, sr);
+            const auto wall = conductor(res, sr, roughness_model);
             const morvane::Fill fill{permittivity, loss_tangent, breakdown};
             morvane::ImpedanceTable t;
             {
@@ -693,7 +702,7 @@ for them follows as power_derated_kW (see peak_power_derating).)doc")
         "synthesis"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
         "units"_a = default_units(), "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
         "breakdown"_a = morvane::Fill{}.breakdown, "vswr"_a = 1.0f, "altitude"_a = 0.0f,
-        "pressure"_a = py::none(),
+        "pressure"_a = py::none(), "roughness_model"_a = "fit",
         (R"doc(The impedance table of a synthesized guide (the dict of synthesize_height or
 synthesize_width, for one level, with the fill it was synthesized in): )doc" +
          impedance_columns + R"doc(, as impedance_sweep gives them; the row at the design
@@ -754,7 +763,7 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
         [](double given_length, const std::string& dimension, const std::string& impedance, float start,
            float stop, float step, float frequency, const py::object& res, const py::object& sr,
            const std::string& units_, float permittivity, float loss_tangent, float breakdown, float vswr,
-           float altitude, const py::object& pressure) {
+           float altitude, const py::object& pressure, const std::string& roughness_model) {
             const auto units = units_named(units_);
             const float given = inches(given_length, units, "the given dimension");
             const morvane::Fill fill{permittivity, loss_tangent, breakdown};
@@ -763,7 +772,7 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
                 throw py::value_error("dimension must be \"height\" or \"width\", not \"" + dimension + "\"");
             const bool height = dimension == "height";
             const auto type = impedance_named(impedance);
-            const auto wall = conductor(res, sr);
+            const auto wall = conductor(res, sr, roughness_model);
             std::vector<morvane::SynthesisRow> rows;
             {
                 py::gil_scoped_release free;
@@ -786,7 +795,7 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
         "given"_a, "dimension"_a, "impedance"_a, "start"_a, "stop"_a, "step"_a, "frequency"_a,
         "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f, "units"_a = default_units(),
         "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "breakdown"_a = morvane::Fill{}.breakdown,
-        "vswr"_a = 1.0f, "altitude"_a = 0.0f, "pressure"_a = py::none(),
+        "vswr"_a = 1.0f, "altitude"_a = 0.0f, "pressure"_a = py::none(), "roughness_model"_a = "fit",
         (R"doc(The rows of the synthesis versus impedances: dimension "height" (given is the width) or
 "width" (given is the height), one guide per level from start to stop in steps of step (ohms) at
 frequency (GHz): level_ohm, then )doc" +
@@ -807,11 +816,12 @@ ValueError for a VSWR below 1, an altitude outside -500 to 11,000 m, or a pressu
     m.def(
         "section",
         [](double width, double height, double length, float frequency, const py::object& res,
-           const py::object& sr, float permittivity, float loss_tangent, const std::string& units_) {
+           const py::object& sr, float permittivity, float loss_tangent, const std::string& units_,
+           const std::string& roughness_model) {
             const auto units = units_named(units_);
             const morvane::SectionAt s = morvane::section_at(
                 {inches(width, units, "the width A"), inches(height, units, "the height B")},
-                conductor(res, sr), inches(length, units, "the length L"), frequency,
+                conductor(res, sr, roughness_model), inches(length, units, "the length L"), frequency,
                 {permittivity, loss_tangent});
             py::dict out;
             out["propagates"] = s.propagates;
@@ -823,6 +833,7 @@ ValueError for a VSWR below 1, an altitude outside -500 to 11,000 m, or a pressu
         },
         "width"_a, "height"_a, "length"_a, "frequency"_a, "resistivity"_a = "6061 aluminum",
         "roughness"_a = 1.0f, "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "units"_a = default_units(),
+        "roughness_model"_a = "fit",
         (R"doc(A straight section of the guide A x B, length long, at frequency (GHz), TE10, filled with a
 dielectric of relative permittivity and loss tangent (air by default): propagates, then )doc" +
          keys_of(ReportKind::section) + R"doc( (phase constant, electrical length, group delay, the
@@ -833,12 +844,12 @@ impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz i
         "section_sweep",
         [](double width, double height, double length, float start, float stop, float step,
            const py::object& res, const py::object& sr, float permittivity, float loss_tangent,
-           const std::string& units_) {
+           const std::string& units_, const std::string& roughness_model) {
             const auto units = units_named(units_);
             const morvane::Guide guide{inches(width, units, "the width A"),
                                        inches(height, units, "the height B")};
             const float l = inches(length, units, "the length L");
-            const morvane::Conductor walls = conductor(res, sr);
+            const morvane::Conductor walls = conductor(res, sr, roughness_model);
             std::vector<morvane::SectionAt> rows;
             {
                 py::gil_scoped_release free;
@@ -851,6 +862,7 @@ impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz i
         },
         "width"_a, "height"_a, "length"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
         "roughness"_a = 1.0f, "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "units"_a = default_units(),
+        "roughness_model"_a = "fit",
         (R"doc(The section of section() from start to stop in steps of step (GHz), as arrays: )doc" +
          keys_of(ReportKind::section) + R"doc(, and propagates after the first.)doc")
             .c_str());

@@ -88,6 +88,13 @@ constexpr InputDescription inputs[] = {
      .fallback = "smooth",
      .delivered = "smooth",
      .choices = finish_menu},
+    {.name = "roughness-model",
+     .measure = Measure::choice,
+     .label = "Roughness model",
+     .help = "how the roughness raises the walls' loss (fit: the reports' own; hammerstad: Hammerstad and "
+             "Jensen; groiss: Groiss et al.)",
+     .fallback = "fit",
+     .choices = roughness_models},
     {.name = "from",
      .measure = Measure::frequency,
      .label = "Start",
@@ -196,21 +203,21 @@ constexpr InputDescription inputs[] = {
 };
 
 constexpr std::string_view impedance_inputs[] = {
-    "units",        "stored-name", "size", "width",    "height",  "conductor",
-    "roughness",    "from",        "to",   "step",     "central", "permittivity",
-    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure"};
+    "units",        "stored-name", "size", "width",    "height",   "conductor",
+    "roughness",    "from",        "to",   "step",     "central",  "permittivity",
+    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure", "roughness-model"};
 constexpr std::string_view sensitivity_inputs[] = {"units", "stored-name", "size", "width",       "height",
                                                    "from",  "to",          "step", "permittivity"};
 constexpr std::string_view mode_inputs[] = {"units", "stored-name", "size", "width", "height",
                                             "from",  "to",          "step", "tm",    "permittivity"};
-constexpr std::string_view synthesis_inputs[] = {"units",     "stored-name", "size",         "method",
-                                                 "given",     "impedance",   "at",           "conductor",
-                                                 "roughness", "levels",      "permittivity", "loss-tangent",
-                                                 "breakdown", "vswr",        "altitude",     "pressure"};
+constexpr std::string_view synthesis_inputs[] = {
+    "units",     "stored-name", "size",      "method",   "given",          "impedance",
+    "at",        "conductor",   "roughness", "levels",   "permittivity",   "loss-tangent",
+    "breakdown", "vswr",        "altitude",  "pressure", "roughness-model"};
 constexpr std::string_view synthesis_frequency_inputs[] = {
-    "units",        "stored-name", "size", "method",   "given",   "impedance", "at",
-    "conductor",    "roughness",   "from", "to",       "step",    "level",     "permittivity",
-    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure"};
+    "units",        "stored-name", "size", "method",   "given",    "impedance",      "at",
+    "conductor",    "roughness",   "from", "to",       "step",     "level",          "permittivity",
+    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure", "roughness-model"};
 constexpr std::string_view synthesis_sensitivity_inputs[] = {"units", "stored-name", "size",  "method",
                                                              "given", "impedance",   "at",    "from",
                                                              "to",    "step",        "level", "permittivity"};
@@ -218,7 +225,7 @@ constexpr std::string_view below_cutoff_inputs[] = {
     "units", "stored-name", "size", "width", "height", "permittivity", "from", "to", "step", "attenuation"};
 constexpr std::string_view section_inputs[] = {
     "units",     "stored-name", "size", "width", "height", "permittivity", "loss-tangent", "conductor",
-    "roughness", "length",      "from", "to",    "step",   "reference",    "impedance"};
+    "roughness", "length",      "from", "to",    "step",   "reference",    "impedance",    "roughness-model"};
 
 // ---- Heading values -------------------------------------------------------------
 
@@ -226,6 +233,8 @@ constexpr HeadingValueDescription a{"a", "A", Measure::length, "in", &ReportHead
 constexpr HeadingValueDescription b{"b", "B", Measure::length, "in", &ReportHeading::b};
 constexpr HeadingValueDescription res{"res", "RES", Measure::resistivity, "µΩ·cm", &ReportHeading::res};
 constexpr HeadingValueDescription sr{"sr", "SR", Measure::roughness, "µin", &ReportHeading::sr};
+constexpr HeadingValueDescription model{"roughness_model", "Roughness model", Measure::name, "",
+                                        &ReportHeading::roughness_model};
 constexpr HeadingValueDescription lc10{"lc10", "LC10", Measure::length, "in", &ReportHeading::lc10};
 constexpr HeadingValueDescription fc10{"fc10", "FC10", Measure::frequency, "GHz", &ReportHeading::fc10};
 constexpr HeadingValueDescription fc20{"fc20", "FC20", Measure::frequency, "GHz", &ReportHeading::fc20};
@@ -253,8 +262,8 @@ constexpr HeadingValueDescription section_length{"l", "Length L", Measure::lengt
                                                  &ReportHeading::length};
 constexpr HeadingValueDescription fill_tand{"tand", "Fill tan δ", Measure::ratio, "",
                                             &ReportHeading::loss_tangent};
-constexpr HeadingValueDescription section_heading[] = {a,  b,    section_length, res,
-                                                       sr, fc10, fill_er,        fill_tand};
+constexpr HeadingValueDescription section_heading[] = {a,    b,       section_length, res,  sr,
+                                                       fc10, fill_er, fill_tand,      model};
 
 constexpr HeadingValueDescription fill_breakdown{"breakdown", "Breakdown field", Measure::ratio, "kV/cm",
                                                  &ReportHeading::breakdown};
@@ -264,16 +273,17 @@ constexpr HeadingValueDescription pressure_ratio{"pressure_ratio", "and pressure
 constexpr HeadingValueDescription derating{"derating", "Peak power times", Measure::ratio, "",
                                            &ReportHeading::derating};
 constexpr HeadingValueDescription impedance_heading[] = {
-    a,       b,       res,     sr,        lc10,           fc10, fc20,
-    central, percent, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio,
-    derating};
+    a,        b,       res,     sr,        lc10,           fc10, fc20,
+    central,  percent, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio,
+    derating, model};
 constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20, fill_er};
 constexpr HeadingValueDescription mode_heading[] = {a, b, fill_er};
 constexpr HeadingValueDescription synthesis_heading[] = {
-    a, b, synthesized, design, res, sr, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating};
+    a,        b,    synthesized, design, res, sr, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio,
+    derating, model};
 constexpr HeadingValueDescription synthesis_frequency_heading[] = {
-    a,    b,       synthesized, impedance,      level, design,         res,     sr, lc10, fc10,
-    fc20, fill_er, fill_tand,   fill_breakdown, vswr,  pressure_ratio, derating};
+    a,    b,       synthesized, impedance,      level, design,         res,      sr,   lc10, fc10,
+    fc20, fill_er, fill_tand,   fill_breakdown, vswr,  pressure_ratio, derating, model};
 constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
     a, b, synthesized, impedance, level, design, lc10, fc10, fc20, fill_er};
 

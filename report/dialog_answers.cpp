@@ -74,6 +74,10 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
         a.fail("the dialog's guides are filled with air (er 1, tan d 0, breakdown at 14.5 kV/cm)");
         return a.take();
     }
+    if (in.conductor.model != RoughnessModel::fit) {
+        a.fail("the dialog knows the reports' own roughness fit only");
+        return a.take();
+    }
     if (derates(in.derating)) {
         a.fail("the dialog's peak power is for a matched guide at sea level");
         return a.take();

@@ -64,6 +64,8 @@ inline constexpr text::Layout fill_line{
 // of a report whose table has a derated peak power (the library's only)
 inline constexpr text::Layout derating_line{
     "(15X,'Derated: VSWR =',F7.3,3X,'P/P0 =',F7.4,3X,'Peak power x',F7.4)"};
+// the walls' roughness model, where it is not the reports' own fit
+inline constexpr text::Layout roughness_model_line{"(15X,'Roughness model: ',A10)"};
 // er: the same under a heading whose report has no loss and no power
 inline constexpr text::Layout permittivity_line{"(15X,'Fill: ER =',F8.4)"};
 

@@ -120,6 +120,11 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
         h.vswr = text(0), h.pressure_ratio = text(1), h.derating = text(2);
         taken += derating_lines;
     }
+    if (const std::size_t model_lines =
+            text::match_statement(L::roughness_model_line, lines.subspan(taken), fields)) {
+        h.roughness_model = text(0);
+        taken += model_lines;
+    }
     if (h.kind == ReportKind::synthesis_frequency) {
         const std::size_t level_lines =
             text::match_statement(L::synthesis_level, lines.subspan(taken), fields);

@@ -46,7 +46,8 @@ struct HeadingGuide {
 struct HeadingNotes {
     Fill fill;
     Derating derating;
-    bool any() const { return states_fill(fill) || derates(derating); }
+    RoughnessModel model = RoughnessModel::fit;
+    bool any() const { return states_fill(fill) || derates(derating) || model != RoughnessModel::fit; }
 };
 template <typename L = report::InchLayouts, typename Out>
 inline void heading_notes(Out& out, const HeadingNotes& notes) {
@@ -56,6 +57,8 @@ inline void heading_notes(Out& out, const HeadingNotes& notes) {
     if (derates(notes.derating))
         out.statement(L::derating_line, {notes.derating.vswr, pressure_ratio(notes.derating),
                                          peak_power_derating(notes.derating)});
+    if (notes.model != RoughnessModel::fit)
+        out.statement(L::roughness_model_line, {text::FixedText<10>::of(roughness_model_name(notes.model))});
 }
 
 // res1, sr1: the conductor as typed (micro-ohm-cm, micro-inches).
@@ -143,8 +146,10 @@ inline void below_cutoff_opening(Out& out, float a, float b, float fc, float lc,
 // a, b, l: the guide and the section's length; res, sr: its conductor; fc10,
 // er, tand: its fill's TE10 cutoff, relative permittivity and loss tangent.
 template <typename L = report::InchLayouts, typename Out>
-inline void section_opening(Out& out, float a, float b, float l, float res, float sr, float fc10, Fill fill) {
+inline void section_opening(Out& out, float a, float b, float l, float res, float sr, float fc10, Fill fill,
+                            RoughnessModel model = RoughnessModel::fit) {
     out.statement(L::section_heading, {a, res, b, sr, l, fc10, fill.permittivity, fill.loss_tangent});
+    heading_notes<L>(out, {{}, {}, model});
     out.statement(L::section_column_heads, {});
 }
 

@@ -259,6 +259,13 @@ ReportRequest report_request(std::string_view kind_name,
     if (r.has("altitude") && r.has("pressure"))
         r.misuse("pressure", r.called("altitude") + " and " + r.called("pressure") +
                                  " together: the pressure stands for the altitude");
+    if (const std::string* model = r.find("roughness-model")) {
+        try {
+            in.conductor.model = roughness_model_named(*model);
+        } catch (const std::invalid_argument& e) {
+            r.misuse("roughness-model", r.called("roughness-model") + ": " + e.what());
+        }
+    }
     if (r.has("vswr")) in.derating.vswr = value("vswr");
     if (r.has("altitude")) in.derating.altitude = value("altitude");
     if (r.has("pressure")) in.derating.pressure = value("pressure");

@@ -79,6 +79,7 @@ struct ImpedanceTableInputs {
     // fill's loss beside it.
     bool filled = false;
     float root_er = 1, tand = 0;
+    std::int32_t model = 0;  // the roughness model (wgcalc::wall_loss); wglos's own fit is 0
     bool synthesis = false;
     float fp = 0, zo = 0;
     std::int32_t iz = 0;
@@ -100,7 +101,7 @@ inline void impedance_table_rows(const ImpedanceTableInputs& in, Part part, Each
         if (row.propagates) {
             float qu = 0;
             if (in.filled) {
-                row.walls_loss = wgcalc::wall_loss(in.a, in.b, f, g.wl, qu, in.res, in.sr);
+                row.walls_loss = wgcalc::wall_loss(in.a, in.b, f, g.wl, qu, in.res, in.sr, in.model);
                 // k^2 tan d / (2 beta) with k = 2 pi / wl and beta = 2 pi / wg, nepers per inch, in dB per
                 // foot.
                 const double pi = double(wgconst::pi);
@@ -109,7 +110,12 @@ inline void impedance_table_rows(const ImpedanceTableInputs& in, Part part, Each
                 row.fill_loss = float(double(nepers) * 12.0 * double(wgconst::decibels_per_neper));
                 row.loss = float(double(row.walls_loss) + double(row.fill_loss));
             } else {
-                wglos(in.a, row.loss, in.b, row.frequency, qu, in.res, in.sr);
+                if (in.model == 0)
+                    wglos(in.a, row.loss, in.b, row.frequency, qu, in.res, in.sr);
+                else
+                    row.loss = in.res == 0.0f
+                                   ? 0.0f
+                                   : wgcalc::wall_loss(in.a, in.b, f, g.wl, qu, in.res, in.sr, in.model);
                 row.walls_loss = row.loss, row.fill_loss = 0;
             }
             if (in.synthesis && row.frequency == in.fp) show_level(g, in.iz, in.zo);
@@ -187,7 +193,8 @@ struct SynthesisTableInputs {
     float res = 0, sr = 0;
     float s = 0;
     std::int32_t ifunc = 2, iop = 1;
-    Fill fill = {};  // filled_synthesis_table_rows only
+    Fill fill = {};          // filled_synthesis_table_rows only
+    std::int32_t model = 0;  // the roughness model (wgcalc::wall_loss); wglos's own fit is 0
 };
 
 // Each row: its level into zo, then wgab, wgzo, wgpwr, wglos and wgfa, and
@@ -205,7 +212,13 @@ inline void synthesis_table_rows(const SynthesisTableInputs& in, Part part, Each
         wgab(in.a, in.b, in.f, row.fc10, in.iab, in.iz, in.zo);
         wgzo(in.a, in.b, row.fc10, lc10, zpioo, zpvoo, zvioo);
         wgpwr(in.a, in.b, pcpc, row.peak_power_infinity, in.s, in.ifunc, in.iop);
-        wglos(in.a, row.loss, in.b, in.f, qu, in.res, in.sr);
+        if (in.model == 0)
+            wglos(in.a, row.loss, in.b, in.f, qu, in.res, in.sr);
+        else
+            row.loss = in.res == 0.0f
+                           ? 0.0f
+                           : wgcalc::wall_loss(in.a, in.b, in.f, float(double(wgconst::c) / double(in.f)), qu,
+                                               in.res, in.sr, in.model);
         wgfa(in.a, in.f, ifa, row.peak_power_infinity, zpioo, zpvoo, zvioo);
         show_level(g, in.iz, in.zo);
         row.dimension = in.iab == 1 ? in.b : in.a;
@@ -240,7 +253,7 @@ inline void filled_synthesis_table_rows(const SynthesisTableInputs& in, Part par
         for (float* z : {&zpioo, &zpvoo, &zvioo}) *z = float(double(*z) / root_er);
         row.peak_power_infinity = float(double(row.peak_power_infinity) * power);
         wgfa(in.a, air_frequency, ifa, row.peak_power_infinity, zpioo, zpvoo, zvioo);
-        row.walls_loss = wgcalc::wall_loss(in.a, in.b, in.f, g.wl, qu, in.res, in.sr);
+        row.walls_loss = wgcalc::wall_loss(in.a, in.b, in.f, g.wl, qu, in.res, in.sr, in.model);
         if (ifa == 0) {
             const float nepers = float(double(wgconst::pi) * double(g.wg) * double(in.fill.loss_tangent) /
                                        (double(g.wl) * double(g.wl)));

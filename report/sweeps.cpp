@@ -98,6 +98,7 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
     table.peak_power_infinity = in.ptot = filled_peak_power_at_infinity(guide, fill);
     in.filled = filled(fill);
     in.root_er = float(std::sqrt(double(fill.permittivity))), in.tand = fill.loss_tangent;
+    in.model = static_cast<std::int32_t>(conductor.model);
     in.zpioo = c.zpi_infinity, in.zpvoo = c.zpv_infinity, in.zvioo = c.zvi_infinity;
     if (design != nullptr) {
         in.synthesis = true, in.fp = design->frequency, in.zo = design->level;
@@ -181,6 +182,7 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
     in.sr = roughness_in_inches(conductor.roughness);
     require_fill(fill);
     in.fill = fill;
+    in.model = static_cast<std::int32_t>(conductor.model);
     const auto row_of = [&](SynthesisRow row, bool propagates) {
         require_synthesized(guide, row.fc10, dimension, row.level, frequency);
         row.single_mode = single_mode_at(guide, same_wavelength_in_air(frequency, fill));

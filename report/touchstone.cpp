@@ -86,7 +86,8 @@ void write_touchstone(const ReportRequest& request, const TextOut& out) {
       << ", loss tangent tan d = " << in.fill.loss_tangent << "; TE10 cutoff " << line.cutoff() << " GHz";
     t.end_line();
     t << "! Conductor: resistivity " << in.conductor.resistivity << " micro-ohm-cm, RMS roughness "
-      << in.conductor.roughness << " micro-inches (roughness model: the reports' fit)";
+      << in.conductor.roughness
+      << " micro-inches (roughness model: " << roughness_model_name(in.conductor.model) << ")";
     t.end_line();
     if (renormalizing) {
         t << "! Ports: both renormalized to the real reference R = " << in.reference

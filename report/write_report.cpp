@@ -105,7 +105,7 @@ void ReportLines::opening() {
     statement(report::header, {when_.month, when_.day, when_.year, when_.hour, when_.minute, when_.second});
     switch (in.kind) {
         case ReportKind::impedance:
-            impedance_opening<L>(*this, g, res1, sr1, {in.fill, in.derating});
+            impedance_opening<L>(*this, g, res1, sr1, {in.fill, in.derating, in.conductor.model});
             break;
         case ReportKind::sensitivity:
             sensitivity_opening<L>(*this, g, in.fill);
@@ -116,11 +116,11 @@ void ReportLines::opening() {
         case ReportKind::synthesis:
             synthesis_opening<L>(*this, text::FixedText<2>::of(height ? "A " : "B "), length(in.given), syn,
                                  text::FixedText<2>::of(height ? "B " : "A "), in.at, res1, sr1, option,
-                                 {in.fill, in.derating});
+                                 {in.fill, in.derating, in.conductor.model});
             break;
         case ReportKind::synthesis_frequency:
             frequency_synthesis_opening<L>(*this, g, syn, res1, sr1, label, in.level, in.at,
-                                           {in.fill, in.derating});
+                                           {in.fill, in.derating, in.conductor.model});
             break;
         case ReportKind::synthesis_sensitivity:
             sensitivity_synthesis_opening<L>(*this, g, syn, label, in.level, in.at, in.fill);
@@ -134,7 +134,7 @@ void ReportLines::opening() {
         case ReportKind::section:
             section_opening<L>(*this, g.a, g.b, length(in.length), res1, sr1,
                                detail::SectionLine(guide_, in.conductor, in.length, in.fill).cutoff(),
-                               in.fill);
+                               in.fill, in.conductor.model);
             break;
     }
 }

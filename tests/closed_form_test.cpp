@@ -293,4 +293,35 @@ TEST(ClosedForm, PeakPowerDerating) {
         EXPECT_THROW(morvane::peak_power_derating(vswr, altitude), std::invalid_argument);
 }
 
+// The roughness models' factors against their formulas in double, the
+// roughness delta given in skin depths: the reports' fit 1 + (2/pi)
+// atan(0.485 delta), Hammerstad and Jensen's 1 + (2/pi) atan(1.4 delta^2),
+// Groiss's 1 + exp(-(1 / (2 delta))^1.6); and what they make of a 20
+// micro-inch copper WR-90 at 10 GHz: 1.1756 and 1.3091 times the fit's loss.
+TEST(ClosedForm, RoughnessModels) {
+    const struct {
+        morvane::RoughnessModel model;
+        double (*factor)(double);
+    } models[] = {
+        {morvane::RoughnessModel::fit,
+         [](double d) { return 1 + 2 / 3.14159265358979323846 * std::atan(0.485 * d); }},
+        {morvane::RoughnessModel::hammerstad,
+         [](double d) { return 1 + 2 / 3.14159265358979323846 * std::atan(1.4 * d * d); }},
+        {morvane::RoughnessModel::groiss, [](double d) { return 1 + std::exp(-std::pow(1 / (2 * d), 1.6)); }},
+    };
+    for (const auto& m : models)
+        for (const double ratio : {0.0, 0.5, 1.0, 2.0, 4.0})
+            expect_close(
+                {std::string(morvane::roughness_model_name(m.model)) + " at " + std::to_string(ratio),
+                 morvane::roughness_factor(m.model, float(ratio)), m.factor(ratio), 2e-7});
+    const float fit = morvane::conductor_loss(wr90, 10.0f, {1.7f, 20.0f});
+    const float hammerstad =
+        morvane::conductor_loss(wr90, 10.0f, {1.7f, 20.0f, morvane::RoughnessModel::hammerstad});
+    const float groiss = morvane::conductor_loss(wr90, 10.0f, {1.7f, 20.0f, morvane::RoughnessModel::groiss});
+    EXPECT_NEAR(double(hammerstad) / double(fit), 1.1756, 5e-5);
+    EXPECT_NEAR(double(groiss) / double(fit), 1.3091, 5e-5);
+    EXPECT_THROW(morvane::roughness_model_named("hammerstd"), std::invalid_argument);
+    EXPECT_EQ(morvane::roughness_model_named("Groiss"), morvane::RoughnessModel::groiss);
+}
+
 }  // namespace

@@ -464,6 +464,7 @@ TEST_F(ReportCommand, SectionTouchstoneFileStatesItsDefinition) {
     EXPECT_EQ(row[4], table[7]);
     EXPECT_EQ(row[11], table[11]);
 
+    EXPECT_NE(read_file(dir + "/wr90.s2p").find("(roughness model: fit)"), std::string::npos);
     const support::Outcome renormalized =
         run_report(dir, wr90 + " --touchstone --reference 50 --impedance vi");
     ASSERT_EQ(renormalized.status, 0) << renormalized.err;
@@ -702,6 +703,11 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "no answers: the dialog's peak power is for a matched guide at sea level"},
         {"sensitivity --size WR-90 --from 8.2 --to 12.4 --step 1 --vswr 2", 2,
          "--vswr is not an input of the sensitivity report"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --roughness-model hammerstd", 2,
+         "--roughness-model: no roughness model is called \"hammerstd\" (did you mean hammerstad?)"},
+        {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --roughness-model groiss "
+         "--answers",
+         2, "no answers: the dialog knows the reports' own roughness fit only"},
         {"impedance --size WR-91 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
          "no standard size is called \"WR-91\" (did you mean"},
         {"impedance --size WR-90 --conductor coper --central 0.5 --from 8.2 --to 12.4 --step 1", 1,

@@ -57,6 +57,7 @@ struct ReportHeading {
     std::string loss_tangent;      // the fill's loss tangent (impedance, section)
     std::string breakdown;         // the fill's breakdown field (kV/cm), when not the reports' air
     std::string vswr, pressure_ratio, derating;  // a derated peak power: what it is derated for, and by
+    std::string roughness_model;                 // the walls' roughness model, when not the reports' fit
     std::string length;                          // a section: its length
 };
 

@@ -76,10 +76,29 @@ struct Guide {
 
 // The guide's walls: bulk resistivity (micro-ohm-cm; 0 is a lossless wall)
 // and RMS surface roughness (micro-inches).
+// How the surface roughness raises the walls' resistance, as a factor of the
+// smooth surface's, with delta the RMS roughness and the skin depth:
+//   fit ......... 1 + (2/pi) atan(0.485 delta / skin depth), the reports' own
+//                 empirical fit (the only one the program's dialog knows)
+//   hammerstad .. 1 + (2/pi) atan(1.4 (delta / skin depth)^2), Hammerstad and
+//                 Jensen, "Accurate models for microstrip computer-aided
+//                 design", IEEE MTT-S Digest 1980, pp. 407-409
+//   groiss ...... 1 + exp(-(skin depth / (2 delta))^1.6), Groiss, Bardi,
+//                 Biro, Preis and Richter, "Parameters of lossy cavity
+//                 resonators calculated by the finite element method", IEEE
+//                 Trans. Magnetics 32(3), 1996, pp. 894-897
+enum class RoughnessModel : std::int32_t { fit, hammerstad, groiss };
 struct Conductor {
     float resistivity = 0;
     float roughness = 0;
+    RoughnessModel model = RoughnessModel::fit;
 };
+// The model's factor for an RMS roughness of `ratio` skin depths.
+MORVANE_API float roughness_factor(RoughnessModel model, float ratio);
+// A model by name (fit, hammerstad, groiss; case does not matter);
+// invalid_argument naming the nearest.
+MORVANE_API RoughnessModel roughness_model_named(std::string_view name);
+MORVANE_API std::string_view roughness_model_name(RoughnessModel model);
 
 // The resistivity of a conductor of the program's menu, by name (case,
 // blanks and hyphens do not matter): "silver" (or "silver-plated") 1.6,

@@ -227,6 +227,18 @@ def test_a_filled_guide_synthesized():
     assert levels["b_in"][0] == np.float32(guide["b_in"])
 
 
+def test_roughness_models_name_their_loss():
+    # 20 micro-inches of copper in WR-90 at 10 GHz: Hammerstad and Jensen 1.1756, Groiss 1.3091 times the fit.
+    fit = morvane.conductor_loss(0.9, 0.4, 10, resistivity="copper", roughness=20)
+    for model, ratio in (("hammerstad", 1.1756), ("groiss", 1.3091)):
+        loss = morvane.conductor_loss(0.9, 0.4, 10, resistivity="copper", roughness=20, roughness_model=model)
+        assert loss / fit == pytest.approx(ratio, abs=5e-5)
+        table = morvane.impedance_sweep(0.9, 0.4, 10, 10, 1, resistivity="copper", roughness=20, roughness_model=model)
+        assert table["loss_dB_per_ft"][0] == np.float32(loss)
+    with pytest.raises(ValueError, match="did you mean groiss"):
+        morvane.section(0.9, 0.4, 12, 10, roughness_model="grois")
+
+
 def test_peak_power_derating():
     assert [round(morvane.peak_power_derating(v), 4) for v in (1.5, 2, 3)] == [0.6944, 0.5625, 0.4444]
     assert morvane.peak_power_derating(1, altitude=3000) == pytest.approx((1 - 2.25577e-5 * 3000) ** (2 * 5.2559), rel=2e-7)
