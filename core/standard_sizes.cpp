@@ -47,12 +47,14 @@ constexpr StandardSize sizes[] = {
     {"WR-19", "R500", "WG24", 0.188f, 0.094f, 40.00f, 60.00f},
     {"WR-15", "R620", "WG25", 0.148f, 0.074f, 50.00f, 75.00f},
     {"WR-12", "R740", "WG26", 0.122f, 0.061f, 60.00f, 90.00f},
-    {"WR-10", "R900", "WG27", 0.100f, 0.050f, 75.00f, 110.00f},
-    {"WR-8", "R1200", "WG28", 0.080f, 0.040f, 90.00f, 140.00f},
-    {"WR-6", "R1400", "WG29", 0.065f, 0.0325f, 110.00f, 170.00f},
-    {"WR-5", "R1800", "WG30", 0.051f, 0.0255f, 140.00f, 220.00f},
-    {"WR-4", "R2200", "WG31", 0.043f, 0.0215f, 170.00f, 260.00f},
-    {"WR-3", "R2600", "WG32", 0.034f, 0.017f, 220.00f, 325.00f},
+    // IEEE 1785.1 names these by the width in micrometres, and WR-6 to WR-3
+    // by the width in hundredths of an inch to one decimal.
+    {"WR-10", "R900", "WG27", 0.100f, 0.050f, 75.00f, 110.00f, "WM-2540"},
+    {"WR-8", "R1200", "WG28", 0.080f, 0.040f, 90.00f, 140.00f, "WM-2032"},
+    {"WR-6", "R1400", "WG29", 0.065f, 0.0325f, 110.00f, 170.00f, "WM-1651", "WR-6.5"},
+    {"WR-5", "R1800", "WG30", 0.051f, 0.0255f, 140.00f, 220.00f, "WM-1295", "WR-5.1"},
+    {"WR-4", "R2200", "WG31", 0.043f, 0.0215f, 170.00f, 260.00f, "WM-1092", "WR-4.3"},
+    {"WR-3", "R2600", "WG32", 0.034f, 0.017f, 220.00f, 325.00f, "WM-864", "WR-3.4"},
 };
 
 }  // namespace
@@ -63,18 +65,26 @@ const StandardSize* find_standard_size(std::string_view name) {
     const std::string wanted = detail::name_key(name);
     if (wanted.empty()) return nullptr;
     for (const StandardSize& size : sizes)
-        for (const char* spelling : {size.eia, size.iec, size.british})
-            if (wanted == detail::name_key(spelling)) return &size;
+        for (const char* spelling : {size.eia, size.iec, size.british, size.ieee, size.precise})
+            if (*spelling != '\0' && wanted == detail::name_key(spelling)) return &size;
     return nullptr;
 }
 
 const StandardSize& standard_size(std::string_view name) {
     if (const StandardSize* size = find_standard_size(name)) return *size;
+    // WG9 and WG11 were British sizes of their own, not the WG9A and WG11A
+    // the table has: their nearest spelling would send the user to another guide.
+    const std::string key = detail::name_key(name);
+    if (key == "wg9" || key == "wg11")
+        throw std::invalid_argument("no standard size is called \"" + std::string(name) +
+                                    "\": the table has " +
+                                    (key == "wg9" ? "WG9A (WR-340)" : "WG11A (WR-229)") +
+                                    ", which is another guide; give its width and height");
     std::vector<std::string_view> names;
     for (const StandardSize& size : sizes) names.insert(names.end(), {size.eia, size.iec, size.british});
-    throw std::invalid_argument("no standard size is called \"" + std::string(name) + "\"" +
-                                detail::nearest_names(name, names) +
-                                "; known: WR-2300 to WR-3, R3 to R2600, " + "WG0.0 to WG32");
+    throw std::invalid_argument(
+        "no standard size is called \"" + std::string(name) + "\"" + detail::nearest_names(name, names) +
+        "; known: WR-2300 to WR-3, R3 to R2600, " + "WG0.0 to WG32, WM-2540 to WM-864");
 }
 
 }  // namespace morvane

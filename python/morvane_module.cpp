@@ -900,6 +900,7 @@ cutoff, naming it.)doc")
     auto size_dict = [](const morvane::StandardSize& size) {
         py::dict d;
         d["eia"] = size.eia, d["iec"] = size.iec, d["british"] = size.british;
+        d["ieee"] = size.ieee, d["precise"] = size.precise;
         d["width"] = double(size.width), d["height"] = double(size.height);
         d["band_low"] = double(size.band_low), d["band_high"] = double(size.band_high);
         return d;
@@ -912,12 +913,13 @@ cutoff, naming it.)doc")
             return out;
         },
         R"doc(The standard rectangular sizes WR-2300 down to WR-3, widest first: dicts of eia ("WR-90"),
-iec ("R100"), british ("WG16"), width and height (inches) and band_low, band_high (the
-recommended TE10 band, GHz).)doc");
+iec ("R100"), british ("WG16"), ieee (IEEE 1785.1's "WM-2540" for WR-10 to WR-3, else "") and
+precise ("WR-6.5" for WR-6 to WR-3, else ""), width and height (inches) and band_low, band_high
+(the recommended TE10 band, GHz).)doc");
     m.def(
         "standard_size",
         [size_dict](const std::string& name) { return size_dict(morvane::standard_size(name)); }, "name"_a,
         R"doc(A standard size by any of its names, without regard to case, hyphens or blanks ("WR-90",
-"wr90", "R100", "WG16"), as the dict of standard_sizes; ValueError naming the nearest names when
+"wr90", "R100", "WG16", "WM-2540", "WR-6.5"), as the dict of standard_sizes; ValueError naming the nearest names when
 none is called so.)doc");
 }

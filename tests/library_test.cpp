@@ -218,7 +218,7 @@ TEST(Library, ArgumentsTheComputationsCannotTakeAreRefused) {
         {"an unknown size", [] { morvane::standard_size("WR-91"); },
          "no standard size is called \"WR-91\" (did you mean WR-90, WR-51 or WR-19?); known: WR-2300 to "
          "WR-3, "
-         "R3 to R2600, WG0.0 to WG32"},
+         "R3 to R2600, WG0.0 to WG32, WM-2540 to WM-864"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -708,6 +708,10 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
         {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 1 --roughness-model groiss "
          "--answers",
          2, "no answers: the dialog knows the reports' own roughness fit only"},
+        {"impedance --size WG9 --central 0.5 --from 2.2 --to 3.3 --step 1", 1,
+         "--size: no standard size is called \"WG9\": the table has WG9A (WR-340), which is another guide"},
+        {"impedance --size wg11 --central 0.5 --from 3.4 --to 4.9 --step 1", 1,
+         "the table has WG11A (WR-229), which is another guide"},
         {"impedance --size WR-91 --central 0.5 --from 8.2 --to 12.4 --step 1", 1,
          "no standard size is called \"WR-91\" (did you mean"},
         {"impedance --size WR-90 --conductor coper --central 0.5 --from 8.2 --to 12.4 --step 1", 1,

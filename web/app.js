@@ -53,7 +53,7 @@ function fillLists() {
   }
   const size = $('size');
   for (const s of lists.sizes) {
-    const names = [s.eia, s.iec, s.british].filter(Boolean).join(' / ');
+    const names = [s.eia, s.precise, s.iec, s.british, s.ieee].filter(Boolean).join(' / ');
     size.add(new Option(`${names} (${s.low}–${s.high} GHz)`, s.eia));
   }
   for (const [id, names] of [['conductor', lists.conductors], ['roughness', lists.finishes]]) {

@@ -299,6 +299,8 @@ const char* engine_lists() {
         json_member(answer, "eia", s.eia);
         json_member(answer, "iec", s.iec);
         json_member(answer, "british", s.british);
+        json_member(answer, "ieee", s.ieee);
+        json_member(answer, "precise", s.precise);
         json_number(answer, "width", s.width);
         json_number(answer, "height", s.height);
         json_number(answer, "low", s.band_low);

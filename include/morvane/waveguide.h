@@ -123,6 +123,11 @@ struct StandardSize {
     const char* british;
     float width, height;
     float band_low, band_high;
+    // Other names of the same inner dimensions ("": none): IEEE 1785.1's WM
+    // name (the width in micrometres, "WM-2540" for WR-10), and the EIA name
+    // that the width rounds to more closely ("WR-6.5" for WR-6).
+    const char* ieee = "";
+    const char* precise = "";
 };
 // Every size, WR-2300 down to WR-3, widest first.
 MORVANE_API std::span<const StandardSize> standard_sizes();

@@ -239,6 +239,12 @@ def test_roughness_models_name_their_loss():
         morvane.section(0.9, 0.4, 12, 10, roughness_model="grois")
 
 
+@pytest.mark.parametrize("name, eia", [("WM-2540", "WR-10"), ("wm864", "WR-3"), ("WR-6.5", "WR-6"), ("WR 3.4", "WR-3"),
+                                       ("WM-1092", "WR-4"), ("WR-5.1", "WR-5")])
+def test_other_names_of_the_smallest_sizes(name, eia):
+    assert morvane.standard_size(name)["eia"] == eia
+
+
 def test_peak_power_derating():
     assert [round(morvane.peak_power_derating(v), 4) for v in (1.5, 2, 3)] == [0.6944, 0.5625, 0.4444]
     assert morvane.peak_power_derating(1, altitude=3000) == pytest.approx((1 - 2.25577e-5 * 3000) ** (2 * 5.2559), rel=2e-7)
