@@ -239,6 +239,20 @@ def test_roughness_models_name_their_loss():
         morvane.section(0.9, 0.4, 12, 10, roughness_model="grois")
 
 
+@pytest.mark.filterwarnings("ignore")
+@pytest.mark.parametrize("micro_inches", [5, 20, 80])
+def test_groiss_roughness_is_scikit_rfs(micro_inches):
+    # scikit-rf's rectangular waveguide takes a roughness by Groiss's factor (its resistivity times the
+    # factor squared): the walls' loss of copper WR-90, 8.2 to 12.4 GHz.
+    import skrf
+    from skrf.media import RectangularWaveguide
+    guide = RectangularWaveguide(skrf.Frequency(8.2, 12.4, 8, "GHz"), a=0.02286, b=0.01016, rho=1.7e-8,
+                                 roughness=micro_inches * 1e-6 * 0.0254)
+    ours = morvane.impedance_sweep(0.9, 0.4, 8.2, 12.4, 0.6, resistivity=1.7, roughness=micro_inches,
+                                   roughness_model="groiss")
+    np.testing.assert_allclose(ours["loss_dB_per_ft"], guide.gamma.real * 20 / np.log(10) * 0.3048, rtol=1e-4)
+
+
 @pytest.mark.parametrize("name, eia", [("WM-2540", "WR-10"), ("wm864", "WR-3"), ("WR-6.5", "WR-6"), ("WR 3.4", "WR-3"),
                                        ("WM-1092", "WR-4"), ("WR-5.1", "WR-5")])
 def test_other_names_of_the_smallest_sizes(name, eia):
