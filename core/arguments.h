@@ -82,6 +82,20 @@ void require_fill(Fill fill);
 // Whether a report states its fill (under its heading): a fill other than
 // air, or another breakdown field.
 inline bool states_fill(const Fill& fill) { return filled(fill) || fill.breakdown != Fill{}.breakdown; }
+// sqrt(er) as every quantity of a filled guide takes it, one float (1 in air,
+// which leaves the two conversions below exact).
+inline float root_permittivity(const Fill& fill) { return float(std::sqrt(double(fill.permittivity))); }
+// The air guide's frequency of the wavelength that f has in the fill, f sqrt(er):
+// a filled guide's quantities are the air guide's there.
+inline float air_frequency(float f, float root_er) { return float(double(f) * double(root_er)); }
+// An air guide's cutoff or impedance at infinite frequency in the fill: over sqrt(er).
+inline float in_fill(float air, float root_er) { return float(double(air) / double(root_er)); }
+// An air guide's peak power (14.5 kV/cm) in the fill: times sqrt(er) (breakdown / 14.5)^2.
+inline float peak_power_in_fill(float air, const Fill& fill) {
+    if (!states_fill(fill)) return air;
+    const float field = float(double(fill.breakdown) / double(Fill{}.breakdown));
+    return float(double(air) * double(root_permittivity(fill)) * double(field) * double(field));
+}
 float attenuation_below(const LowestCutoff& cutoff, float frequency);
 // The sweeps over rows first to last of their ranges (a report written a
 // piece at a time), with the checks of the whole sweeps.

@@ -18,13 +18,13 @@ SectionLine::SectionLine(Guide guide, Conductor conductor, float length, Fill fi
     require_conductor(conductor);
     require_fill(fill);
     const Cutoff c = morvane::cutoff(guide);  // checks the guide
-    root_er_ = float(std::sqrt(double(fill.permittivity)));
-    fc_ = float(double(c.fc10) / double(root_er_));
+    root_er_ = root_permittivity(fill);
+    fc_ = in_fill(c.fc10, root_er_);
     // The impedances at infinite frequency in the fill: the wave impedance's share.
-    zpi_infinity_ = float(double(c.zpi_infinity) / double(root_er_));
-    zvi_infinity_ = float(double(c.zvi_infinity) / double(root_er_));
-    zpv_infinity_ = float(double(c.zpv_infinity) / double(root_er_));
-    eta_ = float(double(wgconst::eta) / double(root_er_));
+    zpi_infinity_ = in_fill(c.zpi_infinity, root_er_);
+    zvi_infinity_ = in_fill(c.zvi_infinity, root_er_);
+    zpv_infinity_ = in_fill(c.zpv_infinity, root_er_);
+    eta_ = in_fill(wgconst::eta, root_er_);
     model_ = static_cast<std::int32_t>(conductor.model);
     res_ = resistivity_in_ohm_inches(conductor.resistivity);
     sr_ = roughness_in_inches(conductor.roughness);

@@ -45,13 +45,13 @@ Synthesis synthesis(Synthesized dimension, float given, Impedance type, float le
     (dimension == Synthesized::height ? out.guide.width : out.guide.height) = given;
     if (filled(fill)) {
         // The air guide whose impedance at f sqrt(er) is sqrt(er) times the level.
-        const double root_er = double(float(std::sqrt(double(fill.permittivity))));
-        const float air_frequency = float(double(frequency) * root_er);
-        const float air_level = float(double(level) * root_er);
+        const float root_er = detail::root_permittivity(fill);
+        const float at = detail::air_frequency(frequency, root_er);
+        const float air_level = detail::air_frequency(level, root_er);  // sqrt(er) times the level
         const std::int32_t iab = dimension == Synthesized::height ? 1 : 2;
         const auto iz = static_cast<std::int32_t>(type);
-        wgab(out.guide.width, out.guide.height, air_frequency, out.fc10, iab, iz, air_level);
-        out.fc10 = float(double(out.fc10) / root_er);
+        wgab(out.guide.width, out.guide.height, at, out.fc10, iab, iz, air_level);
+        out.fc10 = detail::in_fill(out.fc10, root_er);
         detail::require_synthesized(out.guide, out.fc10, dimension, level, frequency);
     } else {
         detail::synthesize(out.guide, out.fc10, dimension, type, level, frequency);

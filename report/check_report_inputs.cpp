@@ -90,12 +90,11 @@ bool check_sweep(Problems& p, Range f) {
 // The dialog's test of a start or stop frequency against the band of width a.
 // A cutoff of the air guide in the fill (over sqrt(er), as the rows take it).
 float in_fill(float air_cutoff, const Fill& fill) {
-    if (!filled(fill)) return air_cutoff;
-    return float(double(air_cutoff) / double(float(std::sqrt(double(fill.permittivity)))));
+    return detail::in_fill(air_cutoff, detail::root_permittivity(fill));
 }
-// " filled with er X", or "" in air.
+// " filled with er X" where the fill moves the cutoffs, else "".
 std::string filled_with(const Fill& fill) {
-    return filled(fill) ? " filled with er " + number(fill.permittivity) : "";
+    return fill.permittivity != 1.0f ? " filled with er " + number(fill.permittivity) : "";
 }
 // The checks of a fill's inputs that the kind takes; true when they pass.
 bool check_fill(Problems& p, const Fill& fill, bool lossy) {
@@ -135,13 +134,9 @@ void check_single_mode_band(Problems& p, const Lengths& lengths, Range f, Guide 
     std::string guide_named = broad ? "a guide " + lengths.of(guide.width) + " wide"
                                     : "a guide " + lengths.pair(guide.width, guide.height) + " (" +
                                           te_mode_name(band.next) + " is its next mode)";
-    if (filled(fill)) {
-        // The fill's cutoffs: the air guide's over sqrt(er), as the rows take them.
-        const double root_er = double(float(std::sqrt(double(fill.permittivity))));
-        band.lowest.cutoff = float(double(band.lowest.cutoff) / root_er);
-        band.next.cutoff = float(double(band.next.cutoff) / root_er);
-        guide_named += " filled with er " + number(fill.permittivity);
-    }
+    band.lowest.cutoff = in_fill(band.lowest.cutoff, fill);
+    band.next.cutoff = in_fill(band.next.cutoff, fill);
+    guide_named += filled_with(fill);
     const auto check = [&](const char* input, const char* which, float value) {
         if (!inside_te10_band(value, band.lowest.cutoff, band.next.cutoff))
             p.add(input, "the " + std::string(which) + " frequency " + number(value) +
@@ -254,14 +249,11 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))
             p.add("attenuation",
                   "the attenuation must be a positive number of dB, not " + number(in.attenuation));
-        const bool fill = p.passes("permittivity", [&] {
-            detail::require_fill({in.fill.permittivity, 0.0f});
-        });
+        const bool fill = check_fill(p, in.fill, false);
         if (guide && sweep && fill) {
             const SingleModeBand band = single_mode_band(in.guide);
             const float fc = detail::lowest_cutoff(in.guide, in.fill).frequency;
-            const std::string filled =
-                in.fill.permittivity == 1.0f ? "" : " filled with er " + number(in.fill.permittivity);
+            const std::string filled = filled_with(in.fill);
             if (!(in.frequencies.stop < fc))
                 p.add(in.frequencies.start < fc ? "to" : "from",
                       "the sweep must lie below the cutoff of the guide's lowest mode, " +
@@ -280,11 +272,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
                                 ": a section carries TE10, which needs the larger side as the width A");
             guide = false;
         }
-        // Both are checked, so that each problem is named.
-        const bool er = p.passes("permittivity", [&] { detail::require_fill({in.fill.permittivity, 0.0f}); });
-        const bool fill = p.passes("loss-tangent", [&] {
-            detail::require_fill({1.0f, in.fill.loss_tangent});
-        }) && er;
+        const bool fill = check_fill(p, in.fill, true);
         check_conductor(p, in.conductor);
         positive_length(p, lengths, "length", "the length L", in.length);
         const bool sweep = check_sweep(p, in.frequencies);
@@ -292,15 +280,12 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
             p.add("reference",
                   "the Touchstone reference must be a positive number of ohms, not " + number(in.reference));
         if (guide && sweep && fill) {
-            const float root_er = float(std::sqrt(double(in.fill.permittivity)));
-            const float fc =
-                float(double(te10_cutoff(in.guide.width)) / double(root_er));  // as the section's
-            const std::string filled =
-                in.fill.permittivity == 1.0f ? "" : " filled with er " + number(in.fill.permittivity);
+            const float fc = in_fill(te10_cutoff(in.guide.width), in.fill);  // as the section's
             if (!(in.frequencies.start > fc))
                 p.add("from", "a section's sweep must lie above its TE10 cutoff, " + number(fc) +
-                                  " GHz in a guide " + lengths.of(in.guide.width) + " wide" + filled +
-                                  "; it starts at " + number(in.frequencies.start) + " GHz");
+                                  " GHz in a guide " + lengths.of(in.guide.width) + " wide" +
+                                  filled_with(in.fill) + "; it starts at " + number(in.frequencies.start) +
+                                  " GHz");
         }
         return p.take();
     }
@@ -309,16 +294,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
         const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
         if (in.kind == ReportKind::impedance) check_conductor(p, in.conductor);
-        bool fill = p.passes("permittivity", [&] { detail::require_fill({in.fill.permittivity, 0.0f}); });
-        if (in.kind == ReportKind::impedance) {
-            const bool tand = p.passes("loss-tangent", [&] {
-                detail::require_fill({1.0f, in.fill.loss_tangent});
-            });
-            const bool breakdown = p.passes("breakdown", [&] {
-                detail::require_fill({1.0f, 0.0f, in.fill.breakdown});
-            });
-            fill = fill && tand && breakdown;
-        }
+        const bool fill = check_fill(p, in.fill, in.kind == ReportKind::impedance);
         const bool sweep = check_sweep(p, in.frequencies);
         if (in.kind == ReportKind::impedance &&
             positive_length(p, lengths, "central", "the width of the central region S", in.central) &&

@@ -625,8 +625,7 @@ constexpr ReportDescription reports[] = {
 // A metric report prints a length and an attenuation with a decimal fewer:
 // as wide, for values 25.4 and 39.4 times larger.
 constexpr std::int32_t decimals_in(const ColumnDescription& column, LengthUnits units) {
-    const bool fewer = column.measure == Measure::length || column.measure == Measure::attenuation ||
-                       column.measure == Measure::phase_constant;
+    const bool fewer = column.measure == Measure::length || per_inch(column.measure);
     return units == LengthUnits::millimetres && fewer ? column.decimals - 1 : column.decimals;
 }
 
@@ -748,8 +747,7 @@ std::string column_key(const ColumnDescription& column, LengthUnits units) {
     std::string key(column.key);
     if (units == LengthUnits::inches) return key;
     if (column.measure == Measure::length && key.ends_with("_in")) key.replace(key.size() - 3, 3, "_mm");
-    if ((column.measure == Measure::loss || column.measure == Measure::attenuation ||
-         column.measure == Measure::phase_constant) &&
+    if ((column.measure == Measure::loss || per_inch(column.measure)) &&
         (key.ends_with("_ft") || key.ends_with("_in")))
         key.replace(key.size() - 3, 3, "_m");
     return key;
@@ -765,8 +763,7 @@ RowUnits::RowUnits(ReportKind kind, LengthUnits units) {
         if (c.field.type != RowField::real) continue;
         const bool length = c.measure == Measure::length, loss = c.measure == Measure::loss;
         // A phase constant converts as an attenuation does: per inch to per metre.
-        if (!length && !loss && c.measure != Measure::attenuation && c.measure != Measure::phase_constant)
-            continue;
+        if (!length && !loss && !per_inch(c.measure)) continue;
         auto& offsets = length ? length_ : loss ? loss_ : attenuation_;
         std::size_t& count = length ? lengths_ : loss ? losses_ : attenuations_;
         // Each float once: the synthesis's height and width columns share the dimension.

@@ -38,10 +38,11 @@ inline void sweep_part(std::int32_t l, Part part, std::int32_t& i, Row row) {
     }
 }
 
-// The air guide's frequency of the wavelength f has in the fill, f sqrt(er)
-// (f itself in air): a filled guide's rows are the air guide's there.
-inline float same_wavelength_in_air(float f, const Fill& fill) {
-    return filled(fill) ? float(double(f) * double(float(std::sqrt(double(fill.permittivity))))) : f;
+// The fill's loss k^2 tan d / (2 beta), k = 2 pi / wl and beta = 2 pi / wg
+// (the wavelengths in the fill, inches), in dB per foot.
+inline float fill_loss(float wl, float wg, float tand) {
+    const float nepers = float(double(wgconst::pi) * double(wg) * double(tand) / (double(wl) * double(wl)));
+    return float(double(nepers) * 12.0 * double(wgconst::decibels_per_neper));
 }
 
 // The values of a sweep of rows 0 to l from start by step, part of them,
@@ -94,20 +95,14 @@ inline void impedance_table_rows(const ImpedanceTableInputs& in, Part part, Each
         ImpedanceRow row;
         row.frequency = f;
         std::int32_t ifa = 0;
-        const float same_wavelength = in.filled ? float(double(f) * double(in.root_er)) : f;
-        wgfa(in.a, same_wavelength, ifa, in.ptot, in.zpioo, in.zpvoo, in.zvioo);
+        wgfa(in.a, air_frequency(f, in.root_er), ifa, in.ptot, in.zpioo, in.zpvoo, in.zvioo);
         row.propagates = ifa == 0;
         row.wavelength = g.wl;
         if (row.propagates) {
             float qu = 0;
             if (in.filled) {
                 row.walls_loss = wgcalc::wall_loss(in.a, in.b, f, g.wl, qu, in.res, in.sr, in.model);
-                // k^2 tan d / (2 beta) with k = 2 pi / wl and beta = 2 pi / wg, nepers per inch, in dB per
-                // foot.
-                const double pi = double(wgconst::pi);
-                const float nepers =
-                    float(pi * double(g.wg) * double(in.tand) / (double(g.wl) * double(g.wl)));
-                row.fill_loss = float(double(nepers) * 12.0 * double(wgconst::decibels_per_neper));
+                row.fill_loss = fill_loss(g.wl, g.wg, in.tand);
                 row.loss = float(double(row.walls_loss) + double(row.fill_loss));
             } else {
                 if (in.model == 0)
@@ -133,7 +128,7 @@ struct SensitivityTableInputs {
     float a = 0, b = 0;
     float fmin = 0, fstep = 0;
     std::int32_t l = -1;
-    Fill fill = {};  // a filled guide's rows: the air guide's at f sqrt(er)
+    float root_er = 1;  // a filled guide's rows: the air guide's at f sqrt(er)
 };
 
 // Each row: wgsen, its wavelengths into wgfa1 (where the last row's stay).
@@ -145,8 +140,8 @@ inline void sensitivity_table_rows(const SensitivityTableInputs& in, Part part, 
         row.frequency = f;
         Sensitivities& s = row.values;
         std::int32_t ifa = 0;
-        wgsen(in.a, in.b, same_wavelength_in_air(f, in.fill), ifa, s.phase_to_width,
-              s.guide_wavelength_to_width, s.impedance_to_width, s.impedance_to_height, g.wg, g.wl);
+        wgsen(in.a, in.b, air_frequency(f, in.root_er), ifa, s.phase_to_width, s.guide_wavelength_to_width,
+              s.impedance_to_width, s.impedance_to_height, g.wg, g.wl);
         s.propagates = ifa == 0;
         s.wavelength = g.wl;
         if (s.propagates)
@@ -164,17 +159,13 @@ inline void sensitivity_table_rows(const SensitivityTableInputs& in, Part part, 
 // In a filled guide, the air guide's modes at f sqrt(er), their cutoffs
 // over sqrt(er).
 template <typename Each>
-inline void mode_lines_at(float a, float b, float f, Each&& each, const Fill& fill = {}) {
+inline void mode_lines_at(float a, float b, float f, Each&& each, float root_er = 1) {
     float wl = 0, fc10 = 0;
-    const bool in_air = !filled(fill);
-    const double root_er = in_air ? 1.0 : double(float(std::sqrt(double(fill.permittivity))));
-    const auto in_fill = [&](float fc) { return in_air ? fc : float(double(fc) / root_er); };
-    const bool propagates =
-        wgcalc::for_each_propagating_mode(a, b, same_wavelength_in_air(f, fill), wl, fc10,
-                                          [&](std::int32_t m, std::int32_t n, float fc, float wg) {
-                                              return each(ModeRow{f, wl, true, {m, n, in_fill(fc), wg}});
-                                          });
-    if (!propagates) each(ModeRow{f, wl, false, {0, 0, in_fill(fc10), none}});
+    const bool propagates = wgcalc::for_each_propagating_mode(
+        a, b, air_frequency(f, root_er), wl, fc10, [&](std::int32_t m, std::int32_t n, float fc, float wg) {
+            return each(ModeRow{f, wl, true, {m, n, in_fill(fc, root_er), wg}});
+        });
+    if (!propagates) each(ModeRow{f, wl, false, {0, 0, in_fill(fc10, root_er), none}});
 }
 
 // What the rows of a synthesis versus impedances are computed from and into:
@@ -194,6 +185,7 @@ struct SynthesisTableInputs {
     float s = 0;
     std::int32_t ifunc = 2, iop = 1;
     Fill fill = {};          // filled_synthesis_table_rows only
+    float root_er = 1;       // of the fill
     std::int32_t model = 0;  // the roughness model (wgcalc::wall_loss); wglos's own fit is 0
 };
 
@@ -236,31 +228,22 @@ inline void synthesis_table_rows(const SynthesisTableInputs& in, Part part, Each
 template <typename Each>
 inline void filled_synthesis_table_rows(const SynthesisTableInputs& in, Part part, Each&& each) {
     auto& g = wgstate.wgfa1;
-    const double root_er = double(float(std::sqrt(double(in.fill.permittivity))));
-    const float field = float(double(in.fill.breakdown) / double(Fill{}.breakdown));
-    const double power = root_er * double(field) * double(field);
-    const float air_frequency = same_wavelength_in_air(in.f, in.fill);
+    const float root_er = in.root_er, at = air_frequency(in.f, root_er);
     sweep_values(in.zmin, in.zstep, in.l, part, [&](float level) {
         SynthesisRow row;
         in.zo = row.level = level;
-        const float air_level = float(double(level) * root_er);
+        const float air_level = air_frequency(level, root_er);  // the air guide's level, sqrt(er) times
         float lc10 = 0, zpioo = 0, zpvoo = 0, zvioo = 0, pcpc = 0, qu = 0;
         std::int32_t ifa = 0;
-        wgab(in.a, in.b, air_frequency, row.fc10, in.iab, in.iz, air_level);
+        wgab(in.a, in.b, at, row.fc10, in.iab, in.iz, air_level);
         wgzo(in.a, in.b, row.fc10, lc10, zpioo, zpvoo, zvioo);
         wgpwr(in.a, in.b, pcpc, row.peak_power_infinity, in.s, in.ifunc, in.iop);
-        row.fc10 = float(double(row.fc10) / root_er);
-        for (float* z : {&zpioo, &zpvoo, &zvioo}) *z = float(double(*z) / root_er);
-        row.peak_power_infinity = float(double(row.peak_power_infinity) * power);
-        wgfa(in.a, air_frequency, ifa, row.peak_power_infinity, zpioo, zpvoo, zvioo);
+        row.fc10 = in_fill(row.fc10, root_er);
+        for (float* z : {&zpioo, &zpvoo, &zvioo}) *z = in_fill(*z, root_er);
+        row.peak_power_infinity = peak_power_in_fill(row.peak_power_infinity, in.fill);
+        wgfa(in.a, at, ifa, row.peak_power_infinity, zpioo, zpvoo, zvioo);
         row.walls_loss = wgcalc::wall_loss(in.a, in.b, in.f, g.wl, qu, in.res, in.sr, in.model);
-        if (ifa == 0) {
-            const float nepers = float(double(wgconst::pi) * double(g.wg) * double(in.fill.loss_tangent) /
-                                       (double(g.wl) * double(g.wl)));
-            row.fill_loss = float(double(nepers) * 12.0 * double(wgconst::decibels_per_neper));
-        } else {
-            row.fill_loss = none;
-        }
+        row.fill_loss = ifa == 0 ? fill_loss(g.wl, g.wg, in.fill.loss_tangent) : none;
         row.loss = float(double(row.walls_loss) + double(row.fill_loss));
         show_level(g, in.iz, in.zo);
         row.dimension = in.iab == 1 ? in.b : in.a;

@@ -67,20 +67,16 @@ Cutoff filled_cutoff(Guide guide, const Fill& fill) {
     Cutoff c = cutoff(guide);
     require_fill(fill);
     if (!filled(fill)) return c;
-    const double root_er = double(float(std::sqrt(double(fill.permittivity))));
+    const float root_er = root_permittivity(fill);
     for (float* value : {&c.fc10, &c.fc20, &c.zpi_infinity, &c.zvi_infinity, &c.zpv_infinity})
-        *value = float(double(*value) / root_er);
+        *value = in_fill(*value, root_er);
     return c;
 }
 
 float filled_peak_power_at_infinity(Guide guide, const Fill& fill) {
     const float air = peak_power_at_infinity(guide);
     require_fill(fill);
-    const Fill reports_air;
-    if (!filled(fill) && fill.breakdown == reports_air.breakdown) return air;
-    const float field = float(double(fill.breakdown) / double(reports_air.breakdown));
-    const double root_er = double(float(std::sqrt(double(fill.permittivity))));
-    return float(double(air) * root_er * double(field) * double(field));
+    return peak_power_in_fill(air, fill);
 }
 
 ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencies, const Synthesis* design,
@@ -97,7 +93,7 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
     in.sr = roughness_in_inches(conductor.roughness);
     table.peak_power_infinity = in.ptot = filled_peak_power_at_infinity(guide, fill);
     in.filled = filled(fill);
-    in.root_er = float(std::sqrt(double(fill.permittivity))), in.tand = fill.loss_tangent;
+    in.root_er = root_permittivity(fill), in.tand = fill.loss_tangent;
     in.model = static_cast<std::int32_t>(conductor.model);
     in.zpioo = c.zpi_infinity, in.zpvoo = c.zpv_infinity, in.zvioo = c.zvi_infinity;
     if (design != nullptr) {
@@ -113,8 +109,9 @@ void sensitivity_rows(Guide guide, Range frequencies, Part part, const EachRow<S
     require_guide(guide);
     require_fill(fill);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
-    sensitivity_table_rows({guide.width, guide.height, frequencies.start, frequencies.step, l, fill}, part,
-                           each);
+    sensitivity_table_rows(
+        {guide.width, guide.height, frequencies.start, frequencies.step, l, root_permittivity(fill)}, part,
+        each);
 }
 
 void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int32_t& rows,
@@ -122,6 +119,7 @@ void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int
     require_guide(guide);
     require_fill(fill);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    const float root_er = root_permittivity(fill);
     const auto counted = [&](const ModeRow& row) {
         if (rows++ == detail::most_rows)
             throw std::invalid_argument("the mode sweep has more than 100 million rows");
@@ -136,15 +134,12 @@ void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int
                 te = row;
                 return true;
             },
-            fill);
-        if (with_tm && te.propagates) {
-            const bool in_air = !filled(fill);
-            const double root_er = double(float(std::sqrt(double(fill.permittivity))));
-            for (Mode t : tm_modes(guide, same_wavelength_in_air(f, fill))) {
-                if (!in_air) t.cutoff_frequency = float(double(t.cutoff_frequency) / root_er);
+            root_er);
+        if (with_tm && te.propagates)
+            for (Mode t : tm_modes(guide, air_frequency(f, root_er))) {
+                t.cutoff_frequency = in_fill(t.cutoff_frequency, root_er);
                 counted({f, te.wavelength, true, t});
             }
-        }
     });
 }
 
@@ -155,7 +150,8 @@ std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
     std::int64_t rows = 0;
     for (std::int32_t i = 0; rows <= most; ++i) {
-        const float f = same_wavelength_in_air(sweep_value(frequencies.start, i, frequencies.step), fill);
+        const float f =
+            air_frequency(sweep_value(frequencies.start, i, frequencies.step), root_permittivity(fill));
         rows += wgcalc::mode_lines(guide.width, guide.height, f, with_tm, most - rows);
         if (i == l) break;
     }
@@ -181,11 +177,11 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
     in.res = resistivity_in_ohm_inches(conductor.resistivity);
     in.sr = roughness_in_inches(conductor.roughness);
     require_fill(fill);
-    in.fill = fill;
+    in.fill = fill, in.root_er = root_permittivity(fill);
     in.model = static_cast<std::int32_t>(conductor.model);
     const auto row_of = [&](SynthesisRow row, bool propagates) {
         require_synthesized(guide, row.fc10, dimension, row.level, frequency);
-        row.single_mode = single_mode_at(guide, same_wavelength_in_air(frequency, fill));
+        row.single_mode = single_mode_at(guide, air_frequency(frequency, in.root_er));
         // What does not exist in cutoff reads NaN; the level still shows.
         if (!propagates) {
             row.guide_wavelength = row.zpi = row.zvi = row.zpv = none;

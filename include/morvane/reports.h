@@ -278,6 +278,10 @@ MORVANE_API std::string_view unit_in(std::string_view unit, LengthUnits units);
 MORVANE_API std::string column_key(const ColumnDescription& column, LengthUnits units);
 // The decimals a report in the given units prints the column with (-1 a whole number).
 MORVANE_API std::int32_t column_decimals(const ColumnDescription& column, LengthUnits units);
+// A measure per unit length in inches (dB or radians per inch): per metre in millimetres.
+constexpr bool per_inch(Measure measure) {
+    return measure == Measure::attenuation || measure == Measure::phase_constant;
+}
 // A value of the measure, computed in inches or dB per foot, in the given
 // units: the float nearest the product (or quotient) of the float and the
 // units' definition.
@@ -285,8 +289,7 @@ inline float in_units(float value, Measure measure, LengthUnits units) {
     if (units == LengthUnits::inches) return value;
     if (measure == Measure::length) return float(double(value) * millimetres_per_inch);
     if (measure == Measure::loss) return float(double(value) / metres_per_foot);
-    if (measure == Measure::attenuation || measure == Measure::phase_constant)
-        return float(double(value) / (millimetres_per_inch / 1000));
+    if (per_inch(measure)) return float(double(value) / (millimetres_per_inch / 1000));
     return value;
 }
 // A length given in millimetres, in the inches computed with: the float
