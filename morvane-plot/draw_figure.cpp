@@ -82,7 +82,10 @@ public:
         for (const Marker& m : d_.markers) x.take(m.x);
         x.pad(0.03);
 
-        const double top = panels == 1 ? 0.86 : 0.90, bottom = panels == 1 ? 0.16 : 0.12, gap = 0.035;
+        // Room below the panels for the caption's lines beyond two (a filled guide's, a derating's).
+        const double caption_room = 0.025 * double(std::max<std::size_t>(caption_lines().size(), 2) - 2);
+        const double top = panels == 1 ? 0.86 : 0.90, gap = 0.035;
+        const double bottom = (panels == 1 ? 0.16 : 0.12) + caption_room;
         const double each = (top - bottom - gap * double(panels - 1)) / double(panels);
         for (std::size_t p = 0; p < panels; ++p) {
             const double high = top - double(p) * (each + gap);
@@ -309,7 +312,8 @@ private:
         pls.mtex("t", 1.5, 0.5, 0.5, second.c_str());
     }
 
-    void caption(plstream& pls) {
+    // The caption's lines: at most two parts and 80 characters to a line.
+    std::vector<std::string> caption_lines() const {
         const Heading& h = d_.heading;
         std::vector<std::string> parts;
         auto add = [&parts](const std::string& part) { parts.push_back(part); };
@@ -340,13 +344,25 @@ private:
                           double(wgconst::ebd), double(wgconst::ebd) / 2.54 / 1000.0);
             add(field);
         }
-        // At most two parts and 80 characters to a line, so that the caption stays on the page.
-        for (std::size_t k = 0, row = 0; k < parts.size(); ++row) {
+        if (!h.derating.empty())
+            add("The table's derated peak power: x" + h.derating + " for VSWR " + h.vswr +
+                " at P/P0 = " + h.pressure_ratio);
+        if (!h.roughness_model.empty()) add("Roughness model: " + h.roughness_model);
+        std::vector<std::string> lines;
+        for (std::size_t k = 0; k < parts.size();) {
             std::string line = parts[k++] + ".";
             if (k < parts.size() && line.size() + parts[k].size() + 5 <= 80)
                 line += "    " + parts[k++] + ".";
-            pls.mtex("b", 5.0 + 1.6 * double(row), 0.0, 0.0, line.c_str());
+            lines.push_back(std::move(line));
         }
+        return lines;
+    }
+
+    // Below the last panel's axis title.
+    void caption(plstream& pls) const {
+        const std::vector<std::string> lines = caption_lines();
+        for (std::size_t row = 0; row < lines.size(); ++row)
+            pls.mtex("b", 5.0 + 1.6 * double(row), 0.0, 0.0, lines[row].c_str());
     }
 
     Figure::Data& d_;

@@ -177,6 +177,13 @@ TEST_F(PlotFigures, SectionsAndFilledGuidesSayTheirLengthAndFill) {
           "Peak power at a breakdown field of 30.00 kV/cm, in the fill."},
          {"36830 V/in"}},
         {"modes --size WR-90 --permittivity 2.1 --from 5 --to 12 --step 0.5", {"Filled: ER = 2.1000."}, {}},
+        // VSWR 2: 1 / (1 + 1/3)^2 = 0.5625 at sea level.
+        {"impedance --size WR-90 --central 0.5 --vswr 2 --roughness 20 --roughness-model hammerstad --from "
+         "8.2 --to "
+         "12.4 --step 0.5",
+         {"The table's derated peak power: x0.5625 for VSWR 2.000 at P/P0 = 1.0000.",
+          "Roughness model: hammerstad."},
+         {"Filled:"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
