@@ -90,13 +90,24 @@ public:
     using Outputs::Outputs;
     void begin(const plot::Heading& heading) override {
         start();
+        // A kind without figure panels (a pick of sizes) has its table alone.
+        const morvane::ReportDescription& kind = morvane::report_description(heading.kind);
+        if (kind.panels.empty()) {
+            if (!options_.csv)
+                std::fprintf(stderr, "morvane-plot: report %zu (%s) has no figure; --csv writes its table\n",
+                             reports(), std::string(kind.name).c_str());
+            return;
+        }
         figure_ = std::make_unique<plot::Figure>(heading);
     }
-    void row(const plot::Row& row) override { figure_->row(row); }
+    void row(const plot::Row& row) override {
+        if (figure_) figure_->row(row);
+    }
     void percent_power(std::string_view s, std::string_view percent) override {
-        figure_->percent_power(s, percent);
+        if (figure_) figure_->percent_power(s, percent);
     }
     void end() override {
+        if (!figure_) return;
         const std::string final_path = path(plot::extension(options_.format));
         plot::OutputFile file(final_path);
         std::string why;

@@ -263,6 +263,38 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         }
         return p.take();
     }
+    if (in.kind == ReportKind::pick) {
+        const Range& f = in.frequencies;
+        if (positive(p, "from", "the band's start F1 (GHz)", f.start) &&
+            !(f.stop > f.start && std::isfinite(f.stop)))
+            p.add("to", "the band's stop F2 must lie above its start F1, " + number(f.start) + " GHz, not " +
+                            number(f.stop) + " GHz");
+        if (f.step != 0.0f && positive(p, "step", "the frequency step (GHz)", f.step) && f.stop > f.start)
+            p.passes("step", [&] { detail::checked_step_count("frequency sweep", f); });
+        if (in.margin_low != 0.0f || in.margin_high != 0.0f) {
+            if (!(in.margin_low >= 1.0f && std::isfinite(in.margin_low)))
+                p.add("margins",
+                      "the low margin must be at least 1 (the band's start at least that times the "
+                      "lowest cutoff), not " +
+                          number(in.margin_low));
+            if (!(in.margin_high > 0.0f && in.margin_high <= 1.0f))
+                p.add("margins",
+                      "the high margin must lie above 0 and at most 1 (the band's stop at most that "
+                      "times the next mode's cutoff), not " +
+                          number(in.margin_high));
+        }
+        if (!std::isnan(in.max_loss)) {
+            const float shown = in_units(in.max_loss, Measure::loss, in.units);
+            if (!(in.max_loss > 0.0f) || std::isinf(in.max_loss))
+                p.add("max-loss", "the worst loss allowed (" + std::string(unit_in("dB/ft", in.units)) +
+                                      ") must be positive and finite, not " + number(shown));
+        }
+        if (!std::isnan(in.min_power))
+            positive(p, "min-power", "the least peak power allowed (kW)", in.min_power);
+        check_conductor(p, in.conductor);
+        check_fill(p, in.fill, true);
+        return p.take();
+    }
     if (in.kind == ReportKind::section) {
         const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
         bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
@@ -420,6 +452,7 @@ std::vector<std::string> report_warnings(const ReportInputs& in) {
 
 std::int64_t report_rows(const ReportRequest& request, std::int64_t most) {
     const ReportInputs& in = request.inputs;
+    if (in.kind == ReportKind::pick) return std::int64_t(pick_sizes(pick_ask(in)).rows.size());
     if (in.kind == ReportKind::modes)
         return detail::mode_table_rows(in.guide, in.frequencies, request.tm_modes, most, in.fill);
     Range swept = in.kind == ReportKind::synthesis ? in.levels : in.frequencies;

@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "core/conductor.h"
+#include "core/standard_size_table.h"
 #include "morvane/reports.h"
 #include "report/layout_sets.h"
 
@@ -196,6 +197,25 @@ constexpr InputDescription inputs[] = {
      .label = "Vent attenuation",
      .unit = "dB",
      .help = "the attenuation a vent's depth is given for, dB"},
+    {.name = "margins",
+     .measure = Measure::ratio,
+     .label = "Margins LOW:HIGH",
+     .help =
+         "a pick: hold each size to its single-mode band with margins LOW:HIGH (the band's start at least "
+         "LOW times the lowest cutoff, its stop at most HIGH times the next mode's; 1.25:0.95 for "
+         "example) in place of its recommended band"},
+    {.name = "max-loss",
+     .measure = Measure::loss,
+     .label = "Largest worst loss",
+     .unit = "dB/ft",
+     .help = "a pick: drop the sizes whose worst loss over the band exceeds it, dB/ft (dB/m in mm)"},
+    {.name = "min-power",
+     .measure = Measure::power,
+     .label = "Least peak power",
+     .unit = "kW",
+     .help =
+         "a pick: drop the sizes whose least peak power over the band (derated, where asked) is below it, "
+         "kW"},
     {.name = "stored-name",
      .measure = Measure::name,
      .label = "Stored file name",
@@ -226,6 +246,11 @@ constexpr std::string_view below_cutoff_inputs[] = {
 constexpr std::string_view section_inputs[] = {
     "units",     "stored-name", "size", "width", "height", "permittivity", "loss-tangent", "conductor",
     "roughness", "length",      "from", "to",    "step",   "reference",    "impedance",    "roughness-model"};
+constexpr std::string_view pick_inputs[] = {
+    "units",           "stored-name",  "from",         "to",        "step",
+    "margins",         "max-loss",     "min-power",    "conductor", "roughness",
+    "roughness-model", "permittivity", "loss-tangent", "breakdown", "vswr",
+    "altitude",        "pressure"};
 
 // ---- Heading values -------------------------------------------------------------
 
@@ -286,6 +311,22 @@ constexpr HeadingValueDescription synthesis_frequency_heading[] = {
     fc20, fill_er, fill_tand,   fill_breakdown, vswr,  pressure_ratio, derating, model};
 constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
     a, b, synthesized, impedance, level, design, lc10, fc10, fc20, fill_er};
+constexpr HeadingValueDescription pick_heading[] = {
+    {"from", "F1", Measure::frequency, "GHz", &ReportHeading::start},
+    {"to", "F2", Measure::frequency, "GHz", &ReportHeading::stop},
+    res,
+    sr,
+    {"margin_low", "Low margin", Measure::ratio, "", &ReportHeading::margin_low},
+    {"margin_high", "High margin", Measure::ratio, "", &ReportHeading::margin_high},
+    {"max_loss", "Largest worst loss", Measure::loss, "dB/ft", &ReportHeading::max_loss},
+    {"min_power", "Least peak power", Measure::power, "kW", &ReportHeading::min_power},
+    fill_er,
+    fill_tand,
+    fill_breakdown,
+    vswr,
+    pressure_ratio,
+    derating,
+    model};
 
 // ---- Columns --------------------------------------------------------------------
 
@@ -324,6 +365,26 @@ constexpr ColumnDescription sensitivity_columns[] = {
      RowField{offsetof(SensitivityRow, values.guide_wavelength_to_width)}},
     {"s_phase_a", "S(phase, A)", Measure::ratio, "", 9, 3, A,
      RowField{offsetof(SensitivityRow, values.phase_to_width)}},
+};
+
+// A pick's rows are sizes, each over the band asked for.
+constexpr ColumnDescription pick_columns[] = {
+    {"size", "Size", Measure::name, "", 0, 0, A, RowField{offsetof(PickRow, size), RowField::whole},
+     detail::standard_size_eia_names},
+    {"band_from_GHz", "Band from", Measure::frequency, "GHz", 8, 3, A, RowField{offsetof(PickRow, band_low)}},
+    {"band_to_GHz", "Band to", Measure::frequency, "GHz", 8, 3, A, RowField{offsetof(PickRow, band_high)}},
+    {"fc_GHz", "Lowest cutoff", Measure::frequency, "GHz", 8, 3, A,
+     RowField{offsetof(PickRow, lowest_cutoff)}},
+    {"fc_next_GHz", "Next cutoff", Measure::frequency, "GHz", 8, 3, A,
+     RowField{offsetof(PickRow, next_cutoff)}},
+    {"worst_loss_dB_per_ft", "Worst loss", Measure::loss, "dB/ft", 10, 4, A,
+     RowField{offsetof(PickRow, worst_loss)}},
+    {"least_power_kW", "Least peak power", Measure::power, "kW", 10, 2, A,
+     RowField{offsetof(PickRow, least_power)}},
+    {"covered_percent", "Band covered", Measure::ratio, "%", 7, 1, A, RowField{offsetof(PickRow, covered)}},
+    // Not in the report's text: the least peak power derated.
+    {"least_power_derated_kW", "Least derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
+     RowField{offsetof(PickRow, least_derated_power)}},
 };
 
 constexpr std::string_view mode_types[] = {"TE", "TM"};
@@ -620,6 +681,15 @@ constexpr ReportDescription reports[] = {
      .panels = section_panels,
      .touchstone = true,
      .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.1"},
+    {.kind = ReportKind::pick,
+     .name = "pick",
+     .title = "Choice of a standard size",
+     .summary = "the standard sizes whose band covers --from to --to, by their worst loss over it",
+     .inputs = pick_inputs,
+     .heading = pick_heading,
+     .columns = pick_columns,
+     .text_columns = 8,
+     .example = "--from 8.2 --to 12.4"},
 };
 
 // A metric report prints a length and an attenuation with a decimal fewer:
@@ -631,7 +701,7 @@ constexpr std::int32_t decimals_in(const ColumnDescription& column, LengthUnits 
 
 // Each column's digits are those its report line prints it with: value
 // field f of the row layout L is column `columns_of_fields[f]`, and every
-// printed column is one of them.
+// printed column is one of them (a name's column, of no digits, is a text field).
 template <const text::Layout& L, std::size_t N, std::size_t F>
 consteval bool printed_as(const ColumnDescription (&columns)[N], const std::size_t (&columns_of_fields)[F],
                           LengthUnits units = LengthUnits::inches) {
@@ -640,6 +710,10 @@ consteval bool printed_as(const ColumnDescription (&columns)[N], const std::size
         if (field.kind == text::ItemKind::blank_skip || field.kind == text::ItemKind::literal) continue;
         if (f == F) return false;
         const ColumnDescription& column = columns[columns_of_fields[f++]];
+        if (field.kind == text::ItemKind::text_field) {  // a name, printed as a text
+            if (column.width != 0) return false;
+            continue;
+        }
         const bool whole = field.kind == text::ItemKind::int_field;
         if (column.width != field.width || decimals_in(column, units) != (whole ? -1 : int(field.decimals)))
             return false;
@@ -659,16 +733,18 @@ consteval bool printed_in() {
            printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}, units) &&
            printed_as<Layouts::below_cutoff_row>(below_cutoff_columns, {0, 1}, units) &&
            printed_as<Layouts::below_cutoff_depth_row>(below_cutoff_columns, {0, 1, 2}, units) &&
-           printed_as<Layouts::section_row>(section_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units);
+           printed_as<Layouts::section_row>(section_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
+           printed_as<Layouts::pick_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units);
 }
 static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
 static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&
               mode_columns_printed == 7 && mode_columns[6].variant == Variant::with_tm &&
               synthesis_columns_printed == 10);
 
-static_assert(std::size(reports) == 8 && reports[0].kind == ReportKind::impedance &&
+static_assert(std::size(reports) == 9 && reports[0].kind == ReportKind::impedance &&
                   reports[5].kind == ReportKind::synthesis_sensitivity &&
-                  reports[6].kind == ReportKind::below_cutoff && reports[7].kind == ReportKind::section,
+                  reports[6].kind == ReportKind::below_cutoff && reports[7].kind == ReportKind::section &&
+                  reports[8].kind == ReportKind::pick,
               "the kinds in the order of the menus, then the library's own");
 
 }  // namespace

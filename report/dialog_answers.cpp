@@ -65,6 +65,7 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
     switch (in.kind) {
         case ReportKind::below_cutoff:
         case ReportKind::section:
+        case ReportKind::pick:
             a.fail("the dialog has no " + std::string(report_description(in.kind).name) + " report");
             return a.take();
         default:
@@ -85,6 +86,7 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
     switch (in.kind) {
         case ReportKind::below_cutoff:
         case ReportKind::section:
+        case ReportKind::pick:
             break;
         case ReportKind::impedance:
         case ReportKind::sensitivity:

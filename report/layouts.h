@@ -20,6 +20,8 @@
 //                                  below_cutoff_row, and with a vent's depth
 //                                  below_cutoff_depth_column_heads, below_cutoff_depth_row
 //   A length of guide ............ section_heading, section_column_heads, section_row
+//   Choice of a standard size .... pick_heading, pick_recommended or pick_margins,
+//                                  pick_max_loss, pick_min_power, pick_column_heads, pick_row
 //   Header of every report ....... header (its date and time from the first pass)
 //   Closing lines ................ closing_rule, output_stored
 //   Metric reports ............... metric::, the same names where a line
@@ -146,6 +148,23 @@ inline constexpr text::Layout section_column_heads{
 // f, beta, electrical length, group delay, the walls', the fill's and the total loss, S21's angle
 inline constexpr text::Layout section_row{"(4X,F10.4,F10.4,F10.2,F9.4,3F8.4,F8.2)"};
 
+// ---- Choice of a standard size (morvane-report and the page only)
+// f1, res, f2, sr: the band asked for, the conductor
+inline constexpr text::Layout pick_heading{
+    R"L((15X,'F1 =',F8.3,' GHz    Choice of a Standard Size',5X,'RES =',F8.4,/,15X,'F2 =',F8.3,' GHz    =========================',6X,'SR =',F7.3,' u"'))L"};
+// what each size is held to: its recommended band, or its single-mode band with margins low, high
+inline constexpr text::Layout pick_recommended{"(15X,'Held to the recommended (EIA) bands')"};
+inline constexpr text::Layout pick_margins{
+    "(15X,'Held to',F6.3,' x the lowest cutoff to',F6.3,' x the next cutoff')"};
+// the limits asked for, each where asked
+inline constexpr text::Layout pick_max_loss{"(15X,'Worst loss at most',F10.4,' dB/Ft')"};
+inline constexpr text::Layout pick_min_power{"(15X,'Least peak power at least',F10.2,' kW')"};
+inline constexpr text::Layout pick_column_heads{
+    R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(dB/Ft)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L"};
+// the size's name, its band's ends, its lowest and next cutoffs, its worst
+// loss and least peak power over the band asked for, the share covered
+inline constexpr text::Layout pick_row{"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1)"};
+
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule{"(6X,72(1H-))"};
 // fn
@@ -210,6 +229,12 @@ inline constexpr text::Layout section_heading{
 inline constexpr text::Layout section_column_heads{
     R"L((/,19X,'Phase     Elec.    Group     Loss over L (dB)        S21',/,5X,'Frequency  Constant    Length    Delay -----------------------   Angle',/,9X,'(GHz)   (Rad/m)     (Deg)     (ns)   Walls    Fill   Total   (Deg)',/,4X,71(1H-)))L"};
 inline constexpr text::Layout section_row{"(4X,F10.4,F10.3,F10.2,F9.4,3F8.4,F8.2)"};
+
+inline constexpr text::Layout pick_heading{
+    R"L((15X,'F1 =',F8.3,' GHz    Choice of a Standard Size',5X,'RES =',F8.4,/,15X,'F2 =',F8.3,' GHz    =========================',6X,'SR =',F7.3,' uin'))L"};
+inline constexpr text::Layout pick_max_loss{"(15X,'Worst loss at most',F10.4,' dB/m')"};
+inline constexpr text::Layout pick_column_heads{
+    R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',4X,'(dB/m)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L"};
 
 }  // namespace metric
 

@@ -31,6 +31,8 @@ TableKind table_of(ReportKind kind) {
             return TableKind::below_cutoff;
         case ReportKind::section:
             return TableKind::section;
+        case ReportKind::pick:
+            return TableKind::pick;
     }
     return TableKind::synthesis;
 }
@@ -96,6 +98,21 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
         h.kind = ReportKind::section;
         h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.length = text(4), h.fc10 = text(5);
         h.permittivity = text(6), h.loss_tangent = text(7);
+    } else if (matches(L::pick_heading)) {
+        h.kind = ReportKind::pick;
+        h.start = text(0), h.res = text(1), h.stop = text(2), h.sr = text(3);
+        // What the sizes are held to, then the limits asked for.
+        const auto more = [&](const text::Layout& layout) {
+            const std::size_t more_lines = text::match_statement(layout, lines.subspan(taken), fields);
+            taken += more_lines;
+            return more_lines > 0;
+        };
+        if (more(L::pick_margins))
+            h.margin_low = text(0), h.margin_high = text(1);
+        else
+            more(L::pick_recommended);
+        if (more(L::pick_max_loss)) h.max_loss = text(0);
+        if (more(L::pick_min_power)) h.min_power = text(0);
     } else if (matches(L::sensitivity_synthesis_heading)) {
         h.kind = ReportKind::synthesis_sensitivity;
         h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
@@ -209,6 +226,9 @@ private:
             case TableKind::section:
                 found = matches(L::section_column_heads);
                 break;
+            case TableKind::pick:
+                found = matches(L::pick_column_heads);
+                break;
         }
         if (found) in_.advance(lines_taken_);
         return found;
@@ -240,6 +260,9 @@ private:
                     break;
                 case TableKind::section:
                     complete = section_table<L>();
+                    break;
+                case TableKind::pick:
+                    complete = pick_table();
                     break;
             }
         }
@@ -468,6 +491,50 @@ private:
             emit(row);
         }
     }
+
+    // A pick's rows: a size's name, then its numbers (NaN where it has none
+    // over the band); then its notes, up to the closing rule.
+    bool pick_table() {
+        Row row;
+        for (;;) {
+            const auto lines = in_.window();
+            text::StatementFields fields;
+            if (lines.empty() || !text::read_line<pick_row>(lines.front(), fields)) break;
+            row.kind = RowKind::data;
+            row.line = in_.line_number();
+            row.columns = 8;
+            row.cell[0] = trimmed(fields.text[0]);
+            row.value[0] = no_value;
+            bool written = true;
+            for (std::size_t k = 1; k < 8 && written; ++k) {
+                std::string_view printed;
+                float value = no_value;
+                if (trimmed(fields.text[k]) == "NaN") {
+                    printed = {};
+                } else {
+                    const text::WrittenField form = text::read_written_field(fields.text[k], printed, value);
+                    written = form != text::WrittenField::bad;
+                    if (form == text::WrittenField::stars) printed = {}, value = no_value;
+                }
+                row.cell[k] = printed;
+                row.value[k] = value;
+            }
+            if (!written) break;
+            lines_taken_ = 1;
+            emit(row);
+        }
+        for (std::size_t notes = 0; notes < max_pick_note_lines; ++notes) {
+            const auto lines = in_.window();
+            if (lines.empty()) return false;
+            if (matches(closing_rule_line)) break;
+            if (!lines.front().empty() && !lines.front().starts_with("      ")) return false;
+            in_.advance(1);
+        }
+        return closing_rule<InchLayouts>();
+    }
+    static constexpr std::size_t max_pick_note_lines = 40;
+    static constexpr const text::Layout& pick_row = report::pick_row;
+    static constexpr const text::Layout& closing_rule_line = report::closing_rule;
 
     template <typename L>
     bool closing_rule() {

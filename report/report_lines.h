@@ -29,6 +29,8 @@ public:
         used_ += text::render_line<L>(text_.data() + used_, values...);
     }
     void statement(const text::Layout& layout, std::initializer_list<text::Value> values = {});
+    // A line of words as it stands (a pick's notes), ended as every line is.
+    void words(std::string_view line);
     void statements_together(const text::Layout& first, std::initializer_list<text::Value> first_values,
                              const text::Layout& second, std::initializer_list<text::Value> second_values) {
         statement(first, first_values);
@@ -42,11 +44,14 @@ private:
     void rows(Part part);
     template <typename L>
     void closing();
+    void pick_notes_lines(LengthUnits units);
 
     const ReportRequest& request_;
     ReportDate when_;
     Synthesis synthesis_;  // of the synthesis kinds with one level
-    Guide guide_;          // whose table is swept
+    PickAsk pick_ask_;     // of a pick, and its sizes
+    Pick pick_;
+    Guide guide_;  // whose table is swept
     Cutoff cutoff_;
     std::int32_t steps_ = 0;  // the sweep's last step
     enum class Stage { opening, rows, closing, done } stage_ = Stage::opening;

@@ -23,6 +23,8 @@
 //                      the attenuation below cutoff (the library's own report)
 //   section_opening, section_line
 //                      a length of guide (the library's own report)
+//   pick_opening, pick_line
+//                      the choice of a standard size (the library's own report)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
@@ -153,7 +155,29 @@ inline void section_opening(Out& out, float a, float b, float l, float res, floa
     out.statement(L::section_column_heads, {});
 }
 
+// The band and conductor of a pick, what each size is held to, its limits.
+template <typename L = report::InchLayouts, typename Out>
+inline void pick_opening(Out& out, const PickAsk& ask) {
+    out.statement(L::pick_heading,
+                  {ask.band.start, ask.conductor.resistivity, ask.band.stop, ask.conductor.roughness});
+    if (ask.margin_low == 0.0f)
+        out.statement(L::pick_recommended, {});
+    else
+        out.statement(L::pick_margins, {ask.margin_low, ask.margin_high});
+    if (!std::isnan(ask.max_loss)) out.statement(L::pick_max_loss, {L::loss(ask.max_loss)});
+    if (!std::isnan(ask.min_power)) out.statement(L::pick_min_power, {ask.min_power});
+    heading_notes<L>(out, {ask.fill, ask.derating, ask.conductor.model});
+    out.statement(L::pick_column_heads, {});
+}
+
 // ---- Rows and closing lines
+
+template <typename L = report::InchLayouts, typename Out>
+inline void pick_line(Out& out, const PickRow& r) {
+    out.template line<L::pick_row>(text::FixedText<8>::of(standard_sizes()[std::size_t(r.size)].eia),
+                                   r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
+                                   L::loss(r.worst_loss), r.least_power, r.covered);
+}
 
 template <typename L = report::InchLayouts, typename Out>
 inline void impedance_line(Out& out, const ImpedanceRow& r, float fc10) {

@@ -166,9 +166,10 @@ ReportRequest report_request(std::string_view kind_name,
     const bool section = in.kind == ReportKind::section;
     const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
                           in.kind == ReportKind::modes || in.kind == ReportKind::below_cutoff || section;
+    const bool pick = in.kind == ReportKind::pick;
     const bool swept = in.kind != ReportKind::synthesis;
     const bool conducting = in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis ||
-                            in.kind == ReportKind::synthesis_frequency || section;
+                            in.kind == ReportKind::synthesis_frequency || section || pick;
     for (const auto& [name, value] : r.given()) {
         if (std::find(takes.begin(), takes.end(), name) != takes.end()) continue;
         if (name == "tm") r.misuse(name, r.called("tm") + " is an input of the modes report only");
@@ -219,7 +220,7 @@ ReportRequest report_request(std::string_view kind_name,
             r.misuse("size", r.called("size") + " and " + r.called("width") + " or " + r.called("height") +
                                  " together");
         in.guide = size ? Guide{size->width, size->height} : Guide{length("width"), length("height")};
-    } else {
+    } else if (!pick) {
         if (const std::string* method = r.find_or_fallback("method")) {
             if (*method != "height" && *method != "width")
                 r.misuse("method", r.called("method") + ": \"" + *method + "\" is neither height nor width");
@@ -238,7 +239,25 @@ ReportRequest report_request(std::string_view kind_name,
         r.named_or_value("roughness", surface_roughnesses, roughness_of, in.conductor.roughness,
                          request.finish_choice);
     }
-    if (swept) in.frequencies = {value("from"), value("to"), value("step")};
+    // A pick's step may be left to it: 0, a hundredth of the band.
+    if (swept) in.frequencies = {value("from"), value("to"), pick && !r.has("step") ? 0.0f : value("step")};
+    if (pick) {
+        if (const std::string* margins = r.find("margins")) {
+            const std::size_t colon = margins->find(':');
+            if (colon == std::string::npos || margins->find(':', colon + 1) != std::string::npos)
+                r.misuse("margins", r.called("margins") + ": \"" + *margins +
+                                        "\" is not LOW:HIGH (1.25:0.95 for example)");
+            in.margin_low = r.number("margins", margins->substr(0, colon), false, request.units);
+            in.margin_high = r.number("margins", margins->substr(colon + 1), false, request.units);
+        }
+        // A loss given per metre, as the metric report shows it, is taken per foot.
+        if (r.has("max-loss")) {
+            const float given = value("max-loss");
+            in.max_loss =
+                request.units == LengthUnits::millimetres ? float(double(given) * metres_per_foot) : given;
+        }
+        if (r.has("min-power")) in.min_power = value("min-power");
+    }
     if (in.kind == ReportKind::impedance) in.central = length("central");
     if (in.kind == ReportKind::synthesis) {
         const std::string& text = r.need("levels");
@@ -250,7 +269,7 @@ ReportRequest report_request(std::string_view kind_name,
                      r.number("levels", text.substr(first + 1, second - first - 1), false, request.units),
                      r.number("levels", text.substr(second + 1), false, request.units)};
     }
-    if (!analysis && in.kind != ReportKind::synthesis) in.level = value("level");
+    if (!analysis && !pick && in.kind != ReportKind::synthesis) in.level = value("level");
     if (in.kind == ReportKind::below_cutoff && r.has("attenuation")) in.attenuation = value("attenuation");
     if (r.has("permittivity"))  // the kinds that take it
         in.fill.permittivity = value("permittivity");

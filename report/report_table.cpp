@@ -109,6 +109,9 @@ public:
                 detail::section_rows(detail::SectionLine(guide_, in_.conductor, in_.length, in_.fill),
                                      in_.frequencies, all_rows, [&](SectionAt r) { emit(r, Kind::data); });
                 break;
+            case ReportKind::pick:
+                for (PickRow r : pick_sizes(pick_ask(in_)).rows) emit(r, Kind::data);
+                break;
         }
     }
 

@@ -32,7 +32,11 @@ ReportLines::ReportLines(const ReportRequest& request, ReportDate when) : reques
                          : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
         guide_ = synthesis_.guide;
     }
-    if (in.kind == ReportKind::synthesis) {
+    if (in.kind == ReportKind::pick) {
+        pick_ask_ = pick_ask(in);
+        pick_ = pick_sizes(pick_ask_);
+        steps_ = std::int32_t(pick_.rows.size()) - 1;  // a row per size
+    } else if (in.kind == ReportKind::synthesis) {
         Range levels = in.levels;
         if (levels.stop < levels.start) levels.stop = levels.start;  // one level, as the program does
         steps_ = checked_step_count("impedance sweep", levels);
@@ -50,6 +54,38 @@ void ReportLines::statement(const text::Layout& layout, std::initializer_list<te
         text_.resize(std::max(2 * text_.size(), used_ + scratch_.size()));
     std::copy(scratch_.begin(), scratch_.end(), text_.begin() + std::ptrdiff_t(used_));
     used_ += scratch_.size();
+}
+
+void ReportLines::words(std::string_view line) {
+    if (text_.size() < used_ + line.size() + 2)
+        text_.resize(std::max(2 * text_.size(), used_ + line.size() + 2));
+    std::copy(line.begin(), line.end(), text_.begin() + std::ptrdiff_t(used_));
+    used_ += line.size();
+    text_[used_++] = '\r';
+    text_[used_++] = '\n';
+}
+
+// A pick's notes after its table, a blank line before them, each wrapped
+// within the rule's width.
+void ReportLines::pick_notes_lines(LengthUnits units) {
+    const std::vector<std::string> notes = pick_notes(pick_, pick_ask_, units);
+    if (!notes.empty()) words("");
+    constexpr std::size_t indent = 6, width = 72;
+    std::string line;
+    for (const std::string& note : notes) {
+        std::string_view rest = note;
+        while (!rest.empty()) {
+            std::size_t cut = rest.size();
+            if (cut > width) {
+                cut = rest.rfind(' ', width);
+                if (cut == std::string_view::npos || cut == 0) cut = width;
+            }
+            line.assign(indent, ' ').append(rest.substr(0, cut));
+            words(line);
+            rest.remove_prefix(cut);
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        }
+    }
 }
 
 std::string_view ReportLines::next() {
@@ -136,6 +172,9 @@ void ReportLines::opening() {
                                detail::SectionLine(guide_, in.conductor, in.length, in.fill).cutoff(),
                                in.fill, in.conductor.model);
             break;
+        case ReportKind::pick:
+            pick_opening<L>(*this, pick_ask_);
+            break;
     }
 }
 
@@ -177,6 +216,10 @@ void ReportLines::rows(Part part) {
             section_rows(SectionLine(guide_, in.conductor, in.length, in.fill), in.frequencies, part,
                          [&](const SectionAt& r) { section_line<L>(*this, r); });
             break;
+        case ReportKind::pick:
+            for (std::int32_t k = part.first; k <= part.last; ++k)
+                pick_line<L>(*this, pick_.rows[std::size_t(k)]);
+            break;
     }
 }
 
@@ -190,6 +233,7 @@ void ReportLines::closing() {
     }
     if (in.kind == ReportKind::impedance)
         central_power_line<L>(*this, L::length(in.central), central_power_percent(guide_, in.central));
+    if (in.kind == ReportKind::pick) pick_notes_lines(request_.units);
     statement(L::closing_rule);
     statement(L::output_stored, {text::FixedText<20>::of(request_.stored_name)});
 }

@@ -37,6 +37,7 @@ enum class ReportKind : std::int32_t {
     // Reports the dialog has not:
     below_cutoff,  // the attenuation of the lowest mode below its cutoff
     section,       // a length of guide: phase, delay, loss and S21 (and its Touchstone file)
+    pick,          // the standard sizes that carry a band, by their worst loss (pick_sizes)
 };
 
 // The units of a report's lengths: inches (and losses in dB per foot), or
@@ -59,6 +60,9 @@ struct ReportHeading {
     std::string vswr, pressure_ratio, derating;  // a derated peak power: what it is derated for, and by
     std::string roughness_model;                 // the walls' roughness model, when not the reports' fit
     std::string length;                          // a section: its length
+    // A pick: the band asked for, the margins it is held to (empty: the
+    // recommended bands), and its limits (empty: none).
+    std::string start, stop, margin_low, margin_high, max_loss, min_power;
 };
 
 // ---- What each kind of report is --------------------------------------------
@@ -348,7 +352,19 @@ struct ReportInputs {
     Derating derating;
     // below_cutoff: the attenuation a vent's depth is given for (dB; NaN: none asked)
     float attenuation = std::numeric_limits<float>::quiet_NaN();
+    // pick: the margins of the single-mode band (0 and 0: the recommended
+    // bands), and the limits (NaN: none): the worst loss (dB per foot) and
+    // the least peak power (kW, derated where a derating is asked).
+    float margin_low = 0, margin_high = 0;
+    float max_loss = std::numeric_limits<float>::quiet_NaN();
+    float min_power = std::numeric_limits<float>::quiet_NaN();
 };
+// A pick's inputs as pick_sizes takes them (frequencies the band and its step).
+MORVANE_API PickAsk pick_ask(const ReportInputs& inputs);
+// What a pick says beside its rows, a sentence each, in the units given:
+// why no size covers the band (the rows are then the nearest), and what
+// each limit drops with how far the best of the dropped misses it.
+MORVANE_API std::vector<std::string> pick_notes(const Pick& pick, const PickAsk& ask, LengthUnits units);
 // The attenuation of a vent asked for, as the sweep takes it (0: none).
 inline float vent_attenuation(const ReportInputs& in) { return in.attenuation > 0 ? in.attenuation : 0.0f; }
 

@@ -30,6 +30,7 @@
 //   impedance_sweep, sensitivity_sweep, mode_sweep, synthesis_sweep
 //                                                the rows of the report tables, whole
 //                                                or a row at a time
+//   pick_sizes ................................. the standard sizes that carry a band
 //
 // The six reports by name (their descriptions, requests, checks, text,
 // tables and the dialog's answers) are in morvane/reports.h.
@@ -116,7 +117,7 @@ MORVANE_API std::span<const std::string_view> finish_names();     // milling ...
 // A standard rectangular size: its EIA name ("WR-90"), IEC name ("R100")
 // and British name ("WG16"), inner width and height (inches) and the
 // recommended band of its TE10 mode (GHz). The sources of the figures are
-// named in morvane/standard_sizes.cpp.
+// named beside the table (core/standard_size_table.h).
 struct StandardSize {
     const char* eia;
     const char* iec;
@@ -395,6 +396,69 @@ inline bool derates(const Derating& d) {
 MORVANE_API float peak_power_derating(const Derating& derating);
 // Its pressure ratio to the standard sea-level 101.325 kPa (checked as above).
 MORVANE_API float pressure_ratio(const Derating& derating);
+
+// ---- Choosing a size ---------------------------------------------------------
+// The standard sizes that carry the band F1 to F2 in TE10 alone: those whose
+// band covers it. A size is held to the recommended band of the size table
+// (EIA's; in a filled guide over sqrt(er), as its cutoffs are) or, with
+// margins LOW:HIGH, to its single-mode band with them: F1 at least LOW times
+// the lowest mode's cutoff, F2 at most HIGH times the next mode's.
+struct PickAsk {
+    Range band;  // F1, F2 (GHz), and the step its loss and power are swept at (0: a hundredth of the band)
+    float margin_low = 0, margin_high = 0;  // 0 and 0: the recommended bands; else 1 <= LOW, 0 < HIGH <= 1
+    Conductor conductor;
+    Fill fill;
+    Derating derating;
+    // A size whose worst loss exceeds max_loss (dB per foot), or whose least
+    // peak power (derated, where a derating is asked) is below min_power
+    // (kW), is dropped; NaN: no such limit.
+    float max_loss = std::numeric_limits<float>::quiet_NaN();
+    float min_power = std::numeric_limits<float>::quiet_NaN();
+};
+struct PickRow {
+    std::int32_t size = 0;                     // its place in standard_sizes()
+    float band_low = 0, band_high = 0;         // the band it is held to, GHz
+    float lowest_cutoff = 0, next_cutoff = 0;  // of its lowest and next mode, GHz
+    // Over the part of F1 to F2 within its band, at the step and at F2 (NaN where none is):
+    float worst_loss = 0;  // dB per foot, the walls' and the fill's
+    float least_power = 0,
+          least_derated_power = 0;  // kW, matched at sea level and derated (the same without a derating)
+    float covered = 0;              // percent of F1 to F2 within its band
+};
+// Why no size is offered.
+enum class PickReason : std::int32_t {
+    none,      // sizes cover the band and pass the limits
+    limits,    // sizes cover the band, the limits drop them all
+    too_wide,  // F2 / F1 exceeds the widest band a size is held to
+    below,     // F1 lies below every size's band
+    above,     // F2 lies above every size's band
+    between,   // no size's band reaches from F1 to F2
+};
+// The sizes a limit drops, and the best of them (its place, -1: none) with how far it misses.
+struct PickMiss {
+    std::int32_t dropped = 0, best = -1;
+    float by = 0;  // dB per foot, or kW
+};
+struct Pick {
+    // The sizes that cover the band and pass the limits, by worst loss, then
+    // by least (derated) power, the greatest first; or, when none covers
+    // it, the nearest (the most of the band covered first, at most three).
+    std::vector<PickRow> rows;
+    bool covering = true;  // the rows cover the band (else they are the nearest)
+    PickReason reason = PickReason::none;
+    PickMiss loss_miss, power_miss;
+    // too_wide: the widest ratio a size's band has (with margins, 2 HIGH / LOW
+    // for a guide at least twice as wide as high), and the size (-1: with margins);
+    // below and above: the size at that end of the table, and its band's end there (GHz).
+    float widest_ratio = 0;
+    std::int32_t edge_size = -1;
+    float edge_frequency = 0;
+};
+// invalid_argument for F1 not positive and finite, F2 not above it, a step
+// not positive or of more than 100 million rows, margins outside their
+// bounds, a limit not positive, and a fill, conductor or derating the
+// reports refuse.
+MORVANE_API Pick pick_sizes(const PickAsk& ask);
 
 // ---- A length of guide ---------------------------------------------------------
 // A straight section of `length` inches of the guide at one frequency, TE10

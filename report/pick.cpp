@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: MIT
+// Choosing a size: the standard sizes whose band covers the one asked for,
+// each with its worst loss and least peak power over it, swept as the
+// impedance report sweeps; or, when none covers it, why, and the nearest.
+// Then what a pick report says of it, in words.
+#include <algorithm>
+#include <cmath>
+
+#include "core/arguments.h"
+#include "morvane/reports.h"
+
+namespace morvane {
+namespace {
+
+using detail::none;
+
+void check(const PickAsk& ask) {
+    const Range& band = ask.band;
+    detail::require_positive("the band's start F1 (GHz)", band.start);
+    if (!(band.stop > band.start) || std::isinf(band.stop))
+        throw std::invalid_argument("the band's stop F2 must lie above its start F1 (" +
+                                    detail::number(band.start) + " GHz), not " + detail::number(band.stop) +
+                                    " GHz");
+    if (band.step != 0.0f) {
+        detail::require_positive("the step (GHz)", band.step);
+        detail::checked_step_count("frequency sweep", band);
+    }
+    const bool recommended = ask.margin_low == 0.0f && ask.margin_high == 0.0f;
+    if (!recommended && (!(ask.margin_low >= 1.0f) || std::isinf(ask.margin_low)))
+        throw std::invalid_argument(
+            "the low margin must be at least 1 (F1 at least that times the lowest cutoff), not " +
+            detail::number(ask.margin_low));
+    if (!recommended && !(ask.margin_high > 0.0f && ask.margin_high <= 1.0f))
+        throw std::invalid_argument(
+            "the high margin must lie above 0 and at most 1 (F2 at most that times the next mode's cutoff), "
+            "not " +
+            detail::number(ask.margin_high));
+    if (!std::isnan(ask.max_loss)) detail::require_positive("the largest loss (dB per foot)", ask.max_loss);
+    if (!std::isnan(ask.min_power)) detail::require_positive("the least peak power (kW)", ask.min_power);
+    detail::require_conductor(ask.conductor);
+    detail::require_fill(ask.fill);
+    peak_power_derating(ask.derating);  // checks it
+}
+
+// The band a size is held to, and its cutoffs, in the fill.
+PickRow held_to(std::int32_t place, const PickAsk& ask) {
+    const StandardSize& size = standard_sizes()[std::size_t(place)];
+    const float root_er = detail::root_permittivity(ask.fill);
+    const SingleModeBand modes = single_mode_band({size.width, size.height});
+    PickRow row;
+    row.size = place;
+    row.lowest_cutoff = detail::in_fill(modes.lowest.cutoff, root_er);
+    row.next_cutoff = detail::in_fill(modes.next.cutoff, root_er);
+    if (ask.margin_low == 0.0f) {
+        row.band_low = detail::in_fill(size.band_low, root_er);
+        row.band_high = detail::in_fill(size.band_high, root_er);
+    } else {
+        row.band_low = float(double(ask.margin_low) * double(row.lowest_cutoff));
+        row.band_high = float(double(ask.margin_high) * double(row.next_cutoff));
+    }
+    return row;
+}
+
+bool covers(const PickRow& row, const Range& band) {
+    return row.band_low <= band.start && band.stop <= row.band_high && band.start > row.lowest_cutoff;
+}
+
+// The percent of F1 to F2 within the size's band.
+float covered(const PickRow& row, const Range& band) {
+    const double from = std::max(double(band.start), double(row.band_low));
+    const double to = std::min(double(band.stop), double(row.band_high));
+    return to > from ? float(100.0 * (to - from) / (double(band.stop) - double(band.start))) : 0.0f;
+}
+
+// The worst loss and least power over the part of the band within the
+// size's band: each step of the sweep from its start, and its stop.
+void swept(PickRow& row, const PickAsk& ask, float step, double derating) {
+    row.worst_loss = row.least_power = row.least_derated_power = none;
+    const float from = std::max(ask.band.start, row.band_low), to = std::min(ask.band.stop, row.band_high);
+    if (!(to >= from)) return;
+    const StandardSize& size = standard_sizes()[std::size_t(row.size)];
+    float worst = none, least = none, last = none;
+    const auto each = [&](const ImpedanceRow& r) {
+        last = r.frequency;
+        if (!r.propagates) return;
+        if (std::isnan(worst) || r.loss > worst) worst = r.loss;
+        if (std::isnan(least) || r.peak_power < least) least = r.peak_power;
+    };
+    const Guide guide{size.width, size.height};
+    detail::impedance_rows(guide, ask.conductor, {from, to, step}, nullptr, detail::all_rows, each, ask.fill);
+    if (last != to)
+        detail::impedance_rows(guide, ask.conductor, {to, to, step}, nullptr, detail::all_rows, each,
+                               ask.fill);
+    row.worst_loss = worst;
+    row.least_power = least;
+    row.least_derated_power = std::isnan(least) ? none : float(double(least) * derating);
+}
+
+// How far a size misses a limit (positive), or 0 when it meets it.
+float loss_excess(const PickRow& row, float max_loss) {
+    return std::isnan(max_loss) || !(row.worst_loss > max_loss)
+               ? 0.0f
+               : float(double(row.worst_loss) - double(max_loss));
+}
+float power_shortfall(const PickRow& row, float min_power) {
+    return std::isnan(min_power) || !(row.least_derated_power < min_power)
+               ? 0.0f
+               : float(double(min_power) - double(row.least_derated_power));
+}
+void note_miss(PickMiss& miss, const PickRow& row, float by) {
+    if (by == 0.0f) return;
+    ++miss.dropped;
+    if (miss.best < 0 || by < miss.by) miss.best = row.size, miss.by = by;
+}
+
+}  // namespace
+
+Pick pick_sizes(const PickAsk& ask) {
+    check(ask);
+    const Range& band = ask.band;
+    const float step =
+        ask.band.step != 0.0f ? band.step : float((double(band.stop) - double(band.start)) / 100.0);
+    const double derating = double(peak_power_derating(ask.derating));
+    const auto sizes = standard_sizes();
+    Pick pick;
+    std::vector<PickRow> held;
+    for (std::int32_t place = 0; place < std::int32_t(sizes.size()); ++place) {
+        PickRow row = held_to(place, ask);
+        row.covered = covered(row, band);
+        if (!covers(row, band)) {
+            held.push_back(row);
+            continue;
+        }
+        row.covered = 100.0f;
+        swept(row, ask, step, derating);
+        const float over = loss_excess(row, ask.max_loss), under = power_shortfall(row, ask.min_power);
+        note_miss(pick.loss_miss, row, over);
+        note_miss(pick.power_miss, row, under);
+        if (over == 0.0f && under == 0.0f) pick.rows.push_back(row);
+    }
+    std::stable_sort(pick.rows.begin(), pick.rows.end(), [](const PickRow& x, const PickRow& y) {
+        if (x.worst_loss != y.worst_loss) return x.worst_loss < y.worst_loss;
+        return x.least_derated_power > y.least_derated_power;
+    });
+    if (!pick.rows.empty()) return pick;
+    if (pick.loss_miss.dropped > 0 || pick.power_miss.dropped > 0) {
+        pick.reason = PickReason::limits;
+        return pick;
+    }
+
+    // None covers the band: why, and the nearest.
+    pick.covering = false;
+    const double ratio = double(band.stop) / double(band.start);
+    double widest = 0;
+    std::int32_t widest_size = -1;
+    if (ask.margin_low == 0.0f) {
+        for (const PickRow& row : held)
+            if (double(row.band_high) / double(row.band_low) > widest)
+                widest = double(row.band_high) / double(row.band_low), widest_size = row.size;
+    } else {
+        widest = 2.0 * double(ask.margin_high) / double(ask.margin_low);
+    }
+    const auto lowest = std::min_element(
+        held.begin(), held.end(), [](const PickRow& x, const PickRow& y) { return x.band_low < y.band_low; });
+    const auto highest = std::max_element(held.begin(), held.end(), [](const PickRow& x, const PickRow& y) {
+        return x.band_high < y.band_high;
+    });
+    if (band.start < lowest->band_low) {
+        pick.reason = PickReason::below;
+        pick.edge_size = lowest->size;
+        pick.edge_frequency = lowest->band_low;
+    } else if (band.stop > highest->band_high) {
+        pick.reason = PickReason::above;
+        pick.edge_size = highest->size;
+        pick.edge_frequency = highest->band_high;
+    } else if (ratio > widest) {
+        pick.reason = PickReason::too_wide;
+        pick.widest_ratio = float(widest);
+        pick.edge_size = widest_size;
+    } else {
+        pick.reason = PickReason::between;
+    }
+    // The nearest: the most of the band covered, then the least gap (as a ratio) to it.
+    const auto gap = [&](const PickRow& row) {
+        return std::max(
+            {double(row.band_low) / double(band.stop), double(band.start) / double(row.band_high), 1.0});
+    };
+    std::stable_sort(held.begin(), held.end(), [&](const PickRow& x, const PickRow& y) {
+        if (x.covered != y.covered) return x.covered > y.covered;
+        return gap(x) < gap(y);
+    });
+    held.resize(std::min<std::size_t>(held.size(), 3));
+    for (PickRow& row : held) swept(row, ask, step, derating);
+    pick.rows = held;
+    return pick;
+}
+
+PickAsk pick_ask(const ReportInputs& in) {
+    return {in.frequencies, in.margin_low, in.margin_high, in.conductor,
+            in.fill,        in.derating,   in.max_loss,    in.min_power};
+}
+
+namespace {
+
+// A figure of a note, to four significant digits.
+std::string figure(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", double(value));
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> pick_notes(const Pick& pick, const PickAsk& ask, LengthUnits units) {
+    using detail::number;
+    const auto name = [](std::int32_t place) {
+        return std::string(standard_sizes()[std::size_t(place)].eia);
+    };
+    const std::string band = number(ask.band.start) + " to " + number(ask.band.stop) + " GHz";
+    const bool recommended = ask.margin_low == 0.0f;
+    std::vector<std::string> notes;
+    if (!pick.covering) {
+        std::string why =
+            "No standard size's " +
+            std::string(recommended ? "recommended band" : "single-mode band with these margins") +
+            " covers " + band;
+        const double ratio = double(ask.band.stop) / double(ask.band.start);
+        char text[160];
+        switch (pick.reason) {
+            case PickReason::too_wide:
+                if (recommended)
+                    std::snprintf(text, sizeof text,
+                                  ": its ratio F2/F1 = %.3f is wider than any, the widest %s's %.3f", ratio,
+                                  name(pick.edge_size).c_str(), double(pick.widest_ratio));
+                else
+                    std::snprintf(
+                        text, sizeof text,
+                        ": its ratio F2/F1 = %.3f is above %.3g x 2 / %.3g = %.3f, the widest single-mode "
+                        "band with these margins (a guide at least twice as wide as high)",
+                        ratio, double(ask.margin_high), double(ask.margin_low), double(pick.widest_ratio));
+                why += text;
+                break;
+            case PickReason::below:
+                why += ": " + number(ask.band.start) + " GHz lies below the largest size's, " +
+                       name(pick.edge_size) + " from " + number(pick.edge_frequency) + " GHz";
+                break;
+            case PickReason::above:
+                why += ": " + number(ask.band.stop) + " GHz lies above the smallest size's, " +
+                       name(pick.edge_size) + " to " + number(pick.edge_frequency) + " GHz";
+                break;
+            default:
+                why += ": none reaches from one end to the other";
+                break;
+        }
+        notes.push_back(why + ".");
+        notes.push_back("The nearest sizes are shown, with the share of the band each covers.");
+    }
+    if (pick.loss_miss.dropped > 0) {
+        const std::string_view unit = unit_in("dB/ft", units);
+        notes.push_back("The worst loss allowed, " + number(in_units(ask.max_loss, Measure::loss, units)) +
+                        " " + std::string(unit) + ", drops " + std::to_string(pick.loss_miss.dropped) +
+                        (pick.loss_miss.dropped == 1 ? " size" : " sizes") +
+                        " covering the band; the best, " + name(pick.loss_miss.best) + ", exceeds it by " +
+                        figure(in_units(pick.loss_miss.by, Measure::loss, units)) + " " + std::string(unit) +
+                        ".");
+    }
+    if (pick.power_miss.dropped > 0)
+        notes.push_back(
+            "The least peak power allowed, " + number(ask.min_power) + " kW" +
+            (derates(ask.derating) ? " derated" : "") + ", drops " + std::to_string(pick.power_miss.dropped) +
+            (pick.power_miss.dropped == 1 ? " size" : " sizes") + " covering the band; the best, " +
+            name(pick.power_miss.best) + ", falls short by " + figure(pick.power_miss.by) + " kW.");
+    if (recommended && filled(ask.fill))
+        notes.push_back(
+            "In the fill each recommended band is the air guide's over sqrt(ER), as its cutoffs are.");
+    return notes;
+}
+
+}  // namespace morvane
