@@ -439,6 +439,87 @@ TEST_F(ReportCommand, DeratedPeakPowerIsItsOwnColumn) {
 // The Touchstone file of a section: comment lines, the option line, then
 // per frequency S11 S21 S12 S22 in magnitude and angle, the port's impedance
 // in a comment. Matched ports: S11 = 0 and |S21| = 10^(-loss/20).
+// A pick: the sizes whose band covers the one asked for, by worst loss;
+// the reason and the nearest when none does; what a limit drops. WR-284's
+// TE20 cutoff is c / A = 4.1559 GHz, 0.95 of which (3.948 GHz) lies just
+// below 3.95 GHz; with those margins no guide carries a band wider than
+// 0.95 x 2 / 1.25 = 1.52.
+TEST_F(ReportCommand, PickOffersTheSizesWhoseBandCoversTheBandAskedFor) {
+    const struct {
+        const char* arguments;
+        const char* sizes;  // the size column, top to bottom
+        const char* note;   // a part of the text's notes ("": none)
+    } cases[] = {
+        {"pick --from 8.2 --to 12.4", "WR-90", ""},
+        {"pick --from 2.6 --to 3.95", "WR-284", ""},
+        {"pick --from 10.5 --to 12", "WR-90 WR-75", ""},
+        {"pick --from 2.6 --to 3.95 --margins 1.25:0.95", "WR-284 WR-229 WR-340",
+         "No standard size's single-mode band with these margins covers 2.6 to 3.95 GHz: none reaches"},
+        {"pick --from 8 --to 12.8 --margins 1.25:0.95", "WR-90 WR-75 WR-112",
+         "its ratio F2/F1 = 1.600 is above 0.95 x 2 / 1.25 = 1.520, the"},
+        {"pick --from 400 --to 500", "WR-3 WR-4 WR-5",
+         "500 GHz lies above the smallest size's, WR-3 to 325 GHz"},
+        {"pick --from 10.5 --to 12 --max-loss 0.07", "WR-90",
+         "The worst loss allowed, 0.07 dB/ft, drops 1 size covering the band; the best, WR-75, exceeds it "
+         "by"},
+        {"pick --from 10.5 --to 12 --min-power 500 --vswr 2", "",
+         "The least peak power allowed, 500 kW derated, drops 2 sizes covering the band; the best, WR-90, "
+         "falls "
+         "short by"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const support::Outcome csv = run_report(dir, std::string(c.arguments) + " --csv");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        std::string sizes;
+        for (const std::string& line : support::lines_of(csv.out))
+            if (!line.starts_with("size,")) sizes += (sizes.empty() ? "" : " ") + cells_of(line)[0];
+        EXPECT_EQ(sizes, c.sizes);
+        const support::Outcome text = run_report(dir, std::string(c.arguments) + " -o pick.txt");
+        ASSERT_EQ(text.status, 0) << text.err;
+        std::string words;  // the notes' lines joined again
+        for (const std::string& line : support::lines_of(read_file(dir + "/pick.txt")))
+            if (line.starts_with("      ") && line.find("---") == std::string::npos) words += line.substr(5);
+        for (std::size_t blanks; (blanks = words.find("  ")) != std::string::npos;) words.erase(blanks, 1);
+        EXPECT_NE(words.find(c.note), std::string::npos) << words;
+        ASSERT_EQ(support::run_plot(dir, "--csv -o plotted pick.txt").status, 0);
+        expect_printed_as(csv.out, read_file(dir + "/plotted-1.csv"));
+    }
+}
+
+// Its worst loss and least power are the closed forms at the band's ends:
+// smooth copper walls (roughness 0) lose most at the start, Rs / (eta0 b
+// sqrt(1 - (fc/f)^2)) (1 + 2b/a (fc/f)^2) nepers per metre; the peak power
+// E^2 a b sqrt(1 - (fc/f)^2) / (4 eta0), E = 14.5 kV/cm, is least there.
+TEST_F(ReportCommand, PickWorstLossAndLeastPowerAreTheClosedFormsAtTheBandsStart) {
+    const double c0 = 299792458.0, pi = 3.14159265358979323846, eta0 = 4e-7 * pi * c0, mu0 = 4e-7 * pi;
+    const double a = 0.02286, b = 0.01016, f = 8.2e9, rho = 1.7e-8;
+    const double fc = c0 / (2 * a), ratio = fc / f, root = std::sqrt(1 - ratio * ratio);
+    const double rs = std::sqrt(2 * pi * f * mu0 * rho / 2);
+    const double loss =
+        rs / (eta0 * b * root) * (1 + 2 * b / a * ratio * ratio) * 20 / std::log(10.0) * 0.3048;
+    const double power = 1.45e6 * 1.45e6 * a * b * root / (4 * eta0) / 1000;
+    for (const char* units : {"", " --units mm"}) {
+        SCOPED_TRACE(units);
+        const support::Outcome csv = run_report(
+            dir,
+            std::string("pick --from 8.2 --to 12.4 --conductor copper --roughness 0 --vswr 3 --csv") + units);
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const std::vector<std::string> lines = support::lines_of(csv.out);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], std::string("size,band_from_GHz,band_to_GHz,fc_GHz,fc_next_GHz,") +
+                                (*units ? "worst_loss_dB_per_m" : "worst_loss_dB_per_ft") +
+                                ",least_power_kW,covered_percent,least_power_derated_kW");
+        const std::vector<std::string> row = cells_of(lines[1]);
+        EXPECT_EQ(row[0], "WR-90");
+        EXPECT_NEAR(std::stod(row[3]) / (fc / 1e9), 1, 1e-6);
+        EXPECT_NEAR(std::stod(row[4]) / (2 * fc / 1e9), 1, 1e-6);
+        EXPECT_NEAR(std::stod(row[5]) / (*units ? loss / 0.3048 : loss), 1, 2e-5);
+        EXPECT_NEAR(std::stod(row[6]) / power, 1, 2e-6);
+        EXPECT_NEAR(std::stod(row[8]) / (power * 4 / 9), 1, 2e-6);  // VSWR 3: (1 + 1/2)^-2
+    }
+}
+
 TEST_F(ReportCommand, SectionTouchstoneFileStatesItsDefinition) {
     const std::string wr90 = "section --size WR-90 --length 12 --conductor copper --from 10 --to 12 --step 1";
     const support::Outcome matched = run_report(dir, wr90 + " --touchstone -o wr90.s2p");
@@ -657,6 +738,12 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "--attenuation: the attenuation must be a positive number of dB, not 0"},
         {"below-cutoff --size WR-90 --from 1 --to 3 --step 1 --answers", 2,
          "no answers: the dialog has no below-cutoff report"},
+        {"pick --from 8 --to 4", 1, "--to: the band's stop F2 must lie above its start F1, 8 GHz, not 4 GHz"},
+        {"pick --from 8 --to 12 --margins 1.25", 2, "--margins: \"1.25\" is not LOW:HIGH"},
+        {"pick --from 8 --to 12 --margins 0.9:0.95", 1, "--margins: the low margin must be at least 1"},
+        {"pick --from 8 --to 12 --max-loss -1", 1,
+         "--max-loss: the worst loss allowed (dB/ft) must be positive"},
+        {"pick --from 8.2 --to 12.4 --answers", 2, "no answers: the dialog has no pick report"},
         {"section --size WR-90 --length 0 --from 8.2 --to 12.4 --step 1", 1,
          "--length: the length L (inches) must be positive and finite, not 0"},
         {"section --size WR-90 --length 12 --loss-tangent -1e-4 --from 8.2 --to 12.4 --step 1", 1,
