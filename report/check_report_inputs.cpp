@@ -415,6 +415,10 @@ std::string guide_of(Guide g, const Lengths& lengths) {
 }  // namespace
 
 std::vector<std::string> report_warnings(const ReportInputs& in) {
+    if (in.kind == ReportKind::pick) {
+        const PickAsk ask = pick_ask(in);
+        return pick_notes(pick_sizes(ask), ask, in.units);
+    }
     std::vector<std::string> out;
     const Lengths lengths(in.units);
     const bool height = in.method == Synthesized::height;

@@ -689,6 +689,7 @@ constexpr ReportDescription reports[] = {
      .heading = pick_heading,
      .columns = pick_columns,
      .text_columns = 8,
+     .x_column = "size",
      .example = "--from 8.2 --to 12.4"},
 };
 

@@ -276,4 +276,41 @@ std::vector<std::string> pick_notes(const Pick& pick, const PickAsk& ask, Length
     return notes;
 }
 
+std::vector<std::pair<std::string, std::string>> pick_impedance_inputs(const ReportRequest& request,
+                                                                       const PickRow& row) {
+    const ReportInputs& in = request.inputs;
+    const LengthUnits units = request.units;
+    const auto shortest = [](float value) {
+        char text[most_value_characters];
+        return std::string(text, full_value(text, value));
+    };
+    std::vector<std::pair<std::string, std::string>> named;
+    if (units == LengthUnits::millimetres) named.emplace_back("units", "mm");
+    const StandardSize& size = standard_sizes()[std::size_t(row.size)];
+    named.emplace_back("size", size.eia);
+    named.emplace_back("conductor", shortest(in.conductor.resistivity));
+    named.emplace_back("roughness", shortest(in.conductor.roughness));
+    if (in.conductor.model != RoughnessModel::fit)
+        named.emplace_back("roughness-model", std::string(roughness_model_name(in.conductor.model)));
+    const float from = std::max(in.frequencies.start, row.band_low);
+    const float to = std::max(from, std::min(in.frequencies.stop, row.band_high));
+    named.emplace_back("from", shortest(from));
+    named.emplace_back("to", shortest(to));
+    named.emplace_back("step",
+                       shortest(in.frequencies.step != 0.0f ? in.frequencies.step
+                                                            : float((double(to) - double(from)) / 100.0)));
+    named.emplace_back("central", shortest(float(double(in_units(size.width, Measure::length, units)) / 2)));
+    const Fill air;
+    if (in.fill.permittivity != air.permittivity)
+        named.emplace_back("permittivity", shortest(in.fill.permittivity));
+    if (in.fill.loss_tangent != air.loss_tangent)
+        named.emplace_back("loss-tangent", shortest(in.fill.loss_tangent));
+    if (in.fill.breakdown != air.breakdown) named.emplace_back("breakdown", shortest(in.fill.breakdown));
+    const Derating d = in.derating;
+    if (d.vswr != 1.0f) named.emplace_back("vswr", shortest(d.vswr));
+    if (d.altitude != 0.0f) named.emplace_back("altitude", shortest(d.altitude));
+    if (!std::isnan(d.pressure)) named.emplace_back("pressure", shortest(d.pressure));
+    return named;
+}
+
 }  // namespace morvane

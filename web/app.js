@@ -30,6 +30,17 @@ let typing = 0;    // the timer that puts what is typed into the address
 function fillLists() {
   described = engine.descriptions();
   inputs = Object.fromEntries(described.inputs.map((i) => [i.name, i]));
+  // A typed input the form has no place for gets a field made from its description.
+  const typedFields = $('from').closest('fieldset');
+  for (const i of described.inputs) {
+    if ($(i.name) || document.querySelector(`[data-input="${i.name}"]`) || i.choice || i.flag || i.text) continue;
+    const field = document.createElement('div');
+    field.className = 'field';
+    field.dataset.input = i.name;
+    field.innerHTML = `<label for="${i.name}"><span data-label="${i.name}"></span> <span class="unit" data-unit-of="${i.name}"></span></label>`
+      + `<input id="${i.name}" name="${i.name}" inputmode="decimal" autocomplete="off"><p class="problem" id="problem-${i.name}" role="alert"></p>`;
+    typedFields.append(field);
+  }
   delivered = { kind: described.kinds[0].name };
   for (const i of described.inputs) if (i.delivered || i.fallback) delivered[i.name] = i.delivered || i.fallback;
   lengthInputs = described.inputs.filter((i) => i.length).map((i) => i.name);
@@ -150,7 +161,8 @@ function showFields() {
     document.querySelector(`[data-choice="${id}"]`).hidden = $(id).value !== '';
   // Each field's unit: a length's is the units chosen.
   for (const el of document.querySelectorAll('.unit')) {
-    const unit = inputs[el.dataset.unitOf]?.length ? $('units').value : inputs[el.dataset.unitOf]?.unit;
+    const i = inputs[el.dataset.unitOf];
+    const unit = i?.length ? $('units').value : $('units').value === 'mm' ? i?.metric_unit : i?.unit;
     el.textContent = unit ? `(${unit})` : '';
   }
 }
@@ -221,6 +233,8 @@ function renderRows() {
       html.push(`<tr class="cutoff"><td>${c[0]}</td>${c[1] ? `<td>${c[1]}</td>` : ''}<td colspan="${rest}">${note}</td></tr>`);
     } else {
       if (t.kinds[k] === 2) c[0] = t.heading.infinity_label;
+      // A pick's size links to its impedance report.
+      if (t.heading.links) c[order[0]] = `<a href="${t.heading.links[k]}">${c[order[0]]}</a>`;
       html.push(`<tr${t.kinds[k] === 2 ? ' class="infinity"' : ''}>${order.map((j) => `<td>${c[j]}</td>`).join('')}</tr>`);
     }
   }

@@ -389,9 +389,9 @@ MORVANE_API std::vector<InputProblem> check_report_inputs(const ReportInputs& in
 // What a reader of a synthesis should be told, one sentence each: synthesized
 // guides that carry more than TE10 (higher than wide, or the next mode
 // propagating) at the design frequency, or within the sweep of a guide
-// synthesized at one level. None for the other reports. The inputs have
+// synthesized at one level. None for the other reports but a pick. The inputs have
 // passed check_report_inputs; the sweep's ends decide, as the synthesized
-// dimension moves one way with the level.
+// dimension moves one way with the level. A pick's are its notes (pick_notes).
 MORVANE_API std::vector<std::string> report_warnings(const ReportInputs& inputs);
 
 // ---- Reports as the program writes them -------------------------------------
@@ -432,6 +432,13 @@ MORVANE_API std::vector<std::string_view> report_input_names(std::string_view ki
 MORVANE_API ReportRequest report_request(std::string_view kind,
                                          const std::vector<std::pair<std::string, std::string>>& named,
                                          std::string_view prefix = "");
+
+// The named inputs (as report_request takes them) of the impedance report of
+// a size a pick offers: the pick's units, conductor, fill and derating, the
+// size, the band asked for within the size's band, the pick's step (or a
+// hundredth of that band), and a central region of half the width.
+MORVANE_API std::vector<std::pair<std::string, std::string>> pick_impedance_inputs(const ReportRequest& pick,
+                                                                                   const PickRow& row);
 
 // Which form of its kind the request's report takes.
 MORVANE_API ReportForm report_form(const ReportRequest& request);
