@@ -897,6 +897,63 @@ vent that attenuates by it: )doc" +
          keys_of(ReportKind::below_cutoff, {.with_depth = true}) + R"doc(. ValueError at or above the
 cutoff, naming it.)doc")
             .c_str());
+    m.def(
+        "pick",
+        [](float start, float stop, const py::object& step, const py::object& margins,
+           const py::object& max_loss, const py::object& min_power, const py::object& res,
+           const py::object& sr, const std::string& roughness_model, float permittivity, float loss_tangent,
+           float breakdown, float vswr, float altitude, const py::object& pressure,
+           const std::string& units_) {
+            const auto units = units_named(units_);
+            morvane::PickAsk ask;
+            ask.band = {start, stop, step.is_none() ? 0.0f : step.cast<float>()};
+            if (!margins.is_none()) {
+                const auto pair = margins.cast<std::pair<float, float>>();
+                ask.margin_low = pair.first, ask.margin_high = pair.second;
+            }
+            if (!max_loss.is_none()) {
+                const float given = max_loss.cast<float>();  // per metre in millimetres, as the table's loss
+                ask.max_loss = units == morvane::LengthUnits::millimetres
+                                   ? float(double(given) * morvane::metres_per_foot)
+                                   : given;
+            }
+            if (!min_power.is_none()) ask.min_power = min_power.cast<float>();
+            ask.conductor = conductor(res, sr, roughness_model);
+            ask.fill = {permittivity, loss_tangent, breakdown};
+            ask.derating = derating_of(vswr, altitude, pressure);
+            morvane::Pick picked;
+            {
+                py::gil_scoped_release free;
+                picked = morvane::pick_sizes(ask);
+            }
+            py::list sizes;
+            for (const morvane::PickRow& row : picked.rows)
+                sizes.append(morvane::standard_sizes()[std::size_t(row.size)].eia);
+            py::dict out;
+            out["size"] = sizes;
+            for (const auto& [key, values] : described_table<morvane::PickRow>(
+                     ReportKind::pick, {.derated = true}, picked.rows, nullptr, nullptr, 0, units))
+                out[key] = values;
+            out["covering"] = picked.covering;
+            out["notes"] = morvane::pick_notes(picked, ask, units);
+            return out;
+        },
+        "start"_a, "stop"_a, "step"_a = py::none(), "margins"_a = py::none(), "max_loss"_a = py::none(),
+        "min_power"_a = py::none(), "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
+        "roughness_model"_a = "fit", "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
+        "breakdown"_a = morvane::Fill{}.breakdown, "vswr"_a = 1.0f, "altitude"_a = 0.0f,
+        "pressure"_a = py::none(), "units"_a = default_units(),
+        (R"doc(The standard sizes that carry the band start to stop (GHz) in TE10 alone, as morvane-report
+pick gives them: those whose recommended band covers it or, with margins=(low, high) (1.25, 0.95 for
+example), whose single-mode band does with the band's start at least low times the lowest cutoff and
+its stop at most high times the next mode's; each with its worst loss and least peak power over the
+band (swept at step, by default a hundredth of the band, and at stop), ranked by the loss. max_loss
+(dB/ft; dB/m with units="mm") and min_power (kW, derated with vswr, altitude or pressure) drop the
+sizes that miss them. A dict: size (names), )doc" +
+         keys_of(ReportKind::pick, {.derated = true}) + R"doc( as arrays, covering (False when no size covers
+the band: the rows are then the nearest) and notes (why none covers, what each limit dropped and by
+how much the best of the dropped missed).)doc")
+            .c_str());
     auto size_dict = [](const morvane::StandardSize& size) {
         py::dict d;
         d["eia"] = size.eia, d["iec"] = size.iec, d["british"] = size.british;

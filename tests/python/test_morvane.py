@@ -259,6 +259,40 @@ def test_other_names_of_the_smallest_sizes(name, eia):
     assert morvane.standard_size(name)["eia"] == eia
 
 
+@pytest.mark.parametrize("options, keywords", [
+    (["--from", "8.2", "--to", "12.4"], {}),
+    (["--from", "10.5", "--to", "12", "--vswr", "2", "--units", "mm", "--max-loss", "0.23"],
+     {"vswr": 2, "units": "mm", "max_loss": 0.23}),
+    (["--from", "2.6", "--to", "3.95", "--margins", "1.25:0.95", "--permittivity", "1.1"],
+     {"margins": (1.25, 0.95), "permittivity": 1.1}),
+])
+def test_pick_is_the_commands_pick(options, keywords):
+    command = os.environ.get("MORVANE_REPORT")
+    if not command:
+        pytest.skip("MORVANE_REPORT names no morvane-report")
+    done = subprocess.run([command, "pick", *options, "--csv"], capture_output=True, text=True, check=True)
+    lines = done.stdout.splitlines()
+    ours = morvane.pick(float(options[1]), float(options[3]), **keywords)
+    assert ours["size"] == [line.split(",")[0] for line in lines[1:]]
+    for k, key in enumerate(lines[0].split(",")[1:], start=1):
+        assert ours[key].tolist() == [np.float32(line.split(",")[k]) for line in lines[1:]], key
+    # What the text states beside its rows, the command gives on standard error with its CSV.
+    assert [f"morvane-report: warning: {note}" for note in ours["notes"]] == done.stderr.splitlines()
+
+
+@pytest.mark.filterwarnings("ignore")
+def test_picks_worst_loss_is_scikit_rfs_at_the_bands_ends():
+    # Smooth copper walls lose most at a band's start, and the peak power is least there.
+    import skrf
+    from skrf.media import RectangularWaveguide
+    picked = morvane.pick(10.5, 12, resistivity=1.7, roughness=0)
+    assert picked["size"] == ["WR-90", "WR-75"]
+    for k, (a, b) in enumerate([(0.02286, 0.01016), (0.01905, 0.009525)]):
+        guide = RectangularWaveguide(skrf.Frequency(10.5, 10.5, 1, "GHz"), a=a, b=b, rho=1.7e-8)
+        expected = guide.gamma.real[0] * 20 / np.log(10) * 0.3048
+        assert picked["worst_loss_dB_per_ft"][k] == pytest.approx(expected, rel=2e-5)
+
+
 def test_peak_power_derating():
     assert [round(morvane.peak_power_derating(v), 4) for v in (1.5, 2, 3)] == [0.6944, 0.5625, 0.4444]
     assert morvane.peak_power_derating(1, altitude=3000) == pytest.approx((1 - 2.25577e-5 * 3000) ** (2 * 5.2559), rel=2e-7)
@@ -358,6 +392,8 @@ def test_arrays_equal_numbers_element_by_element():
      "the step of the frequency sweep must be positive and finite, not nan"),
     (lambda: morvane.standard_size("WR-91"), "no standard size is called \"WR-91\" (did you mean WR-90, WR-51 or WR-19"),
     (lambda: morvane.synthesis_sweep(0.9, "length", "zpi", 300, 500, 5, 10), "dimension must be \"height\" or \"width\""),
+    (lambda: morvane.pick(8, 4), "the band's stop F2 must lie above its start F1 (8 GHz), not 4 GHz"),
+    (lambda: morvane.pick(8, 12, margins=(0.9, 0.95)), "the low margin must be at least 1"),
 ])
 def test_bad_arguments_raise_value_error_with_the_reason(call, reason):
     with pytest.raises(ValueError, match=reason.replace("(", r"\(").replace(")", r"\)")):
