@@ -41,6 +41,7 @@ bench:
 	./bench/report_command.sh build/bench/morvane build/bench/morvane-report
 	./bench/library_reports.sh build/bench/morvane-report
 	./bench/python_arrays.py build/bench build/bench/bench/morvane_bench
+	./bench/pick_sizes.py build/bench build/bench/morvane-report
 	cmake --preset web >/dev/null
 	cmake --build --preset web -j 2
 	node bench/web_page.mjs build/web

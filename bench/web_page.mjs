@@ -3,7 +3,8 @@
 // navigation to the first table (at most 300 ms, median of 10 loads), an
 // edit's recompute and redraw measured in the page (at most 50 ms at 1,001
 // rows and 300 ms at 100,001 rows, median of 20 edits; the time until the
-// browser has painted the next frame beside it), at a desktop's width and a
+// browser has painted the next frame beside it), a pick's edit until its
+// table is painted (at most 100 ms), at a desktop's width and a
 // phone's, in Debian's headless Chromium over a local server. Usage: node bench/web_page.mjs WEB_DIR
 import { spawn } from 'node:child_process';
 import { readdirSync, statSync } from 'node:fs';
@@ -61,6 +62,22 @@ try {
       console.log(`edit at ${rows} rows: ${median(edits).toFixed(1)} ms in the page (median of 20; target ${target} ms), `
         + `${median(painted).toFixed(1)} ms until the next frame is painted; ${shown} rows drawn`);
     }
+    // A pick over the whole size table: each edit of the band's stop picks again (target 100 ms).
+    await page.goto(`${origin}/?kind=pick&from=8.2&to=12.4`);
+    await page.waitForSelector('body[data-ready=yes]');
+    const picks = await page.evaluate(async (count) => {
+      const times = [];
+      const stop = document.getElementById('to');
+      for (let k = 0; k < count; ++k) {
+        stop.value = String(10 + 0.1 * k);
+        const start = performance.now();
+        stop.dispatchEvent(new Event('input', { bubbles: true }));
+        await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+        times.push(performance.now() - start);  // until the table's frame is painted
+      }
+      return times;
+    }, 20);
+    console.log(`pick edit: ${median(picks).toFixed(1)} ms until the next frame is painted (median of 20; target 100 ms)`);
     await page.close();
   }
 } finally {

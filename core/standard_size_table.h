@@ -3,12 +3,12 @@
 // The table of the standard rectangular waveguide sizes in use, WR-2300
 // down to WR-3, and their EIA names as a list (a report's column of sizes).
 //
-// Sources: names and inner dimensions of EIA RS-261-B "Rectangular
-// Waveguides (WR3 to WR2300)", IEC 60153-2:2016 (R numbers) and MOD UK
-// DEF-5351 (WG numbers), as cross-referenced in Spinner technical
-// information TD-00036; recommended bands of the EIA series as listed in the
-// RF Cafe "Waveguide & Flange Selection Guide". The published dimensions
-// have the digits given here; a float holds the nearest value.
+// Sources. Names and inner dimensions: EIA RS-261-B "Rectangular Waveguides
+// (WR3 to WR2300)", IEC 60153-2:2016 (R numbers) and MOD UK DEF-5351 (WG
+// numbers), as cross-referenced in Spinner technical information TD-00036.
+// The published dimensions have the digits given here; a float holds the
+// nearest value. The bands are the EIA series' recommended TE10 bands, each
+// group's source beside it (every door that shows a band calls it EIA's).
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -19,11 +19,17 @@ namespace morvane::detail {
 
 inline constexpr StandardSize standard_size_table[] = {
     // EIA       IEC      British   A (in)   B (in)   band (GHz)
+    // WR-2300 to WR-1150: not in the RF Cafe chart below, which starts at
+    // WR-975. The EIA series as waveguide makers' tables carry it, each band
+    // starting at 1.245 to 1.251 times its TE10 cutoff; WR-1800 from 0.41 GHz
+    // (1.2505 times), one of the starts published for it (others: 0.39, and
+    // 0.45 in the tables that carry the IEC series' 0.32-0.45 ... 0.63-0.97 GHz).
     {"WR-2300", "R3", "WG0.0", 23.000f, 11.500f, 0.32f, 0.49f},
     {"WR-2100", "R4", "WG0", 21.000f, 10.500f, 0.35f, 0.53f},
-    {"WR-1800", "R5", "WG1", 18.000f, 9.000f, 0.43f, 0.62f},
+    {"WR-1800", "R5", "WG1", 18.000f, 9.000f, 0.41f, 0.62f},
     {"WR-1500", "R6", "WG2", 15.000f, 7.500f, 0.49f, 0.75f},
     {"WR-1150", "R8", "WG3", 11.500f, 5.750f, 0.64f, 0.96f},
+    // WR-975 to WR-51: the RF Cafe "Waveguide & Flange Selection Guide" chart.
     {"WR-975", "R9", "WG4", 9.750f, 4.875f, 0.75f, 1.12f},
     {"WR-770", "R12", "WG5", 7.700f, 3.850f, 0.96f, 1.45f},
     {"WR-650", "R14", "WG6", 6.500f, 3.250f, 1.12f, 1.70f},
@@ -40,6 +46,9 @@ inline constexpr StandardSize standard_size_table[] = {
     {"WR-75", "R120", "WG17", 0.750f, 0.375f, 10.00f, 15.00f},
     {"WR-62", "R140", "WG18", 0.622f, 0.311f, 12.40f, 18.00f},
     {"WR-51", "R180", "WG19", 0.510f, 0.255f, 15.00f, 22.00f},
+    // WR-42 to WR-3: the bands of the millimetre-wave sizes as the tables of
+    // rfessentials.com's knowledge base and microwave-link.com list them
+    // (18-26.5 GHz to 220-325 GHz), which agree row for row.
     {"WR-42", "R220", "WG20", 0.420f, 0.170f, 18.00f, 26.50f},
     {"WR-34", "R260", "WG21", 0.340f, 0.170f, 22.00f, 33.00f},
     {"WR-28", "R320", "WG22", 0.280f, 0.140f, 26.50f, 40.00f},

@@ -972,7 +972,7 @@ how much the best of the dropped missed).)doc")
         R"doc(The standard rectangular sizes WR-2300 down to WR-3, widest first: dicts of eia ("WR-90"),
 iec ("R100"), british ("WG16"), ieee (IEEE 1785.1's "WM-2540" for WR-10 to WR-3, else "") and
 precise ("WR-6.5" for WR-6 to WR-3, else ""), width and height (inches) and band_low, band_high
-(the recommended TE10 band, GHz).)doc");
+(EIA's recommended TE10 band, GHz).)doc");
     m.def(
         "standard_size",
         [size_dict](const std::string& name) { return size_dict(morvane::standard_size(name)); }, "name"_a,

@@ -324,6 +324,14 @@ TEST(Library, StandardSizesByTheirNames) {
         EXPECT_GT(size.band_low, c.fc10);
         EXPECT_LT(size.band_high, c.fc20);
     }
+    // WR-2300 to WR-1150, which that chart has not: the EIA series starts
+    // each at 1.245 to 1.251 times its TE10 cutoff (WR-1800 at 0.41 GHz).
+    for (const morvane::StandardSize& size : sizes.first(5)) {
+        SCOPED_TRACE(size.eia);
+        const double ratio = double(size.band_low) / double(morvane::cutoff({size.width, size.height}).fc10);
+        EXPECT_GE(ratio, 1.244);
+        EXPECT_LE(ratio, 1.251);
+    }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ function fillLists() {
   const size = $('size');
   for (const s of lists.sizes) {
     const names = [s.eia, s.precise, s.iec, s.british, s.ieee].filter(Boolean).join(' / ');
-    size.add(new Option(`${names} (${s.low}–${s.high} GHz)`, s.eia));
+    size.add(new Option(`${names} (EIA band ${s.low}–${s.high} GHz)`, s.eia));
   }
   for (const [id, names] of [['conductor', lists.conductors], ['roughness', lists.finishes]]) {
     for (const name of names) $(id).add(new Option(name, name));

@@ -116,7 +116,7 @@ MORVANE_API std::span<const std::string_view> finish_names();     // milling ...
 
 // A standard rectangular size: its EIA name ("WR-90"), IEC name ("R100")
 // and British name ("WG16"), inner width and height (inches) and the
-// recommended band of its TE10 mode (GHz). The sources of the figures are
+// recommended band of its TE10 mode, EIA's (GHz). The sources of the figures are
 // named beside the table (core/standard_size_table.h).
 struct StandardSize {
     const char* eia;
