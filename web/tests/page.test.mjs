@@ -218,6 +218,31 @@ test('a section: its table and figures, its CSV and Touchstone file the command\
   await impedance.context().close();
 });
 
+test('a pick: the sizes that cover the band, each linked to its impedance report; why none does, beside the nearest', async () => {
+  const query = '?kind=pick&from=10.5&to=12&step=0.05&vswr=2';
+  const page = await open(query, { width: 375, height: 812 });
+  assert.deepEqual(await page.$$eval('#rows tbody tr td:first-child', (tds) => tds.map((td) => td.innerText)), ['WR-90', 'WR-75']);
+  assert.match(await page.innerText('#table thead'), /Worst loss \(dB\/ft\)[^]*Least derated peak power \(kW\)/);
+  assert.match(await page.innerText('#downloads'), /the dialog has no pick report/);
+  const params = [...new URLSearchParams(query)];
+  const args = [params[0][1], ...params.slice(1).flatMap(([k, v]) => [`--${k}`, v]), '--csv'];
+  assert.equal(await downloaded(page, 'download-csv'), execFileSync(join(bin, 'morvane-report'), args, { encoding: 'utf8' }));
+  // WR-75's link: its impedance report over the band, derated alike, with nothing to mend.
+  await page.click('#rows a >> text=WR-75');
+  await page.waitForFunction(() => document.getElementById('title').textContent === 'Impedance analysis');
+  assert.match(page.url(), /kind=impedance&size=WR-75&.*from=10\.5&to=12&step=0\.05&central=0\.375&vswr=2/);
+  assert.equal(await page.innerText('#problem-other'), '');
+  // 31 frequencies and the Infinity row.
+  assert.equal(await page.$eval('#rows', (box) => box.style.getPropertyValue('--rows')), '32');
+  // With margins no size covers WR-284's band: the reason, above the nearest.
+  await page.goto(`${origin}/?kind=pick&from=2.6&to=3.95&margins=1.25:0.95`);
+  await page.waitForSelector('body[data-ready=yes]');
+  assert.match(await page.innerText('#warnings'), /No standard size's single-mode band with these margins covers 2\.6 to 3\.95 GHz/);
+  assert.equal(await page.$eval('#rows tbody tr td:first-child', (td) => td.innerText), 'WR-284');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('a filled guide: its fill in the heading, the loss\'s parts as columns, the command\'s CSV', async () => {
   const query = '?kind=impedance&size=WR-90&conductor=copper&central=0.5&from=5&to=9&step=1&permittivity=2.1&loss-tangent=2e-4';
   const page = await open(query);
