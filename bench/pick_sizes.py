@@ -33,5 +33,5 @@ for size in morvane.standard_sizes():
     library.append((median_time(5, lambda: morvane.pick(float(low), float(high))), size["eia"]))
 for name, times, target in [("morvane-report pick", command, " (target 50 ms)"), ("morvane.pick", library, "")]:
     slowest = max(times)
-    print(f"{name} over {len(times)} bands: slowest {slowest[0] * 1e3:.1f} ms ({slowest[1]}), "
-          f"median {statistics.median(t for t, _ in times) * 1e3:.1f} ms{target}")
+    print(f"{name} over {len(times)} bands: slowest {slowest[0] * 1e3:.3f} ms ({slowest[1]}), "
+          f"median {statistics.median(t for t, _ in times) * 1e3:.3f} ms{target}")

@@ -79,6 +79,11 @@ struct LowestCutoff {
 LowestCutoff lowest_cutoff(Guide guide, Fill fill = {});
 // A fill the computations can take: er at least 1, tan d at least 0, both finite.
 void require_fill(Fill fill);
+// A pick's band stop, above its start and finite; and its margins: LOW at
+// least 1, HIGH above 0 and at most 1.
+void require_band_stop(float start, float stop);
+void require_low_margin(float low);
+void require_high_margin(float high);
 // Whether a report states its fill (under its heading): a fill other than
 // air, or another breakdown field.
 inline bool states_fill(const Fill& fill) { return filled(fill) || fill.breakdown != Fill{}.breakdown; }

@@ -25,6 +25,7 @@
 //   sweep.h, sweep_count.cpp, whole_number.h
 //                            sweep counts and values; float-to-integer conversions
 //   arguments.h ............ the library's checks of its arguments, and what its sources share
+//   standard_size_table.h .. the standard sizes, their bands and the sources of both
 //   guide_quantities.cpp, conductor_names.cpp, names.cpp, standard_sizes.cpp, modes.cpp,
 //   synthesis.cpp .......... the library's computations (include/morvane/waveguide.h)
 

@@ -265,23 +265,13 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     }
     if (in.kind == ReportKind::pick) {
         const Range& f = in.frequencies;
-        if (positive(p, "from", "the band's start F1 (GHz)", f.start) &&
-            !(f.stop > f.start && std::isfinite(f.stop)))
-            p.add("to", "the band's stop F2 must lie above its start F1, " + number(f.start) + " GHz, not " +
-                            number(f.stop) + " GHz");
+        if (positive(p, "from", "the band's start F1 (GHz)", f.start))
+            p.passes("to", [&] { detail::require_band_stop(f.start, f.stop); });
         if (f.step != 0.0f && positive(p, "step", "the frequency step (GHz)", f.step) && f.stop > f.start)
             p.passes("step", [&] { detail::checked_step_count("frequency sweep", f); });
         if (in.margin_low != 0.0f || in.margin_high != 0.0f) {
-            if (!(in.margin_low >= 1.0f && std::isfinite(in.margin_low)))
-                p.add("margins",
-                      "the low margin must be at least 1 (the band's start at least that times the "
-                      "lowest cutoff), not " +
-                          number(in.margin_low));
-            if (!(in.margin_high > 0.0f && in.margin_high <= 1.0f))
-                p.add("margins",
-                      "the high margin must lie above 0 and at most 1 (the band's stop at most that "
-                      "times the next mode's cutoff), not " +
-                          number(in.margin_high));
+            p.passes("margins", [&] { detail::require_low_margin(in.margin_low); });
+            p.passes("margins", [&] { detail::require_high_margin(in.margin_high); });
         }
         if (!std::isnan(in.max_loss)) {
             const float shown = in_units(in.max_loss, Measure::loss, in.units);

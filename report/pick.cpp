@@ -17,26 +17,18 @@ using detail::none;
 void check(const PickAsk& ask) {
     const Range& band = ask.band;
     detail::require_positive("the band's start F1 (GHz)", band.start);
-    if (!(band.stop > band.start) || std::isinf(band.stop))
-        throw std::invalid_argument("the band's stop F2 must lie above its start F1 (" +
-                                    detail::number(band.start) + " GHz), not " + detail::number(band.stop) +
-                                    " GHz");
+    detail::require_band_stop(band.start, band.stop);
     if (band.step != 0.0f) {
-        detail::require_positive("the step (GHz)", band.step);
+        detail::require_positive("the frequency step (GHz)", band.step);
         detail::checked_step_count("frequency sweep", band);
     }
-    const bool recommended = ask.margin_low == 0.0f && ask.margin_high == 0.0f;
-    if (!recommended && (!(ask.margin_low >= 1.0f) || std::isinf(ask.margin_low)))
-        throw std::invalid_argument(
-            "the low margin must be at least 1 (F1 at least that times the lowest cutoff), not " +
-            detail::number(ask.margin_low));
-    if (!recommended && !(ask.margin_high > 0.0f && ask.margin_high <= 1.0f))
-        throw std::invalid_argument(
-            "the high margin must lie above 0 and at most 1 (F2 at most that times the next mode's cutoff), "
-            "not " +
-            detail::number(ask.margin_high));
-    if (!std::isnan(ask.max_loss)) detail::require_positive("the largest loss (dB per foot)", ask.max_loss);
-    if (!std::isnan(ask.min_power)) detail::require_positive("the least peak power (kW)", ask.min_power);
+    if (ask.margin_low != 0.0f || ask.margin_high != 0.0f) {
+        detail::require_low_margin(ask.margin_low);
+        detail::require_high_margin(ask.margin_high);
+    }
+    if (!std::isnan(ask.max_loss)) detail::require_positive("the worst loss allowed (dB/ft)", ask.max_loss);
+    if (!std::isnan(ask.min_power))
+        detail::require_positive("the least peak power allowed (kW)", ask.min_power);
     detail::require_conductor(ask.conductor);
     detail::require_fill(ask.fill);
     peak_power_derating(ask.derating);  // checks it
@@ -114,6 +106,30 @@ void note_miss(PickMiss& miss, const PickRow& row, float by) {
 }
 
 }  // namespace
+
+namespace detail {
+
+void require_band_stop(float start, float stop) {
+    if (!(stop > start) || std::isinf(stop))
+        throw std::invalid_argument("the band's stop F2 must lie above its start F1, " + number(start) +
+                                    " GHz, not " + number(stop) + " GHz");
+}
+void require_low_margin(float low) {
+    if (!(low >= 1.0f) || std::isinf(low))
+        throw std::invalid_argument(
+            "the low margin must be at least 1 (the band's start at least that times the lowest cutoff), "
+            "not " +
+            number(low));
+}
+void require_high_margin(float high) {
+    if (!(high > 0.0f && high <= 1.0f))
+        throw std::invalid_argument(
+            "the high margin must lie above 0 and at most 1 (the band's stop at most that times the next "
+            "mode's cutoff), not " +
+            number(high));
+}
+
+}  // namespace detail
 
 Pick pick_sizes(const PickAsk& ask) {
     check(ask);

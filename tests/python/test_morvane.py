@@ -392,7 +392,7 @@ def test_arrays_equal_numbers_element_by_element():
      "the step of the frequency sweep must be positive and finite, not nan"),
     (lambda: morvane.standard_size("WR-91"), "no standard size is called \"WR-91\" (did you mean WR-90, WR-51 or WR-19"),
     (lambda: morvane.synthesis_sweep(0.9, "length", "zpi", 300, 500, 5, 10), "dimension must be \"height\" or \"width\""),
-    (lambda: morvane.pick(8, 4), "the band's stop F2 must lie above its start F1 (8 GHz), not 4 GHz"),
+    (lambda: morvane.pick(8, 4), "the band's stop F2 must lie above its start F1, 8 GHz, not 4 GHz"),
     (lambda: morvane.pick(8, 12, margins=(0.9, 0.95)), "the low margin must be at least 1"),
 ])
 def test_bad_arguments_raise_value_error_with_the_reason(call, reason):
