@@ -476,8 +476,11 @@ constexpr SeriesDescription impedances_drawn[] = {
     {"zpv_ohm", "Z(P,V)", 2, "Z(P,V) at infinite f", false, false, A},
 };
 constexpr SeriesDescription loss_drawn[] = {{"loss_dB_per_ft", "Total loss", 3, "", false, false, A}};
+// A derated peak power beside the matched one, where the table has it (not
+// in the report's text: morvane-plot's caption gives its factor instead).
 constexpr SeriesDescription power_drawn[] = {
-    {"power_kW", "Peak power", 4, "Peak power at infinite f", false, false, A}};
+    {"power_kW", "Peak power", 4, "Peak power at infinite f", false, false, A},
+    {"power_derated_kW", "Derated peak power", 5, "", false, false, Variant::derated}};
 constexpr PanelDescription impedance_panels[] = {
     {"Impedance (ohms)", "", false, impedances_drawn, A},
     {"Total loss ({loss})", "", false, loss_drawn, A},
@@ -508,6 +511,7 @@ constexpr SeriesDescription cutoff_drawn[] = {{"fc10_GHz", "FC10", 2, "", false,
 constexpr SeriesDescription loss_and_power_drawn[] = {
     {"loss_dB_per_ft", "Total loss", 3, "", false, false, A},
     {"power_inf_kW", "Peak power", 4, "", true, false, A},
+    {"power_inf_derated_kW", "Derated peak power", 5, "", true, false, Variant::derated},
 };
 constexpr PanelDescription synthesis_panels[] = {
     {"Synthesized B ({length})", "", false, height_drawn, Variant::height_sought},
