@@ -462,6 +462,8 @@ TEST_F(ReportCommand, PickOffersTheSizesWhoseBandCoversTheBandAskedFor) {
         {"pick --from 10.5 --to 12 --max-loss 0.07", "WR-90",
          "The worst loss allowed, 0.07 dB/ft, drops 1 size covering the band; the best, WR-75, exceeds it "
          "by"},
+        {"pick --from 10.5 --to 12 --units mm --max-loss 0.23", "WR-90",
+         "The worst loss allowed, 0.23 dB/m, drops 1 size covering the band; the best, WR-75, exceeds it by"},
         {"pick --from 10.5 --to 12 --min-power 500 --vswr 2", "",
          "The least peak power allowed, 500 kW derated, drops 2 sizes covering the band; the best, WR-90, "
          "falls "
