@@ -82,6 +82,8 @@ void require_fill(Fill fill);
 // A pick's band stop, above its start and finite; and its margins: LOW at
 // least 1, HIGH above 0 and at most 1.
 void require_band_stop(float start, float stop);
+// A pick's step, when given: positive, and at most a million steps across the band.
+void require_pick_step(Range band);
 void require_low_margin(float low);
 void require_high_margin(float high);
 // Whether a report states its fill (under its heading): a fill other than

@@ -267,8 +267,8 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
         const Range& f = in.frequencies;
         if (positive(p, "from", "the band's start F1 (GHz)", f.start))
             p.passes("to", [&] { detail::require_band_stop(f.start, f.stop); });
-        if (f.step != 0.0f && positive(p, "step", "the frequency step (GHz)", f.step) && f.stop > f.start)
-            p.passes("step", [&] { detail::checked_step_count("frequency sweep", f); });
+        if (f.step != 0.0f && (f.stop > f.start || !(f.step > 0.0f)))
+            p.passes("step", [&] { detail::require_pick_step(f); });
         if (in.margin_low != 0.0f || in.margin_high != 0.0f) {
             p.passes("margins", [&] { detail::require_low_margin(in.margin_low); });
             p.passes("margins", [&] { detail::require_high_margin(in.margin_high); });

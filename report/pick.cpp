@@ -18,10 +18,7 @@ void check(const PickAsk& ask) {
     const Range& band = ask.band;
     detail::require_positive("the band's start F1 (GHz)", band.start);
     detail::require_band_stop(band.start, band.stop);
-    if (band.step != 0.0f) {
-        detail::require_positive("the frequency step (GHz)", band.step);
-        detail::checked_step_count("frequency sweep", band);
-    }
+    if (band.step != 0.0f) detail::require_pick_step(band);
     if (ask.margin_low != 0.0f || ask.margin_high != 0.0f) {
         detail::require_low_margin(ask.margin_low);
         detail::require_high_margin(ask.margin_high);
@@ -113,6 +110,16 @@ void require_band_stop(float start, float stop) {
     if (!(stop > start) || std::isinf(stop))
         throw std::invalid_argument("the band's stop F2 must lie above its start F1, " + number(start) +
                                     " GHz, not " + number(stop) + " GHz");
+}
+void require_pick_step(Range band) {
+    require_positive("the frequency step (GHz)", band.step);
+    // A worst loss over a band needs no more: a million steps keep a pick within a second.
+    constexpr std::int64_t most_steps = 1'000'000;
+    const std::int64_t rows = sweep_rows(band);  // 0: more than a sweep may have
+    if (rows == 0 || rows > most_steps + 1)
+        throw std::invalid_argument("a pick sweeps a band in at most a million steps; a step of " +
+                                    number(band.step) + " GHz from " + number(band.start) + " to " +
+                                    number(band.stop) + " GHz gives more");
 }
 void require_low_margin(float low) {
     if (!(low >= 1.0f) || std::isinf(low))

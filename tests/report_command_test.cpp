@@ -746,6 +746,9 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
         {"pick --from 8 --to 12 --max-loss -1", 1,
          "--max-loss: the worst loss allowed (dB/ft) must be positive"},
         {"pick --from 8.2 --to 12.4 --answers", 2, "no answers: the dialog has no pick report"},
+        {"pick --from 8.2 --to 12.4 --step 1e-6", 1,
+         "--step: a pick sweeps a band in at most a million steps; a step of 1e-06 GHz from 8.2 to 12.4 GHz "
+         "gives more"},
         {"section --size WR-90 --length 0 --from 8.2 --to 12.4 --step 1", 1,
          "--length: the length L (inches) must be positive and finite, not 0"},
         {"section --size WR-90 --length 12 --loss-tangent -1e-4 --from 8.2 --to 12.4 --step 1", 1,
