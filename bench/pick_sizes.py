@@ -28,8 +28,9 @@ def median_time(runs, work):
 command, library = [], []
 for size in morvane.standard_sizes():
     low, high = f"{size['band_low']:g}", f"{size['band_high']:g}"
-    arguments = [report, "pick", "--from", low, "--to", high, "-o", "/dev/null"]
-    command.append((median_time(5, lambda: subprocess.run(arguments, check=True)), size["eia"]))
+    arguments = [report, "pick", "--from", low, "--to", high]
+    command.append((median_time(5, lambda: subprocess.run(arguments, check=True, stdout=subprocess.DEVNULL)),
+                    size["eia"]))
     library.append((median_time(5, lambda: morvane.pick(float(low), float(high))), size["eia"]))
 for name, times, target in [("morvane-report pick", command, " (target 50 ms)"), ("morvane.pick", library, "")]:
     slowest = max(times)

@@ -316,6 +316,7 @@ constexpr HeadingValueDescription pick_heading[] = {
     {"to", "F2", Measure::frequency, "GHz", &ReportHeading::stop},
     res,
     sr,
+    {"held_to", "Held to", Measure::name, "", &ReportHeading::held_to},
     {"margin_low", "Low margin", Measure::ratio, "", &ReportHeading::margin_low},
     {"margin_high", "High margin", Measure::ratio, "", &ReportHeading::margin_high},
     {"max_loss", "Largest worst loss", Measure::loss, "dB/ft", &ReportHeading::max_loss},

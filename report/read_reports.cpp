@@ -107,10 +107,12 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
             taken += more_lines;
             return more_lines > 0;
         };
-        if (more(L::pick_margins))
+        if (more(L::pick_margins)) {
+            h.held_to = "the single-mode bands with margins";
             h.margin_low = text(0), h.margin_high = text(1);
-        else
-            more(L::pick_recommended);
+        } else if (more(L::pick_recommended)) {
+            h.held_to = "the recommended (EIA) bands";
+        }
         if (more(L::pick_max_loss)) h.max_loss = text(0);
         if (more(L::pick_min_power)) h.min_power = text(0);
     } else if (matches(L::sensitivity_synthesis_heading)) {

@@ -3,6 +3,10 @@
 // from the answers morvane-report gives for them, and its CSV is what
 // morvane-plot makes of that file; sizes by name, millimetres, and the
 // command lines it refuses.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -865,6 +869,27 @@ TEST_F(ReportCommand, OutputFileAppearsWhole) {
     EXPECT_EQ(run_report(dir, "sensitivity --size WR-90 --from 8.2 --to 12.4 --step 1 -o /nonexistent/x.txt")
                   .status,
               1);
+}
+
+// A pipe (or a device such as /dev/null) named by -o is written in place:
+// a finished file renamed over its name would replace it.
+TEST_F(ReportCommand, OutputToAPipeWritesIntoItAndLeavesItAPipe) {
+    const std::string pipe = dir + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Its reading end open first, so that the command's write neither waits nor, were the pipe
+    // replaced, leaves the test waiting: the small CSV fits in the pipe's buffer.
+    const int reading = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reading, 0);
+    const support::Outcome run = run_report(dir, "pick --from 8.2 --to 12.4 --csv -o pipe");
+    std::string received;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(reading, chunk, sizeof chunk)) > 0;)
+        received.append(chunk, std::size_t(got));
+    ::close(reading);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(received, run_report(dir, "pick --from 8.2 --to 12.4 --csv").out);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "nothing else left behind";
 }
 
 TEST_F(ReportCommand, HelpAndManualPageNameEveryOptionAndKind) {

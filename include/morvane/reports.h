@@ -60,9 +60,10 @@ struct ReportHeading {
     std::string vswr, pressure_ratio, derating;  // a derated peak power: what it is derated for, and by
     std::string roughness_model;                 // the walls' roughness model, when not the reports' fit
     std::string length;                          // a section: its length
-    // A pick: the band asked for, the margins it is held to (empty: the
-    // recommended bands), and its limits (empty: none).
-    std::string start, stop, margin_low, margin_high, max_loss, min_power;
+    // A pick: the band asked for, what its sizes are held to ("the
+    // recommended (EIA) bands" or "the single-mode bands with margins") and
+    // the margins (empty: none), and its limits (empty: none).
+    std::string start, stop, held_to, margin_low, margin_high, max_loss, min_power;
 };
 
 // ---- What each kind of report is --------------------------------------------
