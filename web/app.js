@@ -15,7 +15,7 @@ let lists;
 let described;     // the engine's descriptions: kinds and inputs
 let inputs;        // the inputs by name
 let delivered;     // the page's starting point: the delivered defaults file's values
-let lengthInputs;  // the inputs that are lengths
+let converted;     // the inputs whose values change with the units: lengths, and losses per length
 let typed;         // the inputs typed into a field of their own
 let chosen;        // the inputs chosen from a list of their own
 let extras = [];  // address parameters the form has no place for: named, never dropped unseen
@@ -43,7 +43,7 @@ function fillLists() {
   }
   delivered = { kind: described.kinds[0].name };
   for (const i of described.inputs) if (i.delivered || i.fallback) delivered[i.name] = i.delivered || i.fallback;
-  lengthInputs = described.inputs.filter((i) => i.length).map((i) => i.name);
+  converted = described.inputs.filter((i) => i.to_metric !== 1);
   typed = described.inputs.filter((i) => $(i.name)?.tagName === 'INPUT' && !i.flag).map((i) => i.name);
   chosen = described.inputs.filter((i) => i.choice).map((i) => i.name);
   // The kinds, grouped by the dialog's function; those the dialog has not, apart.
@@ -167,13 +167,13 @@ function showFields() {
   }
 }
 
-// Switching units converts the typed lengths, so that the guide stays the same.
+// Switching units converts the typed lengths and losses per length, so that the guide and a limit stay the same.
 function convertLengths(toMillimetres) {
-  for (const name of lengthInputs) {
+  for (const { name, to_metric: factor } of converted) {
     const v = Number($(name).value);
     if ($(name).value.trim() === '' || !Number.isFinite(v)) continue;
-    const converted = toMillimetres ? v * 25.4 : v / 25.4;
-    $(name).value = String(Number(converted.toPrecision(10)));
+    const value = toMillimetres ? v * factor : v / factor;
+    $(name).value = String(Number(value.toPrecision(10)));
   }
 }
 

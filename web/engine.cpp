@@ -360,6 +360,13 @@ const char* engine_descriptions() {
         json_open(answer);
         json_member(answer, "name", input.name);
         json_value(answer, "length", input.measure == morvane::Measure::length ? "true" : "false");
+        // What a value typed in inches (or per foot) is multiplied by in millimetres (per metre).
+        const double to_metric = input.measure == morvane::Measure::length ? morvane::millimetres_per_inch
+                                 : input.measure == morvane::Measure::loss ? 1 / morvane::metres_per_foot
+                                                                          : 1;
+        char factor[32];
+        std::snprintf(factor, sizeof factor, "%.17g", to_metric);
+        json_value(answer, "to_metric", factor);
         json_value(answer, "flag", input.measure == morvane::Measure::flag ? "true" : "false");
         json_value(answer, "choice", input.measure == morvane::Measure::choice ? "true" : "false");
         json_value(answer, "text", input.measure == morvane::Measure::name ? "true" : "false");
