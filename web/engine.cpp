@@ -363,7 +363,7 @@ const char* engine_descriptions() {
         // What a value typed in inches (or per foot) is multiplied by in millimetres (per metre).
         const double to_metric = input.measure == morvane::Measure::length ? morvane::millimetres_per_inch
                                  : input.measure == morvane::Measure::loss ? 1 / morvane::metres_per_foot
-                                                                          : 1;
+                                                                           : 1;
         char factor[32];
         std::snprintf(factor, sizeof factor, "%.17g", to_metric);
         json_value(answer, "to_metric", factor);
