@@ -252,9 +252,10 @@ std::vector<std::string> pick_notes(const Pick& pick, const PickAsk& ask, Length
         switch (pick.reason) {
             case PickReason::too_wide:
                 if (recommended)
-                    std::snprintf(text, sizeof text,
-                                  ": its ratio F2/F1 = %.3f is wider than any, the widest %s's %.3f", ratio,
-                                  name(pick.edge_size).c_str(), double(pick.widest_ratio));
+                    std::snprintf(
+                        text, sizeof text,
+                        ": its ratio F2/F1 = %.3f is wider than any size's band (the widest, %s's, %.3f)",
+                        ratio, name(pick.edge_size).c_str(), double(pick.widest_ratio));
                 else
                     std::snprintf(
                         text, sizeof text,

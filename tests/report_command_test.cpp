@@ -461,6 +461,9 @@ TEST_F(ReportCommand, PickOffersTheSizesWhoseBandCoversTheBandAskedFor) {
          "No standard size's single-mode band with these margins covers 2.6 to 3.95 GHz: none reaches"},
         {"pick --from 8 --to 12.8 --margins 1.25:0.95", "WR-90 WR-75 WR-112",
          "its ratio F2/F1 = 1.600 is above 0.95 x 2 / 1.25 = 1.520, the"},
+        {"pick --from 8 --to 13", "WR-90 WR-75 WR-112",
+         "No standard size's recommended band covers 8 to 13 GHz: its ratio F2/F1 = 1.625 is wider than any "
+         "size's band (the widest, WR-5's, 1.571)."},
         {"pick --from 400 --to 500", "WR-3 WR-4 WR-5",
          "500 GHz lies above the smallest size's, WR-3 to 325 GHz"},
         {"pick --from 10.5 --to 12 --max-loss 0.07", "WR-90",
