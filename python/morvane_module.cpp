@@ -926,11 +926,16 @@ cutoff, naming it.)doc")
                 py::gil_scoped_release free;
                 picked = morvane::pick_sizes(ask);
             }
-            py::list sizes;
-            for (const morvane::PickRow& row : picked.rows)
-                sizes.append(morvane::standard_sizes()[std::size_t(row.size)].eia);
             py::dict out;
-            out["size"] = sizes;
+            // The size's column, a name: a list of the description's names, then the numbers as arrays.
+            for (const morvane::ColumnDescription& column :
+                 morvane::report_description(ReportKind::pick).columns) {
+                if (column.measure != morvane::Measure::name) continue;
+                py::list names;
+                for (const morvane::PickRow& row : picked.rows)
+                    names.append(column.names[std::size_t(morvane::row_value(column, row))]);
+                out[py::str(std::string(column.key))] = names;
+            }
             for (const auto& [key, values] : described_table<morvane::PickRow>(
                      ReportKind::pick, {.derated = true}, picked.rows, nullptr, nullptr, 0, units))
                 out[key] = values;

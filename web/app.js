@@ -234,7 +234,7 @@ function renderRows() {
     } else {
       if (t.kinds[k] === 2) c[0] = t.heading.infinity_label;
       // A pick's size links to its impedance report.
-      if (t.heading.links) c[order[0]] = `<a href="${t.heading.links[k]}">${c[order[0]]}</a>`;
+      if (t.heading.links) c[order[0]] = `<a href="?${new URLSearchParams(t.heading.links[k])}">${c[order[0]]}</a>`;
       html.push(`<tr${t.kinds[k] === 2 ? ' class="infinity"' : ''}>${order.map((j) => `<td>${c[j]}</td>`).join('')}</tr>`);
     }
   }

@@ -6,7 +6,6 @@
 // "1" the inputs cannot be taken (then JSON naming each problem), "2" an
 // error of the computations (its message), "3" no answers for the dialog
 // (the reason).
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -177,22 +176,6 @@ bool loses_figures(std::string_view cell, float value) {
     return figures < 3;
 }
 
-// A value as an address carries it: letters, digits and -._~ as they are, other bytes %XX.
-std::string address_encoded(std::string_view value) {
-    std::string out;
-    for (const char c : value) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += c;
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", u);
-            out += escaped;
-        }
-    }
-    return out;
-}
-
 // The column of `key` among the table's, or -1.
 int column_at(const std::vector<const morvane::ColumnDescription*>& columns, std::string_view key) {
     for (std::size_t k = 0; k < columns.size(); ++k)
@@ -235,16 +218,25 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     answer += ']';
     json_member(answer, "cutoff_note", morvane::filled_in(kind.cutoff_note, kind, h));
     const std::vector<std::string> warnings = morvane::report_warnings(in);
-    // A pick links each size it offers to that size's impedance report.
+    // A pick links each size it offers to that size's impedance report: the
+    // link's named inputs, kind first, which the page puts in an address.
     if (in.kind == morvane::ReportKind::pick) {
-        std::vector<std::string> links;
+        answer += ",\"links\":[";
         for (const morvane::PickRow& row : morvane::pick_sizes(morvane::pick_ask(in)).rows) {
-            std::string link = "?kind=impedance";
-            for (const auto& [name, value] : morvane::pick_impedance_inputs(request, row))
-                link.append("&").append(name).append("=").append(address_encoded(value));
-            links.push_back(std::move(link));
+            if (answer.back() != '[') answer += ',';
+            answer += "[[\"kind\",";
+            json_string(answer, morvane::report_description(morvane::ReportKind::impedance).name);
+            answer += ']';
+            for (const auto& [name, value] : morvane::pick_impedance_inputs(request, row)) {
+                answer += ",[";
+                json_string(answer, name);
+                answer += ',';
+                json_string(answer, value);
+                answer += ']';
+            }
+            answer += ']';
         }
-        json_strings(answer, "links", std::vector<std::string_view>(links.begin(), links.end()));
+        answer += ']';
     }
     json_strings(answer, "warnings", std::vector<std::string_view>(warnings.begin(), warnings.end()));
     json_member(answer, "infinity_label", kind.infinity_label);
