@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr text::Layout impedance_row{"(8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2)"};
+constexpr text::Layout impedance_row = text::layout<"(8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2)">;
 
 // Rows of a WR-90 sweep, each value different, so that nothing is known to
 // the compiler ahead of the loop.

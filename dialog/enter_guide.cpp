@@ -9,12 +9,13 @@
 // The table is for the user's eye only: no answer selects a row.
 namespace {
 
-constexpr text::Layout table_heading{
-    R"L((/,12X,'  Design Parameters for popular Rectangular Waveguide:',/,12X,'               Low    High   W/G     W/G    Common',/,12X,'     W/G       Freq   Freq  Width   Height   Wall',/,12X,'     Size      GHz    GHz    (A)     (B)     (T)',/,17X,45(1H-)))L"};
-constexpr text::Layout table_row{R"L((17X,A7,2(2X,F5.2),3(2X,F5.3,'"')))L"};
-constexpr text::Layout dimensions_heading{R"L((/,6X,'Please enter the following DIMENSIONAL DATA:'))L"};
-constexpr text::Layout width_prompt{R"L((11X,'-Waveguide Width       (A), Inches = '))L"};
-constexpr text::Layout height_prompt{R"L((11X,'-Waveguide Height      (B), Inches = '))L"};
+constexpr text::Layout table_heading = text::layout<
+    R"L((/,12X,'  Design Parameters for popular Rectangular Waveguide:',/,12X,'               Low    High   W/G     W/G    Common',/,12X,'     W/G       Freq   Freq  Width   Height   Wall',/,12X,'     Size      GHz    GHz    (A)     (B)     (T)',/,17X,45(1H-)))L">;
+constexpr text::Layout table_row = text::layout<R"L((17X,A7,2(2X,F5.2),3(2X,F5.3,'"')))L">;
+constexpr text::Layout dimensions_heading =
+    text::layout<R"L((/,6X,'Please enter the following DIMENSIONAL DATA:'))L">;
+constexpr text::Layout width_prompt = text::layout<R"L((11X,'-Waveguide Width       (A), Inches = '))L">;
+constexpr text::Layout height_prompt = text::layout<R"L((11X,'-Waveguide Height      (B), Inches = '))L">;
 
 struct StandardSize {
     std::string_view wgname;  // seven characters
@@ -66,15 +67,15 @@ void enter_synthesis_dimension() {
 // but computed with 2.44.
 namespace {
 
-constexpr text::Layout resistivity_menu{
-    R"L((11X,'-Conductor Resistivity(RES), Micro-Ohm-cm:',/,15X,'1 = Silver-plated (RES=1.6)',/,15X,'2 = Copper        (RES=1.7)',/,15X,'3 = Gold-plated   (RES=2.5)',/,14X,'*4 = 6061 Aluminum (RES=4.0)',/,15X,'5 = Brass         (RES=7.0)',/,15X,'6 = Steel         (RES=11.8)'))L"};
-constexpr text::Layout resistivity_prompt{R"L((12X,'Conductor Resistivity selected = '))L"};
-constexpr text::Layout roughness_menu{
-    R"L((11X,'-RMS Surface Roughness (SR),Micro-Inches:',/,15X,'1 = 250 micro-inch (Milling)',/,15X,'2 = 125 micro=inch (Extrusion)',/,15X,'3 =  63 micro-inch (Grinding)',/,15X,'4 =  32 micro-inch (Polished)',/,14X,'*5 =   1 micro-inch'))L"};
-constexpr text::Layout roughness_prompt{R"L((12X,'RMS Surface Roughness selected = '))L"};
+constexpr text::Layout resistivity_menu = text::layout<
+    R"L((11X,'-Conductor Resistivity(RES), Micro-Ohm-cm:',/,15X,'1 = Silver-plated (RES=1.6)',/,15X,'2 = Copper        (RES=1.7)',/,15X,'3 = Gold-plated   (RES=2.5)',/,14X,'*4 = 6061 Aluminum (RES=4.0)',/,15X,'5 = Brass         (RES=7.0)',/,15X,'6 = Steel         (RES=11.8)'))L">;
+constexpr text::Layout resistivity_prompt = text::layout<R"L((12X,'Conductor Resistivity selected = '))L">;
+constexpr text::Layout roughness_menu = text::layout<
+    R"L((11X,'-RMS Surface Roughness (SR),Micro-Inches:',/,15X,'1 = 250 micro-inch (Milling)',/,15X,'2 = 125 micro=inch (Extrusion)',/,15X,'3 =  63 micro-inch (Grinding)',/,15X,'4 =  32 micro-inch (Polished)',/,14X,'*5 =   1 micro-inch'))L">;
+constexpr text::Layout roughness_prompt = text::layout<R"L((12X,'RMS Surface Roughness selected = '))L">;
 
-constexpr const float (&ro)[6] = conductor_resistivities;
-constexpr const float (&rough)[5] = surface_roughnesses;
+constexpr const auto& ro = conductor_resistivities;
+constexpr const auto& rough = surface_roughnesses;
 
 }  // namespace
 
@@ -96,10 +97,11 @@ void choose_conductor() {
 // Width S of the central region for the percent-power figure: only a width
 // below A is accepted, and the question is asked until one is typed.
 namespace {
-constexpr text::Layout central_heading{R"L((/,6X,'Please enter Width for Percentage Power Calculation:'))L"};
-constexpr text::Layout central_prompt{R"L((11X,'-Width of Central Region (S), Inches = '))L"};
-constexpr text::Layout too_wide{
-    R"L((/,6X,'ERROR DETECTED: Width of Central Region (S) must be',/,22X,'less than Waveguide Width (A =',F7.3,'").',/,6X,'Please re-enter Width of Central Region (S):'))L"};
+constexpr text::Layout central_heading =
+    text::layout<R"L((/,6X,'Please enter Width for Percentage Power Calculation:'))L">;
+constexpr text::Layout central_prompt = text::layout<R"L((11X,'-Width of Central Region (S), Inches = '))L">;
+constexpr text::Layout too_wide = text::layout<
+    R"L((/,6X,'ERROR DETECTED: Width of Central Region (S) must be',/,22X,'less than Waveguide Width (A =',F7.3,'").',/,6X,'Please re-enter Width of Central Region (S):'))L">;
 }  // namespace
 
 void enter_central_region() {

@@ -11,22 +11,23 @@
 // still tested against the width currently held.
 namespace {
 
-constexpr text::Layout impedance_heading{
-    R"L((/,6X,'Please enter Frequency range for IMPEDANCE ANALYSIS:'))L"};
-constexpr text::Layout sensitivity_heading{
-    R"L((/,6X,'Please enter Frequency range for SENSITIVITY ANALYSIS:'))L"};
-constexpr text::Layout modal_heading{R"L((/,6X,'Please enter Frequency range for MODAL ANALYSIS:'))L"};
-constexpr text::Layout te10_line{
-    R"L((11X,'-Waveguide`s TE10 Cutoff Freq  =',F8.4,' GHz for W/G width =',F6.3,'"'))L"};
-constexpr text::Layout te20_line{
-    R"L((11X,'-Waveguide`s TE20 Cutoff Freq  =',F8.4,' GHz for W/G width =',F6.3,'"'))L"};
-constexpr text::Layout start_prompt{R"L((11X,'-Analysis Start Frequency, GHz = '))L"};
-constexpr text::Layout start_rejected{
-    R"L((/,6X,'ERROR DETECTED: Analysis Start Frequency must be:',/,10X,'1. Greater than TE10 Cutoff Frequency (FC10 =',F6.3,' GHz) and',/,10X,'2. Less that TE20 Cutoff Frequency (FC20 = ',F6.3,' GHz).',//,6X,'Please re-enter Analysis Start Frequency:'))L"};
-constexpr text::Layout stop_prompt{R"L((11X,'-Analysis Stop  Frequency, GHz = '))L"};
-constexpr text::Layout stop_rejected{
-    R"L((/,6X,'ERROR DETECTED: Analysis Stop Frequency must be:',/,10X,'1. Greater than TE10 Cutoff Frequency (FC10 =',F6.3,' GHz) and',/,10X,'2. Less that TE20 Cutoff Frequency (FC20 = ',F6.3,' GHz).',//,6X,'Please re-enter Analysis Stop Frequency:'))L"};
-constexpr text::Layout step_prompt{R"L((11X,'-Analysis Step  Frequency, GHz = '))L"};
+constexpr text::Layout impedance_heading =
+    text::layout<R"L((/,6X,'Please enter Frequency range for IMPEDANCE ANALYSIS:'))L">;
+constexpr text::Layout sensitivity_heading =
+    text::layout<R"L((/,6X,'Please enter Frequency range for SENSITIVITY ANALYSIS:'))L">;
+constexpr text::Layout modal_heading =
+    text::layout<R"L((/,6X,'Please enter Frequency range for MODAL ANALYSIS:'))L">;
+constexpr text::Layout te10_line =
+    text::layout<R"L((11X,'-Waveguide`s TE10 Cutoff Freq  =',F8.4,' GHz for W/G width =',F6.3,'"'))L">;
+constexpr text::Layout te20_line =
+    text::layout<R"L((11X,'-Waveguide`s TE20 Cutoff Freq  =',F8.4,' GHz for W/G width =',F6.3,'"'))L">;
+constexpr text::Layout start_prompt = text::layout<R"L((11X,'-Analysis Start Frequency, GHz = '))L">;
+constexpr text::Layout start_rejected = text::layout<
+    R"L((/,6X,'ERROR DETECTED: Analysis Start Frequency must be:',/,10X,'1. Greater than TE10 Cutoff Frequency (FC10 =',F6.3,' GHz) and',/,10X,'2. Less that TE20 Cutoff Frequency (FC20 = ',F6.3,' GHz).',//,6X,'Please re-enter Analysis Start Frequency:'))L">;
+constexpr text::Layout stop_prompt = text::layout<R"L((11X,'-Analysis Stop  Frequency, GHz = '))L">;
+constexpr text::Layout stop_rejected = text::layout<
+    R"L((/,6X,'ERROR DETECTED: Analysis Stop Frequency must be:',/,10X,'1. Greater than TE10 Cutoff Frequency (FC10 =',F6.3,' GHz) and',/,10X,'2. Less that TE20 Cutoff Frequency (FC20 = ',F6.3,' GHz).',//,6X,'Please re-enter Analysis Stop Frequency:'))L">;
+constexpr text::Layout step_prompt = text::layout<R"L((11X,'-Analysis Step  Frequency, GHz = '))L">;
 
 }  // namespace
 
@@ -62,12 +63,13 @@ void enter_frequency_range(SweepHeading heading, float& fmax) {
 // Synthesis with a frequency or sensitivity analysis: the operating frequency
 // must lie within the sweep just entered; then the one impedance level.
 namespace {
-constexpr text::Layout operating_heading{
-    R"L((/,6X,'Enter Operating FREQUENCY where IMPEDANCE level exists:'))L"};
-constexpr text::Layout level_frequency_prompt{R"L((11X,'-Operating Frequency,GHz       = '))L"};
-constexpr text::Layout outside_sweep{
-    R"L((/,6X,'ERROR DETECTED: Operating Frequency must be between Analysis',/,22X,'Frequencies:',F7.3,' GHz and',F7.3,' GHz.',/,6X,'Re-enter Operating FREQUENCY where IMPEDANCE level exists:'))L"};
-constexpr text::Layout impedance_prompt{R"L((11X,'-Impedance at ',F7.3,'GHz, Ohms = '))L"};
+constexpr text::Layout operating_heading =
+    text::layout<R"L((/,6X,'Enter Operating FREQUENCY where IMPEDANCE level exists:'))L">;
+constexpr text::Layout level_frequency_prompt =
+    text::layout<R"L((11X,'-Operating Frequency,GHz       = '))L">;
+constexpr text::Layout outside_sweep = text::layout<
+    R"L((/,6X,'ERROR DETECTED: Operating Frequency must be between Analysis',/,22X,'Frequencies:',F7.3,' GHz and',F7.3,' GHz.',/,6X,'Re-enter Operating FREQUENCY where IMPEDANCE level exists:'))L">;
+constexpr text::Layout impedance_prompt = text::layout<R"L((11X,'-Impedance at ',F7.3,'GHz, Ohms = '))L">;
 }  // namespace
 
 void enter_operating_level(float fmax) {
@@ -85,14 +87,18 @@ void enter_operating_level(float fmax) {
 // cutoff of the given width when the height is synthesised) and the range of
 // impedance levels with its step count.
 namespace {
-constexpr text::Layout range_te10_line{
-    R"L((11X,'-Waveguide`s TE10 Cutoff Frequency, GHz=',F8.4,' for W/G width =',F6.3,'"'))L"};
-constexpr text::Layout range_frequency_prompt{R"L((11X,'-Operating Frequency,        GHz       = '))L"};
-constexpr text::Layout below_cutoff{
-    R"L((/,6X,'ERROR DETECTED: Operating Frequency must be greater than',/,22X,'TE10 Cutoff Frequency (FC10 = ',F8.3,' GHz).',/,6X,'Re-enter Operating FREQUENCY where IMPEDANCE level exists:'))L"};
-constexpr text::Layout minimum_prompt{R"L((11X,'-Minimum Impedance at ',F6.2,' GHz, Ohms = '))L"};
-constexpr text::Layout maximum_prompt{R"L((11X,'-Maximum Impedance at ',F6.2,' GHz, Ohms = '))L"};
-constexpr text::Layout impedance_step_prompt{R"L((11X,'-Imped. Step Size  at ',F6.2,' GHz, Ohms = '))L"};
+constexpr text::Layout range_te10_line =
+    text::layout<R"L((11X,'-Waveguide`s TE10 Cutoff Frequency, GHz=',F8.4,' for W/G width =',F6.3,'"'))L">;
+constexpr text::Layout range_frequency_prompt =
+    text::layout<R"L((11X,'-Operating Frequency,        GHz       = '))L">;
+constexpr text::Layout below_cutoff = text::layout<
+    R"L((/,6X,'ERROR DETECTED: Operating Frequency must be greater than',/,22X,'TE10 Cutoff Frequency (FC10 = ',F8.3,' GHz).',/,6X,'Re-enter Operating FREQUENCY where IMPEDANCE level exists:'))L">;
+constexpr text::Layout minimum_prompt =
+    text::layout<R"L((11X,'-Minimum Impedance at ',F6.2,' GHz, Ohms = '))L">;
+constexpr text::Layout maximum_prompt =
+    text::layout<R"L((11X,'-Maximum Impedance at ',F6.2,' GHz, Ohms = '))L">;
+constexpr text::Layout impedance_step_prompt =
+    text::layout<R"L((11X,'-Imped. Step Size  at ',F6.2,' GHz, Ohms = '))L">;
 }  // namespace
 
 void enter_operating_range() {

@@ -41,10 +41,10 @@ void write_report_header() {
 
 // The closing lines of a pass and the OPERATION menu that sets isel.
 namespace {
-constexpr text::Layout menu{
+constexpr text::Layout menu = text::layout<
     "(/,6X,'Rectangular Waveguide calculations completed.',' Select next OPERATION:',/,15X,"
-    "'1. Select new OPTION.',/,15X,'2. RECYCLE and CONTINUE.',/,14X,'*3. EXIT to operating system.')"};
-constexpr text::Layout prompt{"(6X,'OPERATION selected = ')"};
+    "'1. Select new OPTION.',/,15X,'2. RECYCLE and CONTINUE.',/,14X,'*3. EXIT to operating system.')">;
+constexpr text::Layout prompt = text::layout<"(6X,'OPERATION selected = ')">;
 }  // namespace
 
 void next_operation(pass_workspace& w) {

@@ -9,10 +9,11 @@
 // Whether this pass's reports also go to a file, and under which name. A
 // blank name keeps the current one (from the defaults file or a former pass).
 namespace {
-constexpr text::Layout question{R"L((/,6X,'Is Output Data STORAGE desired? (1=YES) = '))L"};
-constexpr text::Layout advice{
-    R"L((6X,'Enter a FILENAME (up to 20 characters) for Output Data storage: ',/,10X,'-Enter: Filename.xls for storage in a spreadsheet',/,10X,'-Enter: Filename.doc for storage in a word processor',/,10X,'-Enter: Filename.txt for storage as a text document'))L"};
-constexpr text::Layout name_prompt{R"L((11X,'Enter your FILENAME for Output Data Storage: '))L"};
+constexpr text::Layout question = text::layout<R"L((/,6X,'Is Output Data STORAGE desired? (1=YES) = '))L">;
+constexpr text::Layout advice = text::layout<
+    R"L((6X,'Enter a FILENAME (up to 20 characters) for Output Data storage: ',/,10X,'-Enter: Filename.xls for storage in a spreadsheet',/,10X,'-Enter: Filename.doc for storage in a word processor',/,10X,'-Enter: Filename.txt for storage as a text document'))L">;
+constexpr text::Layout name_prompt =
+    text::layout<R"L((11X,'Enter your FILENAME for Output Data Storage: '))L">;
 }  // namespace
 
 void choose_output_storage() {

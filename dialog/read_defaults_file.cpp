@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr text::Layout faulty_entry{
-    R"L((6X,'Error exists in RECTANGULAR WAVEGUIDE default value data',/,6X,'file (MorvaneDEMO.DEF). Fix entry for variable ',A11))L"};
-constexpr text::Layout missing_entry{
-    R"L((6X,'End-of-file in RECTANGULAR WAVEGUIDE default value data',/,6X,'file (MorvaneDEMO.DEF). Entry missing for variable ',A11))L"};
+constexpr text::Layout faulty_entry = text::layout<
+    R"L((6X,'Error exists in RECTANGULAR WAVEGUIDE default value data',/,6X,'file (MorvaneDEMO.DEF). Fix entry for variable ',A11))L">;
+constexpr text::Layout missing_entry = text::layout<
+    R"L((6X,'End-of-file in RECTANGULAR WAVEGUIDE default value data',/,6X,'file (MorvaneDEMO.DEF). Entry missing for variable ',A11))L">;
 
 class DefaultsReader {
 public:

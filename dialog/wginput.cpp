@@ -9,22 +9,23 @@
 // screen.
 namespace {
 
-constexpr text::Layout function_menu{
-    R"L((/,6X,'Please select a Program FUNCTION:',/,10X,'*','1 : ANALYSIS  of Impedances from known Dimensions.',/,11X,'2 : SYNTHESIS of Dimensions from known Impedances.'))L"};
-constexpr text::Layout function_prompt{R"L((6X,'Program FUNCTION selected = '))L"};
-constexpr text::Layout analysis_menu{
-    R"L((/,6X,'Please select an Analysis OPTION:',/,10X,'*Option 1: Impedance    Analysis versus Frequency.',/,11X,'Option 2: Sensitivity  Analysis versus Frequency.',/,11X,'Option 3: TE(m,n) Mode Analysis versus Frequency.'))L"};
-constexpr text::Layout analysis_prompt{R"L((6X,'Analysis OPTION selected = '))L"};
-constexpr text::Layout synthesis_menu{
-    R"L((/,6X,'Please select a SYNTHESIS OPTION:',/,10X,'*Option 1: Dimensional Synthesis versus Impedances.',/,11X,'Option 2: Dimensional Synthesis with Frequency Analysis.',/,11X,'Option 3: Dimensional Synthesis with Sensitivity Analysis.'))L"};
-constexpr text::Layout synthesis_prompt{R"L((6X,'Synthesis OPTION selected = '))L"};
-constexpr text::Layout method_menu{
-    R"L((/,6X,'Select METHOD for Dimensional SYNTHESIS versus Impedance:',/,10X,'*1 = Synthesis of Waveguide Height, B.',/,11X,'2 = Synthesis of Waveguide Width , A.'))L"};
-constexpr text::Layout method_prompt{R"L((6X,'Synthesis METHOD selected = '))L"};
-constexpr text::Layout impedance_heading{R"L((/,6X,'Select Guide Impedance for SYNTHESIS:'))L"};
-constexpr text::Layout impedance_menu{
-    R"L((10X,'*1 =   Power-Current Impedance: Z(P,I).',/,11X,'2 = Voltage-Current Impedance: Z(V,I).',/,11X,'3 =   Power-Voltage Impedance: Z(P,V).'))L"};
-constexpr text::Layout impedance_prompt{R"L((6X,'Guide IMPEDANCE selected = '))L"};
+constexpr text::Layout function_menu = text::layout<
+    R"L((/,6X,'Please select a Program FUNCTION:',/,10X,'*','1 : ANALYSIS  of Impedances from known Dimensions.',/,11X,'2 : SYNTHESIS of Dimensions from known Impedances.'))L">;
+constexpr text::Layout function_prompt = text::layout<R"L((6X,'Program FUNCTION selected = '))L">;
+constexpr text::Layout analysis_menu = text::layout<
+    R"L((/,6X,'Please select an Analysis OPTION:',/,10X,'*Option 1: Impedance    Analysis versus Frequency.',/,11X,'Option 2: Sensitivity  Analysis versus Frequency.',/,11X,'Option 3: TE(m,n) Mode Analysis versus Frequency.'))L">;
+constexpr text::Layout analysis_prompt = text::layout<R"L((6X,'Analysis OPTION selected = '))L">;
+constexpr text::Layout synthesis_menu = text::layout<
+    R"L((/,6X,'Please select a SYNTHESIS OPTION:',/,10X,'*Option 1: Dimensional Synthesis versus Impedances.',/,11X,'Option 2: Dimensional Synthesis with Frequency Analysis.',/,11X,'Option 3: Dimensional Synthesis with Sensitivity Analysis.'))L">;
+constexpr text::Layout synthesis_prompt = text::layout<R"L((6X,'Synthesis OPTION selected = '))L">;
+constexpr text::Layout method_menu = text::layout<
+    R"L((/,6X,'Select METHOD for Dimensional SYNTHESIS versus Impedance:',/,10X,'*1 = Synthesis of Waveguide Height, B.',/,11X,'2 = Synthesis of Waveguide Width , A.'))L">;
+constexpr text::Layout method_prompt = text::layout<R"L((6X,'Synthesis METHOD selected = '))L">;
+constexpr text::Layout impedance_heading =
+    text::layout<R"L((/,6X,'Select Guide Impedance for SYNTHESIS:'))L">;
+constexpr text::Layout impedance_menu = text::layout<
+    R"L((10X,'*1 =   Power-Current Impedance: Z(P,I).',/,11X,'2 = Voltage-Current Impedance: Z(V,I).',/,11X,'3 =   Power-Voltage Impedance: Z(P,V).'))L">;
+constexpr text::Layout impedance_prompt = text::layout<R"L((6X,'Guide IMPEDANCE selected = '))L">;
 
 void analysis_sequence() {
     auto& s = wgstate;
@@ -88,14 +89,14 @@ void wginput() {
 
 // The banner, the program line with the first pass's date, the description.
 namespace {
-constexpr text::Layout banner{
-    R"L((///,14X,'Morvane Project contributors, free software for RF use',/,16X,'RF/Microwave Computer-Aided Engineering Software.'))L"};
+constexpr text::Layout banner = text::layout<
+    R"L((///,14X,'Morvane Project contributors, free software for RF use',/,16X,'RF/Microwave Computer-Aided Engineering Software.'))L">;
 // MORVANE_RELEASE, the major and minor version of the project ("1.0"), comes
 // from the build.
-constexpr text::Layout program_line{"(16X,'  Program: Morvane (v. " MORVANE_RELEASE
-                                    ")   Date: ',I2,'/',I2,'/',I4)"};
-constexpr text::Layout description{
-    R"L((/,6X,'This program performs Impedance ANALYSIS versus Frequency and',/,6X,'Dimensional SYNTHESIS for Rectangular Waveguide transmission lines.'))L"};
+constexpr text::Layout program_line =
+    text::layout<"(16X,'  Program: Morvane (v. " MORVANE_RELEASE ")   Date: ',I2,'/',I2,'/',I4)">;
+constexpr text::Layout description = text::layout<
+    R"L((/,6X,'This program performs Impedance ANALYSIS versus Frequency and',/,6X,'Dimensional SYNTHESIS for Rectangular Waveguide transmission lines.'))L">;
 }  // namespace
 
 void show_opening_screen() {

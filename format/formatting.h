@@ -29,6 +29,10 @@ namespace text {
 // The text of one statement appended to `out`; no device is involved.
 void render_statement(std::string& out, const Layout& layout, std::span<const Value> values, bool advancing);
 
+// A value in a value field of a layout, as the statement writes it: the
+// field's width of characters at `out`.
+void render_field(char* out, const LayoutItem& item, const Value& value);
+
 // Exactly w characters at `out`.
 void render_real(char* out, float value, int w, int d);
 // The same digit by digit, for any w and d: the reference for the code of
@@ -48,8 +52,8 @@ std::size_t render_shortest_by_printf(char* out, float value);
 void render_text(char* out, std::string_view value, int w);
 
 // ---- Read statements -----------------------------------------------------
-inline constexpr Layout number_layout{"(F13.0)"};
-inline constexpr Layout name_layout{"(A20)"};
+inline constexpr Layout number_layout = layout<"(F13.0)">;
+inline constexpr Layout name_layout = layout<"(A20)">;
 
 // The characters of a line that a field of `width` reads.
 std::string_view take_field(std::string_view line, std::size_t width, bool numeric);

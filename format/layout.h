@@ -54,51 +54,48 @@ struct LineColumn {
     std::string_view chars;      // of a literal
 };
 
-class Layout {
+// Visits the items from `start` to the end in the order a statement takes
+// them, each repeated group as often as its count. `visit(item)` returns
+// false to stop; the walk then returns false.
+template <typename Visit>
+constexpr bool walk_items(std::span<const LayoutItem> items, std::size_t start, Visit&& visit) {
+    std::array<std::size_t, 8> open{}, left{};
+    std::size_t depth = 0;
+    for (std::size_t i = start; i < items.size(); ++i) {
+        const LayoutItem& item = items[i];
+        if (item.kind == ItemKind::group_open) {
+            open[depth] = i;
+            left[depth++] = item.count;
+        } else if (item.kind == ItemKind::group_close) {
+            if (--left[depth - 1] > 0)
+                i = open[depth - 1];
+            else
+                --depth;
+        } else if (!visit(item)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A layout parsed at full capacity: the compiler's working copy, which no
+// program keeps (a Layout stores the items and pieces at their own size).
+class LayoutParse {
 public:
     static constexpr std::size_t max_items = 64;
     static constexpr std::size_t max_columns = 32;
 
     // A malformed literal fails to compile: every layout is a fixed string.
-    consteval Layout(const char* source) : source_(source) { parse(); }
+    consteval explicit LayoutParse(std::string_view source) : source_(source) { parse(); }
 
-    constexpr std::size_t size() const { return size_; }
-    constexpr const LayoutItem& operator[](std::size_t i) const { return items_[i]; }
-    // Where the walk starts over when values are left at the end of the layout:
-    // the last repeated group of the outermost level, or the start.
-    constexpr std::size_t reversion_point() const { return reversion_; }
-    constexpr std::string_view source() const { return source_; }
-
-    // Visits the items from `start` to the end in the order a statement
-    // takes them, each repeated group as often as its count. `visit(item)`
-    // returns false to stop; walk then returns false.
-    template <typename Visit>
-    constexpr bool walk(std::size_t start, Visit&& visit) const {
-        std::array<std::size_t, 8> open{}, left{};
-        std::size_t depth = 0;
-        for (std::size_t i = start; i < size_; ++i) {
-            const LayoutItem& item = items_[i];
-            if (item.kind == ItemKind::group_open) {
-                open[depth] = i;
-                left[depth++] = item.count;
-            } else if (item.kind == ItemKind::group_close) {
-                if (--left[depth - 1] > 0)
-                    i = open[depth - 1];
-                else
-                    --depth;
-            } else if (!visit(item)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // A layout that writes one line of at most max_columns pieces, each at a
-    // fixed place: its pieces in order and the line's length (for reading the
-    // line back without walking the items).
-    constexpr bool one_line() const { return one_line_; }
-    constexpr std::size_t line_length() const { return line_length_; }
-    constexpr std::span<const LineColumn> line_columns() const { return {columns_.data(), column_count_}; }
+    std::string_view source_;
+    std::array<LayoutItem, max_items> items_{};
+    std::size_t size_ = 0;
+    std::size_t reversion_ = 0;
+    std::array<LineColumn, max_columns> columns_{};
+    std::size_t column_count_ = 0;
+    std::size_t line_length_ = 0;
+    bool one_line_ = false;
 
 private:
     // Reached only for a malformed literal; the compiler then reports the call
@@ -121,7 +118,6 @@ private:
             n = n * 10 + unsigned(source_[p++] - '0');
         return n;
     }
-
     consteval void parse() {
         std::size_t p = 0;
         while (p < source_.size() && source_[p] == ' ') ++p;
@@ -138,8 +134,10 @@ private:
                 add(LayoutItem::make(ItemKind::line_end));
                 ++p;
             } else if (ch == '\'') {
-                const std::size_t end = source_.find('\'', p + 1);
-                if (end == std::string_view::npos) fail("unclosed quote");
+                // A loop, not find: g++ 12 cannot evaluate find on a template argument's characters.
+                std::size_t end = p + 1;
+                while (end < source_.size() && source_[end] != '\'') ++end;
+                if (end == source_.size()) fail("unclosed quote");
                 add(LayoutItem::make(ItemKind::literal, 0, 0, 0, source_.substr(p + 1, end - p - 1)));
                 p = end + 1;
             } else if (ch == ')') {
@@ -208,7 +206,7 @@ private:
             pending = 0;
             return added;
         };
-        const bool one_line = walk(0, [&](const LayoutItem& item) {
+        const bool one_line = walk_items({items_.data(), size_}, 0, [&](const LayoutItem& item) {
             switch (item.kind) {
                 case ItemKind::blank_skip:
                     pending += item.width;
@@ -233,15 +231,89 @@ private:
         line_length_ = at;
         one_line_ = true;
     }
-
-    std::string_view source_;
-    std::array<LayoutItem, max_items> items_{};
-    std::size_t size_ = 0;
-    std::size_t reversion_ = 0;
-    std::array<LineColumn, max_columns> columns_{};
-    std::size_t column_count_ = 0;
-    std::size_t line_length_ = 0;
-    bool one_line_ = false;
 };
+
+// A layout's items and pieces, stored at their own size.
+template <std::size_t Items, std::size_t Columns>
+struct LayoutTables {
+    std::array<LayoutItem, Items> items{};
+    std::array<LineColumn, Columns> columns{};
+};
+
+// A layout string as a template argument: text::layout<"(8X,F8.4)">.
+template <std::size_t N>
+struct LayoutSource {
+    char chars[N]{};
+    consteval LayoutSource(const char (&source)[N]) {
+        for (std::size_t k = 0; k < N; ++k) chars[k] = source[k];
+    }
+    constexpr std::string_view view() const { return {chars, N - 1}; }
+};
+
+// A parsed layout: its items, and for a one-line layout its pieces at their
+// places. Made by text::layout<"...">, never while the program runs.
+class Layout {
+public:
+    static constexpr std::size_t max_items = LayoutParse::max_items;
+    static constexpr std::size_t max_columns = LayoutParse::max_columns;
+
+    template <std::size_t Items, std::size_t Columns>
+    consteval Layout(const LayoutTables<Items, Columns>& tables, const LayoutParse& parsed)
+        : items_(tables.items.data()),
+          columns_(tables.columns.data()),
+          source_(parsed.source_),
+          size_(std::uint16_t(Items)),
+          reversion_(std::uint16_t(parsed.reversion_)),
+          column_count_(std::uint16_t(Columns)),
+          line_length_(std::uint16_t(parsed.line_length_)),
+          one_line_(parsed.one_line_) {}
+
+    constexpr std::size_t size() const { return size_; }
+    constexpr const LayoutItem& operator[](std::size_t i) const { return items_[i]; }
+    // Where the walk starts over when values are left at the end of the layout:
+    // the last repeated group of the outermost level, or the start.
+    constexpr std::size_t reversion_point() const { return reversion_; }
+    constexpr std::string_view source() const { return source_; }
+
+    // Visits the items from `start` on, as walk_items does.
+    template <typename Visit>
+    constexpr bool walk(std::size_t start, Visit&& visit) const {
+        return walk_items({items_, size_}, start, visit);
+    }
+
+    // A layout that writes one line of at most max_columns pieces, each at a
+    // fixed place: its pieces in order and the line's length (for reading the
+    // line back without walking the items).
+    constexpr bool one_line() const { return one_line_; }
+    constexpr std::size_t line_length() const { return line_length_; }
+    constexpr std::span<const LineColumn> line_columns() const { return {columns_, column_count_}; }
+
+private:
+    const LayoutItem* items_;
+    const LineColumn* columns_;
+    std::string_view source_;
+    std::uint16_t size_, reversion_, column_count_, line_length_;
+    bool one_line_;
+};
+
+namespace detail {
+template <LayoutSource S>
+inline constexpr LayoutParse parsed_layout{S.view()};
+
+template <LayoutSource S>
+consteval auto layout_tables() {
+    constexpr const LayoutParse& parsed = parsed_layout<S>;
+    LayoutTables<parsed.size_, parsed.column_count_> tables;
+    for (std::size_t k = 0; k < tables.items.size(); ++k) tables.items[k] = parsed.items_[k];
+    for (std::size_t k = 0; k < tables.columns.size(); ++k) tables.columns[k] = parsed.columns_[k];
+    return tables;
+}
+template <LayoutSource S>
+inline constexpr auto layout_storage = layout_tables<S>();
+}  // namespace detail
+
+// The layout of a layout string, parsed when the program is compiled.
+template <LayoutSource S>
+inline constexpr Layout layout{detail::layout_storage<S>, detail::parsed_layout<S>};
 
 }  // namespace text

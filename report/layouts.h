@@ -35,140 +35,144 @@ namespace report {
 // ---- Header of every report
 // MORVANE_RELEASE, the major and minor version of the project ("1.0"), comes
 // from the build. imon, iday, iyr, ihr, imin, isec
-inline constexpr text::Layout header{
-    "(/,6X,72(1H-),/,8X,'Morvane (v. " MORVANE_RELEASE
-    ")',21X,'Date:',I2,'/',I2,'/',I4,' at ',I2,':',I2,':',I2,"
-    "' Hours',/,15X,'  Morvane Project contributors, free software for RF use',/,15X,"
-    "' RF/Microwave Computer-Aided Engineering Design Data For',/,15X,"
-    "'        Rectangular Waveguide Transmission Lines:',/)"};
+inline constexpr text::Layout header =
+    text::layout<"(/,6X,72(1H-),/,8X,'Morvane (v. " MORVANE_RELEASE
+                 ")',21X,'Date:',I2,'/',I2,'/',I4,' at ',I2,':',I2,':',I2,"
+                 "' Hours',/,15X,'  Morvane Project contributors, free software for RF use',/,15X,"
+                 "' RF/Microwave Computer-Aided Engineering Design Data For',/,15X,"
+                 "'        Rectangular Waveguide Transmission Lines:',/)">;
 
 // ---- Impedance analysis (analysis option 1; its table serves synthesis option 2)
-inline constexpr text::Layout impedance_heading{
-    R"L((15X,'A =',F8.4,'"      Impedance Analysis',8X,'RES =',F8.4,/,15X,'B =',F8.4,'"     ====================',8X,'SR =',F7.3,' u"',/,12X,'LC10 =',F8.4,'"',10X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L"};
-inline constexpr text::Layout impedance_column_heads{
-    R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',/,10X,'(GHz)   (In.)     (In.)  (Ohms)  (Ohms)  (Ohms)  (dB/Ft)',4X,'(kW)',/,8X,67(1H-)))L"};
+inline constexpr text::Layout impedance_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"      Impedance Analysis',8X,'RES =',F8.4,/,15X,'B =',F8.4,'"     ====================',8X,'SR =',F7.3,' u"',/,12X,'LC10 =',F8.4,'"',10X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L">;
+inline constexpr text::Layout impedance_column_heads = text::layout<
+    R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',/,10X,'(GHz)   (In.)     (In.)  (Ohms)  (Ohms)  (Ohms)  (dB/Ft)',4X,'(kW)',/,8X,67(1H-)))L">;
 // f, wl, wg, zpi, zvi, zpv, ac, pf
-inline constexpr text::Layout impedance_row{R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2))L"};
+inline constexpr text::Layout impedance_row = text::layout<R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2))L">;
 // f, wl, fc10: a row of the impedance or the sensitivity table in cutoff
-inline constexpr text::Layout cutoff_row{
-    R"L((8X,F8.4,F8.4,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L"};
+inline constexpr text::Layout cutoff_row =
+    text::layout<R"L((8X,F8.4,F8.4,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L">;
 // zpioo, zvioo, zpvoo, ptot
-inline constexpr text::Layout infinity_row{R"L((8X,'Infinity',17X,3F8.2,8X,F10.2))L"};
+inline constexpr text::Layout infinity_row = text::layout<R"L((8X,'Infinity',17X,3F8.2,8X,F10.2))L">;
 // s, pcpc
-inline constexpr text::Layout percent_power{
-    R"L((/,11X,'In Central Region of S =',F7.3,'", Percent Power =',F7.2,'%'))L"};
+inline constexpr text::Layout percent_power =
+    text::layout<R"L((/,11X,'In Central Region of S =',F7.3,'", Percent Power =',F7.2,'%'))L">;
 
 // er, tand, the breakdown field (kV/cm): a fill other than the reports' air,
 // under the heading of a report of the library's (never the dialog's)
-inline constexpr text::Layout fill_line{
-    "(15X,'Fill: ER =',F8.4,3X,'TAN D =',F9.6,3X,'Breakdown',F7.2,' kV/cm')"};
+inline constexpr text::Layout fill_line =
+    text::layout<"(15X,'Fill: ER =',F8.4,3X,'TAN D =',F9.6,3X,'Breakdown',F7.2,' kV/cm')">;
 // vswr, the pressure ratio and the peak power's derating: under the heading
 // of a report whose table has a derated peak power (the library's only)
-inline constexpr text::Layout derating_line{
-    "(15X,'Derated: VSWR =',F7.3,3X,'P/P0 =',F7.4,3X,'Peak power x',F7.4)"};
+inline constexpr text::Layout derating_line =
+    text::layout<"(15X,'Derated: VSWR =',F7.3,3X,'P/P0 =',F7.4,3X,'Peak power x',F7.4)">;
 // the walls' roughness model, where it is not the reports' own fit
-inline constexpr text::Layout roughness_model_line{"(15X,'Roughness model: ',A10)"};
+inline constexpr text::Layout roughness_model_line = text::layout<"(15X,'Roughness model: ',A10)">;
 // er: the same under a heading whose report has no loss and no power
-inline constexpr text::Layout permittivity_line{"(15X,'Fill: ER =',F8.4)"};
+inline constexpr text::Layout permittivity_line = text::layout<"(15X,'Fill: ER =',F8.4)">;
 
 // ---- Sensitivity analysis (analysis option 2; its table serves synthesis option 3)
-inline constexpr text::Layout sensitivity_heading{
-    R"L((15X,'A =',F8.4,'"     Sensitivity Analysis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.4,'"    ======================',5X,'LC10 =',F8.4,'"',/,37X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz'))L"};
-inline constexpr text::Layout sensitivity_column_heads{
-    R"L((/,36X,'Sensitivity of',/,36X,'Impedance to:  Sensitivity Sensitivity',/,22X,'Wavelength    --------------  of Guide    of Inser-',/,10X,'Analysis  ---------------   W/G    W/G   Wavelength',3X,'tion Phase',/,10X,'Frequency Free-Sp   Guide  Width  Height   to W/G',6X,'to W/G',/,12X,'(GHz)    (In.)    (In.)    A      B     Width, A',4X,'Width, A',/,10X,64(1H-)))L"};
+inline constexpr text::Layout sensitivity_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"     Sensitivity Analysis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.4,'"    ======================',5X,'LC10 =',F8.4,'"',/,37X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz'))L">;
+inline constexpr text::Layout sensitivity_column_heads = text::layout<
+    R"L((/,36X,'Sensitivity of',/,36X,'Impedance to:  Sensitivity Sensitivity',/,22X,'Wavelength    --------------  of Guide    of Inser-',/,10X,'Analysis  ---------------   W/G    W/G   Wavelength',3X,'tion Phase',/,10X,'Frequency Free-Sp   Guide  Width  Height   to W/G',6X,'to W/G',/,12X,'(GHz)    (In.)    (In.)    A      B     Width, A',4X,'Width, A',/,10X,64(1H-)))L">;
 // f, wl, wg, szoa, szob, swga, sipa
-inline constexpr text::Layout sensitivity_row{R"L((9X,F9.4,F8.4,F9.4,F8.3,F7.3,F9.3,3X,F9.3))L"};
+inline constexpr text::Layout sensitivity_row =
+    text::layout<R"L((9X,F9.4,F8.4,F9.4,F8.3,F7.3,F9.3,3X,F9.3))L">;
 
 // ---- Mode analysis (analysis option 3); the lines of each frequency come from wgmode
-inline constexpr text::Layout mode_heading{
-    R"L((15X,'A =',F8.4,'"     TE(m,n) Mode Analysis',/,15X,'B =',F8.4,'"    =======================',/,33X,'    (OPTION ',I1,')'))L"};
-inline constexpr text::Layout mode_column_heads{
-    R"L((/,39X,'Properties of TE(m,n) Mode:',/,38X,29(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (In.)    m   n    (GHz)      (In.)',/,17X,50(1H-)))L"};
+inline constexpr text::Layout mode_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"     TE(m,n) Mode Analysis',/,15X,'B =',F8.4,'"    =======================',/,33X,'    (OPTION ',I1,')'))L">;
+inline constexpr text::Layout mode_column_heads = text::layout<
+    R"L((/,39X,'Properties of TE(m,n) Mode:',/,38X,29(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (In.)    m   n    (GHz)      (In.)',/,17X,50(1H-)))L">;
 // f, wl, m, n, fc10, wg
-inline constexpr text::Layout first_mode{"(16X,F9.4,1X,F9.4,2X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
+inline constexpr text::Layout first_mode = text::layout<"(16X,F9.4,1X,F9.4,2X,I3,1X,I3,1X,F9.4,1X,F10.4)">;
 // m, n, fc, wg
-inline constexpr text::Layout further_mode{"(37X,I3,1X,I3,1X,F9.4,1X,F10.4)"};
+inline constexpr text::Layout further_mode = text::layout<"(37X,I3,1X,I3,1X,F9.4,1X,F10.4)">;
 // f, fc10
-inline constexpr text::Layout all_modes_cut_off{"(16X,F9.4,1X,'--All Modes in Cutoff(FC10=',F7.3,' GHz)--')"};
+inline constexpr text::Layout all_modes_cut_off =
+    text::layout<"(16X,F9.4,1X,'--All Modes in Cutoff(FC10=',F7.3,' GHz)--')">;
 
 // A mode analysis with the TM modes too, written by morvane-report --tm only:
 // its own heading and column heads, so that a reader knows the table before
 // its rows; each frequency's TE lines as above, then its TM lines.
-inline constexpr text::Layout te_tm_mode_heading{
-    R"L((15X,'A =',F8.4,'"     TE/TM(m,n) Mode Analysis',/,15X,'B =',F8.4,'"    ==========================',/,33X,'    (OPTION ',I1,')'))L"};
-inline constexpr text::Layout te_tm_mode_column_heads{
-    R"L((/,37X,'Properties of TE/TM(m,n) Mode:',/,36X,32(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (In.)    m   n    (GHz)      (In.)',/,17X,50(1H-)))L"};
+inline constexpr text::Layout te_tm_mode_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"     TE/TM(m,n) Mode Analysis',/,15X,'B =',F8.4,'"    ==========================',/,33X,'    (OPTION ',I1,')'))L">;
+inline constexpr text::Layout te_tm_mode_column_heads = text::layout<
+    R"L((/,37X,'Properties of TE/TM(m,n) Mode:',/,36X,32(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (In.)    m   n    (GHz)      (In.)',/,17X,50(1H-)))L">;
 // m, n, fc, wg of a TM mode
-inline constexpr text::Layout tm_mode{"(35X,'TM',I3,1X,I3,1X,F9.4,1X,F10.4)"};
+inline constexpr text::Layout tm_mode = text::layout<"(35X,'TM',I3,1X,I3,1X,F9.4,1X,F10.4)">;
 
 // ---- Synthesis versus impedances (synthesis option 1)
 // synab1, temp, syn, res1, f, sr1, iop
-inline constexpr text::Layout synthesis_heading{
-    R"L((15X,A1,' =',F8.4,'"     W/G ',A6,' Synthesis ',7X,'RES =',F8.4,/,15X,'F =',F8.4,'GHz  ====================== ',7X,'SR =',F7.3,' u"',/,37X,'(OPTION ',I1,')'))L"};
+inline constexpr text::Layout synthesis_heading = text::layout<
+    R"L((15X,A1,' =',F8.4,'"     W/G ',A6,' Synthesis ',7X,'RES =',F8.4,/,15X,'F =',F8.4,'GHz  ====================== ',7X,'SR =',F7.3,' u"',/,37X,'(OPTION ',I1,')'))L">;
 // syn, synab
-inline constexpr text::Layout synthesis_column_heads{
-    R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',/,6X,'(GHz)   (In.)    (In.)   (In.)   (Ohms)  (Ohms)  (Ohms)',2X,'(dB/Ft)    (kW)',/,5X,74(1H-)))L"};
+inline constexpr text::Layout synthesis_column_heads = text::layout<
+    R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',/,6X,'(GHz)   (In.)    (In.)   (In.)   (Ohms)  (Ohms)  (Ohms)',2X,'(dB/Ft)    (kW)',/,5X,74(1H-)))L">;
 // fc10, wl, wg, tp, zpi, zvi, zpv, ac, ptot
-inline constexpr text::Layout synthesis_row{R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2))L"};
+inline constexpr text::Layout synthesis_row = text::layout<R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2))L">;
 
 // ---- Synthesis with frequency analysis (synthesis option 2)
 // a, syn, res1, b, sr1, lc10, iop, fc10, fc20
-inline constexpr text::Layout frequency_synthesis_heading{
-    R"L((15X,'A =',F8.4,'"     W/G ',A6,' Synthesis',7X,'RES =',F8.4,/,15X,'B =',F8.4,'"    ======================',7X,'SR =',F7.3,' u"',/,12X,'LC10 =',F8.4,'"',10X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L"};
+inline constexpr text::Layout frequency_synthesis_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"     W/G ',A6,' Synthesis',7X,'RES =',F8.4,/,15X,'B =',F8.4,'"    ======================',7X,'SR =',F7.3,' u"',/,12X,'LC10 =',F8.4,'"',10X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L">;
 // zpvi, zo, f
-inline constexpr text::Layout synthesis_level{R"L((10X,A6,' =',F7.2,' Ohms',/,19X,'at',F7.3,' GHz.'))L"};
+inline constexpr text::Layout synthesis_level =
+    text::layout<R"L((10X,A6,' =',F7.2,' Ohms',/,19X,'at',F7.3,' GHz.'))L">;
 
 // ---- Synthesis with sensitivity analysis (synthesis option 3)
 // a, syn, fc10, b, lc10, zpvi, zo, iop, fc20, f
-inline constexpr text::Layout sensitivity_synthesis_heading{
-    R"L((15X,'A =',F8.4,'"     W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.4,'"    ======================',5X,'LC10 =',F8.4,'"',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L"};
+inline constexpr text::Layout sensitivity_synthesis_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"     W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.4,'"    ======================',5X,'LC10 =',F8.4,'"',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L">;
 
 // ---- Below-cutoff attenuation (morvane-report and the page only)
 // a, fc, b, lc, er: the guide, its lowest mode's cutoff and cutoff
 // wavelength, its fill's relative permittivity
-inline constexpr text::Layout below_cutoff_heading{
-    R"L((15X,'A =',F8.4,'"     Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.4,'"    ==========================',4X,'LC =',F8.4,'"',/,62X,'ER =',F8.3))L"};
-inline constexpr text::Layout below_cutoff_column_heads{
-    R"L((/,16X,' Frequency  Attenuation',/,16X,'     (GHz)     (dB/In.)',/,16X,23(1H-)))L"};
+inline constexpr text::Layout below_cutoff_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"     Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.4,'"    ==========================',4X,'LC =',F8.4,'"',/,62X,'ER =',F8.3))L">;
+inline constexpr text::Layout below_cutoff_column_heads =
+    text::layout<R"L((/,16X,' Frequency  Attenuation',/,16X,'     (GHz)     (dB/In.)',/,16X,23(1H-)))L">;
 // attenuation: the vent's, in dB
-inline constexpr text::Layout below_cutoff_depth_column_heads{
-    R"L((/,16X,' Frequency  Attenuation   Vent Depth',/,16X,'     (GHz)     (dB/In.)   for',F7.2,' dB',/,16X,31X,'(In.)',/,16X,36(1H-)))L"};
+inline constexpr text::Layout below_cutoff_depth_column_heads = text::layout<
+    R"L((/,16X,' Frequency  Attenuation   Vent Depth',/,16X,'     (GHz)     (dB/In.)   for',F7.2,' dB',/,16X,31X,'(In.)',/,16X,36(1H-)))L">;
 // f, alpha
-inline constexpr text::Layout below_cutoff_row{"(16X,F10.4,3X,F10.3)"};
+inline constexpr text::Layout below_cutoff_row = text::layout<"(16X,F10.4,3X,F10.3)">;
 // f, alpha, depth
-inline constexpr text::Layout below_cutoff_depth_row{"(16X,F10.4,3X,F10.3,3X,F10.4)"};
+inline constexpr text::Layout below_cutoff_depth_row = text::layout<"(16X,F10.4,3X,F10.3,3X,F10.4)">;
 
 // ---- A length of guide (morvane-report and the page only)
 // a, res, b, sr, l, fc10, er, tand: the guide, its conductor, its length,
 // its fill's TE10 cutoff, relative permittivity and loss tangent
-inline constexpr text::Layout section_heading{
-    R"L((15X,'A =',F8.4,'"      Section of Guide',10X,'RES =',F8.4,/,15X,'B =',F8.4,'"     ================',12X,'SR =',F7.3,' u"',/,15X,'L =',F10.4,'"',29X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L"};
-inline constexpr text::Layout section_column_heads{
-    R"L((/,19X,'Phase     Elec.    Group     Loss over L (dB)        S21',/,5X,'Frequency  Constant    Length    Delay -----------------------   Angle',/,9X,'(GHz) (Rad/In.)     (Deg)     (ns)   Walls    Fill   Total   (Deg)',/,4X,71(1H-)))L"};
+inline constexpr text::Layout section_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"      Section of Guide',10X,'RES =',F8.4,/,15X,'B =',F8.4,'"     ================',12X,'SR =',F7.3,' u"',/,15X,'L =',F10.4,'"',29X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
+inline constexpr text::Layout section_column_heads = text::layout<
+    R"L((/,19X,'Phase     Elec.    Group     Loss over L (dB)        S21',/,5X,'Frequency  Constant    Length    Delay -----------------------   Angle',/,9X,'(GHz) (Rad/In.)     (Deg)     (ns)   Walls    Fill   Total   (Deg)',/,4X,71(1H-)))L">;
 // f, beta, electrical length, group delay, the walls', the fill's and the total loss, S21's angle
-inline constexpr text::Layout section_row{"(4X,F10.4,F10.4,F10.2,F9.4,3F8.4,F8.2)"};
+inline constexpr text::Layout section_row = text::layout<"(4X,F10.4,F10.4,F10.2,F9.4,3F8.4,F8.2)">;
 
 // ---- Choice of a standard size (morvane-report and the page only)
 // f1, res, f2, sr: the band asked for, the conductor
-inline constexpr text::Layout pick_heading{
-    R"L((15X,'F1 =',F8.3,' GHz    Choice of a Standard Size',5X,'RES =',F8.4,/,15X,'F2 =',F8.3,' GHz    =========================',6X,'SR =',F7.3,' u"'))L"};
+inline constexpr text::Layout pick_heading = text::layout<
+    R"L((15X,'F1 =',F8.3,' GHz    Choice of a Standard Size',5X,'RES =',F8.4,/,15X,'F2 =',F8.3,' GHz    =========================',6X,'SR =',F7.3,' u"'))L">;
 // what each size is held to: its recommended band, or its single-mode band with margins low, high
-inline constexpr text::Layout pick_recommended{"(15X,'Held to the recommended (EIA) bands')"};
-inline constexpr text::Layout pick_margins{
-    "(15X,'Held to',F6.3,' x the lowest cutoff to',F6.3,' x the next cutoff')"};
+inline constexpr text::Layout pick_recommended = text::layout<"(15X,'Held to the recommended (EIA) bands')">;
+inline constexpr text::Layout pick_margins =
+    text::layout<"(15X,'Held to',F6.3,' x the lowest cutoff to',F6.3,' x the next cutoff')">;
 // the limits asked for, each where asked
-inline constexpr text::Layout pick_max_loss{"(15X,'Worst loss at most',F10.4,' dB/Ft')"};
-inline constexpr text::Layout pick_min_power{"(15X,'Least peak power at least',F10.2,' kW')"};
-inline constexpr text::Layout pick_column_heads{
-    R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(dB/Ft)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L"};
+inline constexpr text::Layout pick_max_loss = text::layout<"(15X,'Worst loss at most',F10.4,' dB/Ft')">;
+inline constexpr text::Layout pick_min_power = text::layout<"(15X,'Least peak power at least',F10.2,' kW')">;
+inline constexpr text::Layout pick_column_heads = text::layout<
+    R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(dB/Ft)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L">;
 // the size's name, its band's ends, its lowest and next cutoffs, its worst
 // loss and least peak power over the band asked for, the share covered
-inline constexpr text::Layout pick_row{"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1)"};
+inline constexpr text::Layout pick_row = text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1)">;
 
 // ---- Closing lines of every report
-inline constexpr text::Layout closing_rule{"(6X,72(1H-))"};
+inline constexpr text::Layout closing_rule = text::layout<"(6X,72(1H-))">;
 // fn
-inline constexpr text::Layout output_stored{"(6X,'Output data stored in User filename: ',A20)"};
+inline constexpr text::Layout output_stored =
+    text::layout<"(6X,'Output data stored in User filename: ',A20)">;
 
 // ---- Metric reports, written by morvane-report --units mm and the page in
 // millimetres: the same lines with lengths in mm (a decimal fewer, for the
@@ -176,65 +180,66 @@ inline constexpr text::Layout output_stored{"(6X,'Output data stored in User fil
 // as it is given.
 namespace metric {
 
-inline constexpr text::Layout impedance_heading{
-    R"L((15X,'A =',F8.3,' mm    Impedance Analysis',8X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ====================',8X,'SR =',F7.3,' uin',/,12X,'LC10 =',F8.3,' mm',8X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L"};
-inline constexpr text::Layout impedance_column_heads{
-    R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',/,10X,'(GHz)   (mm)      (mm)   (Ohms)  (Ohms)  (Ohms)  (dB/m)',5X,'(kW)',/,8X,67(1H-)))L"};
-inline constexpr text::Layout impedance_row{R"L((8X,F8.4,F8.3,F9.3,3F8.2,F8.4,F10.2))L"};
-inline constexpr text::Layout cutoff_row{
-    R"L((8X,F8.4,F8.3,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L"};
-inline constexpr text::Layout percent_power{
-    R"L((/,11X,'In Central Region of S =',F7.2,' mm, Percent Power =',F7.2,'%'))L"};
+inline constexpr text::Layout impedance_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm    Impedance Analysis',8X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ====================',8X,'SR =',F7.3,' uin',/,12X,'LC10 =',F8.3,' mm',8X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L">;
+inline constexpr text::Layout impedance_column_heads = text::layout<
+    R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',/,10X,'(GHz)   (mm)      (mm)   (Ohms)  (Ohms)  (Ohms)  (dB/m)',5X,'(kW)',/,8X,67(1H-)))L">;
+inline constexpr text::Layout impedance_row = text::layout<R"L((8X,F8.4,F8.3,F9.3,3F8.2,F8.4,F10.2))L">;
+inline constexpr text::Layout cutoff_row =
+    text::layout<R"L((8X,F8.4,F8.3,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L">;
+inline constexpr text::Layout percent_power =
+    text::layout<R"L((/,11X,'In Central Region of S =',F7.2,' mm, Percent Power =',F7.2,'%'))L">;
 
-inline constexpr text::Layout sensitivity_heading{
-    R"L((15X,'A =',F8.3,' mm   Sensitivity Analysis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.3,' mm  ======================',5X,'LC10 =',F8.3,' mm',/,37X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz'))L"};
-inline constexpr text::Layout sensitivity_column_heads{
-    R"L((/,36X,'Sensitivity of',/,36X,'Impedance to:  Sensitivity Sensitivity',/,22X,'Wavelength    --------------  of Guide    of Inser-',/,10X,'Analysis  ---------------   W/G    W/G   Wavelength',3X,'tion Phase',/,10X,'Frequency Free-Sp   Guide  Width  Height   to W/G',6X,'to W/G',/,12X,'(GHz)    (mm)     (mm)     A      B     Width, A',4X,'Width, A',/,10X,64(1H-)))L"};
-inline constexpr text::Layout sensitivity_row{R"L((9X,F9.4,F8.3,F9.3,F8.3,F7.3,F9.3,3X,F9.3))L"};
+inline constexpr text::Layout sensitivity_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm   Sensitivity Analysis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.3,' mm  ======================',5X,'LC10 =',F8.3,' mm',/,37X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz'))L">;
+inline constexpr text::Layout sensitivity_column_heads = text::layout<
+    R"L((/,36X,'Sensitivity of',/,36X,'Impedance to:  Sensitivity Sensitivity',/,22X,'Wavelength    --------------  of Guide    of Inser-',/,10X,'Analysis  ---------------   W/G    W/G   Wavelength',3X,'tion Phase',/,10X,'Frequency Free-Sp   Guide  Width  Height   to W/G',6X,'to W/G',/,12X,'(GHz)    (mm)     (mm)     A      B     Width, A',4X,'Width, A',/,10X,64(1H-)))L">;
+inline constexpr text::Layout sensitivity_row =
+    text::layout<R"L((9X,F9.4,F8.3,F9.3,F8.3,F7.3,F9.3,3X,F9.3))L">;
 
-inline constexpr text::Layout mode_heading{
-    R"L((15X,'A =',F8.3,' mm   TE(m,n) Mode Analysis',/,15X,'B =',F8.3,' mm  =======================',/,33X,'    (OPTION ',I1,')'))L"};
-inline constexpr text::Layout mode_column_heads{
-    R"L((/,39X,'Properties of TE(m,n) Mode:',/,38X,29(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (mm)     m   n    (GHz)      (mm)',/,17X,50(1H-)))L"};
-inline constexpr text::Layout first_mode{"(16X,F9.4,1X,F9.3,2X,I3,1X,I3,1X,F9.4,1X,F10.3)"};
-inline constexpr text::Layout further_mode{"(37X,I3,1X,I3,1X,F9.4,1X,F10.3)"};
-inline constexpr text::Layout te_tm_mode_heading{
-    R"L((15X,'A =',F8.3,' mm   TE/TM(m,n) Mode Analysis',/,15X,'B =',F8.3,' mm  ==========================',/,33X,'    (OPTION ',I1,')'))L"};
-inline constexpr text::Layout te_tm_mode_column_heads{
-    R"L((/,37X,'Properties of TE/TM(m,n) Mode:',/,36X,32(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (mm)     m   n    (GHz)      (mm)',/,17X,50(1H-)))L"};
-inline constexpr text::Layout tm_mode{"(35X,'TM',I3,1X,I3,1X,F9.4,1X,F10.3)"};
+inline constexpr text::Layout mode_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm   TE(m,n) Mode Analysis',/,15X,'B =',F8.3,' mm  =======================',/,33X,'    (OPTION ',I1,')'))L">;
+inline constexpr text::Layout mode_column_heads = text::layout<
+    R"L((/,39X,'Properties of TE(m,n) Mode:',/,38X,29(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (mm)     m   n    (GHz)      (mm)',/,17X,50(1H-)))L">;
+inline constexpr text::Layout first_mode = text::layout<"(16X,F9.4,1X,F9.3,2X,I3,1X,I3,1X,F9.4,1X,F10.3)">;
+inline constexpr text::Layout further_mode = text::layout<"(37X,I3,1X,I3,1X,F9.4,1X,F10.3)">;
+inline constexpr text::Layout te_tm_mode_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm   TE/TM(m,n) Mode Analysis',/,15X,'B =',F8.3,' mm  ==========================',/,33X,'    (OPTION ',I1,')'))L">;
+inline constexpr text::Layout te_tm_mode_column_heads = text::layout<
+    R"L((/,37X,'Properties of TE/TM(m,n) Mode:',/,36X,32(1H-),/,17X,'Analysis  Free-Space  Mode    Cutoff      Guide',/,17X,'Frequency Wavelength  Index  Frequency  Wavelength',/,19X,'(GHz)      (mm)     m   n    (GHz)      (mm)',/,17X,50(1H-)))L">;
+inline constexpr text::Layout tm_mode = text::layout<"(35X,'TM',I3,1X,I3,1X,F9.4,1X,F10.3)">;
 
-inline constexpr text::Layout synthesis_heading{
-    R"L((15X,A1,' =',F8.3,' mm   W/G ',A6,' Synthesis ',7X,'RES =',F8.4,/,15X,'F =',F8.4,'GHz  ====================== ',7X,'SR =',F7.3,' uin',/,37X,'(OPTION ',I1,')'))L"};
-inline constexpr text::Layout synthesis_column_heads{
-    R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',/,6X,'(GHz)   (mm)     (mm)    (mm)    (Ohms)  (Ohms)  (Ohms)',2X,'(dB/m)     (kW)',/,5X,74(1H-)))L"};
-inline constexpr text::Layout synthesis_row{R"L((4X,F8.4,F8.3,F9.3,F8.3,3F8.2,F8.4,F10.2))L"};
+inline constexpr text::Layout synthesis_heading = text::layout<
+    R"L((15X,A1,' =',F8.3,' mm   W/G ',A6,' Synthesis ',7X,'RES =',F8.4,/,15X,'F =',F8.4,'GHz  ====================== ',7X,'SR =',F7.3,' uin',/,37X,'(OPTION ',I1,')'))L">;
+inline constexpr text::Layout synthesis_column_heads = text::layout<
+    R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',/,6X,'(GHz)   (mm)     (mm)    (mm)    (Ohms)  (Ohms)  (Ohms)',2X,'(dB/m)     (kW)',/,5X,74(1H-)))L">;
+inline constexpr text::Layout synthesis_row = text::layout<R"L((4X,F8.4,F8.3,F9.3,F8.3,3F8.2,F8.4,F10.2))L">;
 
-inline constexpr text::Layout frequency_synthesis_heading{
-    R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',7X,'RES =',F8.4,/,15X,'B =',F8.3,' mm  ======================',7X,'SR =',F7.3,' uin',/,12X,'LC10 =',F8.3,' mm',8X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L"};
-inline constexpr text::Layout sensitivity_synthesis_heading{
-    R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.3,' mm  ======================',5X,'LC10 =',F8.3,' mm',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L"};
+inline constexpr text::Layout frequency_synthesis_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',7X,'RES =',F8.4,/,15X,'B =',F8.3,' mm  ======================',7X,'SR =',F7.3,' uin',/,12X,'LC10 =',F8.3,' mm',8X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L">;
+inline constexpr text::Layout sensitivity_synthesis_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',6X,'FC10 =',F7.3,' GHz',/,15X,'B =',F8.3,' mm  ======================',5X,'LC10 =',F8.3,' mm',/,10X,A6,' =',F7.2,' Ohms',7X,'(OPTION ',I1,')',11X,'FC20 =',F7.3,' GHz',/,19X,'at',F7.3,'GHz'))L">;
 
-inline constexpr text::Layout below_cutoff_heading{
-    R"L((15X,'A =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.3,' mm  ==========================',4X,'LC =',F8.3,' mm',/,62X,'ER =',F8.3))L"};
-inline constexpr text::Layout below_cutoff_column_heads{
-    R"L((/,16X,' Frequency  Attenuation',/,16X,'     (GHz)       (dB/m)',/,16X,23(1H-)))L"};
-inline constexpr text::Layout below_cutoff_depth_column_heads{
-    R"L((/,16X,' Frequency  Attenuation   Vent Depth',/,16X,'     (GHz)       (dB/m)   for',F7.2,' dB',/,16X,32X,'(mm)',/,16X,36(1H-)))L"};
-inline constexpr text::Layout below_cutoff_row{"(16X,F10.4,3X,F10.2)"};
-inline constexpr text::Layout below_cutoff_depth_row{"(16X,F10.4,3X,F10.2,3X,F10.3)"};
+inline constexpr text::Layout below_cutoff_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.3,' mm  ==========================',4X,'LC =',F8.3,' mm',/,62X,'ER =',F8.3))L">;
+inline constexpr text::Layout below_cutoff_column_heads =
+    text::layout<R"L((/,16X,' Frequency  Attenuation',/,16X,'     (GHz)       (dB/m)',/,16X,23(1H-)))L">;
+inline constexpr text::Layout below_cutoff_depth_column_heads = text::layout<
+    R"L((/,16X,' Frequency  Attenuation   Vent Depth',/,16X,'     (GHz)       (dB/m)   for',F7.2,' dB',/,16X,32X,'(mm)',/,16X,36(1H-)))L">;
+inline constexpr text::Layout below_cutoff_row = text::layout<"(16X,F10.4,3X,F10.2)">;
+inline constexpr text::Layout below_cutoff_depth_row = text::layout<"(16X,F10.4,3X,F10.2,3X,F10.3)">;
 
-inline constexpr text::Layout section_heading{
-    R"L((15X,'A =',F8.3,' mm    Section of Guide',10X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ================',12X,'SR =',F7.3,' uin',/,15X,'L =',F10.3,' mm',27X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L"};
-inline constexpr text::Layout section_column_heads{
-    R"L((/,19X,'Phase     Elec.    Group     Loss over L (dB)        S21',/,5X,'Frequency  Constant    Length    Delay -----------------------   Angle',/,9X,'(GHz)   (Rad/m)     (Deg)     (ns)   Walls    Fill   Total   (Deg)',/,4X,71(1H-)))L"};
-inline constexpr text::Layout section_row{"(4X,F10.4,F10.3,F10.2,F9.4,3F8.4,F8.2)"};
+inline constexpr text::Layout section_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm    Section of Guide',10X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ================',12X,'SR =',F7.3,' uin',/,15X,'L =',F10.3,' mm',27X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
+inline constexpr text::Layout section_column_heads = text::layout<
+    R"L((/,19X,'Phase     Elec.    Group     Loss over L (dB)        S21',/,5X,'Frequency  Constant    Length    Delay -----------------------   Angle',/,9X,'(GHz)   (Rad/m)     (Deg)     (ns)   Walls    Fill   Total   (Deg)',/,4X,71(1H-)))L">;
+inline constexpr text::Layout section_row = text::layout<"(4X,F10.4,F10.3,F10.2,F9.4,3F8.4,F8.2)">;
 
-inline constexpr text::Layout pick_heading{
-    R"L((15X,'F1 =',F8.3,' GHz    Choice of a Standard Size',5X,'RES =',F8.4,/,15X,'F2 =',F8.3,' GHz    =========================',6X,'SR =',F7.3,' uin'))L"};
-inline constexpr text::Layout pick_max_loss{"(15X,'Worst loss at most',F10.4,' dB/m')"};
-inline constexpr text::Layout pick_column_heads{
-    R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',4X,'(dB/m)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L"};
+inline constexpr text::Layout pick_heading = text::layout<
+    R"L((15X,'F1 =',F8.3,' GHz    Choice of a Standard Size',5X,'RES =',F8.4,/,15X,'F2 =',F8.3,' GHz    =========================',6X,'SR =',F7.3,' uin'))L">;
+inline constexpr text::Layout pick_max_loss = text::layout<"(15X,'Worst loss at most',F10.4,' dB/m')">;
+inline constexpr text::Layout pick_column_heads = text::layout<
+    R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',4X,'(dB/m)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L">;
 
 }  // namespace metric
 

@@ -24,7 +24,7 @@ protected:
     }
     static void line(const char* t) {
         // One advancing statement holding one literal of the caller's text.
-        static constexpr text::Layout one{"(A20)"};
+        static constexpr text::Layout one = text::layout<"(A20)">;
         text::write(text::output_file_unit, one, {std::string_view(t)});
     }
 };

@@ -12,8 +12,8 @@ namespace {
 
 using support::read_file;
 
-constexpr text::Layout prompt{"(6X,'OPERATION selected = ')"};
-constexpr text::Layout rule{"(6X,72(1H-))"};
+constexpr text::Layout prompt = text::layout<"(6X,'OPERATION selected = ')">;
+constexpr text::Layout rule = text::layout<"(6X,72(1H-))">;
 
 class OutputDelivery : public support::Console {};
 using OutputDeliveryDeathTest = OutputDelivery;
