@@ -4,17 +4,61 @@
 // takes them in.
 
 #include <string_view>
+#include <type_traits>
 
-// Silver-plated, copper, gold-plated (shown as 2.5), 6061 aluminum, brass,
-// steel; micro-ohm-cm.
-inline constexpr float conductor_resistivities[] = {1.6f, 1.7f, 2.44f, 4.0f, 7.0f, 11.8f};
-// Milling, extrusion, grinding, polished, and 1 micro-inch; micro-inches.
-inline constexpr float surface_roughnesses[] = {250.0f, 125.0f, 63.0f, 32.0f, 1.0f};
-// The menus' entries by name, in their order: the names the named reports
-// and the library take.
-inline constexpr std::string_view conductor_menu[] = {"silver",   "copper", "gold",
-                                                      "aluminum", "brass",  "steel"};
-inline constexpr std::string_view finish_menu[] = {"milling", "extrusion", "grinding", "polished", "smooth"};
+#include <array>
+#include <cstddef>
+
+// A name the named reports and the library take for a value: a menu's
+// entry, or another name for the same value (menu false).
+struct NamedValue {
+    std::string_view name;
+    float value;
+    bool menu = true;
+};
+// The conductors, micro-ohm-cm, their menu entries in the menu's order:
+// silver-plated, copper, gold-plated (shown as 2.5), 6061 aluminum, brass, steel.
+inline constexpr NamedValue conductors[] = {{"silver", 1.6f},
+                                            {"silver-plated", 1.6f, false},
+                                            {"copper", 1.7f},
+                                            {"gold", 2.44f},
+                                            {"gold-plated", 2.44f, false},
+                                            {"aluminum", 4.0f},
+                                            {"6061 aluminum", 4.0f, false},
+                                            {"brass", 7.0f},
+                                            {"steel", 11.8f}};
+// The finishes, micro-inches: milling, extrusion, grinding, polished, and 1 micro-inch.
+inline constexpr NamedValue finishes[] = {
+    {"milling", 250.0f}, {"extrusion", 125.0f}, {"grinding", 63.0f}, {"polished", 32.0f}, {"smooth", 1.0f}};
+
+namespace detail {
+template <std::size_t N>
+consteval std::size_t menu_entries(const NamedValue (&table)[N]) {
+    std::size_t entries = 0;
+    for (const NamedValue& named : table) entries += named.menu;
+    return entries;
+}
+template <auto Part, std::size_t M, std::size_t N>
+consteval auto menu_parts(const NamedValue (&table)[N]) {
+    std::array<std::remove_cvref_t<decltype(table[0].*Part)>, M> parts{};
+    std::size_t k = 0;
+    for (const NamedValue& named : table)
+        if (named.menu) parts[k++] = named.*Part;
+    return parts;
+}
+}  // namespace detail
+
+// The menus' entries, by value and by name, in their order.
+inline constexpr auto conductor_resistivities =
+    detail::menu_parts<&NamedValue::value, detail::menu_entries(conductors)>(conductors);
+inline constexpr auto surface_roughnesses =
+    detail::menu_parts<&NamedValue::value, detail::menu_entries(finishes)>(finishes);
+inline constexpr auto conductor_menu =
+    detail::menu_parts<&NamedValue::name, detail::menu_entries(conductors)>(conductors);
+inline constexpr auto finish_menu =
+    detail::menu_parts<&NamedValue::name, detail::menu_entries(finishes)>(finishes);
+static_assert(conductor_resistivities.size() == 6 && surface_roughnesses.size() == 5,
+              "the dialog's menus have six conductors and five finishes");
 // The roughness models by name, in the order of RoughnessModel.
 inline constexpr std::string_view roughness_models[] = {"fit", "hammerstad", "groiss"};
 

@@ -101,8 +101,8 @@ public:
     // A conductor or finish by its menu name or as a value, and its menu
     // entry (0 when none has that value).
     template <std::size_t N>
-    void named_or_value(std::string_view name, const float (&menu)[N], float (*by_name)(std::string_view),
-                        float& value, std::int32_t& choice) const {
+    void named_or_value(std::string_view name, const std::array<float, N>& menu,
+                        float (*by_name)(std::string_view), float& value, std::int32_t& choice) const {
         const std::string& text = *find_or_fallback(name);
         const char first = text.empty() ? ' ' : text[0];
         if (digit(first) || first == '.' || first == '-' || first == '+') {
