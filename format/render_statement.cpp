@@ -91,22 +91,7 @@ private:
     }
 
     void render_value(const LayoutItem& item, const Value& value) {
-        char* field = out_.claim(item.width);
-        const int w = item.width;
-        // A value of the wrong kind for its field is a slip in a fixed statement;
-        // the field is written as asterisks, like any value it cannot show.
-        switch (item.kind) {
-            case ItemKind::real_field:
-                if (value.kind == Value::Kind::real) return render_real(field, value.real, w, item.decimals);
-                break;
-            case ItemKind::int_field:
-                if (value.kind == Value::Kind::integer) return render_int(field, value.integer, w);
-                break;
-            default:
-                if (value.kind == Value::Kind::text) return render_text(field, value.chars, w);
-                break;
-        }
-        for (int k = 0; k < w; ++k) field[k] = '*';
+        render_field(out_.claim(item.width), item, value);
     }
 
     Sink& out_;
@@ -117,6 +102,24 @@ private:
 };
 
 }  // namespace
+
+void render_field(char* out, const LayoutItem& item, const Value& value) {
+    const int w = item.width;
+    // A value of the wrong kind for its field is a slip in a fixed statement;
+    // the field is written as asterisks, like any value it cannot show.
+    switch (item.kind) {
+        case ItemKind::real_field:
+            if (value.kind == Value::Kind::real) return render_real(out, value.real, w, item.decimals);
+            break;
+        case ItemKind::int_field:
+            if (value.kind == Value::Kind::integer) return render_int(out, value.integer, w);
+            break;
+        default:
+            if (value.kind == Value::Kind::text) return render_text(out, value.chars, w);
+            break;
+    }
+    for (int k = 0; k < w; ++k) out[k] = '*';
+}
 
 void render_statement(std::string& out, const Layout& layout, std::span<const Value> values, bool advancing) {
     Sink sink(out);

@@ -57,102 +57,58 @@ std::string_view trimmed(std::string_view field) {
 
 namespace {
 
-// A heading of the layouts L.
+// A heading of the layouts L: the first line of a kind's heading, then the
+// lines that may follow it, each of its values where heading_lines.cpp says.
 template <typename L>
 std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h, bool& with_level) {
     text::StatementFields fields;
     std::size_t taken = 0;
     const auto matches = [&](const text::Layout& layout) {
         taken = text::match_statement(layout, lines, fields);
-        return taken > 0;
+        return taken > 0 && take_heading_fields(layout, fields, h);
     };
-    const auto text = [&](std::size_t k) { return std::string(trimmed(fields.text[k])); };
+    // A line that may follow those taken.
+    const auto follows = [&](const text::Layout& layout) {
+        const std::size_t more_lines = text::match_statement(layout, lines.subspan(taken), fields);
+        if (more_lines == 0) return false;
+        taken += more_lines;
+        return take_heading_fields(layout, fields, h);
+    };
     if (matches(L::impedance_heading)) {
         h.kind = ReportKind::impedance;
-        h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.lc10 = text(4);
-        h.option = text(5), h.fc10 = text(6), h.fc20 = text(7);
     } else if (matches(L::sensitivity_heading)) {
         h.kind = ReportKind::sensitivity;
-        h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.option = text(4);
-        h.fc20 = text(5);
     } else if (matches(L::mode_heading)) {
         h.kind = ReportKind::modes;
-        h.a = text(0), h.b = text(1), h.option = text(2);
     } else if (matches(L::te_tm_mode_heading)) {
         h.kind = ReportKind::modes;
-        h.a = text(0), h.b = text(1), h.option = text(2);
         h.tm_modes = true;
     } else if (matches(L::synthesis_heading)) {
         h.kind = ReportKind::synthesis;
-        h.fixed_letter = text(0), h.fixed = text(1), h.synthesized = text(2), h.res = text(3);
-        h.design_frequency = text(4), h.sr = text(5), h.option = text(6);
-        (h.fixed_letter == "B" ? h.b : h.a) = h.fixed;
     } else if (matches(L::frequency_synthesis_heading)) {
         h.kind = ReportKind::synthesis_frequency;
-        h.a = text(0), h.synthesized = text(1), h.res = text(2), h.b = text(3), h.sr = text(4);
-        h.lc10 = text(5), h.option = text(6), h.fc10 = text(7), h.fc20 = text(8);
     } else if (matches(L::below_cutoff_heading)) {
         h.kind = ReportKind::below_cutoff;
-        h.a = text(0), h.fc10 = text(1), h.b = text(2), h.lc10 = text(3), h.permittivity = text(4);
     } else if (matches(L::section_heading)) {
         h.kind = ReportKind::section;
-        h.a = text(0), h.res = text(1), h.b = text(2), h.sr = text(3), h.length = text(4), h.fc10 = text(5);
-        h.permittivity = text(6), h.loss_tangent = text(7);
     } else if (matches(L::pick_heading)) {
         h.kind = ReportKind::pick;
-        h.start = text(0), h.res = text(1), h.stop = text(2), h.sr = text(3);
         // What the sizes are held to, then the limits asked for.
-        const auto more = [&](const text::Layout& layout) {
-            const std::size_t more_lines = text::match_statement(layout, lines.subspan(taken), fields);
-            taken += more_lines;
-            return more_lines > 0;
-        };
-        if (more(L::pick_margins)) {
-            h.held_to = "the single-mode bands with margins";
-            h.margin_low = text(0), h.margin_high = text(1);
-        } else if (more(L::pick_recommended)) {
-            h.held_to = "the recommended (EIA) bands";
-        }
-        if (more(L::pick_max_loss)) h.max_loss = text(0);
-        if (more(L::pick_min_power)) h.min_power = text(0);
+        if (!follows(L::pick_margins)) follows(L::pick_recommended);
+        follows(L::pick_max_loss);
+        follows(L::pick_min_power);
     } else if (matches(L::sensitivity_synthesis_heading)) {
         h.kind = ReportKind::synthesis_sensitivity;
-        h.a = text(0), h.synthesized = text(1), h.fc10 = text(2), h.b = text(3), h.lc10 = text(4);
-        h.impedance_label = text(5), h.level = text(6), h.option = text(7), h.fc20 = text(8);
-        h.design_frequency = text(9);
     } else {
         return 0;
     }
     h.units = L::metric ? morvane::LengthUnits::millimetres : morvane::LengthUnits::inches;
     with_level = false;
     // A filled guide's fill, under the heading; then a derated peak power's derating.
-    if (const std::size_t fill_lines = text::match_statement(L::fill_line, lines.subspan(taken), fields)) {
-        h.permittivity = text(0), h.loss_tangent = text(1), h.breakdown = text(2);
-        taken += fill_lines;
-    } else if (const std::size_t er_lines =
-                   text::match_statement(L::permittivity_line, lines.subspan(taken), fields)) {
-        h.permittivity = text(0);
-        taken += er_lines;
-    }
-    if (const std::size_t derating_lines =
-            text::match_statement(L::derating_line, lines.subspan(taken), fields)) {
-        h.vswr = text(0), h.pressure_ratio = text(1), h.derating = text(2);
-        taken += derating_lines;
-    }
-    if (const std::size_t model_lines =
-            text::match_statement(L::roughness_model_line, lines.subspan(taken), fields)) {
-        h.roughness_model = text(0);
-        taken += model_lines;
-    }
-    if (h.kind == ReportKind::synthesis_frequency) {
-        const std::size_t level_lines =
-            text::match_statement(L::synthesis_level, lines.subspan(taken), fields);
-        if (level_lines > 0) {
-            h.impedance_label = text(0), h.level = text(1), h.design_frequency = text(2);
-            with_level = true;
-            taken += level_lines;
-        }
-    }
+    if (!follows(L::fill_line)) follows(L::permittivity_line);
+    follows(L::derating_line);
+    follows(L::roughness_model_line);
+    if (h.kind == ReportKind::synthesis_frequency) with_level = follows(L::synthesis_level);
     return taken;
 }
 
@@ -183,7 +139,6 @@ private:
         lines_taken_ = text::match_statement(layout, in_.window(), fields_);
         return lines_taken_ > 0;
     }
-    std::string field_text(std::size_t k) const { return std::string(trimmed(fields_.text[k])); }
 
     bool heading(std::span<const std::string_view> lines) {
         Heading h;
@@ -222,7 +177,7 @@ private:
             case TableKind::below_cutoff:
                 // With a vent's attenuation, its depth follows.
                 found = matches(L::below_cutoff_depth_column_heads);
-                if (found) h.attenuation = field_text(0), h.with_depth = true;
+                if (found) h.with_depth = take_heading_fields(L::below_cutoff_depth_column_heads, fields_, h);
                 if (!found) found = matches(L::below_cutoff_column_heads);
                 break;
             case TableKind::section:

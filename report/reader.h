@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/formatting.h"
 #include "morvane/reports.h"
 
 namespace report {
@@ -117,6 +118,13 @@ std::size_t read_reports(LineReader& input, ReportSink& sink, const Warn& warn);
 // with_level saying whether it is there); the lines taken, 0 when no
 // heading starts there.
 std::size_t read_heading(std::span<const std::string_view> lines, Heading& heading, bool& with_level);
+
+// The heading values a heading line shows (heading_lines.cpp): from the
+// text of its fields as a stored report printed them, or from the values
+// the report writes with it, each rendered in its field. False for a line
+// that shows none.
+bool take_heading_fields(const text::Layout& layout, const text::StatementFields& fields, Heading& heading);
+bool take_heading_values(const text::Layout& layout, std::span<const text::Value> values, Heading& heading);
 
 // ---- Tables ------------------------------------------------------------------
 // The header row of a table's CSV: its description's column keys.

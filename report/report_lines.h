@@ -11,6 +11,7 @@
 #include "format/formatting.h"
 #include "format/render_line.h"
 #include "morvane/reports.h"
+#include "report/reader.h"
 
 namespace morvane::detail {
 
@@ -20,6 +21,9 @@ public:
     ReportLines(const ReportRequest& request, ReportDate when);
     // The next piece of whole lines; empty at the end.
     std::string_view next();
+    // The values the report's heading and closing lines show, each as its
+    // field prints it (its rows not computed); before next.
+    report::Heading heading_values();
 
     // Where report_parts.h writes the lines.
     template <const text::Layout& L, typename... V>
@@ -59,6 +63,7 @@ private:
     std::int32_t mode_rows_ = 0;
     std::string text_, scratch_;
     std::size_t used_ = 0;
+    report::Heading* heading_ = nullptr;  // where heading_values takes them
 };
 
 }  // namespace morvane::detail

@@ -43,7 +43,7 @@ public:
             guide_ = design_.guide;
         }
         if (derates(in_.derating)) derating_ = peak_power_derating(in_.derating);
-        read_heading();
+        take_heading();
     }
     const ReportHeading& heading() const { return heading_; }
     const std::vector<const ColumnDescription*>& columns() const { return columns_; }
@@ -118,40 +118,12 @@ public:
 private:
     using Kind = TableRow::Kind;
 
-    // What the heading prints, as the report's reader takes it from the
-    // report's opening lines; the central region and its percent power, which
-    // the report prints last, rendered with the same digits.
-    void read_heading() {
-        detail::ReportLines lines(request_, ReportDate{});
-        std::string_view opening = lines.next();  // the header, the heading and the column heads
-        std::vector<std::string_view> opening_lines;
-        for (std::size_t end; (end = opening.find("\r\n")) != std::string_view::npos;
-             opening.remove_prefix(end + 2))
-            opening_lines.push_back(opening.substr(0, end));
-        report::Heading heading;
-        bool with_level = false;
-        const std::span<const std::string_view> all(opening_lines);
-        std::size_t k = 0;
-        while (k < all.size() && report::read_heading(all.subspan(k), heading, with_level) == 0) ++k;
-        if (k == all.size()) throw std::logic_error("the report's heading could not be read back");
-        heading_ = heading;
-        if (in_.kind == ReportKind::impedance) {
-            const bool mm =
-                request_.units == LengthUnits::millimetres;  // S as the percent-power line shows it
-            heading_.central = printed(in_units(in_.central, Measure::length, request_.units), 7, mm ? 2 : 3);
-            heading_.percent = printed(central_power_percent(guide_, in_.central), 7, 2);
-        }
-        if (in_.kind == ReportKind::below_cutoff && in_.attenuation > 0)
-            heading_.attenuation = printed(in_.attenuation, 7, 2);  // as the column heads show it
+    // What the heading prints, each value as the report's field prints it.
+    void take_heading() {
+        heading_ = detail::ReportLines(request_, ReportDate{}).heading_values();
         for (const ColumnDescription* c : columns_)
             heading_.columns.append(heading_.columns.empty() ? "" : ",")
                 .append(column_key(*c, request_.units));
-    }
-
-    static std::string printed(float value, int width, int decimals) {
-        char field[32];
-        text::render_real(field, value, width, decimals);
-        return std::string(trimmed({field, std::size_t(width)}));
     }
 
     static std::string_view trimmed(std::string_view field) {

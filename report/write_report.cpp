@@ -47,6 +47,10 @@ ReportLines::ReportLines(const ReportRequest& request, ReportDate when) : reques
 }
 
 void ReportLines::statement(const text::Layout& layout, std::initializer_list<text::Value> values) {
+    if (heading_ != nullptr) {
+        report::take_heading_values(layout, {values.begin(), values.size()}, *heading_);
+        return;
+    }
     scratch_.clear();
     text::render_statement(scratch_, layout, std::span<const text::Value>(values.begin(), values.size()),
                            true);
@@ -125,6 +129,22 @@ std::string_view ReportLines::next() {
         }
     }
     return {text_.data(), used_};
+}
+
+report::Heading ReportLines::heading_values() {
+    report::Heading heading;
+    heading.units = request_.units;
+    heading_ = &heading;
+    if (request_.units == LengthUnits::millimetres) {
+        opening<report::MetricLayouts>();
+        closing<report::MetricLayouts>();
+    } else {
+        opening<report::InchLayouts>();
+        closing<report::InchLayouts>();
+    }
+    heading_ = nullptr;
+    used_ = 0;
+    return heading;
 }
 
 template <typename L>
