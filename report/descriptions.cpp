@@ -36,6 +36,8 @@ constexpr std::string_view methods[] = {"height", "width"};
 constexpr std::string_view method_labels[] = {"height B", "width A"};
 constexpr std::string_view units[] = {"in", "mm"};
 constexpr std::string_view unit_labels[] = {"inches", "millimetres"};
+// A request takes a choice's place among them as the enumeration's value.
+static_assert(methods[int(Synthesized::width)] == "width" && units[int(LengthUnits::millimetres)] == "mm");
 
 constexpr InputDescription inputs[] = {
     {.name = "size",

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#include <optional>
 
 #include "core/arguments.h"
 #include "core/conductor.h"
@@ -98,6 +99,30 @@ public:
         return value;
     }
 
+    // The place of a choice among the input's choices (given, or its fallback).
+    std::size_t choice(std::string_view name) const {
+        const InputDescription& input = *report_input(name);
+        const std::string& text = *find_or_fallback(name);
+        for (std::size_t k = 0; k < input.choices.size(); ++k)
+            if (input.choices[k] == text) return k;
+        std::string known;
+        for (std::size_t k = 0; k < input.choices.size(); ++k) {
+            const bool last = k + 1 == input.choices.size();
+            known.append(k == 0 ? ""
+                         : last ? (input.choices.size() == 2 ? " nor " : ", ")
+                                : ", ")
+                .append(input.choices[k]);
+        }
+        misuse(std::string(name), called(name) + ": \"" + text + "\" is " +
+                                      (input.choices.size() == 2 ? "neither " : "none of ") + known);
+    }
+    // A number given, or its fallback; none when neither is there.
+    std::optional<float> number_or_fallback(std::string_view name, LengthUnits units) const {
+        const std::string* text = find_or_fallback(name);
+        if (text == nullptr) return std::nullopt;
+        return number(name, *text, report_input(name)->measure == Measure::length, units);
+    }
+
     // A conductor or finish by its menu name or as a value, and its menu
     // entry (0 when none has that value).
     template <std::size_t N>
@@ -162,17 +187,14 @@ ReportRequest report_request(std::string_view kind_name,
     ReportInputs& in = request.inputs;
     const std::vector<std::string_view> takes = report_input_names(kind_name);  // an unknown kind throws
     in.kind = kind_called(kind_name).kind;
-    // The kinds of a guide given (analysis, below cutoff, a section) and of a guide sought (synthesis).
-    const bool section = in.kind == ReportKind::section;
-    const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
-                          in.kind == ReportKind::modes || in.kind == ReportKind::below_cutoff || section;
-    const bool pick = in.kind == ReportKind::pick;
-    const bool swept = in.kind != ReportKind::synthesis;
-    const bool conducting = in.kind == ReportKind::impedance || in.kind == ReportKind::synthesis ||
-                            in.kind == ReportKind::synthesis_frequency || section || pick;
+    // What the kind does is what it takes: a guide given (the analyses, below
+    // cutoff, a section), a guide sought (the syntheses) or the sizes of a pick.
+    const auto taken = [&](std::string_view name) {
+        return std::find(takes.begin(), takes.end(), name) != takes.end();
+    };
+    const bool guide_given = taken("width"), guide_sought = taken("method");
     for (const auto& [name, value] : r.given()) {
-        if (std::find(takes.begin(), takes.end(), name) != takes.end()) continue;
-        if (name == "tm") r.misuse(name, r.called("tm") + " is an input of the modes report only");
+        if (taken(name)) continue;
         r.misuse(name, r.called(name) + " is not an input of the " + r.kind_name_ + " report");
     }
     if (const std::string* tm = r.find("tm")) {
@@ -180,12 +202,8 @@ ReportRequest report_request(std::string_view kind_name,
             r.misuse("tm", r.called("tm") + ": \"" + *tm + "\" is not a flag's value (\"\", 1 or true)");
         request.tm_modes = true;
     }
-    if (const std::string* units = r.find_or_fallback("units")) {
-        if (*units != "in" && *units != "mm")
-            r.misuse("units", r.called("units") + ": \"" + *units + "\" is neither in nor mm");
-        request.units = *units == "mm" ? LengthUnits::millimetres : LengthUnits::inches;
-        request.inputs.units = request.units;
-    }
+    request.units = static_cast<LengthUnits>(r.choice("units"));
+    request.inputs.units = request.units;
     if (const std::string* name = r.find("stored-name")) request.stored_name = *name;
     const auto length = [&](std::string_view name) {
         return r.number(name, r.need(name), true, request.units);
@@ -202,30 +220,14 @@ ReportRequest report_request(std::string_view kind_name,
             throw NamedInputError("size", false, r.called("size") + ": " + e.what());
         }
     }
-    const auto impedance_type = [&] {
-        const std::string* z = r.find_or_fallback("impedance");
-        if (z == nullptr) return;
-        const auto names = impedance_names();
-        const auto named =
-            std::find_if(names.begin(), names.end(), [&](const ImpedanceName& n) { return n.choice == *z; });
-        if (named == names.end()) {
-            std::string known;
-            for (const ImpedanceName& n : names) known += (known.empty() ? "" : ", ") + std::string(n.choice);
-            r.misuse("impedance", r.called("impedance") + ": \"" + *z + "\" is none of " + known);
-        }
-        in.type = named->type;
-    };
-    if (analysis) {
+    const auto impedance_type = [&] { in.type = impedance_names()[r.choice("impedance")].type; };
+    if (guide_given) {
         if (size && (r.has("width") || r.has("height")))
             r.misuse("size", r.called("size") + " and " + r.called("width") + " or " + r.called("height") +
                                  " together");
         in.guide = size ? Guide{size->width, size->height} : Guide{length("width"), length("height")};
-    } else if (!pick) {
-        if (const std::string* method = r.find_or_fallback("method")) {
-            if (*method != "height" && *method != "width")
-                r.misuse("method", r.called("method") + ": \"" + *method + "\" is neither height nor width");
-            in.method = *method == "height" ? Synthesized::height : Synthesized::width;
-        }
+    } else if (guide_sought) {
+        in.method = static_cast<Synthesized>(r.choice("method"));
         const bool height = in.method == Synthesized::height;
         if (size && r.has("given"))
             r.misuse("size", r.called("size") + " and " + r.called("given") + " together");
@@ -233,33 +235,33 @@ ReportRequest report_request(std::string_view kind_name,
         in.at = value("at");
         impedance_type();
     }
-    if (conducting) {
+    if (taken("conductor")) {
         r.named_or_value("conductor", conductor_resistivities, resistivity_of, in.conductor.resistivity,
                          request.conductor_choice);
         r.named_or_value("roughness", surface_roughnesses, roughness_of, in.conductor.roughness,
                          request.finish_choice);
     }
     // A pick's step may be left to it: 0, a hundredth of the band.
-    if (swept) in.frequencies = {value("from"), value("to"), pick && !r.has("step") ? 0.0f : value("step")};
-    if (pick) {
-        if (const std::string* margins = r.find("margins")) {
-            const std::size_t colon = margins->find(':');
-            if (colon == std::string::npos || margins->find(':', colon + 1) != std::string::npos)
-                r.misuse("margins", r.called("margins") + ": \"" + *margins +
-                                        "\" is not LOW:HIGH (1.25:0.95 for example)");
-            in.margin_low = r.number("margins", margins->substr(0, colon), false, request.units);
-            in.margin_high = r.number("margins", margins->substr(colon + 1), false, request.units);
-        }
-        // A loss given per metre, as the metric report shows it, is taken per foot.
-        if (r.has("max-loss")) {
-            const float given = value("max-loss");
-            in.max_loss =
-                request.units == LengthUnits::millimetres ? float(double(given) * metres_per_foot) : given;
-        }
-        if (r.has("min-power")) in.min_power = value("min-power");
+    const bool pick = in.kind == ReportKind::pick;  // its sizes are standard: no guide given or sought
+    if (taken("from"))
+        in.frequencies = {value("from"), value("to"), pick && !r.has("step") ? 0.0f : value("step")};
+    if (const std::string* margins = r.find("margins")) {
+        const std::size_t colon = margins->find(':');
+        if (colon == std::string::npos || margins->find(':', colon + 1) != std::string::npos)
+            r.misuse("margins",
+                     r.called("margins") + ": \"" + *margins + "\" is not LOW:HIGH (1.25:0.95 for example)");
+        in.margin_low = r.number("margins", margins->substr(0, colon), false, request.units);
+        in.margin_high = r.number("margins", margins->substr(colon + 1), false, request.units);
     }
-    if (in.kind == ReportKind::impedance) in.central = length("central");
-    if (in.kind == ReportKind::synthesis) {
+    // A loss given per metre, as the metric report shows it, is taken per foot.
+    if (r.has("max-loss")) {
+        const float given = value("max-loss");
+        in.max_loss =
+            request.units == LengthUnits::millimetres ? float(double(given) * metres_per_foot) : given;
+    }
+    if (r.has("min-power")) in.min_power = value("min-power");
+    if (taken("central")) in.central = length("central");
+    if (taken("levels")) {
         const std::string& text = r.need("levels");
         const std::size_t first = text.find(':'), second = text.find(':', first + 1);
         if (first == std::string::npos || second == std::string::npos ||
@@ -269,30 +271,31 @@ ReportRequest report_request(std::string_view kind_name,
                      r.number("levels", text.substr(first + 1, second - first - 1), false, request.units),
                      r.number("levels", text.substr(second + 1), false, request.units)};
     }
-    if (!analysis && !pick && in.kind != ReportKind::synthesis) in.level = value("level");
-    if (in.kind == ReportKind::below_cutoff && r.has("attenuation")) in.attenuation = value("attenuation");
-    if (r.has("permittivity"))  // the kinds that take it
-        in.fill.permittivity = value("permittivity");
-    if (r.has("loss-tangent")) in.fill.loss_tangent = value("loss-tangent");
-    if (r.has("breakdown")) in.fill.breakdown = value("breakdown");
+    if (taken("level")) in.level = value("level");
+    if (r.has("attenuation")) in.attenuation = value("attenuation");  // the kinds that take it
+    // Each of these, left out, is its description's fallback.
+    const auto fallen_back = [&](std::string_view name, float& value) {
+        if (taken(name)) value = *r.number_or_fallback(name, request.units);
+    };
+    fallen_back("permittivity", in.fill.permittivity);
+    fallen_back("loss-tangent", in.fill.loss_tangent);
+    fallen_back("breakdown", in.fill.breakdown);
     if (r.has("altitude") && r.has("pressure"))
         r.misuse("pressure", r.called("altitude") + " and " + r.called("pressure") +
                                  " together: the pressure stands for the altitude");
-    if (const std::string* model = r.find("roughness-model")) {
+    if (taken("roughness-model")) {
         try {
-            in.conductor.model = roughness_model_named(*model);
+            in.conductor.model = roughness_model_named(*r.find_or_fallback("roughness-model"));
         } catch (const std::invalid_argument& e) {
             r.misuse("roughness-model", r.called("roughness-model") + ": " + e.what());
         }
     }
-    if (r.has("vswr")) in.derating.vswr = value("vswr");
-    if (r.has("altitude")) in.derating.altitude = value("altitude");
+    fallen_back("vswr", in.derating.vswr);
+    fallen_back("altitude", in.derating.altitude);
     if (r.has("pressure")) in.derating.pressure = value("pressure");
-    if (section) {
-        in.length = length("length");
-        if (r.has("reference")) in.reference = value("reference");
-        impedance_type();
-    }
+    if (taken("length")) in.length = length("length");
+    if (r.has("reference")) in.reference = value("reference");
+    if (guide_given && taken("impedance")) impedance_type();  // a section's ports' line impedance
     return request;
 }
 
