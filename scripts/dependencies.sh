@@ -12,10 +12,10 @@ build=(g++ cmake make pkg-config libcli11-dev libedit-dev libplplot-dev plplot-d
 fuzz=(clang-16 libclang-rt-16-dev)  # libFuzzer and the sanitizers' runtimes
 case "${1:-build}" in
   build)   wanted=("${build[@]}") ;;
-  test)    wanted=("${build[@]}" libgtest-dev libmpfr-dev emscripten nodejs chromium clang-format libxml2-utils man-db python3-pytest python3-scikit-rf dpkg-dev file "${fuzz[@]}") ;;
-  bench)   wanted=("${build[@]}" libbenchmark-dev libmpfr-dev emscripten nodejs chromium) ;;
+  test)    wanted=("${build[@]}" libgtest-dev libmpfr-dev emscripten terser nodejs chromium clang-format libxml2-utils man-db python3-pytest python3-scikit-rf dpkg-dev file "${fuzz[@]}") ;;
+  bench)   wanted=("${build[@]}" libbenchmark-dev libmpfr-dev emscripten terser nodejs chromium) ;;
   package) wanted=("${build[@]}" dpkg-dev file lintian) ;;
-  web)     wanted=("${build[@]}" emscripten nodejs) ;;
+  web)     wanted=("${build[@]}" emscripten terser nodejs) ;;
   fuzz)    wanted=("${build[@]}" "${fuzz[@]}") ;;
   tidy)    wanted=("${build[@]}" clang-tidy-16) ;;
   *) echo "usage: $0 build|test|bench|package|web|fuzz|tidy" >&2; exit 2 ;;
