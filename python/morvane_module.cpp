@@ -362,7 +362,15 @@ py::dict described_table(morvane::ReportKind kind, morvane::ReportForm form, con
 // The units keyword: the choices and default of the reports' units input
 // ("in" or "mm"), the first of its choices being inches.
 const morvane::InputDescription& units_input() { return *morvane::report_input("units"); }
-std::string default_units() { return std::string(units_input().fallback); }
+// A keyword argument whose default is the named input's fallback as its
+// description gives it: a number for a ratio, else the name (a conductor,
+// a finish, a model, the units), which the function reads as it reads any.
+py::arg_v keyword(const char* keyword, std::string_view input_name) {
+    const morvane::InputDescription& input = *morvane::report_input(input_name);
+    const std::string fallback(input.fallback);
+    if (input.measure == morvane::Measure::ratio) return py::arg(keyword) = std::stof(fallback);
+    return py::arg(keyword) = fallback;
+}
 morvane::LengthUnits units_named(const std::string& units) {
     const auto choices = units_input().choices;
     for (std::size_t k = 0; k < choices.size(); ++k)
@@ -542,8 +550,8 @@ breakdown field of 36830 V/inch.)doc");
             });
             return out.single();
         },
-        "width"_a, "height"_a, "frequency"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
-        "roughness_model"_a = "fit",
+        "width"_a, "height"_a, "frequency"_a, keyword("resistivity", "conductor"),
+        keyword("roughness", "roughness"), keyword("roughness_model", "roughness-model"),
         R"doc(Conductor loss of TE10 in dB per foot at frequency (GHz), with the surface resistance raised
 for the RMS roughness. resistivity in micro-ohm-cm or a conductor's name (the program's starred
 default: 6061 aluminum), roughness in micro-inches or a finish's name (default 1 micro-inch).
@@ -626,13 +634,13 @@ s_phase_a (insertion phase to A), with wl_in, wg_in and propagates.)doc");
         };
     };
     m.def("synthesize_height", synthesize(true), "width"_a, "impedance"_a, "level"_a, "frequency"_a,
-          "permittivity"_a = 1.0f,
+          keyword("permittivity", "permittivity"),
           R"doc(The height B (inches) of a guide of the given width whose impedance of the given type is
 level ohms at frequency (GHz): a_in, b_in, fc10_GHz, impedance, level_ohm, f_GHz. level may be an
 array. ValueError when the frequency is at or below the TE10 cutoff of the width. In a guide filled
 with a dielectric of relative permittivity er the impedance is the fill's, fc10 the fill's cutoff.)doc");
     m.def("synthesize_width", synthesize(false), "height"_a, "impedance"_a, "level"_a, "frequency"_a,
-          "permittivity"_a = 1.0f,
+          keyword("permittivity", "permittivity"),
           R"doc(The width A (inches) of a guide of the given height whose impedance of the given type is
 level ohms at frequency (GHz); the same results as synthesize_height.)doc");
 
@@ -662,10 +670,11 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
                 {.filled = morvane::filled(fill), .derated = morvane::derates(derating)}, t.rows,
                 [](const morvane::ImpedanceRow& r) { return r.propagates; }, nullptr, 0, units);
         },
-        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
-        "roughness"_a = 1.0f, "units"_a = default_units(), "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
-        "breakdown"_a = morvane::Fill{}.breakdown, "vswr"_a = 1.0f, "altitude"_a = 0.0f,
-        "pressure"_a = py::none(), "roughness_model"_a = "fit",
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, keyword("resistivity", "conductor"),
+        keyword("roughness", "roughness"), keyword("units", "units"), keyword("permittivity", "permittivity"),
+        keyword("loss_tangent", "loss-tangent"), keyword("breakdown", "breakdown"), keyword("vswr", "vswr"),
+        keyword("altitude", "altitude"), "pressure"_a = py::none(),
+        keyword("roughness_model", "roughness-model"),
         (R"doc(The rows of the impedance analysis from start to stop in steps of step (GHz), as the program
 sweeps (each frequency start + i * step formed afresh): )doc" +
          impedance_columns + R"doc(. The Infinity row is cutoff() and
@@ -699,10 +708,11 @@ for them follows as power_derated_kW (see peak_power_derating).)doc")
                 {.filled = morvane::filled(fill), .derated = morvane::derates(derating)}, t.rows,
                 [](const morvane::ImpedanceRow& r) { return r.propagates; }, nullptr, 0, units_named(units));
         },
-        "synthesis"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
-        "units"_a = default_units(), "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
-        "breakdown"_a = morvane::Fill{}.breakdown, "vswr"_a = 1.0f, "altitude"_a = 0.0f,
-        "pressure"_a = py::none(), "roughness_model"_a = "fit",
+        "synthesis"_a, "start"_a, "stop"_a, "step"_a, keyword("resistivity", "conductor"),
+        keyword("roughness", "roughness"), keyword("units", "units"), keyword("permittivity", "permittivity"),
+        keyword("loss_tangent", "loss-tangent"), keyword("breakdown", "breakdown"), keyword("vswr", "vswr"),
+        keyword("altitude", "altitude"), "pressure"_a = py::none(),
+        keyword("roughness_model", "roughness-model"),
         (R"doc(The impedance table of a synthesized guide (the dict of synthesize_height or
 synthesize_width, for one level, with the fill it was synthesized in): )doc" +
          impedance_columns + R"doc(, as impedance_sweep gives them; the row at the design
@@ -725,8 +735,8 @@ frequency shows the level asked for, as the report does.)doc")
                 ReportKind::sensitivity, {}, rows,
                 [](const morvane::SensitivityRow& r) { return r.values.propagates; }, nullptr, 0, units);
         },
-        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = default_units(),
-        "permittivity"_a = 1.0f,
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, keyword("units", "units"),
+        keyword("permittivity", "permittivity"),
         (R"doc(The rows of the sensitivity analysis from start to stop in steps of step (GHz): )doc" +
          keys_of(ReportKind::sensitivity, {}, "propagates") +
          R"doc(. Filled with a dielectric of relative permittivity er, the rows are the air guide's at
@@ -749,8 +759,8 @@ f sqrt(er): wavelengths in the fill, cutoffs over sqrt(er).)doc")
                 ReportKind::modes, {}, rows, [](const morvane::ModeRow& r) { return r.propagates; }, nullptr,
                 0, units);
         },
-        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "units"_a = default_units(),
-        "permittivity"_a = 1.0f,
+        "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, keyword("units", "units"),
+        keyword("permittivity", "permittivity"),
         (R"doc(The rows of the mode analysis from start to stop in steps of step (GHz), in a guide filled
 with a dielectric of relative permittivity er (air by default; every cutoff over sqrt(er)): one row per
 propagating TE(m,n) mode ()doc" +
@@ -793,9 +803,10 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
                                                           rows, nullptr, &out, 0, units);
         },
         "given"_a, "dimension"_a, "impedance"_a, "start"_a, "stop"_a, "step"_a, "frequency"_a,
-        "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f, "units"_a = default_units(),
-        "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "breakdown"_a = morvane::Fill{}.breakdown,
-        "vswr"_a = 1.0f, "altitude"_a = 0.0f, "pressure"_a = py::none(), "roughness_model"_a = "fit",
+        keyword("resistivity", "conductor"), keyword("roughness", "roughness"), keyword("units", "units"),
+        keyword("permittivity", "permittivity"), keyword("loss_tangent", "loss-tangent"),
+        keyword("breakdown", "breakdown"), keyword("vswr", "vswr"), keyword("altitude", "altitude"),
+        "pressure"_a = py::none(), keyword("roughness_model", "roughness-model"),
         (R"doc(The rows of the synthesis versus impedances: dimension "height" (given is the width) or
 "width" (given is the height), one guide per level from start to stop in steps of step (ohms) at
 frequency (GHz): level_ohm, then )doc" +
@@ -807,7 +818,7 @@ a_in for a width). As the program does, a stop below the start is taken as the s
         [](float vswr, float altitude, const py::object& pressure) {
             return double(morvane::peak_power_derating(derating_of(vswr, altitude, pressure)));
         },
-        "vswr"_a, "altitude"_a = 0.0f, "pressure"_a = py::none(),
+        "vswr"_a, keyword("altitude", "altitude"), "pressure"_a = py::none(),
         R"doc(The share of the matched sea-level peak power carried with a standing wave of vswr and at
 altitude metres: 1 / (1 + |Gamma|)^2 times the square of the standard atmosphere's pressure ratio
 (VSWR 2: 0.5625); or at an absolute pressure (kPa) instead, the square of its ratio to 101.325 kPa.
@@ -831,9 +842,10 @@ ValueError for a VSWR below 1, an altitude outside -500 to 11,000 m, or a pressu
                     double(morvane::in_units(morvane::row_value(column, s), column.measure, units));
             return out;
         },
-        "width"_a, "height"_a, "length"_a, "frequency"_a, "resistivity"_a = "6061 aluminum",
-        "roughness"_a = 1.0f, "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "units"_a = default_units(),
-        "roughness_model"_a = "fit",
+        "width"_a, "height"_a, "length"_a, "frequency"_a, keyword("resistivity", "conductor"),
+        keyword("roughness", "roughness"), keyword("permittivity", "permittivity"),
+        keyword("loss_tangent", "loss-tangent"), keyword("units", "units"),
+        keyword("roughness_model", "roughness-model"),
         (R"doc(A straight section of the guide A x B, length long, at frequency (GHz), TE10, filled with a
 dielectric of relative permittivity and loss tangent (air by default): propagates, then )doc" +
          keys_of(ReportKind::section) + R"doc( (phase constant, electrical length, group delay, the
@@ -860,9 +872,10 @@ impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz i
                 ReportKind::section, {}, rows, [](const morvane::SectionAt& r) { return r.propagates; },
                 nullptr, 0, units);
         },
-        "width"_a, "height"_a, "length"_a, "start"_a, "stop"_a, "step"_a, "resistivity"_a = "6061 aluminum",
-        "roughness"_a = 1.0f, "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f, "units"_a = default_units(),
-        "roughness_model"_a = "fit",
+        "width"_a, "height"_a, "length"_a, "start"_a, "stop"_a, "step"_a, keyword("resistivity", "conductor"),
+        keyword("roughness", "roughness"), keyword("permittivity", "permittivity"),
+        keyword("loss_tangent", "loss-tangent"), keyword("units", "units"),
+        keyword("roughness_model", "roughness-model"),
         (R"doc(The section of section() from start to stop in steps of step (GHz), as arrays: )doc" +
          keys_of(ReportKind::section) + R"doc(, and propagates after the first.)doc")
             .c_str());
@@ -888,7 +901,7 @@ impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz i
                 ReportKind::below_cutoff, {.with_depth = vent > 0}, rows, nullptr, nullptr, 0, units);
         },
         "width"_a, "height"_a, "start"_a, "stop"_a, "step"_a, "attenuation"_a = py::none(),
-        "units"_a = default_units(), "permittivity"_a = 1.0f,
+        keyword("units", "units"), keyword("permittivity", "permittivity"),
         (R"doc(Below the cutoff of the guide's lowest mode (TE10, or TE01 when the height exceeds the width):
 the attenuation of its evanescent field, (2 pi / lambda_c) sqrt(1 - (f/fc)^2) in dB per inch (with a
 fill of relative permittivity er the cutoff fc is the air guide's over sqrt(er)), from
@@ -944,10 +957,10 @@ cutoff, naming it.)doc")
             return out;
         },
         "start"_a, "stop"_a, "step"_a = py::none(), "margins"_a = py::none(), "max_loss"_a = py::none(),
-        "min_power"_a = py::none(), "resistivity"_a = "6061 aluminum", "roughness"_a = 1.0f,
-        "roughness_model"_a = "fit", "permittivity"_a = 1.0f, "loss_tangent"_a = 0.0f,
-        "breakdown"_a = morvane::Fill{}.breakdown, "vswr"_a = 1.0f, "altitude"_a = 0.0f,
-        "pressure"_a = py::none(), "units"_a = default_units(),
+        "min_power"_a = py::none(), keyword("resistivity", "conductor"), keyword("roughness", "roughness"),
+        keyword("roughness_model", "roughness-model"), keyword("permittivity", "permittivity"),
+        keyword("loss_tangent", "loss-tangent"), keyword("breakdown", "breakdown"), keyword("vswr", "vswr"),
+        keyword("altitude", "altitude"), "pressure"_a = py::none(), keyword("units", "units"),
         (R"doc(The standard sizes that carry the band start to stop (GHz) in TE10 alone, as morvane-report
 pick gives them: those whose recommended band covers it or, with margins=(low, high) (1.25, 0.95 for
 example), whose single-mode band does with the band's start at least low times the lowest cutoff and
