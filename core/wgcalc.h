@@ -28,6 +28,9 @@
 //   standard_size_table.h .. the standard sizes, their bands and the sources of both
 //   guide_quantities.cpp, conductor_names.cpp, names.cpp, standard_sizes.cpp, modes.cpp,
 //   synthesis.cpp .......... the library's computations (include/morvane/waveguide.h)
+//   below_cutoff.cpp ....... the lowest mode's attenuation below its cutoff, a vent's depth
+//   derating.cpp ........... a peak power derated for a VSWR, an altitude or a pressure
+//   section.cpp ............ a length of guide: phase, delay, loss, S21
 
 #include <cfloat>
 #include <cstdint>

@@ -317,16 +317,16 @@ private:
         const Heading& h = d_.heading;
         std::vector<std::string> parts;
         auto add = [&parts](const std::string& part) { parts.push_back(part); };
-        if (!h.fc10.empty() && d_.table == TableKind::below_cutoff)
+        if (!h.fc10.empty() && d_.table == ReportKind::below_cutoff)
             add("Cutoff of the lowest mode = " + h.fc10 + " GHz, cutoff wavelength " + h.lc10 + " " +
                 std::string(morvane::unit_in("in", h.units)));
-        else if (!h.fc10.empty() && d_.table != TableKind::synthesis)
+        else if (!h.fc10.empty() && d_.table != ReportKind::synthesis)
             add("FC10 = " + h.fc10 + " GHz");
-        if (!h.fc20.empty() && d_.table == TableKind::impedance) add("FC20 = " + h.fc20 + " GHz");
+        if (!h.fc20.empty() && d_.table == ReportKind::impedance) add("FC20 = " + h.fc20 + " GHz");
         // A fill other than air (a section's heading states air too).
         const bool filled = !h.permittivity.empty() && (std::strtod(h.permittivity.c_str(), nullptr) != 1.0 ||
                                                         std::strtod(h.loss_tangent.c_str(), nullptr) != 0.0);
-        if (filled && d_.table != TableKind::below_cutoff)
+        if (filled && d_.table != ReportKind::below_cutoff)
             add("Filled: ER = " + h.permittivity +
                 (h.loss_tangent.empty() ? "" : ", TAN D = " + h.loss_tangent));
         if (!h.impedance_label.empty())
@@ -335,10 +335,11 @@ private:
         if (!d_.percent.empty())
             add("In the central region of S = " + d_.central_width + " " +
                 std::string(morvane::unit_in("in", h.units)) + ": " + d_.percent + " % of the power");
-        if (d_.table == TableKind::synthesis) add("Each row is a guide synthesized for its impedance");
-        if ((d_.table == TableKind::impedance || d_.table == TableKind::synthesis) && !h.breakdown.empty()) {
+        if (d_.table == ReportKind::synthesis) add("Each row is a guide synthesized for its impedance");
+        if ((d_.table == ReportKind::impedance || d_.table == ReportKind::synthesis) &&
+            !h.breakdown.empty()) {
             add("Peak power at a breakdown field of " + h.breakdown + " kV/cm, in the fill");
-        } else if (d_.table == TableKind::impedance || d_.table == TableKind::synthesis) {
+        } else if (d_.table == ReportKind::impedance || d_.table == ReportKind::synthesis) {
             char field[96];
             std::snprintf(field, sizeof field, "Peak power at a breakdown field of %.0f V/in (%.1f kV/cm)",
                           double(wgconst::ebd), double(wgconst::ebd) / 2.54 / 1000.0);
@@ -383,7 +384,7 @@ double swept_impedance(const Figure::Data& d, double index) {
 }  // namespace
 
 bool Figure::draw(const std::string& path, Format format, std::string& why) {
-    Drawing drawing(*data_, data_->table == TableKind::synthesis ? swept_impedance : as_is);
+    Drawing drawing(*data_, data_->table == ReportKind::synthesis ? swept_impedance : as_is);
     return drawing.draw(path, format, why);
 }
 

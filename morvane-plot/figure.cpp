@@ -95,7 +95,7 @@ void Figure::percent_power(std::string_view s, std::string_view percent) {
 void Figure::row(const Row& row) {
     Data& d = *data_;
     const auto value = [&row](std::size_t column) { return column < row.columns ? row.value[column] : nan; };
-    if (d.table == TableKind::modes) {
+    if (d.table == ReportKind::modes) {
         mode_row(row);
         return;
     }

@@ -92,7 +92,7 @@ struct DrawnColumn {
 
 struct Figure::Data {
     Heading heading;
-    TableKind table;
+    ReportKind table;  // whose table the report prints (table_of)
     const morvane::ReportDescription* description = nullptr;
     std::vector<std::string_view> keys;  // the table's columns, in order
     std::size_t x_column = 0;            // what the curves are drawn against (none: the swept level)

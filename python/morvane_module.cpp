@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <span>
 #include <string>
 #include <system_error>
@@ -92,7 +93,9 @@ class Results {
 public:
     Results(const Numbers& in, std::vector<const char*> floats, std::vector<const char*> flags = {})
         : scalar_(in.scalar), float_names_(std::move(floats)), flag_names_(std::move(flags)) {
-        if (scalar_) {  // no arrays: a number's results are plain values
+        if (scalar_) {  // no arrays: a number's results are plain values, one per name
+            scalar_floats_.resize(float_names_.size());
+            scalar_flags_ = std::make_unique<bool[]>(flag_names_.size());
             for (std::size_t k = 0; k < float_names_.size(); ++k) float_data_.push_back(&scalar_floats_[k]);
             for (std::size_t k = 0; k < flag_names_.size(); ++k) flag_data_.push_back(&scalar_flags_[k]);
             return;
@@ -140,8 +143,8 @@ public:
 
 private:
     bool scalar_;
-    std::array<float, 8> scalar_floats_{};
-    std::array<bool, 2> scalar_flags_{};
+    std::vector<float> scalar_floats_;
+    std::unique_ptr<bool[]> scalar_flags_;  // not a vector<bool>: each flag is written through a bool*
     std::vector<const char*> float_names_, flag_names_;
     std::vector<py::array_t<float>> floats_;
     std::vector<py::array_t<bool>> flags_;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The checks of a report's named inputs: the library's own refusals, the
-// dialog's tests of its answers (entry/band.h) and the limits of a sweep, each
+// dialog's tests of its answers (core/band.h) and the limits of a sweep, each
 // problem named by its input and said in words.
 #include <algorithm>
 #include <cmath>

@@ -15,27 +15,7 @@
 
 namespace report {
 
-TableKind table_of(ReportKind kind) {
-    switch (kind) {
-        case ReportKind::impedance:
-        case ReportKind::synthesis_frequency:
-            return TableKind::impedance;
-        case ReportKind::sensitivity:
-        case ReportKind::synthesis_sensitivity:
-            return TableKind::sensitivity;
-        case ReportKind::modes:
-            return TableKind::modes;
-        case ReportKind::synthesis:
-            break;
-        case ReportKind::below_cutoff:
-            return TableKind::below_cutoff;
-        case ReportKind::section:
-            return TableKind::section;
-        case ReportKind::pick:
-            return TableKind::pick;
-    }
-    return TableKind::synthesis;
-}
+ReportKind table_of(ReportKind kind) { return morvane::table_kind(morvane::report_description(kind)); }
 
 std::string_view report_title(ReportKind kind, bool tm_modes) {
     const morvane::ReportDescription& d = morvane::report_description(kind);
@@ -162,30 +142,33 @@ private:
     bool column_heads(Heading& h) {
         bool found = false;
         switch (table_of(h.kind)) {
-            case TableKind::impedance:
+            case ReportKind::impedance:
                 found = matches(L::impedance_column_heads);
                 break;
-            case TableKind::sensitivity:
+            case ReportKind::sensitivity:
                 found = matches(L::sensitivity_column_heads);
                 break;
-            case TableKind::modes:
+            case ReportKind::modes:
                 found = matches(h.tm_modes ? L::te_tm_mode_column_heads : L::mode_column_heads);
                 break;
-            case TableKind::synthesis:
+            case ReportKind::synthesis:
                 found = matches(L::synthesis_column_heads);
                 break;
-            case TableKind::below_cutoff:
+            case ReportKind::below_cutoff:
                 // With a vent's attenuation, its depth follows.
                 found = matches(L::below_cutoff_depth_column_heads);
                 if (found) h.with_depth = take_heading_fields(L::below_cutoff_depth_column_heads, fields_, h);
                 if (!found) found = matches(L::below_cutoff_column_heads);
                 break;
-            case TableKind::section:
+            case ReportKind::section:
                 found = matches(L::section_column_heads);
                 break;
-            case TableKind::pick:
+            case ReportKind::pick:
                 found = matches(L::pick_column_heads);
                 break;
+            case ReportKind::synthesis_frequency:
+            case ReportKind::synthesis_sensitivity:
+                break;  // never a table's kind: theirs are the analyses'
         }
         if (found) in_.advance(lines_taken_);
         return found;
@@ -200,27 +183,30 @@ private:
         bool complete = false;
         if (table_follows) {
             switch (table_of(h.kind)) {
-                case TableKind::impedance:
+                case ReportKind::impedance:
                     complete = impedance_table<L>(h.kind == ReportKind::impedance);
                     break;
-                case TableKind::sensitivity:
+                case ReportKind::sensitivity:
                     complete = sensitivity_table<L>();
                     break;
-                case TableKind::modes:
+                case ReportKind::modes:
                     complete = h.tm_modes ? mode_table<L, true>() : mode_table<L, false>();
                     break;
-                case TableKind::synthesis:
+                case ReportKind::synthesis:
                     complete = synthesis_table<L>();
                     break;
-                case TableKind::below_cutoff:
+                case ReportKind::below_cutoff:
                     complete = h.with_depth ? below_cutoff_table<L, true>() : below_cutoff_table<L, false>();
                     break;
-                case TableKind::section:
+                case ReportKind::section:
                     complete = section_table<L>();
                     break;
-                case TableKind::pick:
+                case ReportKind::pick:
                     complete = pick_table();
                     break;
+                case ReportKind::synthesis_frequency:
+                case ReportKind::synthesis_sensitivity:
+                    break;  // never a table's kind: theirs are the analyses'
             }
         }
         if (stars_ > star_warnings_shown)

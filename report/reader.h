@@ -65,10 +65,10 @@ private:
 };
 
 // ---- Reports read back -------------------------------------------------------
-// The six kinds and what each is: the library's descriptions (morvane/reports.h).
+// The kinds and what each is: the library's descriptions (morvane/reports.h).
 using morvane::ReportKind;
-enum class TableKind : std::uint8_t { impedance, sensitivity, modes, synthesis, below_cutoff, section, pick };
-TableKind table_of(ReportKind kind);
+// The kind whose table a kind's report prints (morvane::table_kind).
+ReportKind table_of(ReportKind kind);
 // The title of the kind, with the TM modes when the table has them.
 std::string_view report_title(ReportKind kind, bool tm_modes = false);
 

@@ -127,7 +127,10 @@ struct InputDescription {
     std::string_view delivered = {};  // its value in the delivered defaults file ("": none there)
     std::span<const std::string_view> choices = {};        // a choice's values, or a name's menu entries
     std::span<const std::string_view> choice_labels = {};  // what a form shows for each choice ("": the same)
-    std::string_view shown_as = {};  // the heading value that shows a length in inches ("": none)
+    std::string_view shown_as = {};     // the heading value that shows a length in inches ("": none)
+    std::string_view group = {};        // the part of a form that holds it ("": no field of its own)
+    std::string_view value_label = {};  // a conductor's or finish's value, given as a number ("Resistivity")
+    std::span<const std::string_view> parts = {};  // of a value given as PART:PART:... (levels)
 };
 
 // A value of the heading, as printed.
@@ -200,6 +203,10 @@ struct PanelDescription {
 
 struct ReportDescription {
     ReportKind kind = {};
+    // The kind whose table (its column heads, rows and figure) this kind's
+    // report prints: a synthesis at one level prints an analysis' table
+    // ({}: its own; see table_kind).
+    ReportKind table = {};
     std::string_view name = {};                     // as morvane-report's KIND and the page's kind= call it
     std::string_view title = {};                    // "Impedance analysis"
     std::string_view tm_title = {};                 // the title with the TM modes ("": the same)
@@ -228,6 +235,11 @@ struct ReportDescription {
     // delivered defaults file's values make no example of ("": they do).
     std::string_view example = {};
 };
+
+// The kind whose table the kind's report prints: its own, or an analysis'.
+constexpr ReportKind table_kind(const ReportDescription& kind) {
+    return kind.table == ReportKind{} ? kind.kind : kind.table;
+}
 
 // The kinds, in the order of ReportKind.
 MORVANE_API std::span<const ReportDescription> report_descriptions();

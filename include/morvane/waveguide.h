@@ -15,7 +15,8 @@
 //   conductor loss ....................................... dB per foot
 //   peak power ........................................... kW
 //
-// The guide is air-filled and rectangular; the dominant mode is TE10.
+// The guide is rectangular, air-filled unless a Fill says otherwise; the
+// dominant mode is TE10 (TE01 in a guide higher than wide).
 //
 // Contents
 //   Guide, Conductor, Impedance, Range ........ the inputs
@@ -32,8 +33,9 @@
 //                                                or a row at a time
 //   pick_sizes ................................. the standard sizes that carry a band
 //
-// The six reports by name (their descriptions, requests, checks, text,
-// tables and the dialog's answers) are in morvane/reports.h.
+// The reports by name, the dialog's six and the library's own (their
+// descriptions, requests, checks, text, tables and the dialog's answers),
+// are in morvane/reports.h.
 //
 // Errors: an argument the computations cannot take (a dimension or frequency
 // that is not positive and finite, a negative resistivity, a range whose step
