@@ -27,19 +27,40 @@ let typing = 0;    // the timer that puts what is typed into the address
 
 // ---- Form and address ---------------------------------------------------------
 
+// An input's place in the form, made from its description: a list for a
+// choice, a box for a flag, the standard sizes' list for a size, a list of
+// names with a field for a value for a conductor or a finish, a field for
+// each part of a value of parts, and a field to type in for a number.
+function fieldOf(i) {
+  const n = i.name;
+  const problem = (name) => `<p class="problem" id="problem-${name}" role="alert"></p>`;
+  const unit = `<span class="unit" data-unit-of="${n}"></span>`;
+  const typedIn = (id, named = true) => `<input id="${id}"${named ? ` name="${id}"` : ''} inputmode="decimal" autocomplete="off">`;
+  if (i.flag)
+    return `<label for="${n}" data-input="${n}" class="check"><input type="checkbox" id="${n}" name="${n}"> <span data-label="${n}"></span></label>`;
+  const list = (first = '') => `<label for="${n}" data-label="${n}"></label><select id="${n}" name="${n}">${first}</select>`;
+  if (i.choice) return `<div class="field" data-input="${n}">${list()}</div>`;
+  if (i.text) return `<div class="field" data-input="${n}">${list('<option value="">typed dimensions</option>')}${problem(n)}</div>`;
+  if (i.named) {
+    return `<div class="field" data-input="${n}">${list()}<div class="field" data-choice="${n}">`
+      + `<label for="${n}-value">${i.value_label} ${unit}</label>${typedIn(`${n}-value`, false)}</div>${problem(n)}</div>`;
+  }
+  if (i.parts.length) {
+    const [first, ...rest] = i.parts;
+    return `<div class="field" data-input="${n}"><label for="${n}-${first}"><span data-label="${n}"></span> ${first} ${unit}</label>`
+      + typedIn(`${n}-${first}`, false)
+      + rest.map((p) => `<label for="${n}-${p}">${p}</label>${typedIn(`${n}-${p}`, false)}`).join('')
+      + `${problem(n)}</div>`;
+  }
+  return `<div class="field" data-input="${n}"><label for="${n}"><span data-label="${n}"></span> ${unit}</label>${typedIn(n)}${problem(n)}</div>`;
+}
+
 function fillLists() {
   described = engine.descriptions();
   inputs = Object.fromEntries(described.inputs.map((i) => [i.name, i]));
-  // A typed input the form has no place for gets a field made from its description.
-  const typedFields = $('from').closest('fieldset');
   for (const i of described.inputs) {
-    if ($(i.name) || document.querySelector(`[data-input="${i.name}"]`) || i.choice || i.flag || i.text) continue;
-    const field = document.createElement('div');
-    field.className = 'field';
-    field.dataset.input = i.name;
-    field.innerHTML = `<label for="${i.name}"><span data-label="${i.name}"></span> <span class="unit" data-unit-of="${i.name}"></span></label>`
-      + `<input id="${i.name}" name="${i.name}" inputmode="decimal" autocomplete="off"><p class="problem" id="problem-${i.name}" role="alert"></p>`;
-    typedFields.append(field);
+    const group = i.group && document.querySelector(`fieldset[data-group="${i.group}"]`);
+    if (group) group.insertAdjacentHTML('beforeend', fieldOf(i));
   }
   delivered = { kind: described.kinds[0].name };
   for (const i of described.inputs) if (i.delivered || i.fallback) delivered[i.name] = i.delivered || i.fallback;
@@ -69,7 +90,7 @@ function fillLists() {
   }
   for (const [id, names] of [['conductor', lists.conductors], ['roughness', lists.finishes]]) {
     for (const name of names) $(id).add(new Option(name, name));
-    $(id).add(new Option(id === 'conductor' ? 'resistivity…' : 'roughness…', ''));
+    $(id).add(new Option(`${inputs[id].value_label}…`, ''));
   }
 }
 
@@ -90,11 +111,12 @@ function named(kind) {
     const value = $(name).value.trim();
     if (!($('size').value && sizeStandsFor.includes(name)) && value !== inputs[name].fallback) put(name, value);
   }
-  put('conductor', $('conductor').value || $('resistivity').value.trim());
-  put('roughness', $('roughness').value || $('roughness-value').value.trim());
-  const levels = ['levels-from', 'levels-to', 'levels-step'].map((id) => $(id).value.trim());
-  if (levels.some((v) => v !== '')) put('levels', levels.join(':'));
-  if ($('tm').checked) put('tm', '1');
+  for (const i of described.inputs) {
+    if (i.named) put(i.name, $(i.name).value || $(`${i.name}-value`).value.trim());
+    const parts = i.parts.map((p) => $(`${i.name}-${p}`).value.trim());
+    if (parts.some((v) => v !== '')) put(i.name, parts.join(':'));
+    if (i.flag && $(i.name)?.checked) put(i.name, '1');
+  }
   return out.concat(extras);
 }
 
@@ -126,21 +148,26 @@ function load(search) {
   if (size && ![...$('size').options].some((o) => o.value === size)) $('size').add(new Option(size, size));
   $('size').value = size;
   for (const name of typed) $(name).value = from(name, delivered[name] ?? '');
-  for (const [id, valueId] of [['conductor', 'resistivity'], ['roughness', 'roughness-value']]) {
-    const v = from(id, delivered[id]);
-    const onMenu = [...$(id).options].some((o) => o.value === v && v !== '');
-    $(id).value = onMenu ? v : '';
-    $(valueId).value = onMenu ? '' : v;
+  for (const i of described.inputs.filter((i) => i.named)) {
+    const v = from(i.name, delivered[i.name]);
+    const onMenu = [...$(i.name).options].some((o) => o.value === v && v !== '');
+    $(i.name).value = onMenu ? v : '';
+    $(`${i.name}-value`).value = onMenu ? '' : v;
   }
-  const levels = from('levels', delivered.levels).split(':');
-  $('levels-from').value = levels[0] ?? '';
-  $('levels-to').value = levels[1] ?? '';
-  $('levels-step').value = levels.slice(2).join(':');
-  $('tm').checked = takes.includes('tm') && source.tm !== undefined;
-  if ($('tm').checked && !['', '1', 'true'].includes(source.tm)) extras.push(['tm', source.tm]);
+  for (const i of described.inputs.filter((i) => i.parts.length)) {
+    // The last part keeps whatever follows, for the engine to name.
+    const parts = from(i.name, delivered[i.name]).split(':');
+    i.parts.forEach((p, k) => {
+      $(`${i.name}-${p}`).value = (k + 1 < i.parts.length ? parts[k] : parts.slice(k).join(':')) ?? '';
+    });
+  }
+  for (const i of described.inputs.filter((i) => i.flag)) {
+    $(i.name).checked = takes.includes(i.name) && source[i.name] !== undefined;
+    if ($(i.name).checked && !['', '1', 'true'].includes(source[i.name])) extras.push([i.name, source[i.name]]);
+  }
   // What the form has no field for (stored-name, or an input of another
   // kind) goes to the engine as it stands: taken, or named as a problem.
-  const held = described.inputs.map((i) => i.name).filter((name) => $(name) || name === 'levels');
+  const held = described.inputs.filter((i) => i.group).map((i) => i.name);
   for (const [name, v] of params) {
     if (name !== 'kind' && (!takes.includes(name) || !held.includes(name))) extras.push([name, v]);
   }
@@ -156,9 +183,11 @@ function showFields() {
     if (bySize && sizeStandsFor.includes(name)) visible = false;
     el.hidden = !visible;
   }
-  $('conductor').closest('fieldset').hidden = !takes.includes('conductor');
-  for (const id of ['conductor', 'roughness'])
-    document.querySelector(`[data-choice="${id}"]`).hidden = $(id).value !== '';
+  for (const i of described.inputs.filter((i) => i.named))
+    document.querySelector(`[data-choice="${i.name}"]`).hidden = $(i.name).value !== '';
+  // A group none of whose inputs the kind takes is hidden whole.
+  for (const group of document.querySelectorAll('fieldset[data-group]:not([data-group="report"])'))
+    group.hidden = ![...group.querySelectorAll(':scope > [data-input]')].some((el) => !el.hidden);
   // Each field's unit: a length's is the units chosen.
   for (const el of document.querySelectorAll('.unit')) {
     const i = inputs[el.dataset.unitOf];

@@ -352,6 +352,15 @@ const char* engine_descriptions() {
         json_member(answer, "delivered", input.delivered);
         json_strings(answer, "choices", input.choices);
         json_strings(answer, "choice_labels", input.choice_labels);
+        json_member(answer, "group", input.group);
+        // A conductor or a finish: a name from its list, or a value typed.
+        json_value(
+            answer, "named",
+            input.measure == morvane::Measure::resistivity || input.measure == morvane::Measure::roughness
+                ? "true"
+                : "false");
+        json_member(answer, "value_label", input.value_label);
+        json_strings(answer, "parts", input.parts);
         answer += '}';
     }
     answer += "]}";
