@@ -11,14 +11,16 @@
 #include "format/formatting.h"
 #include "format/render_line.h"
 #include "morvane/reports.h"
+#include "report/kinds.h"
 #include "report/reader.h"
 
 namespace morvane::detail {
 
 class ReportLines {
 public:
-    // The request's inputs have passed check_report_inputs.
-    ReportLines(const ReportRequest& request, ReportDate when);
+    // The lines of a report computed once (kinds.h), whose inputs have
+    // passed check_report_inputs; it outlives them.
+    ReportLines(const ComputedReport& report, ReportDate when);
     // The next piece of whole lines; empty at the end.
     std::string_view next();
     // The values the report's heading and closing lines show, each as its
@@ -42,22 +44,13 @@ public:
     }
 
 private:
-    template <typename L>
     void opening();
-    template <typename L>
-    void rows(Part part);
-    template <typename L>
     void closing();
-    void pick_notes_lines(LengthUnits units);
 
+    const ComputedReport& report_;
     const ReportRequest& request_;
     ReportDate when_;
-    Synthesis synthesis_;  // of the synthesis kinds with one level
-    PickAsk pick_ask_;     // of a pick, and its sizes
-    Pick pick_;
-    Guide guide_;  // whose table is swept
-    Cutoff cutoff_;
-    std::int32_t steps_ = 0;  // the sweep's last step
+    const KindOperations& kind_;
     enum class Stage { opening, rows, closing, done } stage_ = Stage::opening;
     std::int32_t next_step_ = 0;
     std::int32_t mode_rows_ = 0;

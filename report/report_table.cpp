@@ -21,13 +21,14 @@ namespace {
 // A report's table from its sweep's rows: the heading as the report prints
 // it, then each row's cells rendered with its description's digits (empty
 // where the report prints none or a value too wide for its field).
-class DescribedTable {
+class DescribedTable : detail::TableRows {
 public:
     explicit DescribedTable(const ReportRequest& request)
         : request_(request),
           in_(request.inputs),
           kind_(report_description(in_.kind)),
-          units_(in_.kind, request.units) {
+          units_(in_.kind, request.units),
+          report_(request) {
         const ReportForm form = report_form(request);
         for (const ColumnDescription& c : kind_.columns)
             if (part_of(c.variant, form)) columns_.push_back(&c);
@@ -35,14 +36,6 @@ public:
             throw std::logic_error("a table of more columns than rows hold");
         for (std::size_t k = 0; k < columns_.size(); ++k)
             decimals_[k] = column_decimals(*columns_[k], request.units);
-        guide_ = in_.guide;
-        if (in_.kind == ReportKind::synthesis_frequency || in_.kind == ReportKind::synthesis_sensitivity) {
-            design_ = in_.method == Synthesized::height
-                          ? synthesize_height(in_.given, in_.type, in_.level, in_.at, in_.fill)
-                          : synthesize_width(in_.given, in_.type, in_.level, in_.at, in_.fill);
-            guide_ = design_.guide;
-        }
-        if (derates(in_.derating)) derating_ = peak_power_derating(in_.derating);
         take_heading();
     }
     const ReportHeading& heading() const { return heading_; }
@@ -51,68 +44,7 @@ public:
     // Each row in order, to `each`.
     void rows(const EachRow<TableRow>& each) {
         each_ = &each;
-        using detail::all_rows;
-        switch (in_.kind) {
-            case ReportKind::impedance:
-            case ReportKind::synthesis_frequency: {
-                const ImpedanceTable t = detail::impedance_rows(
-                    guide_, in_.conductor, in_.frequencies,
-                    in_.kind == ReportKind::impedance ? nullptr : &design_, all_rows,
-                    [&](ImpedanceRow r) {
-                        r.derated_peak_power = derated(r.peak_power);
-                        emit(r, r.propagates ? Kind::data : Kind::cutoff);
-                    },
-                    in_.fill);
-                ImpedanceRow infinity;
-                infinity.frequency = std::numeric_limits<float>::infinity();
-                infinity.propagates = true;
-                infinity.wavelength = infinity.guide_wavelength = infinity.loss = infinity.walls_loss =
-                    infinity.fill_loss = detail::none;
-                infinity.zpi = t.cutoff.zpi_infinity, infinity.zvi = t.cutoff.zvi_infinity;
-                infinity.zpv = t.cutoff.zpv_infinity, infinity.peak_power = t.peak_power_infinity;
-                infinity.derated_peak_power = derated(infinity.peak_power);
-                emit(infinity, Kind::infinity);
-                break;
-            }
-            case ReportKind::sensitivity:
-            case ReportKind::synthesis_sensitivity:
-                detail::sensitivity_rows(
-                    guide_, in_.frequencies, all_rows,
-                    [&](SensitivityRow r) { emit(r, r.values.propagates ? Kind::data : Kind::cutoff); },
-                    in_.fill);
-                break;
-            case ReportKind::modes: {
-                std::int32_t counted = 0;
-                detail::mode_rows(
-                    guide_, in_.frequencies, all_rows, request_.tm_modes, counted,
-                    [&](ModeRow r) { emit(r, r.propagates ? Kind::data : Kind::cutoff); }, in_.fill);
-                break;
-            }
-            case ReportKind::synthesis: {
-                Range levels = in_.levels;
-                if (levels.stop < levels.start) levels.stop = levels.start;  // one level, as the program does
-                detail::synthesis_rows(
-                    in_.method, in_.given, in_.type, levels, in_.at, in_.conductor, all_rows,
-                    [&](SynthesisRow r) {
-                        r.derated_peak_power_infinity = derated(r.peak_power_infinity);
-                        emit(r, Kind::data);
-                    },
-                    in_.fill);
-                break;
-            }
-            case ReportKind::below_cutoff:
-                detail::below_cutoff_rows(
-                    guide_, in_.frequencies, vent_attenuation(in_), all_rows,
-                    [&](BelowCutoffRow r) { emit(r, Kind::data); }, in_.fill);
-                break;
-            case ReportKind::section:
-                detail::section_rows(detail::SectionLine(guide_, in_.conductor, in_.length, in_.fill),
-                                     in_.frequencies, all_rows, [&](SectionAt r) { emit(r, Kind::data); });
-                break;
-            case ReportKind::pick:
-                for (PickRow r : pick_sizes(pick_ask(in_)).rows) emit(r, Kind::data);
-                break;
-        }
+        detail::kind_operations(in_.kind).table(report_, *this);
     }
 
 private:
@@ -120,7 +52,7 @@ private:
 
     // What the heading prints, each value as the report's field prints it.
     void take_heading() {
-        heading_ = detail::ReportLines(request_, ReportDate{}).heading_values();
+        heading_ = detail::ReportLines(report_, ReportDate{}).heading_values();
         for (const ColumnDescription* c : columns_)
             heading_.columns.append(heading_.columns.empty() ? "" : ",")
                 .append(column_key(*c, request_.units));
@@ -131,14 +63,10 @@ private:
         return first == std::string_view::npos ? std::string_view() : field.substr(first);
     }
 
-    // A peak power derated as the request asks (the factor computed once).
-    float derated(float peak_power) const { return float(double(peak_power) * double(derating_)); }
-
     // The row put in the request's units, then its cells.
-    template <typename Row>
-    void emit(Row& row, Kind kind) {
+    void row(void* row, Kind kind) override {
         units_(row);
-        emit_cells(&row, kind);
+        emit_cells(row, kind);
     }
 
     void emit_cells(const void* row, Kind kind) {
@@ -178,9 +106,7 @@ private:
     RowUnits units_;
     std::vector<const ColumnDescription*> columns_;
     std::array<std::int32_t, most_table_columns> decimals_{};  // as the report in its units prints them
-    Guide guide_;
-    Synthesis design_;
-    float derating_ = 1;  // the peak power's, of a derated table
+    const detail::ComputedReport report_;
     ReportHeading heading_;
     const EachRow<TableRow>* each_ = nullptr;
     char cells_[most_table_columns * 16];  // the cells of a row as rendered

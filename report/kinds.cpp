@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: MIT
+// Each kind's operations (kinds.h): a struct per kind, its lines in the
+// layouts of either units (report_parts.h), its rows from its sweep
+// (row_sweeps.h), and the one table that reaches them by kind.
+#include "report/kinds.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "report/layout_sets.h"
+#include "report/report_lines.h"
+#include "report/report_parts.h"
+
+namespace morvane::detail {
+namespace {
+
+using Kind = TableRow::Kind;
+using report::InchLayouts;
+using report::MetricLayouts;
+
+// ---- What a kind computes before its lines ----------------------------------
+
+// A frequency sweep of the request's guide.
+void swept(ComputedReport& c) {
+    c.cutoff = filled_cutoff(c.guide, c.in.fill);
+    c.steps = checked_step_count("frequency sweep", c.in.frequencies);
+}
+
+// A synthesis at one level: the guide synthesized, then its frequency sweep.
+void synthesized(ComputedReport& c) {
+    const ReportInputs& in = c.in;
+    c.synthesis = in.method == Synthesized::height
+                      ? synthesize_height(in.given, in.type, in.level, in.at, in.fill)
+                      : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
+    c.guide = c.synthesis.guide;
+    swept(c);
+}
+
+// The levels of a synthesis: one level when the stop is below the start, as the program does.
+Range levels_swept(const ReportInputs& in) {
+    Range levels = in.levels;
+    if (levels.stop < levels.start) levels.stop = levels.start;
+    return levels;
+}
+
+// ---- The heading's values in the layouts' units -----------------------------
+
+template <typename L>
+HeadingGuide heading_guide(const ComputedReport& c) {
+    return {L::length(c.guide.width),
+            L::length(c.guide.height),
+            L::length(c.cutoff.lc10),
+            c.cutoff.fc10,
+            c.cutoff.fc20,
+            report_description(c.in.kind).option};
+}
+HeadingNotes heading_notes_of(const ReportInputs& in) { return {in.fill, in.derating, in.conductor.model}; }
+text::FixedText<6> synthesized_name(const ReportInputs& in) {
+    return text::FixedText<6>::of(in.method == Synthesized::height ? "Height" : "Width ");
+}
+text::FixedText<6> impedance_label(const ReportInputs& in) {
+    return text::FixedText<6>::of(impedance_name(in.type).label);
+}
+
+// A pick's notes after its table, a blank line before them, each wrapped
+// within the rule's width.
+void pick_notes_lines(ReportLines& out, const ComputedReport& c) {
+    const std::vector<std::string> notes = pick_notes(c.pick, c.pick_ask, c.request.units);
+    if (!notes.empty()) out.words("");
+    constexpr std::size_t indent = 6, width = 72;
+    std::string line;
+    for (const std::string& note : notes) {
+        std::string_view rest = note;
+        while (!rest.empty()) {
+            std::size_t cut = rest.size();
+            if (cut > width) {
+                cut = rest.rfind(' ', width);
+                if (cut == std::string_view::npos || cut == 0) cut = width;
+            }
+            line.assign(indent, ' ').append(rest.substr(0, cut));
+            out.words(line);
+            rest.remove_prefix(cut);
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        }
+    }
+}
+
+// ---- The kinds ---------------------------------------------------------------
+// Each has compute, opening<L>, rows<L>, closing<L> and table; a kind that
+// closes with nothing but the closing rule takes Closes's.
+
+struct Closes {
+    template <typename L>
+    static void closing(ReportLines&, const ComputedReport&) {}
+};
+
+// The impedance table, of the impedance analysis and of a synthesis with
+// frequency analysis (whose guide is the synthesized one).
+struct ImpedanceTableRows : Closes {
+    static const Synthesis* design(const ComputedReport& c) {
+        return c.in.kind == ReportKind::impedance ? nullptr : &c.synthesis;
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        const float fc10 = c.cutoff.fc10;
+        impedance_rows(
+            c.guide, c.in.conductor, c.in.frequencies, design(c), part,
+            [&](const ImpedanceRow& r) { impedance_line<L>(out, r, fc10); }, c.in.fill);
+    }
+    template <typename L>
+    static void infinity(ReportLines& out, const ComputedReport& c) {
+        infinity_line<L>(out, c.cutoff.zpi_infinity, c.cutoff.zvi_infinity, c.cutoff.zpv_infinity,
+                         filled_peak_power_at_infinity(c.guide, c.in.fill));
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        const ImpedanceTable t = impedance_rows(
+            c.guide, c.in.conductor, c.in.frequencies, design(c), all_rows,
+            [&](ImpedanceRow r) {
+                r.derated_peak_power = c.derated(r.peak_power);
+                out.row(&r, r.propagates ? Kind::data : Kind::cutoff);
+            },
+            c.in.fill);
+        ImpedanceRow infinity;
+        infinity.frequency = std::numeric_limits<float>::infinity();
+        infinity.propagates = true;
+        infinity.wavelength = infinity.guide_wavelength = infinity.loss = infinity.walls_loss =
+            infinity.fill_loss = none;
+        infinity.zpi = t.cutoff.zpi_infinity, infinity.zvi = t.cutoff.zvi_infinity;
+        infinity.zpv = t.cutoff.zpv_infinity, infinity.peak_power = t.peak_power_infinity;
+        infinity.derated_peak_power = c.derated(infinity.peak_power);
+        out.row(&infinity, Kind::infinity);
+    }
+};
+
+struct ImpedanceKind : ImpedanceTableRows {
+    static void compute(ComputedReport& c) { swept(c); }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        impedance_opening<L>(out, heading_guide<L>(c), c.in.conductor.resistivity, c.in.conductor.roughness,
+                             heading_notes_of(c.in));
+    }
+    template <typename L>
+    static void closing(ReportLines& out, const ComputedReport& c) {
+        infinity<L>(out, c);
+        central_power_line<L>(out, L::length(c.in.central), central_power_percent(c.guide, c.in.central));
+    }
+};
+
+// The sensitivity table, of the sensitivity analysis and of a synthesis with
+// sensitivity analysis.
+struct SensitivityTableRows : Closes {
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        const float fc10 = c.cutoff.fc10;
+        sensitivity_rows(
+            c.guide, c.in.frequencies, part,
+            [&](const SensitivityRow& r) { sensitivity_line<L>(out, r, fc10); }, c.in.fill);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        sensitivity_rows(
+            c.guide, c.in.frequencies, all_rows,
+            [&](SensitivityRow r) { out.row(&r, r.values.propagates ? Kind::data : Kind::cutoff); },
+            c.in.fill);
+    }
+};
+
+struct SensitivityKind : SensitivityTableRows {
+    static void compute(ComputedReport& c) { swept(c); }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        sensitivity_opening<L>(out, heading_guide<L>(c), c.in.fill);
+    }
+};
+
+struct ModesKind : Closes {
+    static void compute(ComputedReport& c) { swept(c); }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const HeadingGuide g = heading_guide<L>(c);
+        mode_opening<L>(out, g.a, g.b, g.iop, c.request.tm_modes, c.in.fill);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t& counted) {
+        mode_rows(
+            c.guide, c.in.frequencies, part, c.request.tm_modes, counted,
+            [&](const ModeRow& r) { mode_line<L>(out, r); }, c.in.fill);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        std::int32_t counted = 0;
+        mode_rows(
+            c.guide, c.in.frequencies, all_rows, c.request.tm_modes, counted,
+            [&](ModeRow r) { out.row(&r, r.propagates ? Kind::data : Kind::cutoff); }, c.in.fill);
+    }
+};
+
+struct SynthesisKind : Closes {
+    static void compute(ComputedReport& c) {
+        c.steps = checked_step_count("impedance sweep", levels_swept(c.in));
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const ReportInputs& in = c.in;
+        const bool height = in.method == Synthesized::height;
+        synthesis_opening<L>(out, text::FixedText<2>::of(height ? "A " : "B "), L::length(in.given),
+                             synthesized_name(in), text::FixedText<2>::of(height ? "B " : "A "), in.at,
+                             in.conductor.resistivity, in.conductor.roughness,
+                             report_description(in.kind).option, heading_notes_of(in));
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        const ReportInputs& in = c.in;
+        synthesis_rows(
+            in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
+            [&](const SynthesisRow& r) { synthesis_line<L>(out, r); }, in.fill);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        const ReportInputs& in = c.in;
+        synthesis_rows(
+            in.method, in.given, in.type, levels_swept(in), in.at, in.conductor, all_rows,
+            [&](SynthesisRow r) {
+                r.derated_peak_power_infinity = c.derated(r.peak_power_infinity);
+                out.row(&r, Kind::data);
+            },
+            in.fill);
+    }
+};
+
+struct SynthesisFrequencyKind : ImpedanceTableRows {
+    static void compute(ComputedReport& c) { synthesized(c); }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const ReportInputs& in = c.in;
+        frequency_synthesis_opening<L>(out, heading_guide<L>(c), synthesized_name(in),
+                                       in.conductor.resistivity, in.conductor.roughness, impedance_label(in),
+                                       in.level, in.at, heading_notes_of(in));
+    }
+    template <typename L>
+    static void closing(ReportLines& out, const ComputedReport& c) {
+        infinity<L>(out, c);
+    }
+};
+
+struct SynthesisSensitivityKind : SensitivityTableRows {
+    static void compute(ComputedReport& c) { synthesized(c); }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const ReportInputs& in = c.in;
+        sensitivity_synthesis_opening<L>(out, heading_guide<L>(c), synthesized_name(in), impedance_label(in),
+                                         in.level, in.at, in.fill);
+    }
+};
+
+struct BelowCutoffKind : Closes {
+    static void compute(ComputedReport& c) { swept(c); }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const HeadingGuide g = heading_guide<L>(c);
+        const LowestCutoff lowest = lowest_cutoff(c.guide, c.in.fill);
+        below_cutoff_opening<L>(out, g.a, g.b, lowest.frequency, L::length(lowest.wavelength),
+                                c.in.fill.permittivity, vent_attenuation(c.in));
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        const bool with_depth = vent_attenuation(c.in) > 0;
+        below_cutoff_rows(
+            c.guide, c.in.frequencies, vent_attenuation(c.in), part,
+            [&](const BelowCutoffRow& r) { below_cutoff_line<L>(out, r, with_depth); }, c.in.fill);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        below_cutoff_rows(
+            c.guide, c.in.frequencies, vent_attenuation(c.in), all_rows,
+            [&](BelowCutoffRow r) { out.row(&r, Kind::data); }, c.in.fill);
+    }
+};
+
+struct SectionKind : Closes {
+    static void compute(ComputedReport& c) { swept(c); }
+    static SectionLine line_of(const ComputedReport& c) {
+        return SectionLine(c.guide, c.in.conductor, c.in.length, c.in.fill);
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const HeadingGuide g = heading_guide<L>(c);
+        section_opening<L>(out, g.a, g.b, L::length(c.in.length), c.in.conductor.resistivity,
+                           c.in.conductor.roughness, line_of(c).cutoff(), c.in.fill, c.in.conductor.model);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        section_rows(line_of(c), c.in.frequencies, part,
+                     [&](const SectionAt& r) { section_line<L>(out, r); });
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        section_rows(line_of(c), c.in.frequencies, all_rows, [&](SectionAt r) { out.row(&r, Kind::data); });
+    }
+};
+
+struct PickKind {
+    static void compute(ComputedReport& c) {
+        c.pick_ask = pick_ask(c.in);
+        c.pick = pick_sizes(c.pick_ask);
+        c.steps = std::int32_t(c.pick.rows.size()) - 1;  // a row per size
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        pick_opening<L>(out, c.pick_ask);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        for (std::int32_t k = part.first; k <= part.last; ++k) pick_line<L>(out, c.pick.rows[std::size_t(k)]);
+    }
+    template <typename L>
+    static void closing(ReportLines& out, const ComputedReport& c) {
+        pick_notes_lines(out, c);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        for (PickRow r : c.pick.rows) out.row(&r, Kind::data);
+    }
+};
+
+template <typename K>
+constexpr KindOperations operations_of() {
+    return {K::compute,
+            {K::template opening<InchLayouts>, K::template opening<MetricLayouts>},
+            {K::template rows<InchLayouts>, K::template rows<MetricLayouts>},
+            {K::template closing<InchLayouts>, K::template closing<MetricLayouts>},
+            K::table};
+}
+
+// The one table of the kinds' operations, in the order of ReportKind.
+constexpr KindOperations operations[] = {
+    operations_of<ImpedanceKind>(),
+    operations_of<SensitivityKind>(),
+    operations_of<ModesKind>(),
+    operations_of<SynthesisKind>(),
+    operations_of<SynthesisFrequencyKind>(),
+    operations_of<SynthesisSensitivityKind>(),
+    operations_of<BelowCutoffKind>(),
+    operations_of<SectionKind>(),
+    operations_of<PickKind>(),
+};
+static_assert(int(ReportKind::impedance) == 1 && int(ReportKind::pick) == int(std::size(operations)),
+              "an entry per kind, in the order of ReportKind");
+
+}  // namespace
+
+ComputedReport::ComputedReport(const ReportRequest& report_request)
+    : request(report_request), in(report_request.inputs), guide(report_request.inputs.guide) {
+    if (derates(in.derating)) derating = peak_power_derating(in.derating);
+    kind_operations(in.kind).compute(*this);
+}
+
+const KindOperations& kind_operations(ReportKind kind) {
+    const auto k = std::size_t(kind) - 1;
+    if (k >= std::size(operations))
+        throw std::invalid_argument("no report kind " + std::to_string(int(kind)));
+    return operations[k];
+}
+
+}  // namespace morvane::detail

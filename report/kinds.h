@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What each kind of report does, one entry per kind: what it computes
+// before its lines, its report's opening lines, rows and closing lines in
+// either units, and its table's rows. The report's writer and its table
+// reach a kind's behaviour through kind_operations alone.
+//
+//   ComputedReport ..... a request's report computed once, before its lines or its table
+//   TableRows .......... where a table's rows go
+//   KindOperations ..... a kind's operations, and kind_operations(kind)
+
+#include <cstdint>
+
+#include "core/arguments.h"
+#include "morvane/reports.h"
+
+namespace morvane::detail {
+
+class ReportLines;
+
+// What a request's lines and table are made from, computed once: the guide
+// whose table is swept (a synthesis's at one level), its cutoffs, a pick's
+// sizes, the sweep's last step and a peak power's derating.
+struct ComputedReport {
+    // The request's inputs have passed check_report_inputs.
+    explicit ComputedReport(const ReportRequest& request);
+    const ReportRequest& request;
+    const ReportInputs& in;
+    Guide guide;
+    Synthesis synthesis;  // of a synthesis at one level
+    Cutoff cutoff;
+    PickAsk pick_ask;  // of a pick, and its sizes
+    Pick pick;
+    std::int32_t steps = 0;  // the sweep's last step
+    float derating = 1;      // the peak power's, of a derated table
+    // A peak power derated as the request asks.
+    float derated(float peak_power) const { return float(double(peak_power) * double(derating)); }
+};
+
+// Where a table's rows go: each row of its kind's sweep (as computed, in
+// inches; put in the request's units there), a row in cutoff and the
+// Infinity row marked.
+class TableRows {
+public:
+    virtual void row(void* row, TableRow::Kind kind) = 0;
+
+protected:
+    ~TableRows() = default;
+};
+
+struct KindOperations {
+    using Lines = void (*)(ReportLines& out, const ComputedReport& report);
+    using Rows = void (*)(ReportLines& out, const ComputedReport& report, Part part, std::int32_t& mode_rows);
+    void (*compute)(ComputedReport& report);  // what the kind needs before its lines
+    // Each in inches [0] and in millimetres [1]: the lines between the header
+    // and the rows, the rows of a part of the sweep, and the lines after them
+    // (before the closing rule every report ends with).
+    Lines opening[2];
+    Rows rows[2];
+    Lines closing[2];
+    void (*table)(const ComputedReport& report, TableRows& rows);
+};
+const KindOperations& kind_operations(ReportKind kind);
+
+}  // namespace morvane::detail
