@@ -17,6 +17,7 @@
 
 #include "io/io.h"
 #include "morvane-report/command.h"
+#include "morvane/dialog_answers.h"
 #include "morvane/reports.h"
 
 namespace {

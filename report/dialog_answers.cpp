@@ -3,6 +3,7 @@
 // prompts, in their order, that make it store this report. Only inputs the
 // dialog takes as they stand have answers: menu conductors and finishes,
 // values it reads back exactly, sweeps its own tests accept.
+#include "morvane/dialog_answers.h"
 #include "core/band.h"
 #include "format/formatting.h"
 #include "morvane/reports.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "format/formatting.h"
+#include "morvane/dialog_answers.h"
 #include "morvane/reports.h"
 
 namespace morvane {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "delivered_defaults.h"  // made from the delivered file when the page is built
+#include "morvane/dialog_answers.h"
 #include "morvane/reports.h"
 #include "table_cells.h"
 

@@ -12,8 +12,7 @@
 //   ReportRequest, report_request, report_rows  a report by its named inputs
 //   write_report .............................. its text as morvane stores it
 //   read_report_table, write_report_table ..... its table, and as CSV
-//   dialog_answers, defaults_file_width, typed_number
-//                                               the dialog's answers for it
+// The dialog's answers that make morvane store a report: morvane/dialog_answers.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -509,19 +508,5 @@ MORVANE_API void write_touchstone(const ReportRequest& request, const TextOut& o
 // A value as that CSV writes it, at `out` (room for most_value_characters); its length.
 inline constexpr std::size_t most_value_characters = 16;
 MORVANE_API std::size_t full_value(char* out, float value);
-
-// The lines typed at morvane's menus and prompts that make it store this
-// report, started beside a defaults file whose width is `defaults_width`
-// (none: no such file). Empty, with the reason in `why`, when the dialog
-// cannot be brought to it (a value no menu has, TM modes, a sweep its own
-// tests refuse, a value it cannot read back exactly).
-MORVANE_API std::string dialog_answers(const ReportRequest& request, std::optional<float> defaults_width,
-                                       std::string& why);
-// The width A of a defaults file (its second line, read as the dialog reads
-// it); none when the text has no such line or no positive number there.
-MORVANE_API std::optional<float> defaults_file_width(std::string_view file_text);
-// The shortest decimal of at most 13 characters that the dialog reads back
-// as exactly `value`; empty when there is none.
-MORVANE_API std::string typed_number(float value);
 
 }  // namespace morvane

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "morvane/dialog_answers.h"
 #include "morvane/reports.h"
 
 namespace {
