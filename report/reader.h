@@ -6,6 +6,8 @@
 //
 //   Input lines ............... line_reader.cpp (a window of lines over a file descriptor)
 //   Reports read back ......... read_reports.cpp (headings, tables, their ends; warnings)
+//   Heading values ............ heading_lines.cpp (which value each heading field shows,
+//                               from a stored line or from the values the writer writes)
 //   Tables .................... write_csv.cpp (RFC 4180, cells as printed)
 
 #include <array>
