@@ -469,6 +469,20 @@ constexpr ColumnDescription synthesis_columns[] = {
      RowField{offsetof(SynthesisRow, derated_peak_power_infinity)}},
 };
 
+// The column of each impedance type, in the order of impedance_table: a
+// synthesis versus levels is drawn against the one its levels are of.
+constexpr std::string_view impedance_column_keys[] = {"zpi_ohm", "zvi_ohm", "zpv_ohm"};
+consteval bool impedance_columns_are_labelled() {
+    for (std::size_t k = 0; k < std::size(impedance_column_keys); ++k) {
+        bool found = false;
+        for (const ColumnDescription& c : synthesis_columns)
+            found = found || (c.key == impedance_column_keys[k] && c.label == impedance_table[k].label);
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(impedance_columns_are_labelled(), "each impedance's column is a synthesis column of its label");
+
 constexpr ColumnDescription below_cutoff_columns[] = {
     {"f_GHz", "Frequency", Measure::frequency, "GHz", 10, 4, A,
      RowField{offsetof(BelowCutoffRow, frequency)}},
@@ -850,6 +864,14 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
     }
     out += text;
     return out;
+}
+
+std::string_view figure_x_column(const ReportRequest& request) {
+    const ReportDescription& kind = report_description(request.inputs.kind);
+    if (!kind.x_column.empty()) return kind.x_column;
+    for (std::size_t k = 0; k < std::size(impedance_table); ++k)
+        if (impedance_table[k].type == request.inputs.type) return impedance_column_keys[k];
+    return {};
 }
 
 ReportForm report_form(const ReportRequest& request) {

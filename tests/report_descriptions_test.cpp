@@ -99,6 +99,30 @@ TEST(ReportDescriptions, ColumnValuesComeFromTheirRows) {
     EXPECT_EQ(morvane::row_value(doubled, tm), 25.0f);
 }
 
+// A figure is drawn against its kind's x column; a synthesis versus levels
+// against the column of the impedance its levels are of.
+TEST(ReportDescriptions, FiguresAreDrawnAgainstTheirXColumn) {
+    const struct {
+        const char* kind;
+        std::vector<std::pair<std::string, std::string>> named;
+        std::string_view column;
+    } cases[] = {
+        {"impedance",
+         {{"size", "WR-90"}, {"from", "8.2"}, {"to", "12.4"}, {"step", "1"}, {"central", "0.5"}},
+         "f_GHz"},
+        {"synthesis", {{"given", "0.9"}, {"at", "10"}, {"levels", "300:500:50"}}, "zpi_ohm"},
+        {"synthesis",
+         {{"given", "0.9"}, {"at", "10"}, {"levels", "300:500:50"}, {"impedance", "vi"}},
+         "zvi_ohm"},
+        {"synthesis",
+         {{"given", "0.9"}, {"at", "10"}, {"levels", "300:500:50"}, {"impedance", "pv"}},
+         "zpv_ohm"},
+        {"pick", {{"from", "8.2"}, {"to", "12.4"}}, "size"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(morvane::figure_x_column(morvane::report_request(c.kind, c.named)), c.column) << c.kind;
+}
+
 TEST(ReportDescriptions, TextsAreFilledFromTheHeading) {
     morvane::ReportHeading heading;
     heading.fc10 = "6.557";

@@ -225,12 +225,8 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     json_strings(answer, "warnings", std::vector<std::string_view>(warnings.begin(), warnings.end()));
     json_member(answer, "infinity_label", kind.infinity_label);
     // The figure: x is the swept impedance's column for a synthesis versus levels.
-    int x = column_at(columns, kind.x_column);
-    std::string x_label;
-    if (kind.x_column.empty())
-        for (std::size_t k = 0; k < columns.size(); ++k)
-            if (columns[k]->label == morvane::impedance_name(in.type).label)
-                x = int(k), x_label = columns[k]->label;
+    const int x = column_at(columns, morvane::figure_x_column(request));
+    const std::string_view x_label = kind.x_column.empty() && x >= 0 ? columns[std::size_t(x)]->label : "";
     answer += ",\"figure\":{";
     json_value(answer, "x", std::to_string(x).c_str());
     json_member(answer, "x_title", morvane::filled_in(kind.x_title, kind, h, x_label));

@@ -452,6 +452,11 @@ MORVANE_API ReportRequest report_request(std::string_view kind,
 MORVANE_API std::vector<std::pair<std::string, std::string>> pick_impedance_inputs(const ReportRequest& pick,
                                                                                    const PickRow& row);
 
+// The key of the column a figure of the request's report is drawn against:
+// its kind's x column, or for a synthesis versus levels the column of the
+// impedance the levels are of.
+MORVANE_API std::string_view figure_x_column(const ReportRequest& request);
+
 // Which form of its kind the request's report takes.
 MORVANE_API ReportForm report_form(const ReportRequest& request);
 
