@@ -18,6 +18,7 @@ let delivered;     // the page's starting point: the delivered defaults file's v
 let converted;     // the inputs whose values change with the units: lengths, and losses per length
 let typed;         // the inputs typed into a field of their own
 let chosen;        // the inputs chosen from a list of their own
+let sizeStandsFor; // the dimensions a standard size gives
 let extras = [];  // address parameters the form has no place for: named, never dropped unseen
 let unknownKind = null;  // a kind the address names that the engine does not know, until one is chosen
 let committed = '';
@@ -66,6 +67,7 @@ function fillLists() {
   for (const i of described.inputs) if (i.delivered || i.fallback) delivered[i.name] = i.delivered || i.fallback;
   converted = described.inputs.filter((i) => i.to_metric !== 1);
   typed = described.inputs.filter((i) => $(i.name)?.tagName === 'INPUT' && !i.flag).map((i) => i.name);
+  sizeStandsFor = described.inputs.filter((i) => i.by_size).map((i) => i.name);
   chosen = described.inputs.filter((i) => i.choice).map((i) => i.name);
   // The kinds, grouped by the dialog's function; those the dialog has not, apart.
   for (const k of described.kinds) {
@@ -94,8 +96,6 @@ function fillLists() {
   }
 }
 
-// The dimensions a standard size stands for.
-const sizeStandsFor = ['width', 'height', 'given'];
 
 // The form's inputs for `kind`, as [name, value] in the engine's words.
 function named(kind) {

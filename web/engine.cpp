@@ -350,6 +350,7 @@ const char* engine_descriptions() {
         json_strings(answer, "choices", input.choices);
         json_strings(answer, "choice_labels", input.choice_labels);
         json_member(answer, "group", input.group);
+        json_value(answer, "by_size", input.by_size ? "true" : "false");
         // A conductor or a finish: a name from its list, or a value typed.
         json_value(
             answer, "named",

@@ -128,6 +128,7 @@ struct InputDescription {
     std::span<const std::string_view> choice_labels = {};  // what a form shows for each choice ("": the same)
     std::string_view shown_as = {};     // the heading value that shows a length in inches ("": none)
     std::string_view group = {};        // the part of a form that holds it ("": no field of its own)
+    bool by_size = false;               // a dimension a standard size gives when one is named
     std::string_view value_label = {};  // a conductor's or finish's value, given as a number ("Resistivity")
     std::span<const std::string_view> parts = {};  // of a value given as PART:PART:... (levels)
 };
