@@ -5,6 +5,7 @@
 #include "report/kinds.h"
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,12 +96,11 @@ struct Closes {
     static void closing(ReportLines&, const ComputedReport&) {}
 };
 
-// The impedance table, of the impedance analysis and of a synthesis with
-// frequency analysis (whose guide is the synthesized one).
+// The impedance table, of the impedance analysis and (synthesized) of a
+// synthesis with frequency analysis, whose guide is the synthesized one.
+template <bool synthesized>
 struct ImpedanceTableRows : Closes {
-    static const Synthesis* design(const ComputedReport& c) {
-        return c.in.kind == ReportKind::impedance ? nullptr : &c.synthesis;
-    }
+    static const Synthesis* design(const ComputedReport& c) { return synthesized ? &c.synthesis : nullptr; }
     template <typename L>
     static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
         const float fc10 = c.cutoff.fc10;
@@ -133,7 +133,7 @@ struct ImpedanceTableRows : Closes {
     }
 };
 
-struct ImpedanceKind : ImpedanceTableRows {
+struct ImpedanceKind : ImpedanceTableRows<false> {
     static void compute(ComputedReport& c) { swept(c); }
     template <typename L>
     static void opening(ReportLines& out, const ComputedReport& c) {
@@ -226,7 +226,7 @@ struct SynthesisKind : Closes {
     }
 };
 
-struct SynthesisFrequencyKind : ImpedanceTableRows {
+struct SynthesisFrequencyKind : ImpedanceTableRows<true> {
     static void compute(ComputedReport& c) { synthesized(c); }
     template <typename L>
     static void opening(ReportLines& out, const ComputedReport& c) {

@@ -6,7 +6,6 @@
 // "1" the inputs cannot be taken (then JSON naming each problem), "2" an
 // error of the computations (its message), "3" no answers for the dialog
 // (the reason).
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
