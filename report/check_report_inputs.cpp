@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The checks of a report's named inputs: the library's own refusals, the
-// dialog's tests of its answers (core/band.h) and the limits of a sweep, each
-// problem named by its input and said in words.
+// The checks of a report's named inputs, kind by kind (kind_requests.h): the
+// library's own refusals, the dialog's tests of its answers (core/band.h) and
+// the limits of a sweep, each problem named by its input and said in words;
+// the warnings of a report that passed them, and its number of rows.
+#include "report/kind_requests.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -11,8 +14,9 @@
 #include "core/band.h"
 #include "core/sweep.h"
 #include "morvane/reports.h"
+#include "report/kinds.h"
 
-namespace morvane {
+namespace morvane::detail {
 namespace {
 
 using detail::number;
@@ -35,26 +39,12 @@ private:
     bool mm_;
 };
 
-class Problems {
-public:
-    void add(const char* input, std::string message) { list_.push_back({input, std::move(message)}); }
-    // Runs a check that throws the library's std::invalid_argument; true when it passed.
-    template <typename Check>
-    bool passes(const char* input, Check check) {
-        try {
-            check();
-            return true;
-        } catch (const std::invalid_argument& e) {
-            add(input, e.what());
-            return false;
-        }
-    }
-    std::size_t count() const { return list_.size(); }
-    std::vector<InputProblem> take() { return std::move(list_); }
+using Problems = InputChecks;
 
-private:
-    std::vector<InputProblem> list_;
-};
+// Whether the kind takes the named input.
+bool takes_input(const ReportInputs& in, std::string_view name) {
+    return takes(report_description(in.kind), name);
+}
 
 bool positive(Problems& p, const char* input, const char* what, float value) {
     return p.passes(input, [&] { detail::require_positive(what, value); });
@@ -97,11 +87,14 @@ std::string filled_with(const Fill& fill) {
     return fill.permittivity != 1.0f ? " filled with er " + number(fill.permittivity) : "";
 }
 // The checks of a fill's inputs that the kind takes; true when they pass.
-bool check_fill(Problems& p, const Fill& fill, bool lossy) {
+bool check_fill(Problems& p, const ReportInputs& in) {
+    const Fill& fill = in.fill;
     bool fine = p.passes("permittivity", [&] { detail::require_fill({fill.permittivity, 0.0f}); });
-    if (!lossy) return fine;
-    fine = p.passes("loss-tangent", [&] { detail::require_fill({1.0f, fill.loss_tangent}); }) && fine;
-    return p.passes("breakdown", [&] { detail::require_fill({1.0f, 0.0f, fill.breakdown}); }) && fine;
+    if (takes_input(in, "loss-tangent"))
+        fine = p.passes("loss-tangent", [&] { detail::require_fill({1.0f, fill.loss_tangent}); }) && fine;
+    if (takes_input(in, "breakdown"))
+        fine = p.passes("breakdown", [&] { detail::require_fill({1.0f, 0.0f, fill.breakdown}); }) && fine;
+    return fine;
 }
 
 void check_band(Problems& p, const Lengths& lengths, Range f, float a, const char* whose, const Fill& fill) {
@@ -163,12 +156,13 @@ void for_sweep_ends(std::int32_t l, Rows rows) {
 
 // The impedance or sensitivity table's end rows: a row that propagates has
 // every quantity finite.
-void check_table_ends(Problems& p, const char* input, const char* what, ReportKind kind, Guide guide,
-                      Conductor conductor, Range f, const Synthesis* design, const Fill& fill = {}) {
+template <bool sensitivities>
+void check_table_ends(Problems& p, const char* input, const char* what, Guide guide, Conductor conductor,
+                      Range f, const Synthesis* design, const Fill& fill = {}) {
     const std::int32_t l = detail::checked_step_count("frequency sweep", f);
     bool fine = true;
     for_sweep_ends(l, [&](detail::Part part) {
-        if (kind == ReportKind::sensitivity || kind == ReportKind::synthesis_sensitivity)
+        if constexpr (sensitivities)
             detail::sensitivity_rows(
                 guide, f, part,
                 [&](const SensitivityRow& r) {
@@ -195,7 +189,10 @@ void check_table_ends(Problems& p, const char* input, const char* what, ReportKi
                          "overflows there (from " + number(f.start) + " to " + number(f.stop) + " GHz)");
 }
 
-void check_conductor(Problems& p, Conductor c) {
+// A conductor's checks, of a kind that takes one.
+void check_conductor(Problems& p, const ReportInputs& in) {
+    if (!takes_input(in, "conductor")) return;
+    const Conductor& c = in.conductor;
     p.passes("conductor", [&] { detail::require_conductor({c.resistivity, 0.0f}); });
     p.passes("roughness", [&] { detail::require_conductor({0.0f, c.roughness}); });
 }
@@ -225,8 +222,6 @@ void check_synthesis_ends(Problems& p, const ReportInputs& in) {
                         "overflows there");
 }
 
-}  // namespace
-
 // A derating's VSWR, and its altitude or pressure.
 void check_derating(Problems& p, const Derating& d) {
     p.passes("vswr", [&] { peak_power_derating(d.vswr, 0.0f); });
@@ -236,152 +231,198 @@ void check_derating(Problems& p, const Derating& d) {
         p.passes("pressure", [&] { peak_power_derating_at_pressure(1.0f, d.pressure); });
 }
 
-std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
-    Problems p;
-    check_derating(p, in.derating);
-    const Lengths lengths(in.units);
-    const bool analysis = in.kind == ReportKind::impedance || in.kind == ReportKind::sensitivity ||
-                          in.kind == ReportKind::modes;
-    if (in.kind == ReportKind::below_cutoff) {
-        const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
-        const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
-        const bool sweep = check_sweep(p, in.frequencies);
-        if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))
-            p.add("attenuation",
-                  "the attenuation must be a positive number of dB, not " + number(in.attenuation));
-        const bool fill = check_fill(p, in.fill, false);
-        if (guide && sweep && fill) {
-            const SingleModeBand band = single_mode_band(in.guide);
-            const float fc = detail::lowest_cutoff(in.guide, in.fill).frequency;
-            const std::string filled = filled_with(in.fill);
-            if (!(in.frequencies.stop < fc))
-                p.add(in.frequencies.start < fc ? "to" : "from",
-                      "the sweep must lie below the cutoff of the guide's lowest mode, " +
-                          te_mode_name(band.lowest) + " at " + number(fc) + " GHz in a guide " +
-                          lengths.pair(in.guide.width, in.guide.height) + filled + "; it reaches " +
-                          number(in.frequencies.stop) + " GHz");
-        }
-        return p.take();
-    }
-    if (in.kind == ReportKind::pick) {
-        const Range& f = in.frequencies;
-        if (positive(p, "from", "the band's start F1 (GHz)", f.start))
-            p.passes("to", [&] { detail::require_band_stop(f.start, f.stop); });
-        if (f.step != 0.0f && (f.stop > f.start || !(f.step > 0.0f)))
-            p.passes("step", [&] { detail::require_pick_step(f); });
-        if (in.margin_low != 0.0f || in.margin_high != 0.0f) {
-            p.passes("margins", [&] { detail::require_low_margin(in.margin_low); });
-            p.passes("margins", [&] { detail::require_high_margin(in.margin_high); });
-        }
-        if (!std::isnan(in.max_loss)) {
-            const float shown = in_units(in.max_loss, Measure::loss, in.units);
-            if (!(in.max_loss > 0.0f) || std::isinf(in.max_loss))
-                p.add("max-loss", "the worst loss allowed (" + std::string(unit_in("dB/ft", in.units)) +
-                                      ") must be positive and finite, not " + number(shown));
-        }
-        if (!std::isnan(in.min_power))
-            positive(p, "min-power", "the least peak power allowed (kW)", in.min_power);
-        check_conductor(p, in.conductor);
-        check_fill(p, in.fill, true);
-        return p.take();
-    }
-    if (in.kind == ReportKind::section) {
-        const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
-        bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
-        if (guide && in.guide.height > in.guide.width) {
-            p.add("height", "the height B of " + lengths.of(in.guide.height) + " exceeds the width A of " +
-                                lengths.of(in.guide.width) +
-                                ": a section carries TE10, which needs the larger side as the width A");
-            guide = false;
-        }
-        const bool fill = check_fill(p, in.fill, true);
-        check_conductor(p, in.conductor);
-        positive_length(p, lengths, "length", "the length L", in.length);
-        const bool sweep = check_sweep(p, in.frequencies);
-        if (!std::isnan(in.reference) && (!(in.reference > 0) || std::isinf(in.reference)))
-            p.add("reference",
-                  "the Touchstone reference must be a positive number of ohms, not " + number(in.reference));
-        if (guide && sweep && fill) {
-            const float fc = in_fill(te10_cutoff(in.guide.width), in.fill);  // as the section's
-            if (!(in.frequencies.start > fc))
-                p.add("from", "a section's sweep must lie above its TE10 cutoff, " + number(fc) +
-                                  " GHz in a guide " + lengths.of(in.guide.width) + " wide" +
-                                  filled_with(in.fill) + "; it starts at " + number(in.frequencies.start) +
-                                  " GHz");
-        }
-        return p.take();
-    }
-    if (analysis) {
-        // Both are checked, so that each problem is named.
-        const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
-        const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
-        if (in.kind == ReportKind::impedance) check_conductor(p, in.conductor);
-        const bool fill = check_fill(p, in.fill, in.kind == ReportKind::impedance);
-        const bool sweep = check_sweep(p, in.frequencies);
-        if (in.kind == ReportKind::impedance &&
-            positive_length(p, lengths, "central", "the width of the central region S", in.central) &&
-            guide && !narrower_than_width(in.central, in.guide.width))
-            p.add("central", "the central region S of " + lengths.of(in.central) +
-                                 " must be narrower than the width A of " + lengths.of(in.guide.width));
-        if (guide && sweep && fill && in.kind != ReportKind::modes)
-            check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
-        if (guide && sweep && in.kind == ReportKind::modes && fill &&
-            detail::mode_table_rows(in.guide, in.frequencies, false, detail::most_rows, in.fill) >
-                detail::most_rows)
-            p.add("step",
-                  "the mode report has more than 100 million rows (a line for each mode that "
-                  "propagates at each of its " +
-                      std::to_string(sweep_rows(in.frequencies)) + " frequencies, up to " +
-                      number(in.frequencies.stop) + " GHz in a guide " +
-                      lengths.pair(in.guide.width, in.guide.height) + ")");
-        if (guide && sweep && in.kind != ReportKind::modes && p.count() == 0)
-            check_table_ends(p, "to", "the frequency sweep", in.kind, in.guide, in.conductor, in.frequencies,
-                             nullptr, in.fill);
-        return p.take();
-    }
+// The guide and the sweep of an analysis, each checked so that each problem
+// is named: whether the guide, its fill and its sweep passed.
+struct AnalysedGuide {
+    bool guide, fill, sweep;
+};
+AnalysedGuide check_analysed_guide(Problems& p, const Lengths& lengths, const ReportInputs& in) {
+    const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
+    const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
+    check_conductor(p, in);
+    const bool fill = check_fill(p, in);
+    return {guide, fill, check_sweep(p, in.frequencies)};
+}
 
+// The given dimension, conductor, fill and design frequency of a synthesis;
+// false when its fill fails, and nothing further is checked.
+struct SynthesisGiven {
+    bool given, at;
+};
+bool check_synthesis_given(Problems& p, const Lengths& lengths, const ReportInputs& in, SynthesisGiven& out) {
     const bool height = in.method == Synthesized::height;
-    const bool given =
+    out.given =
         positive_length(p, lengths, "given", height ? "the given width A" : "the given height B", in.given);
-    if (in.kind != ReportKind::synthesis_sensitivity) check_conductor(p, in.conductor);
-    if (!check_fill(p, in.fill, in.kind != ReportKind::synthesis_sensitivity)) return p.take();
-    const bool at = positive(p, "at", "the design frequency (GHz)", in.at);
-    if (in.kind == ReportKind::synthesis) {
-        const Range z = in.levels;
-        const bool first = positive(p, "levels", "the first impedance level (ohms)", z.start);
-        const bool last = positive(p, "levels", "the last impedance level (ohms)", z.stop);
-        const bool levels = positive(p, "levels", "the impedance level step (ohms)", z.step) && first && last;
-        if (levels) {
-            Range counted = z;
-            if (counted.stop < counted.start) counted.stop = counted.start;  // as the program takes it
-            p.passes("levels", [&] { detail::checked_step_count("impedance sweep", counted); });
-        }
-        if (given && at && height && !(in.at > in_fill(te10_cutoff(in.given), in.fill)))
-            p.add("at", "the design frequency " + number(in.at) + " GHz must lie above the TE10 cutoff " +
-                            number(in_fill(te10_cutoff(in.given), in.fill)) + " GHz of a guide " +
-                            lengths.of(in.given) + " wide" + filled_with(in.fill));
-        else if (levels && given && at && p.count() == 0)
-            check_synthesis_ends(p, in);
-        return p.take();
-    }
+    check_conductor(p, in);
+    if (!check_fill(p, in)) return false;
+    out.at = positive(p, "at", "the design frequency (GHz)", in.at);
+    return true;
+}
 
+// A synthesis at one level and its frequency sweep; the table of the
+// synthesized guide is an impedance table or a sensitivity table.
+template <bool sensitivities>
+void check_synthesized_sweep(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    SynthesisGiven s;
+    if (!check_synthesis_given(p, lengths, in, s)) return;
+    const bool height = in.method == Synthesized::height;
     const bool level = positive(p, "level", "the impedance level (ohms)", in.level);
     const bool sweep = check_sweep(p, in.frequencies);
-    if (sweep && at && !inside_sweep(in.at, in.frequencies.start, in.frequencies.stop))
+    if (sweep && s.at && !inside_sweep(in.at, in.frequencies.start, in.frequencies.stop))
         p.add("at", "the design frequency " + number(in.at) + " GHz must lie within the sweep, " +
                         number(in.frequencies.start) + " to " + number(in.frequencies.stop) + " GHz");
-    if (given && height && sweep) check_band(p, lengths, in.frequencies, in.given, "a guide", in.fill);
-    if (given && at && level && p.count() == 0) {
+    if (s.given && height && sweep) check_band(p, lengths, in.frequencies, in.given, "a guide", in.fill);
+    if (s.given && s.at && level && p.count() == 0) {
         Synthesis design;
         if (p.passes("level", [&] {
                 design = height ? synthesize_height(in.given, in.type, in.level, in.at, in.fill)
                                 : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
             }))
-            check_table_ends(p, "at", ("the design frequency " + number(in.at) + " GHz").c_str(), in.kind,
-                             design.guide, in.conductor, in.frequencies, &design, in.fill);
+            check_table_ends<sensitivities>(p, "at",
+                                            ("the design frequency " + number(in.at) + " GHz").c_str(),
+                                            design.guide, in.conductor, in.frequencies, &design, in.fill);
     }
-    return p.take();
 }
+
+}  // namespace
+
+namespace checks {
+
+void impedance(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const AnalysedGuide g = check_analysed_guide(p, lengths, in);
+    if (positive_length(p, lengths, "central", "the width of the central region S", in.central) && g.guide &&
+        !narrower_than_width(in.central, in.guide.width))
+        p.add("central", "the central region S of " + lengths.of(in.central) +
+                             " must be narrower than the width A of " + lengths.of(in.guide.width));
+    if (g.guide && g.sweep && g.fill) check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
+    if (g.guide && g.sweep && p.count() == 0)
+        check_table_ends<false>(p, "to", "the frequency sweep", in.guide, in.conductor, in.frequencies,
+                                nullptr, in.fill);
+}
+
+void sensitivity(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const AnalysedGuide g = check_analysed_guide(p, lengths, in);
+    if (g.guide && g.sweep && g.fill) check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
+    if (g.guide && g.sweep && p.count() == 0)
+        check_table_ends<true>(p, "to", "the frequency sweep", in.guide, in.conductor, in.frequencies,
+                               nullptr, in.fill);
+}
+
+void modes(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const AnalysedGuide g = check_analysed_guide(p, lengths, in);
+    if (g.guide && g.sweep && g.fill &&
+        detail::mode_table_rows(in.guide, in.frequencies, false, detail::most_rows, in.fill) >
+            detail::most_rows)
+        p.add("step",
+              "the mode report has more than 100 million rows (a line for each mode that "
+              "propagates at each of its " +
+                  std::to_string(sweep_rows(in.frequencies)) + " frequencies, up to " +
+                  number(in.frequencies.stop) + " GHz in a guide " +
+                  lengths.pair(in.guide.width, in.guide.height) + ")");
+}
+
+void synthesis(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    SynthesisGiven s;
+    if (!check_synthesis_given(p, lengths, in, s)) return;
+    const bool height = in.method == Synthesized::height;
+    const Range z = in.levels;
+    const bool first = positive(p, "levels", "the first impedance level (ohms)", z.start);
+    const bool last = positive(p, "levels", "the last impedance level (ohms)", z.stop);
+    const bool levels = positive(p, "levels", "the impedance level step (ohms)", z.step) && first && last;
+    if (levels) {
+        Range counted = z;
+        if (counted.stop < counted.start) counted.stop = counted.start;  // as the program takes it
+        p.passes("levels", [&] { detail::checked_step_count("impedance sweep", counted); });
+    }
+    if (s.given && s.at && height && !(in.at > in_fill(te10_cutoff(in.given), in.fill)))
+        p.add("at", "the design frequency " + number(in.at) + " GHz must lie above the TE10 cutoff " +
+                        number(in_fill(te10_cutoff(in.given), in.fill)) + " GHz of a guide " +
+                        lengths.of(in.given) + " wide" + filled_with(in.fill));
+    else if (levels && s.given && s.at && p.count() == 0)
+        check_synthesis_ends(p, in);
+}
+
+void synthesis_frequency(Problems& p, const ReportInputs& in) { check_synthesized_sweep<false>(p, in); }
+
+void synthesis_sensitivity(Problems& p, const ReportInputs& in) { check_synthesized_sweep<true>(p, in); }
+
+void below_cutoff(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
+    const bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
+    const bool sweep = check_sweep(p, in.frequencies);
+    if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))
+        p.add("attenuation",
+              "the attenuation must be a positive number of dB, not " + number(in.attenuation));
+    const bool fill = check_fill(p, in);
+    if (guide && sweep && fill) {
+        const SingleModeBand band = single_mode_band(in.guide);
+        const float fc = detail::lowest_cutoff(in.guide, in.fill).frequency;
+        const std::string filled = filled_with(in.fill);
+        if (!(in.frequencies.stop < fc))
+            p.add(in.frequencies.start < fc ? "to" : "from",
+                  "the sweep must lie below the cutoff of the guide's lowest mode, " +
+                      te_mode_name(band.lowest) + " at " + number(fc) + " GHz in a guide " +
+                      lengths.pair(in.guide.width, in.guide.height) + filled + "; it reaches " +
+                      number(in.frequencies.stop) + " GHz");
+    }
+}
+
+void section(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const bool width = positive_length(p, lengths, "width", "the width A", in.guide.width);
+    bool guide = positive_length(p, lengths, "height", "the height B", in.guide.height) && width;
+    if (guide && in.guide.height > in.guide.width) {
+        p.add("height", "the height B of " + lengths.of(in.guide.height) + " exceeds the width A of " +
+                            lengths.of(in.guide.width) +
+                            ": a section carries TE10, which needs the larger side as the width A");
+        guide = false;
+    }
+    const bool fill = check_fill(p, in);
+    check_conductor(p, in);
+    positive_length(p, lengths, "length", "the length L", in.length);
+    const bool sweep = check_sweep(p, in.frequencies);
+    if (!std::isnan(in.reference) && (!(in.reference > 0) || std::isinf(in.reference)))
+        p.add("reference",
+              "the Touchstone reference must be a positive number of ohms, not " + number(in.reference));
+    if (guide && sweep && fill) {
+        const float fc = in_fill(te10_cutoff(in.guide.width), in.fill);  // as the section's
+        if (!(in.frequencies.start > fc))
+            p.add("from", "a section's sweep must lie above its TE10 cutoff, " + number(fc) +
+                              " GHz in a guide " + lengths.of(in.guide.width) + " wide" +
+                              filled_with(in.fill) + "; it starts at " + number(in.frequencies.start) +
+                              " GHz");
+    }
+}
+
+void pick(Problems& p, const ReportInputs& in) {
+    const Range& f = in.frequencies;
+    if (positive(p, "from", "the band's start F1 (GHz)", f.start))
+        p.passes("to", [&] { detail::require_band_stop(f.start, f.stop); });
+    if (f.step != 0.0f && (f.stop > f.start || !(f.step > 0.0f)))
+        p.passes("step", [&] { detail::require_pick_step(f); });
+    if (in.margin_low != 0.0f || in.margin_high != 0.0f) {
+        p.passes("margins", [&] { detail::require_low_margin(in.margin_low); });
+        p.passes("margins", [&] { detail::require_high_margin(in.margin_high); });
+    }
+    if (!std::isnan(in.max_loss)) {
+        const float shown = in_units(in.max_loss, Measure::loss, in.units);
+        if (!(in.max_loss > 0.0f) || std::isinf(in.max_loss))
+            p.add("max-loss", "the worst loss allowed (" + std::string(unit_in("dB/ft", in.units)) +
+                                  ") must be positive and finite, not " + number(shown));
+    }
+    if (!std::isnan(in.min_power))
+        positive(p, "min-power", "the least peak power allowed (kW)", in.min_power);
+    check_conductor(p, in);
+    check_fill(p, in);
+}
+
+}  // namespace checks
 
 namespace {
 
@@ -402,56 +443,100 @@ std::string guide_of(Guide g, const Lengths& lengths) {
     return "the guide " + lengths.pair(g.width, g.height);
 }
 
+// The levels of a synthesis: one level when the stop is below the start, as the program does.
+Range levels_swept(const ReportInputs& in) {
+    Range levels = in.levels;
+    if (levels.stop < levels.start) levels.stop = levels.start;
+    return levels;
+}
+
 }  // namespace
 
-std::vector<std::string> report_warnings(const ReportInputs& in) {
-    if (in.kind == ReportKind::pick) {
-        const PickAsk ask = pick_ask(in);
-        return pick_notes(pick_sizes(ask), ask, in.units);
-    }
+namespace warnings {
+
+std::vector<std::string> none(const ReportInputs&) { return {}; }
+
+// A synthesized guide that TE10 does not cross alone at the design
+// frequency, at the first or last level.
+std::vector<std::string> synthesis(const ReportInputs& in) {
     std::vector<std::string> out;
     const Lengths lengths(in.units);
     const bool height = in.method == Synthesized::height;
-    if (in.kind == ReportKind::synthesis) {
-        Range z = in.levels;
-        if (z.stop < z.start) z.stop = z.start;
-        const std::int32_t l = detail::checked_step_count("impedance sweep", z);
-        for_sweep_ends(l, [&](detail::Part part) {
-            detail::synthesis_rows(
-                in.method, in.given, in.type, z, in.at, in.conductor, part,
-                [&](const SynthesisRow& r) {
-                    const Guide g = height ? Guide{in.given, r.dimension} : Guide{r.dimension, in.given};
-                    const std::string why = beyond_single_mode(g, in.at, in.fill);
-                    if (!why.empty())
-                        out.push_back("at " + number(in.at) + " GHz " + guide_of(g, lengths) +
-                                      " of the level " + number(r.level) + " ohms " + why +
-                                      "; the single_mode column marks each such level");
-                },
-                in.fill);
-        });
-    } else if (in.kind == ReportKind::synthesis_frequency || in.kind == ReportKind::synthesis_sensitivity) {
-        const Synthesis s = height ? synthesize_height(in.given, in.type, in.level, in.at, in.fill)
-                                   : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
-        for (const float f : {in.frequencies.start, in.frequencies.stop}) {
-            const std::string why = beyond_single_mode(s.guide, f, in.fill);
-            if (!why.empty()) {
-                out.push_back("at " + number(f) + " GHz, in the sweep, " + guide_of(s.guide, lengths) +
-                              " synthesized for " + number(in.level) + " ohms " + why);
-                break;
-            }
-        }
-    }
+    const std::int32_t l = detail::checked_step_count("impedance sweep", levels_swept(in));
+    for_sweep_ends(l, [&](detail::Part part) {
+        detail::synthesis_rows(
+            in.method, in.given, in.type, levels_swept(in), in.at, in.conductor, part,
+            [&](const SynthesisRow& r) {
+                const Guide g = height ? Guide{in.given, r.dimension} : Guide{r.dimension, in.given};
+                const std::string why = beyond_single_mode(g, in.at, in.fill);
+                if (!why.empty())
+                    out.push_back("at " + number(in.at) + " GHz " + guide_of(g, lengths) + " of the level " +
+                                  number(r.level) + " ohms " + why +
+                                  "; the single_mode column marks each such level");
+            },
+            in.fill);
+    });
     return out;
 }
 
-std::int64_t report_rows(const ReportRequest& request, std::int64_t most) {
+// The guide synthesized at one level, where TE10 does not cross it alone
+// at an end of the sweep.
+std::vector<std::string> synthesized(const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const bool height = in.method == Synthesized::height;
+    const Synthesis s = height ? synthesize_height(in.given, in.type, in.level, in.at, in.fill)
+                               : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
+    for (const float f : {in.frequencies.start, in.frequencies.stop}) {
+        const std::string why = beyond_single_mode(s.guide, f, in.fill);
+        if (!why.empty())
+            return {"at " + number(f) + " GHz, in the sweep, " + guide_of(s.guide, lengths) +
+                    " synthesized for " + number(in.level) + " ohms " + why};
+    }
+    return {};
+}
+
+std::vector<std::string> pick(const ReportInputs& in) {
+    const PickAsk ask = pick_ask(in);
+    return pick_notes(pick_sizes(ask), ask, in.units);
+}
+
+}  // namespace warnings
+
+namespace row_count {
+
+std::int64_t frequencies(const ReportRequest& request, std::int64_t) {
+    return sweep_rows(request.inputs.frequencies);
+}
+std::int64_t levels(const ReportRequest& request, std::int64_t) {
+    return sweep_rows(levels_swept(request.inputs));
+}
+std::int64_t modes(const ReportRequest& request, std::int64_t most) {
     const ReportInputs& in = request.inputs;
-    if (in.kind == ReportKind::pick) return std::int64_t(pick_sizes(pick_ask(in)).rows.size());
-    if (in.kind == ReportKind::modes)
-        return detail::mode_table_rows(in.guide, in.frequencies, request.tm_modes, most, in.fill);
-    Range swept = in.kind == ReportKind::synthesis ? in.levels : in.frequencies;
-    if (in.kind == ReportKind::synthesis && swept.stop < swept.start) swept.stop = swept.start;
-    return sweep_rows(swept);
+    return detail::mode_table_rows(in.guide, in.frequencies, request.tm_modes, most, in.fill);
+}
+std::int64_t pick(const ReportRequest& request, std::int64_t) {
+    return std::int64_t(pick_sizes(pick_ask(request.inputs)).rows.size());
+}
+
+}  // namespace row_count
+
+}  // namespace morvane::detail
+
+namespace morvane {
+
+std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
+    detail::InputChecks p;
+    detail::check_derating(p, in.derating);
+    detail::kind_operations(in.kind).check(p, in);
+    return p.take();
+}
+
+std::vector<std::string> report_warnings(const ReportInputs& in) {
+    return detail::kind_operations(in.kind).warnings(in);
+}
+
+std::int64_t report_rows(const ReportRequest& request, std::int64_t most) {
+    return detail::kind_operations(request.inputs.kind).row_count(request, most);
 }
 
 }  // namespace morvane

@@ -7,14 +7,15 @@
 #include "core/band.h"
 #include "format/formatting.h"
 #include "morvane/reports.h"
+#include "report/kind_requests.h"
+#include "report/kinds.h"
 #include "report/report_parts.h"
 
-namespace morvane {
-namespace {
+namespace morvane::detail {
 
-class Answers {
+class DialogAnswers {
 public:
-    explicit Answers(std::string& why) : why_(why) {}
+    explicit DialogAnswers(std::string& why) : why_(why) {}
     void choice(std::int32_t value) { text_ += std::to_string(value) + "\n"; }
     void value(const char* what, float v) {
         const std::string typed = typed_number(v);
@@ -35,42 +36,105 @@ private:
     std::string& why_;
 };
 
-void conductor(Answers& a, const ReportRequest& r) {
+namespace {
+
+bool takes_input(const ReportRequest& r, std::string_view name) {
+    return takes(report_description(r.inputs.kind), name);
+}
+
+// The conductor and finish menus, of a kind that takes a conductor.
+void conductor(DialogAnswers& a, const ReportRequest& r) {
+    if (!takes_input(r, "conductor")) return;
     if (r.conductor_choice == 0) a.fail("a conductor given as a resistivity is not on the dialog's menu");
     if (r.finish_choice == 0) a.fail("a finish given as a roughness is not on the dialog's menu");
     a.choice(r.conductor_choice);
     a.choice(r.finish_choice);
 }
 
-void sweep(Answers& a, Range f) {
+void sweep(DialogAnswers& a, Range f) {
     a.value("the start frequency", f.start);
     a.value("the stop frequency", f.stop);
     a.value("the frequency step", f.step);
 }
 
 // The dialog's own tests of a sweep that the command does not make.
-void dialog_band(Answers& a, Range f, float width, bool start_tested, const char* whose) {
+void dialog_band(DialogAnswers& a, Range f, float width, bool start_tested, const char* whose) {
     const float fc10 = te10_cutoff(width), fc20 = te20_cutoff(width);
     if ((start_tested && !inside_te10_band(f.start, fc10, fc20)) || !inside_te10_band(f.stop, fc10, fc20))
         a.fail("the dialog tests the sweep against the TE10 band of " + std::string(whose) + " (" +
                typed_number(fc10) + " to " + typed_number(fc20) + " GHz), which this sweep leaves");
 }
 
+// The menus' choices of the kind's function and option.
+void chosen(DialogAnswers& a, const ReportRequest& r) {
+    a.choice(report_description(r.inputs.kind).function);
+    a.choice(report_description(r.inputs.kind).option);
+}
+
 }  // namespace
+
+namespace answers {
+
+// An analysis of a guide given: the impedance, sensitivity and mode reports.
+void analysis(DialogAnswers& a, const ReportRequest& request, std::optional<float>) {
+    const ReportInputs& in = request.inputs;
+    chosen(a, request);
+    a.value("the width", in.guide.width);
+    a.value("the height", in.guide.height);
+    conductor(a, request);
+    if (takes_input(request, "central")) a.value("the central region", in.central);
+    if (takes_input(request, "tm")) {  // the mode analysis tests its start too
+        if (request.tm_modes) a.fail("the dialog's mode analysis has no TM modes");
+        dialog_band(a, in.frequencies, in.guide.width, true, "the guide's width");
+    }
+    sweep(a, in.frequencies);
+}
+
+// A synthesis over levels, or at one level with its frequency sweep.
+void synthesis(DialogAnswers& a, const ReportRequest& request, std::optional<float> defaults_width) {
+    const ReportInputs& in = request.inputs;
+    const bool height = in.method == Synthesized::height;
+    chosen(a, request);
+    a.choice(height ? 1 : 2);
+    a.value(height ? "the given width" : "the given height", in.given);
+    conductor(a, request);
+    if (takes_input(request, "levels")) {
+        a.value("the design frequency", in.at);
+        a.value("the first level", in.levels.start);
+        a.value("the last level", in.levels.stop);
+        a.value("the level step", in.levels.step);
+    } else {
+        // A width synthesis holds the defaults file's width while the
+        // dialog tests the stop frequency.
+        if (!height) {
+            if (!defaults_width)
+                a.fail(
+                    "the dialog tests a width synthesis's stop frequency against the defaults "
+                    "file's width, and there is no readable MorvaneDEMO.DEF here");
+            else
+                dialog_band(a, {in.frequencies.start, in.frequencies.stop, 1.0f}, *defaults_width, false,
+                            "the defaults file's width");
+        }
+        sweep(a, in.frequencies);
+        a.value("the design frequency", in.at);
+        a.value("the impedance level", in.level);
+    }
+    a.choice(static_cast<std::int32_t>(in.type));
+}
+
+}  // namespace answers
+}  // namespace morvane::detail
+
+namespace morvane {
 
 std::string dialog_answers(const ReportRequest& request, std::optional<float> defaults_width,
                            std::string& why) {
     const ReportInputs& in = request.inputs;
-    Answers a(why);
-    const bool height = in.method == Synthesized::height;
-    switch (in.kind) {
-        case ReportKind::below_cutoff:
-        case ReportKind::section:
-        case ReportKind::pick:
-            a.fail("the dialog has no " + std::string(report_description(in.kind).name) + " report");
-            return a.take();
-        default:
-            break;
+    detail::DialogAnswers a(why);
+    const auto kind_answers = detail::kind_operations(in.kind).answers;
+    if (kind_answers == nullptr) {
+        a.fail("the dialog has no " + std::string(report_description(in.kind).name) + " report");
+        return a.take();
     }
     if (detail::states_fill(in.fill)) {
         a.fail("the dialog's guides are filled with air (er 1, tan d 0, breakdown at 14.5 kV/cm)");
@@ -84,61 +148,7 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
         a.fail("the dialog's peak power is for a matched guide at sea level");
         return a.take();
     }
-    switch (in.kind) {
-        case ReportKind::below_cutoff:
-        case ReportKind::section:
-        case ReportKind::pick:
-            break;
-        case ReportKind::impedance:
-        case ReportKind::sensitivity:
-        case ReportKind::modes:
-            a.choice(report_description(in.kind).function);
-            a.choice(report_description(in.kind).option);
-            a.value("the width", in.guide.width);
-            a.value("the height", in.guide.height);
-            if (in.kind == ReportKind::impedance) {
-                conductor(a, request);
-                a.value("the central region", in.central);
-            }
-            if (in.kind == ReportKind::modes) {
-                if (request.tm_modes) a.fail("the dialog's mode analysis has no TM modes");
-                dialog_band(a, in.frequencies, in.guide.width, true, "the guide's width");
-            }
-            sweep(a, in.frequencies);
-            break;
-        case ReportKind::synthesis:
-        case ReportKind::synthesis_frequency:
-        case ReportKind::synthesis_sensitivity: {
-            a.choice(report_description(in.kind).function);
-            a.choice(report_description(in.kind).option);
-            a.choice(height ? 1 : 2);
-            a.value(height ? "the given width" : "the given height", in.given);
-            if (in.kind != ReportKind::synthesis_sensitivity) conductor(a, request);
-            if (in.kind == ReportKind::synthesis) {
-                a.value("the design frequency", in.at);
-                a.value("the first level", in.levels.start);
-                a.value("the last level", in.levels.stop);
-                a.value("the level step", in.levels.step);
-            } else {
-                // A width synthesis holds the defaults file's width while the
-                // dialog tests the stop frequency.
-                if (!height) {
-                    if (!defaults_width)
-                        a.fail(
-                            "the dialog tests a width synthesis's stop frequency against the defaults "
-                            "file's width, and there is no readable MorvaneDEMO.DEF here");
-                    else
-                        dialog_band(a, {in.frequencies.start, in.frequencies.stop, 1.0f}, *defaults_width,
-                                    false, "the defaults file's width");
-                }
-                sweep(a, in.frequencies);
-                a.value("the design frequency", in.at);
-                a.value("the impedance level", in.level);
-            }
-            a.choice(static_cast<std::int32_t>(in.type));
-            break;
-        }
-    }
+    kind_answers(a, request, defaults_width);
     a.choice(1);  // storage on
     if (request.stored_name.empty() || request.stored_name.size() > 20 ||
         request.stored_name.find_first_of("\r\n") != std::string::npos ||

@@ -319,25 +319,35 @@ struct PickKind {
 };
 
 template <typename K>
-constexpr KindOperations operations_of() {
+constexpr KindOperations operations_of(checks::Check* check, warnings::Warnings* warned,
+                                       row_count::RowCount* rows, answers::Answering* answered) {
     return {K::compute,
             {K::template opening<InchLayouts>, K::template opening<MetricLayouts>},
             {K::template rows<InchLayouts>, K::template rows<MetricLayouts>},
             {K::template closing<InchLayouts>, K::template closing<MetricLayouts>},
-            K::table};
+            K::table,
+            check,
+            warned,
+            rows,
+            answered};
 }
 
 // The one table of the kinds' operations, in the order of ReportKind.
 constexpr KindOperations operations[] = {
-    operations_of<ImpedanceKind>(),
-    operations_of<SensitivityKind>(),
-    operations_of<ModesKind>(),
-    operations_of<SynthesisKind>(),
-    operations_of<SynthesisFrequencyKind>(),
-    operations_of<SynthesisSensitivityKind>(),
-    operations_of<BelowCutoffKind>(),
-    operations_of<SectionKind>(),
-    operations_of<PickKind>(),
+    operations_of<ImpedanceKind>(checks::impedance, warnings::none, row_count::frequencies,
+                                 answers::analysis),
+    operations_of<SensitivityKind>(checks::sensitivity, warnings::none, row_count::frequencies,
+                                   answers::analysis),
+    operations_of<ModesKind>(checks::modes, warnings::none, row_count::modes, answers::analysis),
+    operations_of<SynthesisKind>(checks::synthesis, warnings::synthesis, row_count::levels,
+                                 answers::synthesis),
+    operations_of<SynthesisFrequencyKind>(checks::synthesis_frequency, warnings::synthesized,
+                                          row_count::frequencies, answers::synthesis),
+    operations_of<SynthesisSensitivityKind>(checks::synthesis_sensitivity, warnings::synthesized,
+                                            row_count::frequencies, answers::synthesis),
+    operations_of<BelowCutoffKind>(checks::below_cutoff, warnings::none, row_count::frequencies, nullptr),
+    operations_of<SectionKind>(checks::section, warnings::none, row_count::frequencies, nullptr),
+    operations_of<PickKind>(checks::pick, warnings::pick, row_count::pick, nullptr),
 };
 static_assert(int(ReportKind::impedance) == 1 && int(ReportKind::pick) == int(std::size(operations)),
               "an entry per kind, in the order of ReportKind");

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What each kind of report does, one entry per kind: what it computes
+// What each kind of report does, one entry per kind: the checks of its
+// inputs, its warnings, its rows and its dialog answers; what it computes
 // before its lines, its report's opening lines, rows and closing lines in
-// either units, and its table's rows. The report's writer and its table
-// reach a kind's behaviour through kind_operations alone.
+// either units, and its table's rows. Every door reaches a kind's behaviour
+// through kind_operations alone.
 //
 //   ComputedReport ..... a request's report computed once, before its lines or its table
 //   TableRows .......... where a table's rows go
@@ -13,6 +14,7 @@
 
 #include "core/arguments.h"
 #include "morvane/reports.h"
+#include "report/kind_requests.h"
 
 namespace morvane::detail {
 
@@ -59,6 +61,13 @@ struct KindOperations {
     Rows rows[2];
     Lines closing[2];
     void (*table)(const ComputedReport& report, TableRows& rows);
+    // Before the report is computed (kind_requests.h): the checks of its
+    // inputs, the warnings and rows of a report that passed them, and the
+    // dialog's answers that store it (nullptr: the dialog has no such report).
+    checks::Check* check;
+    warnings::Warnings* warnings;
+    row_count::RowCount* row_count;
+    answers::Answering* answers;
 };
 const KindOperations& kind_operations(ReportKind kind);
 

@@ -185,13 +185,11 @@ ReportRequest report_request(std::string_view kind_name,
     const Reader r(kind_name, named, prefix);
     ReportRequest request;
     ReportInputs& in = request.inputs;
-    const std::vector<std::string_view> takes = report_input_names(kind_name);  // an unknown kind throws
-    in.kind = kind_called(kind_name).kind;
+    const ReportDescription& kind = kind_called(kind_name);  // an unknown kind throws
+    in.kind = kind.kind;
     // What the kind does is what it takes: a guide given (the analyses, below
     // cutoff, a section), a guide sought (the syntheses) or the sizes of a pick.
-    const auto taken = [&](std::string_view name) {
-        return std::find(takes.begin(), takes.end(), name) != takes.end();
-    };
+    const auto taken = [&](std::string_view name) { return takes(kind, name); };
     const bool guide_given = taken("width"), guide_sought = taken("method");
     for (const auto& [name, value] : r.given()) {
         if (taken(name)) continue;

@@ -241,6 +241,13 @@ constexpr ReportKind table_kind(const ReportDescription& kind) {
     return kind.table == ReportKind{} ? kind.kind : kind.table;
 }
 
+// Whether the kind takes the named input.
+constexpr bool takes(const ReportDescription& kind, std::string_view input) {
+    for (const std::string_view name : kind.inputs)
+        if (name == input) return true;
+    return false;
+}
+
 // The kinds, in the order of ReportKind.
 MORVANE_API std::span<const ReportDescription> report_descriptions();
 // A kind by name; nullptr when none is called so.

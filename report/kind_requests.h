@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What each kind does with its request before its report is computed: the
+// checks of its inputs, the warnings and the number of rows of a report that
+// passed them, and the dialog's answers that store it; reached through
+// kind_operations (kinds.h).
+//
+//   InputChecks ......... the problems found so far, each named by its input
+//   checks::<kind> ...... a kind's checks (check_report_inputs.cpp)
+//   warnings::<kind> .... a kind's warnings (check_report_inputs.cpp)
+//   row_count::<kind> ... a kind's rows (check_report_inputs.cpp)
+//   answers::<kinds> .... the dialog's answers of a kind it has (dialog_answers.cpp)
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "morvane/reports.h"
+
+namespace morvane::detail {
+
+class InputChecks {
+public:
+    void add(const char* input, std::string message) { list_.push_back({input, std::move(message)}); }
+    // Runs a check that throws the library's std::invalid_argument; true when it passed.
+    template <typename Check>
+    bool passes(const char* input, Check check) {
+        try {
+            check();
+            return true;
+        } catch (const std::invalid_argument& e) {
+            add(input, e.what());
+            return false;
+        }
+    }
+    std::size_t count() const { return list_.size(); }
+    std::vector<InputProblem> take() { return std::move(list_); }
+
+private:
+    std::vector<InputProblem> list_;
+};
+
+namespace checks {
+using Check = void(InputChecks& p, const ReportInputs& in);
+Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_sensitivity, below_cutoff,
+    section, pick;
+}  // namespace checks
+
+namespace warnings {
+using Warnings = std::vector<std::string>(const ReportInputs& in);
+Warnings none, synthesis, synthesized, pick;
+}  // namespace warnings
+
+namespace row_count {
+using RowCount = std::int64_t(const ReportRequest& request, std::int64_t most);
+RowCount frequencies, levels, modes, pick;
+}  // namespace row_count
+
+class DialogAnswers;
+namespace answers {
+using Answering = void(DialogAnswers& a, const ReportRequest& request, std::optional<float> defaults_width);
+Answering analysis, synthesis;
+}  // namespace answers
+
+}  // namespace morvane::detail
