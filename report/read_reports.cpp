@@ -37,67 +37,80 @@ std::string_view trimmed(std::string_view field) {
 
 namespace {
 
+// How each kind's heading is read back in the layouts L, in the order of
+// ReportKind: its first line (of its form without and with TM modes), a
+// pair of lines of which one may follow it, further lines that may, and a
+// line without which no table follows. Then every heading may have the fill,
+// derating and roughness model lines.
+struct HeadingReading {
+    const text::Layout* first[2] = {};
+    const text::Layout* either[2] = {};
+    const text::Layout* further[2] = {};
+    const text::Layout* table_needs = nullptr;
+};
+template <typename L>
+constexpr HeadingReading heading_readings[] = {
+    {{&L::impedance_heading}},
+    {{&L::sensitivity_heading}},
+    {{&L::mode_heading, &L::te_tm_mode_heading}},
+    {{&L::synthesis_heading}},
+    {{&L::frequency_synthesis_heading}, {}, {}, &L::synthesis_level},
+    {{&L::sensitivity_synthesis_heading}},
+    {{&L::below_cutoff_heading}},
+    {{&L::section_heading}},
+    // What the sizes are held to, then the limits asked for.
+    {{&L::pick_heading}, {&L::pick_margins, &L::pick_recommended}, {&L::pick_max_loss, &L::pick_min_power}},
+};
+static_assert(std::size(heading_readings<InchLayouts>) == std::size_t(ReportKind::pick),
+              "an entry per kind, in the order of ReportKind");
+
 // A heading of the layouts L: the first line of a kind's heading, then the
 // lines that may follow it, each of its values where heading_lines.cpp says.
 template <typename L>
-std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h, bool& with_level) {
+std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h, bool& table_follows) {
     text::StatementFields fields;
     std::size_t taken = 0;
-    const auto matches = [&](const text::Layout& layout) {
-        taken = text::match_statement(layout, lines, fields);
-        return taken > 0 && take_heading_fields(layout, fields, h);
-    };
     // A line that may follow those taken.
-    const auto follows = [&](const text::Layout& layout) {
-        const std::size_t more_lines = text::match_statement(layout, lines.subspan(taken), fields);
+    const auto follows = [&](const text::Layout* layout) {
+        if (layout == nullptr) return false;
+        const std::size_t more_lines = text::match_statement(*layout, lines.subspan(taken), fields);
         if (more_lines == 0) return false;
         taken += more_lines;
-        return take_heading_fields(layout, fields, h);
+        return take_heading_fields(*layout, fields, h);
     };
-    if (matches(L::impedance_heading)) {
-        h.kind = ReportKind::impedance;
-    } else if (matches(L::sensitivity_heading)) {
-        h.kind = ReportKind::sensitivity;
-    } else if (matches(L::mode_heading)) {
-        h.kind = ReportKind::modes;
-    } else if (matches(L::te_tm_mode_heading)) {
-        h.kind = ReportKind::modes;
-        h.tm_modes = true;
-    } else if (matches(L::synthesis_heading)) {
-        h.kind = ReportKind::synthesis;
-    } else if (matches(L::frequency_synthesis_heading)) {
-        h.kind = ReportKind::synthesis_frequency;
-    } else if (matches(L::below_cutoff_heading)) {
-        h.kind = ReportKind::below_cutoff;
-    } else if (matches(L::section_heading)) {
-        h.kind = ReportKind::section;
-    } else if (matches(L::pick_heading)) {
-        h.kind = ReportKind::pick;
-        // What the sizes are held to, then the limits asked for.
-        if (!follows(L::pick_margins)) follows(L::pick_recommended);
-        follows(L::pick_max_loss);
-        follows(L::pick_min_power);
-    } else if (matches(L::sensitivity_synthesis_heading)) {
-        h.kind = ReportKind::synthesis_sensitivity;
-    } else {
-        return 0;
+    const HeadingReading* kind = nullptr;
+    for (const HeadingReading& reading : heading_readings<L>) {
+        for (const bool tm : {false, true}) {
+            if (reading.first[tm] == nullptr) continue;
+            taken = text::match_statement(*reading.first[tm], lines, fields);
+            if (taken > 0 && take_heading_fields(*reading.first[tm], fields, h)) {
+                kind = &reading;
+                h.tm_modes = tm;
+                break;
+            }
+            taken = 0;
+        }
+        if (kind != nullptr) break;
     }
+    if (kind == nullptr) return 0;
+    h.kind = ReportKind(kind - heading_readings<L> + 1);  // the entries' order is the kinds'
+    if (!follows(kind->either[0])) follows(kind->either[1]);
+    for (const text::Layout* further : kind->further) follows(further);
     h.units = L::metric ? morvane::LengthUnits::millimetres : morvane::LengthUnits::inches;
-    with_level = false;
     // A filled guide's fill, under the heading; then a derated peak power's derating.
-    if (!follows(L::fill_line)) follows(L::permittivity_line);
-    follows(L::derating_line);
-    follows(L::roughness_model_line);
-    if (h.kind == ReportKind::synthesis_frequency) with_level = follows(L::synthesis_level);
+    if (!follows(&L::fill_line)) follows(&L::permittivity_line);
+    follows(&L::derating_line);
+    follows(&L::roughness_model_line);
+    table_follows = kind->table_needs == nullptr || follows(kind->table_needs);
     return taken;
 }
 
 }  // namespace
 
-std::size_t read_heading(std::span<const std::string_view> lines, Heading& h, bool& with_level) {
+std::size_t read_heading(std::span<const std::string_view> lines, Heading& h, bool& table_follows) {
     if (lines.empty() || lines.front().size() < 20) return 0;  // every heading's first line is longer
-    const std::size_t inches = read_heading_in<InchLayouts>(lines, h, with_level);
-    return inches > 0 ? inches : read_heading_in<MetricLayouts>(lines, h, with_level);
+    const std::size_t inches = read_heading_in<InchLayouts>(lines, h, table_follows);
+    return inches > 0 ? inches : read_heading_in<MetricLayouts>(lines, h, table_follows);
 }
 
 namespace {
@@ -123,11 +136,11 @@ private:
     bool heading(std::span<const std::string_view> lines) {
         Heading h;
         h.line = in_.line_number();
-        bool with_level = false;
-        const std::size_t taken = read_heading(lines, h, with_level);
+        bool table_follows = false;
+        const std::size_t taken = read_heading(lines, h, table_follows);
         if (taken == 0) return false;
         in_.advance(taken);
-        if (h.kind == ReportKind::synthesis_frequency && !with_level) {
+        if (!table_follows) {
             report<InchLayouts>(h, false);
             return true;
         }
@@ -138,37 +151,51 @@ private:
         return true;
     }
 
+    // How each table is read back in the layouts L, by the kind whose table
+    // it is (in the order of ReportKind; a synthesis at one level has no
+    // entry, its table being an analysis'): its column heads and its rows, in
+    // its form without and with TM modes or a vent's depth, and whether the
+    // heads show which (a vent's depth) or the heading does (TM modes).
+    struct TableReading {
+        const text::Layout* heads[2];
+        bool (Reader::*rows[2])(const Heading&);
+        bool heads_show_form = false;
+    };
+    template <typename L>
+    static const TableReading& table_reading(ReportKind kind) {
+        static constexpr TableReading readings[] = {
+            {{&L::impedance_column_heads, &L::impedance_column_heads},
+             {&Reader::impedance_table<L>, &Reader::impedance_table<L>}},
+            {{&L::sensitivity_column_heads, &L::sensitivity_column_heads},
+             {&Reader::sensitivity_table<L>, &Reader::sensitivity_table<L>}},
+            {{&L::mode_column_heads, &L::te_tm_mode_column_heads},
+             {&Reader::mode_table<L, false>, &Reader::mode_table<L, true>}},
+            {{&L::synthesis_column_heads, &L::synthesis_column_heads},
+             {&Reader::synthesis_table<L>, &Reader::synthesis_table<L>}},
+            {},
+            {},
+            {{&L::below_cutoff_column_heads, &L::below_cutoff_depth_column_heads},
+             {&Reader::below_cutoff_table<L, false>, &Reader::below_cutoff_table<L, true>},
+             true},
+            {{&L::section_column_heads, &L::section_column_heads},
+             {&Reader::section_table<L>, &Reader::section_table<L>}},
+            {{&L::pick_column_heads, &L::pick_column_heads}, {&Reader::pick_table, &Reader::pick_table}},
+        };
+        static_assert(std::size(readings) == std::size_t(ReportKind::pick),
+                      "an entry per kind, in the order of ReportKind");
+        return readings[std::size_t(table_of(kind)) - 1];
+    }
+
     template <typename L>
     bool column_heads(Heading& h) {
+        const TableReading& table = table_reading<L>(h.kind);
         bool found = false;
-        switch (table_of(h.kind)) {
-            case ReportKind::impedance:
-                found = matches(L::impedance_column_heads);
-                break;
-            case ReportKind::sensitivity:
-                found = matches(L::sensitivity_column_heads);
-                break;
-            case ReportKind::modes:
-                found = matches(h.tm_modes ? L::te_tm_mode_column_heads : L::mode_column_heads);
-                break;
-            case ReportKind::synthesis:
-                found = matches(L::synthesis_column_heads);
-                break;
-            case ReportKind::below_cutoff:
-                // With a vent's attenuation, its depth follows.
-                found = matches(L::below_cutoff_depth_column_heads);
-                if (found) h.with_depth = take_heading_fields(L::below_cutoff_depth_column_heads, fields_, h);
-                if (!found) found = matches(L::below_cutoff_column_heads);
-                break;
-            case ReportKind::section:
-                found = matches(L::section_column_heads);
-                break;
-            case ReportKind::pick:
-                found = matches(L::pick_column_heads);
-                break;
-            case ReportKind::synthesis_frequency:
-            case ReportKind::synthesis_sensitivity:
-                break;  // never a table's kind: theirs are the analyses'
+        if (table.heads_show_form) {
+            found = matches(*table.heads[1]);
+            if (found) h.with_depth = take_heading_fields(*table.heads[1], fields_, h);
+            if (!found) found = matches(*table.heads[0]);
+        } else {
+            found = matches(*table.heads[h.tm_modes]);
         }
         if (found) in_.advance(lines_taken_);
         return found;
@@ -180,35 +207,8 @@ private:
         rows_ = 0;
         stars_ = 0;
         sink_.begin(h);
-        bool complete = false;
-        if (table_follows) {
-            switch (table_of(h.kind)) {
-                case ReportKind::impedance:
-                    complete = impedance_table<L>(h.kind == ReportKind::impedance);
-                    break;
-                case ReportKind::sensitivity:
-                    complete = sensitivity_table<L>();
-                    break;
-                case ReportKind::modes:
-                    complete = h.tm_modes ? mode_table<L, true>() : mode_table<L, false>();
-                    break;
-                case ReportKind::synthesis:
-                    complete = synthesis_table<L>();
-                    break;
-                case ReportKind::below_cutoff:
-                    complete = h.with_depth ? below_cutoff_table<L, true>() : below_cutoff_table<L, false>();
-                    break;
-                case ReportKind::section:
-                    complete = section_table<L>();
-                    break;
-                case ReportKind::pick:
-                    complete = pick_table();
-                    break;
-                case ReportKind::synthesis_frequency:
-                case ReportKind::synthesis_sensitivity:
-                    break;  // never a table's kind: theirs are the analyses'
-            }
-        }
+        const bool complete =
+            table_follows && (this->*table_reading<L>(h.kind).rows[h.tm_modes || h.with_depth])(h);
         if (stars_ > star_warnings_shown)
             warn_(h.line, "report " + std::to_string(reports_) + ": " +
                               std::to_string(stars_ - star_warnings_shown) +
@@ -312,8 +312,10 @@ private:
         return true;
     }
 
+    // The impedance analysis' table has its central region's percent power after it.
     template <typename L>
-    bool impedance_table(bool percent_power_follows) {
+    bool impedance_table(const Heading& h) {
+        const bool percent_power_follows = morvane::takes(morvane::report_description(h.kind), "central");
         Row row;
         for (;;) {
             // A data row is tried first, being the most common; the Infinity
@@ -341,7 +343,7 @@ private:
     }
 
     template <typename L>
-    bool sensitivity_table() {
+    bool sensitivity_table(const Heading&) {
         Row row;
         for (;;) {
             if (!row_of<L::sensitivity_row, CellPlan{7, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(row,
@@ -362,7 +364,7 @@ private:
 
     // With TM lines the table has a seventh column, the mode's type.
     template <typename L, bool with_tm>
-    bool mode_table() {
+    bool mode_table(const Heading&) {
         constexpr std::size_t columns = with_tm ? 7 : 6;
         Row row;
         // The frequency and wavelength of a block's first line stand for the
@@ -401,7 +403,7 @@ private:
     }
 
     template <typename L>
-    bool synthesis_table() {
+    bool synthesis_table(const Heading&) {
         Row row;
         for (;;) {
             if (!row_of<L::synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(
@@ -412,7 +414,7 @@ private:
     }
 
     template <typename L, bool with_depth>
-    bool below_cutoff_table() {
+    bool below_cutoff_table(const Heading&) {
         Row row;
         for (;;) {
             bool read = false;
@@ -426,7 +428,7 @@ private:
     }
 
     template <typename L>
-    bool section_table() {
+    bool section_table(const Heading&) {
         Row row;
         for (;;) {
             if (!row_of<L::section_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>(row, RowKind::data))
@@ -437,7 +439,7 @@ private:
 
     // A pick's rows: a size's name, then its numbers (NaN where it has none
     // over the band); then its notes, up to the closing rule.
-    bool pick_table() {
+    bool pick_table(const Heading&) {
         Row row;
         for (;;) {
             const auto lines = in_.window();

@@ -115,11 +115,11 @@ using Warn = std::function<void(std::size_t line, const std::string& message)>;
 
 // Reads every report of the input; returns the number of reports found.
 std::size_t read_reports(LineReader& input, ReportSink& sink, const Warn& warn);
-// The heading of a report at the start of `lines`, its values as printed
-// (and, in a synthesis with frequency analysis, the level line after it,
-// with_level saying whether it is there); the lines taken, 0 when no
-// heading starts there.
-std::size_t read_heading(std::span<const std::string_view> lines, Heading& heading, bool& with_level);
+// The heading of a report at the start of `lines`, its values as printed,
+// and whether a table follows it (a synthesis with frequency analysis has
+// one only after its level line); the lines taken, 0 when no heading starts
+// there.
+std::size_t read_heading(std::span<const std::string_view> lines, Heading& heading, bool& table_follows);
 
 // The heading values a heading line shows (heading_lines.cpp): from the
 // text of its fields as a stored report printed them, or from the values
