@@ -5,6 +5,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include "python/report_functions.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -454,6 +456,7 @@ PYBIND11_MODULE(morvane, m) {
         throw py::import_error("morvane needs numpy (Debian: python3-numpy; pip: numpy): " +
                                std::string(py::str(e.value())));
     }
+    morvane::python::add_report_functions(m);
     m.doc() = R"doc(Rectangular-waveguide computations of the morvane calculator.
 
 Every value equals, as a float32, what the morvane program's reports print for

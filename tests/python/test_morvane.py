@@ -470,3 +470,55 @@ def test_without_numpy_the_import_names_it():
                          env={**os.environ, "PYTHONPATH": os.path.dirname(morvane.__file__)})
     assert run.returncode != 0
     assert "ImportError: morvane needs numpy" in run.stderr
+
+
+# A kind's function takes the kind's inputs as keywords (a hyphen as an
+# underscore; from_ for from) and gives the CSV's columns, value for value.
+@pytest.mark.parametrize("kind, options", [
+    ("impedance", ["--size", "WR-90", "--from", "8.2", "--to", "12.4", "--step", "0.7", "--central", "0.5",
+                   "--conductor", "copper", "--vswr", "2"]),
+    ("modes", ["--width", "0.9", "--height", "0.4", "--from", "8", "--to", "20", "--step", "4", "--tm"]),
+    ("synthesis", ["--method", "width", "--given", "0.4", "--at", "10", "--levels", "300:400:25",
+                   "--units", "mm"]),
+    ("below-cutoff", ["--size", "WR-90", "--from", "1", "--to", "5", "--step", "1", "--attenuation", "60"]),
+    ("section", ["--size", "WR-90", "--length", "3", "--from", "8.2", "--to", "12.4", "--step", "1.4"]),
+    ("pick", ["--from", "10.5", "--to", "12", "--roughness-model", "hammerstad"]),
+])
+def test_a_kinds_function_is_the_commands_csv(kind, options):
+    command = os.environ.get("MORVANE_REPORT")
+    if not command:
+        pytest.skip("MORVANE_REPORT names no morvane-report")
+    done = subprocess.run([command, kind, *options, "--csv"], capture_output=True, text=True, check=True)
+    lines = [line.split(",") for line in done.stdout.splitlines()]
+    keywords = {}
+    for k, option in enumerate(options):
+        if option.startswith("--"):
+            value = options[k + 1] if k + 1 < len(options) and not options[k + 1].startswith("--") else True
+            name = option[2:].replace("-", "_")
+            keywords[name + "_" if name == "from" else name] = value
+    table = getattr(morvane.reports, kind.replace("-", "_"))(**keywords)
+    assert list(table) == lines[0]
+    for k, key in enumerate(lines[0]):
+        column = table[key]
+        expected = [row[k] for row in lines[1:]]
+        if isinstance(column, list):  # names
+            assert column == expected, key
+        elif column.dtype == bool:
+            assert ["yes" if v else "no" for v in column] == expected, key
+        else:
+            values = np.array([np.float32(v) if v else np.nan for v in expected], dtype=np.float32)
+            assert np.array_equal(column.astype(np.float32), values, equal_nan=True), key
+
+
+def test_a_kinds_function_has_its_inputs_defaults_and_refusals():
+    import inspect
+    section = inspect.signature(morvane.reports.section).parameters
+    assert (section["conductor"].default, section["roughness"].default, section["permittivity"].default,
+            section["length"].default) == ("aluminum", "smooth", 1.0, None)
+    assert list(inspect.signature(morvane.reports.pick).parameters)[:3] == ["units", "stored_name", "from_"]
+    with pytest.raises(TypeError, match="central"):
+        morvane.reports.section(size="WR-90", central=0.5)  # not a section's input
+    with pytest.raises(ValueError, match=r"^length: the section report needs length$"):
+        morvane.reports.section(size="WR-90", from_=8.2, to=12.4, step=1)
+    with pytest.raises(ValueError, match=r"^from_: the start frequency \(GHz\) must be positive"):
+        morvane.reports.sensitivity(size="WR-90", from_=-1, to=12.4, step=1)
