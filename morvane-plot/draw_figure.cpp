@@ -68,7 +68,7 @@ public:
         pls.sfnam(path.c_str());
         pls.spage(0, 0, 1000, height, 0, 0);
         pls.scmap0n(colours);
-        for (PLINT k = 0; k < colours; ++k) pls.scol0(k, palette[k][0], palette[k][1], palette[k][2]);
+        for (PLINT k = 0; k < colours; ++k) pls.scol0(k, palette[k].red, palette[k].green, palette[k].blue);
         pls.init();
         pls.adv(0);
         pls.schr(0, text_scale);
@@ -83,7 +83,7 @@ public:
         x.pad(0.03);
 
         // Room below the panels for the caption's lines beyond two (a filled guide's, a derating's).
-        const double caption_room = 0.025 * double(std::max<std::size_t>(caption_lines().size(), 2) - 2);
+        const double caption_room = 0.025 * double(std::max<std::size_t>(captioned().lines.size(), 2) - 2);
         const double top = panels == 1 ? 0.86 : 0.90, gap = 0.035;
         const double bottom = (panels == 1 ? 0.16 : 0.12) + caption_room;
         const double each = (top - bottom - gap * double(panels - 1)) / double(panels);
@@ -175,8 +175,7 @@ private:
             pls.join(m.x, y.low, m.x, y.high);
             if (p == 0) legend_entry(m.label, m.colour, m.style);
         }
-        if (design_level(pls, p, pan))
-            legend_entry("Required " + d_.heading.impedance_label, design_magenta, 1);
+        if (design_level(pls, p, pan)) legend_entry(d_.design_label, design_magenta, 1);
         pls.lsty(1);
         pls.width(1);
 
@@ -198,9 +197,7 @@ private:
             // At the top left, clear of the cutoff lines that centre an empty range.
             pls.ptex(0.03, 0.88, 1, 0, 0.0, "The table of this report is empty");
         }
-        if (d_.modes_left_out > 0 && p == 0) {
-            std::string note = std::to_string(d_.modes_left_out);
-            note.append(" lines of further modes not drawn");
+        if (const std::string note = d_.mode_curves.left_out_note(); !note.empty() && p == 0) {
             legend_entry(note, black, 1);
             opts.back() = PL_LEGEND_NONE;
         }
@@ -243,9 +240,8 @@ private:
     }
 
     bool design_level(plstream& pls, std::size_t p, const Panel& pan) {
-        if (d_.heading.kind != ReportKind::synthesis_frequency || p != 0) return false;
-        const float f = number(d_.heading.design_frequency), z = number(d_.heading.level);
-        if (!std::isfinite(f) || !std::isfinite(z)) return false;
+        if (!d_.design_level || p != 0) return false;
+        const float f = d_.design_frequency, z = d_.level;
         // A diamond around the required impedance at the design frequency.
         PLFLT wx0 = 0, wx1 = 0, wy0 = 0, wy1 = 0;
         pls.gvpw(wx0, wx1, wy0, wy1);
@@ -287,81 +283,28 @@ private:
         return morvane::filled_in(kind.x_title, kind, d_.heading, label);
     }
 
+    // The heading's values with the central region's percent power, read after the table.
+    morvane::FigureCaption captioned() const {
+        morvane::ReportHeading h = d_.heading;
+        h.central = d_.central_width;
+        h.percent = d_.percent;
+        return morvane::figure_caption(*d_.description, h, d_.heading.tm_modes);
+    }
+
     // Centred on the page, above the first panel.
     void title(plstream& pls, double high) {
-        const Heading& h = d_.heading;
-        const bool synthesis = d_.description->function == 2;
-        const std::string_view title = report_title(h.kind, h.tm_modes);
-        std::string first(title);
-        if (d_.description->function != 0)  // a report of the dialog's menus
-            first += " (" + std::string(d_.description->function_name) + " option " + h.option + ")";
-        if (synthesis) first += ", W/G " + h.synthesized + " synthesis";
-        std::string second;
-        auto add = [&second](const std::string& part) { second += (second.empty() ? "" : "    ") + part; };
-        const std::string length(morvane::unit_in("in", h.units));
-        if (!h.a.empty()) add("A = " + h.a + " " + length);
-        if (!h.b.empty()) add("B = " + h.b + " " + length);
-        if (!h.res.empty()) add("RES = " + h.res + " µΩ·cm");
-        if (!h.sr.empty()) add("SR = " + h.sr + " µin");
-        if (!h.length.empty()) add("L = " + h.length + " " + length);
+        const morvane::FigureCaption c = captioned();
         pls.col0(black);
         pls.vpor(0.02, 0.98, high - 0.01, high);
         pls.schr(0, text_scale * 1.3);
-        pls.mtex("t", 2.6, 0.5, 0.5, first.c_str());
+        pls.mtex("t", 2.6, 0.5, 0.5, c.title.c_str());
         pls.schr(0, text_scale);
-        pls.mtex("t", 1.5, 0.5, 0.5, second.c_str());
-    }
-
-    // The caption's lines: at most two parts and 80 characters to a line.
-    std::vector<std::string> caption_lines() const {
-        const Heading& h = d_.heading;
-        std::vector<std::string> parts;
-        auto add = [&parts](const std::string& part) { parts.push_back(part); };
-        if (!h.fc10.empty() && d_.table == ReportKind::below_cutoff)
-            add("Cutoff of the lowest mode = " + h.fc10 + " GHz, cutoff wavelength " + h.lc10 + " " +
-                std::string(morvane::unit_in("in", h.units)));
-        else if (!h.fc10.empty() && d_.table != ReportKind::synthesis)
-            add("FC10 = " + h.fc10 + " GHz");
-        if (!h.fc20.empty() && d_.table == ReportKind::impedance) add("FC20 = " + h.fc20 + " GHz");
-        // A fill other than air (a section's heading states air too).
-        const bool filled = !h.permittivity.empty() && (std::strtod(h.permittivity.c_str(), nullptr) != 1.0 ||
-                                                        std::strtod(h.loss_tangent.c_str(), nullptr) != 0.0);
-        if (filled && d_.table != ReportKind::below_cutoff)
-            add("Filled: ER = " + h.permittivity +
-                (h.loss_tangent.empty() ? "" : ", TAN D = " + h.loss_tangent));
-        if (!h.impedance_label.empty())
-            add("Required " + h.impedance_label + " = " + h.level + " ohms at " + h.design_frequency +
-                " GHz");
-        if (!d_.percent.empty())
-            add("In the central region of S = " + d_.central_width + " " +
-                std::string(morvane::unit_in("in", h.units)) + ": " + d_.percent + " % of the power");
-        if (d_.table == ReportKind::synthesis) add("Each row is a guide synthesized for its impedance");
-        if ((d_.table == ReportKind::impedance || d_.table == ReportKind::synthesis) &&
-            !h.breakdown.empty()) {
-            add("Peak power at a breakdown field of " + h.breakdown + " kV/cm, in the fill");
-        } else if (d_.table == ReportKind::impedance || d_.table == ReportKind::synthesis) {
-            char field[96];
-            std::snprintf(field, sizeof field, "Peak power at a breakdown field of %.0f V/in (%.1f kV/cm)",
-                          double(wgconst::ebd), double(wgconst::ebd) / 2.54 / 1000.0);
-            add(field);
-        }
-        if (!h.derating.empty())
-            add("The table's derated peak power: x" + h.derating + " for VSWR " + h.vswr +
-                " at P/P0 = " + h.pressure_ratio);
-        if (!h.roughness_model.empty()) add("Roughness model: " + h.roughness_model);
-        std::vector<std::string> lines;
-        for (std::size_t k = 0; k < parts.size();) {
-            std::string line = parts[k++] + ".";
-            if (k < parts.size() && line.size() + parts[k].size() + 5 <= 80)
-                line += "    " + parts[k++] + ".";
-            lines.push_back(std::move(line));
-        }
-        return lines;
+        pls.mtex("t", 1.5, 0.5, 0.5, c.subtitle.c_str());
     }
 
     // Below the last panel's axis title.
     void caption(plstream& pls) const {
-        const std::vector<std::string> lines = caption_lines();
+        const std::vector<std::string> lines = captioned().lines;
         for (std::size_t row = 0; row < lines.size(); ++row)
             pls.mtex("b", 5.0 + 1.6 * double(row), 0.0, 0.0, lines[row].c_str());
     }
@@ -384,7 +327,7 @@ double swept_impedance(const Figure::Data& d, double index) {
 }  // namespace
 
 bool Figure::draw(const std::string& path, Format format, std::string& why) {
-    Drawing drawing(*data_, data_->table == ReportKind::synthesis ? swept_impedance : as_is);
+    Drawing drawing(*data_, data_->by_level ? swept_impedance : as_is);
     return drawing.draw(path, format, why);
 }
 

@@ -30,7 +30,6 @@ std::size_t column_called(const Figure::Data& d, std::string_view key) {
 Figure::Figure(const Heading& heading) : data_(new Data) {
     Data& d = *data_;
     d.heading = heading;
-    d.table = table_of(heading.kind);
     const morvane::ReportDescription& kind = morvane::report_description(heading.kind);
     d.description = &kind;
     const morvane::ReportForm form = heading.form();
@@ -62,24 +61,25 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
                 d.n_column = column_called(d, series.mode_columns.n);
                 d.cutoff_column = column_called(d, series.mode_columns.cutoff);
                 d.type_column = column_called(d, series.mode_columns.type);
+                d.per_mode = true;
                 continue;
             }
-            const int colour = curve_colours[std::size_t(series.colour) % std::size(curve_colours)];
-            d.add_curve(std::string(series.label), colour, p, series.right_axis);
+            d.add_curve(std::string(series.label), curve_colour(std::size_t(series.colour)), p,
+                        series.right_axis);
             d.drawn.push_back(
                 {d.curves.size() - 1, column_called(d, series.column), std::string(series.at_infinity)});
         }
     }
     int grey_style = 3;
-    for (const morvane::MarkerDescription& marker : kind.markers) {
-        const std::string printed(morvane::heading_value(kind, heading, marker.value));
-        const float x = number(printed);
-        if (!std::isfinite(x)) continue;
-        const std::string label = std::string(marker.before) + printed + std::string(marker.after);
-        if (marker.design) {
-            d.markers.push_back({label, design_magenta, 2, x});
+    for (const morvane::FigureMarker& marker : morvane::figure_markers(kind, heading)) {
+        if (marker.point) {
+            d.design_level = true;
+            d.design_frequency = marker.x, d.level = marker.level;
+            d.design_label = marker.label;
+        } else if (marker.design) {
+            d.markers.push_back({marker.label, design_magenta, 2, marker.x});
         } else {
-            d.markers.push_back({label, marker_grey, grey_style, x});
+            d.markers.push_back({marker.label, marker_grey, grey_style, marker.x});
             grey_style += 2;
         }
     }
@@ -95,7 +95,7 @@ void Figure::percent_power(std::string_view s, std::string_view percent) {
 void Figure::row(const Row& row) {
     Data& d = *data_;
     const auto value = [&row](std::size_t column) { return column < row.columns ? row.value[column] : nan; };
-    if (d.table == ReportKind::modes) {
+    if (d.per_mode) {
         mode_row(row);
         return;
     }
@@ -140,31 +140,21 @@ void Figure::mode_row(const Row& row) {
         d.bucket = d.sweep.next_bucket(d.merged);
     }
     if (row.kind == RowKind::cutoff) {
-        for (auto& [mode, c] : d.modes) c->curve.add(d.bucket, row.value[d.x_column], nan);
+        for (NamedCurve* c : d.modes) c->curve.add(d.bucket, row.value[d.x_column], nan);
         return;
     }
-    const float m = row.value[m_at], n = row.value[n_at];
-    if (!std::isfinite(m) || !std::isfinite(n)) return;
+    if (!std::isfinite(row.value[m_at]) || !std::isfinite(row.value[n_at])) return;
     const bool tm = type_at < row.columns && row.cell[type_at] == "TM";
-    const std::tuple<bool, int, int> mode{tm, int(m), int(n)};
-    auto found = d.modes.find(mode);
-    if (found == d.modes.end()) {
-        if (d.modes.size() == most_mode_curves) {
-            ++d.modes_left_out;
-            return;
-        }
+    const int curve = d.mode_curves.curve_of(tm, row.cell[m_at], row.cell[n_at], row.cell[fc_at]);
+    if (curve < 0) return;
+    if (std::size_t(curve) == d.modes.size()) {
         const std::size_t k = d.modes.size();
-        const std::string type = tm ? "TM" : "TE";
-        std::string label = type + std::string(row.cell[m_at]) + std::string(row.cell[n_at]);
-        if (row.cell[m_at].size() > 1 || row.cell[n_at].size() > 1)
-            label = type + "(" + std::string(row.cell[m_at]) + "," + std::string(row.cell[n_at]) + ")";
-        label += ", fc " + std::string(row.cell[fc_at]) + " GHz";
-        NamedCurve* c = d.add_curve(label, curve_colours[k % std::size(curve_colours)], 0);
+        NamedCurve* c = d.add_curve(d.mode_curves.labels().back(), curve_colour(k), 0);
         // A TM mode's curve lies on its TE companion's: dashed, so both show.
-        c->style = tm ? 3 : int(1 + (k / std::size(curve_colours)) % 8);
-        found = d.modes.emplace(mode, c).first;
+        c->style = tm ? 3 : int(1 + (k / std::size(morvane::curve_colours)) % 8);
+        d.modes.push_back(c);
     }
-    found->second->curve.add(d.bucket, row.value[d.x_column], row.value[d.mode_column]);
+    d.modes[std::size_t(curve)]->curve.add(d.bucket, row.value[d.x_column], row.value[d.mode_column]);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "morvane-plot/plot.h"
+#include "morvane/figures.h"
 
 namespace plot {
 
@@ -18,38 +19,37 @@ inline constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 // The plot area is about 650 of the page's 1000 points wide: buckets for 1000
 // columns keep every pixel column's extremes.
 inline constexpr std::size_t pixel_columns = 1000;
-inline constexpr std::size_t most_mode_curves = 30;
 
+// PLplot's colour map 0: white, black and the grid's grey, then the
+// library's figure colours (morvane/figures.h).
 enum Colour : int {
     white = 0,
     black,
     grid_grey,
-    blue,
-    orange,
-    green,
-    red,
-    purple,
-    brown,
-    pink,
-    grey,
-    olive,
-    cyan,
-    marker_grey,
+    first_curve_colour,
+    marker_grey = first_curve_colour + int(std::size(morvane::curve_colours)),
     design_magenta,
     colours
 };
-inline constexpr int palette[colours][3] = {
-    {255, 255, 255}, {0, 0, 0},      {215, 215, 215}, {31, 119, 180}, {255, 127, 14},
-    {44, 160, 44},   {214, 39, 40},  {148, 103, 189}, {140, 86, 75},  {227, 119, 194},
-    {127, 127, 127}, {188, 189, 34}, {23, 190, 207},  {90, 90, 90},   {200, 0, 160}};
-inline constexpr int curve_colours[] = {blue, orange, green, red, purple, brown, pink, grey, olive, cyan};
+inline constexpr int curve_colour(std::size_t k) {
+    return first_curve_colour + int(k % std::size(morvane::curve_colours));
+}
+inline constexpr morvane::FigureColour palette[colours] = {
+    {255, 255, 255},           {0, 0, 0},
+    {215, 215, 215},           morvane::curve_colours[0],
+    morvane::curve_colours[1], morvane::curve_colours[2],
+    morvane::curve_colours[3], morvane::curve_colours[4],
+    morvane::curve_colours[5], morvane::curve_colours[6],
+    morvane::curve_colours[7], morvane::curve_colours[8],
+    morvane::curve_colours[9], morvane::marker_grey,
+    morvane::design_magenta};
 
 // A heading value as printed, read back; NaN when there is none.
 float number(const std::string& printed);
 
 struct NamedCurve {
     std::string label;
-    int colour = blue;
+    int colour = first_curve_colour;
     int style = 1;  // solid
     std::size_t panel = 0;
     bool right_axis = false;  // drawn against the panel's second, right-hand axis
@@ -92,7 +92,6 @@ struct DrawnColumn {
 
 struct Figure::Data {
     Heading heading;
-    ReportKind table;  // whose table the report prints (table_of)
     const morvane::ReportDescription* description = nullptr;
     std::vector<std::string_view> keys;  // the table's columns, in order
     std::size_t x_column = 0;            // what the curves are drawn against (none: the swept level)
@@ -101,6 +100,7 @@ struct Figure::Data {
     // The mode report's curves: the column drawn for each mode, and those that tell the modes apart.
     std::size_t mode_column = 0;
     std::size_t m_column = 0, n_column = 0, cutoff_column = 0, type_column = 0;
+    bool per_mode = false;  // a curve per mode
     Sweep sweep{pixel_columns};
     std::vector<std::unique_ptr<NamedCurve>> curves;
     std::vector<Curve*> merged;  // every curve, for the sweep's bucket merges
@@ -110,8 +110,12 @@ struct Figure::Data {
     std::size_t rows = 0;
     std::string central_width, percent;
     // Mode analysis: a curve per mode, in order of first appearance.
-    std::map<std::tuple<bool, int, int>, NamedCurve*> modes;  // TM?, m, n
-    std::size_t modes_left_out = 0;
+    morvane::ModeCurves mode_curves;
+    std::vector<NamedCurve*> modes;  // by mode_curves' places
+    // The design level: a point on the first panel at the design frequency.
+    bool design_level = false;
+    float design_frequency = nan, level = nan;
+    std::string design_label;
     std::size_t bucket = 0;
     // Synthesis versus impedances: the three impedance columns, one of which
     // the levels were swept in.

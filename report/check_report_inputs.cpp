@@ -156,13 +156,12 @@ void for_sweep_ends(std::int32_t l, Rows rows) {
 
 // The impedance or sensitivity table's end rows: a row that propagates has
 // every quantity finite.
-template <bool sensitivities>
-void check_table_ends(Problems& p, const char* input, const char* what, Guide guide, Conductor conductor,
-                      Range f, const Synthesis* design, const Fill& fill = {}) {
+void check_table_ends(Problems& p, bool sensitivities, const char* input, const char* what, Guide guide,
+                      Conductor conductor, Range f, const Synthesis* design, const Fill& fill = {}) {
     const std::int32_t l = detail::checked_step_count("frequency sweep", f);
     bool fine = true;
     for_sweep_ends(l, [&](detail::Part part) {
-        if constexpr (sensitivities)
+        if (sensitivities)
             detail::sensitivity_rows(
                 guide, f, part,
                 [&](const SensitivityRow& r) {
@@ -261,8 +260,7 @@ bool check_synthesis_given(Problems& p, const Lengths& lengths, const ReportInpu
 
 // A synthesis at one level and its frequency sweep; the table of the
 // synthesized guide is an impedance table or a sensitivity table.
-template <bool sensitivities>
-void check_synthesized_sweep(Problems& p, const ReportInputs& in) {
+void check_synthesized_sweep(Problems& p, const ReportInputs& in, bool sensitivities) {
     const Lengths lengths(in.units);
     SynthesisGiven s;
     if (!check_synthesis_given(p, lengths, in, s)) return;
@@ -279,9 +277,9 @@ void check_synthesized_sweep(Problems& p, const ReportInputs& in) {
                 design = height ? synthesize_height(in.given, in.type, in.level, in.at, in.fill)
                                 : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
             }))
-            check_table_ends<sensitivities>(p, "at",
-                                            ("the design frequency " + number(in.at) + " GHz").c_str(),
-                                            design.guide, in.conductor, in.frequencies, &design, in.fill);
+            check_table_ends(p, sensitivities, "at",
+                             ("the design frequency " + number(in.at) + " GHz").c_str(), design.guide,
+                             in.conductor, in.frequencies, &design, in.fill);
     }
 }
 
@@ -298,8 +296,8 @@ void impedance(Problems& p, const ReportInputs& in) {
                              " must be narrower than the width A of " + lengths.of(in.guide.width));
     if (g.guide && g.sweep && g.fill) check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
     if (g.guide && g.sweep && p.count() == 0)
-        check_table_ends<false>(p, "to", "the frequency sweep", in.guide, in.conductor, in.frequencies,
-                                nullptr, in.fill);
+        check_table_ends(p, false, "to", "the frequency sweep", in.guide, in.conductor, in.frequencies,
+                         nullptr, in.fill);
 }
 
 void sensitivity(Problems& p, const ReportInputs& in) {
@@ -307,8 +305,8 @@ void sensitivity(Problems& p, const ReportInputs& in) {
     const AnalysedGuide g = check_analysed_guide(p, lengths, in);
     if (g.guide && g.sweep && g.fill) check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
     if (g.guide && g.sweep && p.count() == 0)
-        check_table_ends<true>(p, "to", "the frequency sweep", in.guide, in.conductor, in.frequencies,
-                               nullptr, in.fill);
+        check_table_ends(p, true, "to", "the frequency sweep", in.guide, in.conductor, in.frequencies,
+                         nullptr, in.fill);
 }
 
 void modes(Problems& p, const ReportInputs& in) {
@@ -347,9 +345,9 @@ void synthesis(Problems& p, const ReportInputs& in) {
         check_synthesis_ends(p, in);
 }
 
-void synthesis_frequency(Problems& p, const ReportInputs& in) { check_synthesized_sweep<false>(p, in); }
+void synthesis_frequency(Problems& p, const ReportInputs& in) { check_synthesized_sweep(p, in, false); }
 
-void synthesis_sensitivity(Problems& p, const ReportInputs& in) { check_synthesized_sweep<true>(p, in); }
+void synthesis_sensitivity(Problems& p, const ReportInputs& in) { check_synthesized_sweep(p, in, true); }
 
 void below_cutoff(Problems& p, const ReportInputs& in) {
     const Lengths lengths(in.units);

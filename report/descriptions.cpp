@@ -598,12 +598,42 @@ constexpr PanelDescription section_panels[] = {
     {"Group delay over {l} {length} (ns)", "", false, delay_drawn, A},
 };
 
+// ---- Figure captions --------------------------------------------------------------
+
+constexpr std::string_view fc10_part = "FC10 = {fc10} GHz", fc20_part = "FC20 = {fc20} GHz",
+                           fill_part = "Filled: {fill}",
+                           required_part = "Required {impedance} = {level} ohms at {design} GHz",
+                           central_part =
+                               "In the central region of S = {central} {length}: {percent} % of the power",
+                           peak_part =
+                               "Peak power at a breakdown field of {breakdown} kV/cm, in the fill|"
+                               "Peak power at a breakdown field of {air_breakdown}",
+                           derated_part =
+                               "The table's derated peak power: x{derating} for VSWR {vswr} at P/P0 = "
+                               "{pressure_ratio}",
+                           model_part = "Roughness model: {roughness_model}";
+constexpr std::string_view impedance_caption[] = {fc10_part, fc20_part,    fill_part, central_part,
+                                                  peak_part, derated_part, model_part};
+constexpr std::string_view sensitivity_caption[] = {fc10_part, fill_part};
+constexpr std::string_view mode_caption[] = {fill_part};
+constexpr std::string_view synthesis_caption[] = {
+    fill_part, "Each row is a guide synthesized for its impedance", peak_part, derated_part, model_part};
+constexpr std::string_view synthesis_frequency_caption[] = {fc10_part, fc20_part,    fill_part, required_part,
+                                                            peak_part, derated_part, model_part};
+constexpr std::string_view synthesis_sensitivity_caption[] = {fc10_part, fill_part, required_part};
+constexpr std::string_view below_cutoff_caption[] = {
+    "Cutoff of the lowest mode = {fc} GHz, cutoff wavelength {lc} {length}"};
+constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part};
+constexpr std::string_view pick_caption[] = {fill_part, derated_part, model_part};
+
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
 constexpr MarkerDescription fc20_marker{"fc20", "FC20 = ", " GHz"};
 constexpr MarkerDescription design_marker{"design", "Design ", " GHz", true};
+constexpr MarkerDescription design_level_marker{"design", "Required {impedance}", "", true, "level"};
 constexpr MarkerDescription impedance_markers[] = {fc10_marker, fc20_marker};
 constexpr MarkerDescription sensitivity_markers[] = {fc10_marker};
-constexpr MarkerDescription synthesis_frequency_markers[] = {fc10_marker, fc20_marker, design_marker};
+constexpr MarkerDescription synthesis_frequency_markers[] = {fc10_marker, fc20_marker, design_marker,
+                                                             design_level_marker};
 constexpr MarkerDescription synthesis_sensitivity_markers[] = {fc10_marker, design_marker};
 constexpr MarkerDescription below_cutoff_markers[] = {{"fc", "Cutoff = ", " GHz"}};
 
@@ -630,7 +660,8 @@ constexpr ReportDescription reports[] = {
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .markers = impedance_markers,
-     .panels = impedance_panels},
+     .panels = impedance_panels,
+     .caption = impedance_caption},
     {.kind = ReportKind::sensitivity,
      .name = "sensitivity",
      .title = "Sensitivity analysis",
@@ -647,7 +678,8 @@ constexpr ReportDescription reports[] = {
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .markers = sensitivity_markers,
-     .panels = sensitivity_panels},
+     .panels = sensitivity_panels,
+     .caption = sensitivity_caption},
     {.kind = ReportKind::modes,
      .name = "modes",
      .title = "TE(m,n) mode analysis",
@@ -664,7 +696,8 @@ constexpr ReportDescription reports[] = {
      .text_columns = mode_columns_printed,
      .x_column = "f_GHz",
      .x_title = by_frequency,
-     .panels = mode_panels},
+     .panels = mode_panels,
+     .caption = mode_caption},
     {.kind = ReportKind::synthesis,
      .name = "synthesis",
      .title = "Synthesis versus impedances",
@@ -678,7 +711,8 @@ constexpr ReportDescription reports[] = {
      .text_columns = synthesis_columns_printed,
      .x_column = "",  // the impedance level swept
      .x_title = "Required impedance {x} (ohms) at {design} GHz",
-     .panels = synthesis_panels},
+     .panels = synthesis_panels,
+     .caption = synthesis_caption},
     {.kind = ReportKind::synthesis_frequency,
      .table = ReportKind::impedance,
      .name = "synthesis-frequency",
@@ -697,7 +731,8 @@ constexpr ReportDescription reports[] = {
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .markers = synthesis_frequency_markers,
-     .panels = impedance_panels},
+     .panels = impedance_panels,
+     .caption = synthesis_frequency_caption},
     {.kind = ReportKind::synthesis_sensitivity,
      .table = ReportKind::sensitivity,
      .name = "synthesis-sensitivity",
@@ -715,7 +750,8 @@ constexpr ReportDescription reports[] = {
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .markers = synthesis_sensitivity_markers,
-     .panels = sensitivity_panels},
+     .panels = sensitivity_panels,
+     .caption = synthesis_sensitivity_caption},
     {.kind = ReportKind::below_cutoff,
      .name = "below-cutoff",
      .title = "Below-cutoff attenuation",
@@ -728,6 +764,7 @@ constexpr ReportDescription reports[] = {
      .x_title = by_frequency,
      .markers = below_cutoff_markers,
      .panels = below_cutoff_panels,
+     .caption = below_cutoff_caption,
      .example = "--size WR-284 --from 0.5 --to 2 --step 0.1 --attenuation 60"},
     {.kind = ReportKind::section,
      .name = "section",
@@ -742,6 +779,7 @@ constexpr ReportDescription reports[] = {
      .x_title = by_frequency,
      .markers = sensitivity_markers,
      .panels = section_panels,
+     .caption = section_caption,
      .touchstone = true,
      .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.1"},
     {.kind = ReportKind::pick,
@@ -753,6 +791,7 @@ constexpr ReportDescription reports[] = {
      .columns = pick_columns,
      .text_columns = 8,
      .x_column = "size",
+     .caption = pick_caption,
      .example = "--from 8.2 --to 12.4"},
 };
 

@@ -15,7 +15,7 @@ declare -A may_use=(
   [dialog]="dialog report io format core morvane"
   [morvane-plot]="morvane-plot report io format core morvane"
   [morvane-report]="morvane-report io morvane"
-  [python]="morvane"
+  [python]="python morvane"
   [web]="morvane"
   [man]="morvane"
 )

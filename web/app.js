@@ -336,7 +336,7 @@ function update() {
   summarize(params);
   showHeading(t);
   showTable(t);
-  drawFigures($('figures'), t);
+  drawFigures($('figures'), t, $('figure-caption'));
   offerDownloads(kind, params);
   performance.mark('morvane-shown');  // for the page's timing (bench/web_page.mjs)
 }

@@ -17,6 +17,7 @@
 
 #include "delivered_defaults.h"  // made from the delivered file when the page is built
 #include "morvane/dialog_answers.h"
+#include "morvane/figures.h"
 #include "morvane/reports.h"
 #include "table_cells.h"
 
@@ -229,14 +230,34 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     answer += ",\"figure\":{";
     json_value(answer, "x", std::to_string(x).c_str());
     json_member(answer, "x_title", morvane::filled_in(kind.x_title, kind, h, x_label));
+    // The colours every door draws with, and the caption.
+    const auto colour = [](const char* name, const morvane::FigureColour& c) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", c.red, c.green, c.blue);
+        json_member(answer, name, hex);
+    };
+    answer += ",\"colours\":[";
+    for (const morvane::FigureColour& c : morvane::curve_colours) {
+        answer += answer.back() == '[' ? "{" : ",{";
+        colour("rgb", c);
+        answer += '}';
+    }
+    answer += ']';
+    colour("marker_colour", morvane::marker_grey);
+    colour("design_colour", morvane::design_magenta);
+    answer += ",\"caption\":[";
+    for (const std::string& line : morvane::figure_caption(kind, h, request.tm_modes).lines) {
+        if (answer.back() != '[') answer += ',';
+        json_string(answer, line);
+    }
+    answer += ']';
     answer += ",\"markers\":[";
-    for (const morvane::MarkerDescription& m : kind.markers) {
-        const std::string_view printed = morvane::heading_value(kind, h, m.value);
-        if (printed.empty()) continue;
+    for (const morvane::FigureMarker& m : morvane::figure_markers(kind, h)) {
         json_open(answer);
-        json_member(answer, "label", std::string(m.before).append(printed).append(m.after));
-        json_member(answer, "x", printed);
+        json_member(answer, "label", m.label);
+        json_member(answer, "x", m.printed);
         json_value(answer, "design", m.design ? "true" : "false");
+        if (m.point) json_member(answer, "level", m.level_printed);
         answer += '}';
     }
     answer += "],\"panels\":[";
@@ -263,8 +284,36 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
                 json_value(answer, "n", std::to_string(column_at(columns, c.n)).c_str());
                 json_value(answer, "cutoff", std::to_string(column_at(columns, c.cutoff)).c_str());
                 json_value(answer, "type", std::to_string(column_at(columns, c.type)).c_str());
-                for (const morvane::ColumnDescription& type : kind.columns)
-                    if (type.key == c.type) json_strings(answer, "types", type.names);  // TE, TM
+                // Each row on its mode's curve (engine_row_curves), from its cells as the page has them.
+                morvane::ModeCurves curves;
+                std::vector<std::int32_t>& row_curves = table_cells::row_curves();
+                const int m = column_at(columns, c.m), n = column_at(columns, c.n),
+                          cutoff = column_at(columns, c.cutoff), type = column_at(columns, c.type);
+                std::vector<std::string_view> cells;
+                for (std::size_t k = 0; k < table_cells::rows(); ++k) {
+                    if (table_cells::row_kind(k) != morvane::TableRow::Kind::data) {
+                        row_curves.push_back(-1);
+                        continue;
+                    }
+                    cells.clear();
+                    std::string_view rest = table_cells::row_cells(k);
+                    for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos;
+                         rest.remove_prefix(comma + 1))
+                        cells.push_back(rest.substr(0, comma));
+                    cells.push_back(rest);
+                    row_curves.push_back(curves.curve_of(type >= 0 && cells[std::size_t(type)] == "TM",
+                                                         cells[std::size_t(m)], cells[std::size_t(n)],
+                                                         cells[std::size_t(cutoff)]));
+                }
+                answer += ",\"curves\":[";
+                for (std::size_t k = 0; k < curves.labels().size(); ++k) {
+                    json_open(answer);
+                    json_member(answer, "label", curves.labels()[k]);
+                    json_value(answer, "tm", curves.tm()[k] ? "true" : "false");
+                    answer += '}';
+                }
+                answer += ']';
+                json_member(answer, "note", curves.left_out_note());
                 answer += '}';
             }
             answer += '}';

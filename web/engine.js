@@ -72,8 +72,9 @@ export async function loadEngine(options = {}) {
     },
     // The table as described for these inputs (heading: its title, heading
     // values, columns, row notes, figure), each row's kind (0 data, 1
-    // cutoff, 2 infinity), each column's values read back, and cells(k), row
-    // k's cells as printed (decoded when asked for).
+    // cutoff, 2 infinity), each column's values read back, a mode report's
+    // curve of each row, and cells(k), row k's cells as printed (decoded
+    // when asked for).
     table(kind, named) {
       const heading = JSON.parse(ask(m._engine_table, kind, named));
       const rows = m._engine_rows();
@@ -84,6 +85,10 @@ export async function loadEngine(options = {}) {
         const at = m._engine_column(c) >> 2;
         return m.HEAPF32.slice(at, at + rows);
       });
+      // A mode report's rows, each on its mode's curve (-1: none).
+      const perMode = heading.figure.panels.some((p) => p.series.some((s) => s.per_mode));
+      const curvesAt = m._engine_row_curves() >> 2;
+      const curves = perMode ? m.HEAP32.slice(curvesAt, curvesAt + rows) : null;
       const startsAt = m._engine_row_starts() >> 2;
       const starts = m.HEAPU32.slice(startsAt, startsAt + rows + 1);
       const text = m.HEAPU8.slice(m._engine_cells(), m._engine_cells() + starts[rows]);
@@ -94,6 +99,7 @@ export async function loadEngine(options = {}) {
         rows,
         kinds,
         columns,
+        curves,
         cells: (k) => decoder.decode(text.subarray(starts[k], starts[k + 1])).split(','),
       };
     },

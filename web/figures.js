@@ -5,24 +5,38 @@
 // legend reads out the values under the pointer.
 /* global uPlot */
 
-const colours = ['#1f77b4', '#ff7f0e', '#2ca02c', '#d62728', '#9467bd', '#8c564b', '#e377c2', '#7f7f7f',
-  '#bcbd22', '#17becf'];
-const mostModeCurves = 30;
-
-// Vertical lines across a panel at the given x values, labelled.
-function markers(lines) {
+// Vertical lines across a panel at the given x values, labelled; a point
+// (the design level) where a line has a level, on the first panel.
+function markers(lines, first) {
   return {
     hooks: {
       draw: [(u) => {
         const { ctx } = u;
         ctx.save();
         ctx.font = `${12 * devicePixelRatio}px sans-serif`;
+        ctx.textAlign = 'left';
         for (const line of lines) {
           if (!Number.isFinite(line.x)) continue;
           const x = Math.round(u.valToPos(line.x, 'x', true));
           if (x < u.bbox.left || x > u.bbox.left + u.bbox.width) continue;
           ctx.strokeStyle = line.colour;
           ctx.fillStyle = line.colour;
+          if (line.level !== undefined) {
+            if (!first) continue;
+            const y = u.valToPos(line.level, 'y', true);
+            const r = 6 * devicePixelRatio;
+            ctx.setLineDash([]);
+            ctx.lineWidth = 2 * devicePixelRatio;
+            ctx.beginPath();
+            ctx.moveTo(x - r, y);
+            ctx.lineTo(x, y - r);
+            ctx.lineTo(x + r, y);
+            ctx.lineTo(x, y + r);
+            ctx.closePath();
+            ctx.stroke();
+            ctx.fillText(line.label, x + r + 4, y - r);
+            continue;
+          }
           ctx.setLineDash(line.dash ?? [4, 4]);
           ctx.beginPath();
           ctx.moveTo(x, u.bbox.top);
@@ -72,8 +86,8 @@ function decimated(x, series, columns) {
 
 // One panel; a chart of the same curves from the last drawing takes the new
 // values in place of being built again.
-function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightLabel, note = '' }) {
-  const key = [title, xLabel, logY, rightLabel, ...series.map((s) => s.label)].join('|');
+function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightLabel, note = '', first = false }) {
+  const key = [title, xLabel, logY, rightLabel, first, ...series.map((s) => s.label)].join('|');
   // Two panels side by side where there is room for both.
   const room = box.clientWidth || 800;
   const width = Math.max(280, (room >= 1000 ? Math.floor(room / 2) : Math.min(room, 1200)) - 12);
@@ -117,7 +131,7 @@ function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightL
       points: s.points ?? {}, value: (u, v) => (v == null ? '' : v),
     }))],
     legend: { live: true },
-    plugins: [markers(shownLines)],
+    plugins: [markers(shownLines, first)],
   };
   const chart = new uPlot(opts, data, figure);
   box.next.push({ key, width, chart, figure, caption, lines: shownLines });
@@ -134,54 +148,42 @@ function sweepRows(t) {
   return { count: infinity >= 0 ? infinity : t.rows, infinity };
 }
 
-// One curve per mode over the frequencies of the sweep, the modes told apart
-// by the columns the engine names.
-function modeCurves(t, x, column, modes) {
+// One curve per mode over the frequencies of the sweep: the engine puts each
+// row on its mode's curve and names the curves.
+function modeCurves(t, x, column, modes, colours) {
   const frequencies = [];
   const at = new Map();
-  const curves = new Map();
-  let left = 0;
+  const points = modes.curves.map(() => []);
   for (let k = 0; k < t.rows; ++k) {
     const f = t.columns[x][k];
     if (!at.has(f)) { at.set(f, frequencies.length); frequencies.push(f); }
-    if (t.kinds[k] !== 0) continue;
-    const c = t.cells(k);
-    const [te, tm] = modes.types;
-    const type = modes.type >= 0 && c[modes.type] === tm ? tm : te;
-    const m = c[modes.m];
-    const n = c[modes.n];
-    const key = `${type}${m},${n}`;
-    if (!curves.has(key)) {
-      if (curves.size === mostModeCurves) { ++left; continue; }
-      const name = m.length > 1 || n.length > 1 ? `${type}(${m},${n})` : `${type}${m}${n}`;
-      // TM(m,n) has the curve of TE(m,n): dashed with its own markers over it, and said so.
-      const twin = type === tm ? ` (on ${te}${m.length > 1 || n.length > 1 ? `(${m},${n})` : `${m}${n}`})` : '';
-      curves.set(key, { label: `${name}${twin}, fc ${c[modes.cutoff]} GHz`, colour: colours[curves.size % colours.length],
-        dash: type === tm ? [8, 5] : undefined, marked: type === tm, points: [] });
-    }
-    curves.get(key).points.push([at.get(f), t.columns[column][k]]);
+    const curve = t.curves[k];
+    if (curve >= 0) points[curve].push([at.get(f), t.columns[column][k]]);
   }
-  const series = [...curves.values()].map((c) => {
+  const series = modes.curves.map(({ label, tm }, c) => {
     const values = new Array(frequencies.length).fill(null);
-    for (const [i, v] of c.points) values[i] = Number.isFinite(v) ? v : null;
-    return { label: c.label, colour: c.colour, dash: c.dash, values,
-      points: c.marked ? { show: true, size: 7, fill: '#fff' } : undefined };
+    for (const [i, v] of points[c]) values[i] = Number.isFinite(v) ? v : null;
+    // A TM mode's curve lies on its TE twin's: dashed with its own markers over it.
+    return { label, colour: colours[c % colours.length], dash: tm ? [8, 5] : undefined, values,
+      points: tm ? { show: true, size: 7, fill: '#fff' } : undefined };
   });
-  return { frequencies, series, note: left ? ` (${left} lines of further modes not drawn)` : '' };
+  return { frequencies, series, note: modes.note ? ` (${modes.note})` : '' };
 }
 
 // The report's figure as the engine describes it: its panels, each curve a
 // column of the table, the values at infinite frequency dashed, the markers
-// across the panels.
-export function drawFigures(box, t) {
+// across the panels, the design level on the first; its caption below.
+export function drawFigures(box, t, caption) {
   box.kept = box.next ?? [];
   box.next = [];
   const figure = t.heading.figure;
+  const colours = figure.colours.map((c) => c.rgb);
   let greyDash = [4, 4];
   const lines = figure.markers.map((m) => {
-    const line = { x: Number(m.x), label: m.label, colour: m.design ? '#c800a0' : '#5a5a5a',
+    const line = { x: Number(m.x), label: m.label, colour: m.design ? figure.design_colour : figure.marker_colour,
       dash: m.design ? [] : greyDash };
-    if (!m.design) greyDash = [2, 3];
+    if (m.level !== undefined) line.level = Number(m.level);
+    else if (!m.design) greyDash = [2, 3];
     return line;
   });
   const { count: n, infinity } = sweepRows(t);
@@ -191,8 +193,9 @@ export function drawFigures(box, t) {
   for (const p of figure.panels) {
     const perMode = p.series.find((s) => s.per_mode);
     if (perMode) {
-      const { frequencies, series, note } = modeCurves(t, figure.x, perMode.column, perMode.per_mode);
-      panel(box, { title: p.title, note, xLabel: figure.x_title, x: frequencies, series, logY: p.log_y, lines });
+      const { frequencies, series, note } = modeCurves(t, figure.x, perMode.column, perMode.per_mode, colours);
+      panel(box, { title: p.title, note, xLabel: figure.x_title, x: frequencies, series, logY: p.log_y, lines,
+        first: p === figure.panels[0] });
       continue;
     }
     const series = [];
@@ -201,8 +204,9 @@ export function drawFigures(box, t) {
     for (const s of p.series)
       if (s.at_infinity) series.push(level(s.at_infinity, colours[s.colour % colours.length], inf(s.column), s.right));
     panel(box, { title: p.title, xLabel: figure.x_title, x, series, lines, logY: p.log_y,
-      rightLabel: p.right_title || undefined });
+      rightLabel: p.right_title || undefined, first: p === figure.panels[0] });
   }
+  caption.textContent = figure.caption.join(' ');
   for (const left of box.kept) {
     left.chart.destroy();
     left.figure.remove();

@@ -16,6 +16,7 @@ std::vector<float> columns[morvane::most_table_columns];  // the last table's va
 std::vector<std::uint8_t> row_kinds;                      // 0 data, 1 cutoff, 2 infinity
 std::vector<char> cells;                                  // the last table's cells as printed, row after row
 std::vector<std::uint32_t> row_starts;  // where each row's cells begin in `cells`, and the end
+std::vector<std::int32_t> curves;       // a mode report's curve of each row (-1: none)
 
 // A printed number that keeps fewer than three significant figures of its
 // value (0.32 kW, 0.0001 dB/ft at the extreme sizes), or none of a value too
@@ -36,6 +37,7 @@ bool loses_figures(std::string_view cell, float value) {
 namespace table_cells {
 
 void clear() {
+    curves.clear();
     for (auto& column : columns) column.clear();
     row_kinds.clear();
     cells.clear();
@@ -58,6 +60,13 @@ void add(const morvane::TableRow& row) {
     row_kinds.push_back(static_cast<std::uint8_t>(row.kind));
 }
 
+std::size_t rows() { return row_kinds.size(); }
+morvane::TableRow::Kind row_kind(std::size_t k) { return morvane::TableRow::Kind(row_kinds[k]); }
+std::string_view row_cells(std::size_t k) {
+    return {cells.data() + row_starts[k], row_starts[k + 1] - row_starts[k]};
+}
+std::vector<std::int32_t>& row_curves() { return curves; }
+
 }  // namespace table_cells
 
 extern "C" {
@@ -66,6 +75,8 @@ std::size_t engine_rows() { return row_kinds.size(); }
 const char* engine_cells() { return cells.data(); }
 const std::uint32_t* engine_row_starts() { return row_starts.data(); }
 const std::uint8_t* engine_row_kinds() { return row_kinds.data(); }
+// Each row's mode curve in a mode report's table (-1: none); empty for another.
+const std::int32_t* engine_row_curves() { return curves.data(); }
 // Column k's values of the last table, one per row (rows that lack the
 // column are not counted: every column of a table is as long as its rows).
 const float* engine_column(int k) {

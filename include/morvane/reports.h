@@ -192,6 +192,9 @@ struct MarkerDescription {
     std::string_view value = {};  // the heading value's key
     std::string_view before = {}, after = {};
     bool design = {};  // the design frequency, drawn apart from the cutoffs
+    // The design level: a point at the heading value `level` on the first
+    // panel, at x, labelled `before` with its {key}s filled in (see filled_in).
+    std::string_view level = {};
 };
 struct PanelDescription {
     std::string_view title = {};        // its axis title, unit included ({length}, {loss}: see filled_in)
@@ -230,6 +233,11 @@ struct ReportDescription {
     std::string_view x_title = {};  // with {key}s of the heading
     std::span<const MarkerDescription> markers = {};
     std::span<const PanelDescription> panels = {};
+    // The figure's caption, a part to each entry, with {key}s of the heading
+    // (a part whose values are not printed is left out; of alternatives
+    // "A|B", the first whose values are), {fill} (the fill, where not air)
+    // and {air_breakdown} (the reports' own breakdown field): figure_caption.
+    std::span<const std::string_view> caption = {};
     bool touchstone = {};  // has a Touchstone file (write_touchstone)
     // An example's inputs as options ("--size WR-284 ..."), for a kind the
     // delivered defaults file's values make no example of ("": they do).

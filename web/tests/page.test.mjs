@@ -407,3 +407,14 @@ test('the keyboard alone reaches every input of every kind', async () => {
     await page.context().close();
   }
 });
+
+test('a figure has the caption morvane-plot writes under its own', async () => {
+  // A guide synthesized for Z(P,V) = 400 ohms at 10 GHz: the level asked for is in the caption (and
+  // drawn as a point on the first panel); WR-90's FC10 = c/2A = 6.557 GHz.
+  const page = await open('?kind=synthesis-frequency&method=height&given=0.9&at=10&level=400&impedance=pv&from=8.2&to=12.4&step=0.1');
+  const caption = await page.textContent('#figure-caption');
+  assert.match(caption, /^FC10 = 6\.557 GHz\. {4}FC20 = 13\.114 GHz\. /);
+  assert.match(caption, /Required Z\(P,V\) = 400\.00 ohms at 10\.000 GHz\./);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
