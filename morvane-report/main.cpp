@@ -218,8 +218,8 @@ int report_command(int argc, char** argv) {
     }
     if (!out.finish(why))
         return status_with(output.empty() ? "standard output" : output.c_str(), ": " + why, 1);
-    // A pick's text states its notes itself; its CSV has them here.
-    if (!answers && (csv || in.kind != morvane::ReportKind::pick))
+    // A text that states its warnings itself (a pick's notes) has them there; its CSV has them here.
+    if (!answers && (csv || !morvane::report_description(in.kind).warnings_in_text))
         for (const std::string& warning : morvane::report_warnings(in))
             std::fprintf(stderr, "morvane-report: warning: %s\n", warning.c_str());
     return 0;

@@ -452,11 +452,12 @@ Range levels_swept(const ReportInputs& in) {
 
 namespace warnings {
 
-std::vector<std::string> none(const ReportInputs&) { return {}; }
+std::vector<std::string> none(const ComputedReport&) { return {}; }
 
 // A synthesized guide that TE10 does not cross alone at the design
 // frequency, at the first or last level.
-std::vector<std::string> synthesis(const ReportInputs& in) {
+std::vector<std::string> synthesis(const ComputedReport& report) {
+    const ReportInputs& in = report.in;
     std::vector<std::string> out;
     const Lengths lengths(in.units);
     const bool height = in.method == Synthesized::height;
@@ -479,11 +480,10 @@ std::vector<std::string> synthesis(const ReportInputs& in) {
 
 // The guide synthesized at one level, where TE10 does not cross it alone
 // at an end of the sweep.
-std::vector<std::string> synthesized(const ReportInputs& in) {
+std::vector<std::string> synthesized(const ComputedReport& report) {
+    const ReportInputs& in = report.in;
     const Lengths lengths(in.units);
-    const bool height = in.method == Synthesized::height;
-    const Synthesis s = height ? synthesize_height(in.given, in.type, in.level, in.at, in.fill)
-                               : synthesize_width(in.given, in.type, in.level, in.at, in.fill);
+    const Synthesis& s = report.synthesis;
     for (const float f : {in.frequencies.start, in.frequencies.stop}) {
         const std::string why = beyond_single_mode(s.guide, f, in.fill);
         if (!why.empty())
@@ -493,9 +493,8 @@ std::vector<std::string> synthesized(const ReportInputs& in) {
     return {};
 }
 
-std::vector<std::string> pick(const ReportInputs& in) {
-    const PickAsk ask = pick_ask(in);
-    return pick_notes(pick_sizes(ask), ask, in.units);
+std::vector<std::string> pick(const ComputedReport& report) {
+    return pick_notes(report.pick, report.pick_ask, report.request.units);
 }
 
 }  // namespace warnings
@@ -530,7 +529,10 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
 }
 
 std::vector<std::string> report_warnings(const ReportInputs& in) {
-    return detail::kind_operations(in.kind).warnings(in);
+    ReportRequest request;
+    request.inputs = in;
+    request.units = in.units;
+    return detail::kind_operations(in.kind).warnings(detail::ComputedReport(request));
 }
 
 std::int64_t report_rows(const ReportRequest& request, std::int64_t most) {

@@ -792,6 +792,8 @@ constexpr ReportDescription reports[] = {
      .text_columns = 8,
      .x_column = "size",
      .caption = pick_caption,
+     .links_to = ReportKind::impedance,
+     .warnings_in_text = true,
      .example = "--from 8.2 --to 12.4"},
 };
 

@@ -7,7 +7,7 @@
 //
 //   InputChecks ......... the problems found so far, each named by its input
 //   checks::<kind> ...... a kind's checks (check_report_inputs.cpp)
-//   warnings::<kind> .... a kind's warnings (check_report_inputs.cpp)
+//   warnings::<kind> .... a kind's warnings, once computed (check_report_inputs.cpp)
 //   row_count::<kind> ... a kind's rows (check_report_inputs.cpp)
 //   answers::<kinds> .... the dialog's answers of a kind it has (dialog_answers.cpp)
 
@@ -48,8 +48,9 @@ Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_s
     section, pick;
 }  // namespace checks
 
+struct ComputedReport;
 namespace warnings {
-using Warnings = std::vector<std::string>(const ReportInputs& in);
+using Warnings = std::vector<std::string>(const ComputedReport& report);
 Warnings none, synthesis, synthesized, pick;
 }  // namespace warnings
 

@@ -316,6 +316,11 @@ struct PickKind {
     static void table(const ComputedReport& c, TableRows& out) {
         for (PickRow r : c.pick.rows) out.row(&r, Kind::data);
     }
+    // Each size's impedance report.
+    static void links(const ComputedReport& c,
+                      std::vector<std::vector<std::pair<std::string, std::string>>>& out) {
+        for (const PickRow& row : c.pick.rows) out.push_back(pick_impedance_inputs(c.request, row));
+    }
 };
 
 template <typename K>
@@ -326,6 +331,12 @@ constexpr KindOperations operations_of(checks::Check* check, warnings::Warnings*
             {K::template rows<InchLayouts>, K::template rows<MetricLayouts>},
             {K::template closing<InchLayouts>, K::template closing<MetricLayouts>},
             K::table,
+            [] {
+                if constexpr (requires { K::links; })
+                    return K::links;
+                else
+                    return nullptr;
+            }(),
             check,
             warned,
             rows,

@@ -11,6 +11,9 @@
 //   KindOperations ..... a kind's operations, and kind_operations(kind)
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/arguments.h"
 #include "morvane/reports.h"
@@ -64,6 +67,10 @@ struct KindOperations {
     // Before the report is computed (kind_requests.h): the checks of its
     // inputs, the warnings and rows of a report that passed them, and the
     // dialog's answers that store it (nullptr: the dialog has no such report).
+    // Of a kind whose rows offer reports of another kind: each row's named
+    // inputs of its report (nullptr: none).
+    void (*links)(const ComputedReport& report,
+                  std::vector<std::vector<std::pair<std::string, std::string>>>& out);
     checks::Check* check;
     warnings::Warnings* warnings;
     row_count::RowCount* row_count;

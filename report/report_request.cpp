@@ -239,8 +239,9 @@ ReportRequest report_request(std::string_view kind_name,
         r.named_or_value("roughness", surface_roughnesses, roughness_of, in.conductor.roughness,
                          request.finish_choice);
     }
-    // A pick's step may be left to it: 0, a hundredth of the band.
-    const bool pick = in.kind == ReportKind::pick;  // its sizes are standard: no guide given or sought
+    // A pick's step may be left to it: 0, a hundredth of the band. The step
+    // input is every sweep's, its fallback none; this one is the pick's alone.
+    const bool pick = in.kind == ReportKind::pick;
     if (taken("from"))
         in.frequencies = {value("from"), value("to"), pick && !r.has("step") ? 0.0f : value("step")};
     if (const std::string* margins = r.find("margins")) {

@@ -39,6 +39,13 @@ public:
         take_heading();
     }
     const ReportHeading& heading() const { return heading_; }
+    // Its warnings and links, from the same computed report.
+    void extras(TableExtras& out) const {
+        const detail::KindOperations& kind = detail::kind_operations(in_.kind);
+        out.warnings = kind.warnings(report_);
+        out.links.clear();
+        if (kind.links != nullptr) kind.links(report_, out.links);
+    }
     const std::vector<const ColumnDescription*>& columns() const { return columns_; }
 
     // Each row in order, to `each`.
@@ -119,6 +126,15 @@ ReportHeading read_report_table(const ReportRequest& request, const EachRow<Repo
     DescribedTable table(request);
     begun(table.heading());
     table.rows(each);
+    return table.heading();
+}
+
+ReportHeading read_report_table(const ReportRequest& request, const EachRow<ReportHeading>& begun,
+                                const EachRow<TableRow>& each, TableExtras& extras) {
+    DescribedTable table(request);
+    begun(table.heading());
+    table.rows(each);
+    table.extras(extras);
     return table.heading();
 }
 

@@ -122,17 +122,18 @@ bool requested(const char* kind, const char* lines, morvane::ReportRequest& requ
     // The page holds a report's rows in the browser's memory: it takes fewer than the library.
     // Its rows are counted before any is computed: a mode report far above
     // the TE10 band has many rows to a frequency.
-    const bool levels = request.inputs.kind == morvane::ReportKind::synthesis;
+    const morvane::ReportDescription& described_kind = morvane::report_description(request.inputs.kind);
+    const bool levels = morvane::takes(described_kind, "levels");  // what its rows are counted over
+    const bool per_mode = morvane::takes(described_kind, "tm");    // the mode report: a line for each mode
     const std::int64_t rows = found.empty() ? morvane::report_rows(request, page_most_rows) : 0;
     if (rows > page_most_rows)
         found.push_back(
             {levels ? "levels" : "step",
-             request.inputs.kind == morvane::ReportKind::modes
-                 ? "the page shows at most 1,000,001 rows, and this mode report has more (a line for "
-                   "each mode that propagates at each frequency; morvane-report takes up to 100 "
-                   "million)"
-                 : "the page shows at most 1,000,001 rows, and this sweep has " + std::to_string(rows) +
-                       " (morvane-report takes up to 100 million)"});
+             per_mode ? "the page shows at most 1,000,001 rows, and this mode report has more (a line for "
+                        "each mode that propagates at each frequency; morvane-report takes up to 100 "
+                        "million)"
+                      : "the page shows at most 1,000,001 rows, and this sweep has " + std::to_string(rows) +
+                            " (morvane-report takes up to 100 million)"});
     for (std::size_t k = 0; k < found.size(); ++k) {
         problems += k == 0 ? "{" : ",{";
         json_member(problems, "input", found[k].input);
@@ -171,7 +172,8 @@ int column_at(const std::vector<const morvane::ColumnDescription*>& columns, std
 // title, the heading values printed, the columns, the notes of a cutoff and
 // an Infinity row, and the figure (its x column, markers and panels, each
 // series by its column's place), in the request's units.
-void described(const morvane::ReportRequest& request, const morvane::ReportHeading& h) {
+void described(const morvane::ReportRequest& request, const morvane::ReportHeading& h,
+               const morvane::TableExtras& extras) {
     const morvane::ReportInputs& in = request.inputs;
     const morvane::ReportDescription& kind = morvane::report_description(in.kind);
     const morvane::ReportForm form = morvane::report_form(request);
@@ -201,17 +203,17 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     }
     answer += ']';
     json_member(answer, "cutoff_note", morvane::filled_in(kind.cutoff_note, kind, h));
-    const std::vector<std::string> warnings = morvane::report_warnings(in);
-    // A pick links each size it offers to that size's impedance report: the
-    // link's named inputs, kind first, which the page puts in an address.
-    if (in.kind == morvane::ReportKind::pick) {
+    // A kind whose rows offer other reports (a pick's sizes) links each row to
+    // its report: the link's named inputs, kind first, which the page puts
+    // in an address.
+    if (kind.links_to != morvane::ReportKind{}) {
         answer += ",\"links\":[";
-        for (const morvane::PickRow& row : morvane::pick_sizes(morvane::pick_ask(in)).rows) {
+        for (const auto& link : extras.links) {
             if (answer.back() != '[') answer += ',';
             answer += "[[\"kind\",";
-            json_string(answer, morvane::report_description(morvane::ReportKind::impedance).name);
+            json_string(answer, morvane::report_description(kind.links_to).name);
             answer += ']';
-            for (const auto& [name, value] : morvane::pick_impedance_inputs(request, row)) {
+            for (const auto& [name, value] : link) {
                 answer += ",[";
                 json_string(answer, name);
                 answer += ',';
@@ -222,7 +224,8 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
         }
         answer += ']';
     }
-    json_strings(answer, "warnings", std::vector<std::string_view>(warnings.begin(), warnings.end()));
+    json_strings(answer, "warnings",
+                 std::vector<std::string_view>(extras.warnings.begin(), extras.warnings.end()));
     json_member(answer, "infinity_label", kind.infinity_label);
     // The figure: x is the swept impedance's column for a synthesis versus levels.
     const int x = column_at(columns, morvane::figure_x_column(request));
@@ -433,9 +436,10 @@ const char* engine_inputs(const char* kind) {
 const char* engine_table(const char* kind, const char* lines) {
     table_cells::clear();
     return answered(kind, lines, [](const morvane::ReportRequest& request) {
+        morvane::TableExtras extras;
         const morvane::ReportHeading h = morvane::read_report_table(
-            request, [](const morvane::ReportHeading&) {}, table_cells::add);
-        described(request, h);
+            request, [](const morvane::ReportHeading&) {}, table_cells::add, extras);
+        described(request, h, extras);
     });
 }
 

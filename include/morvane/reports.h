@@ -238,7 +238,9 @@ struct ReportDescription {
     // "A|B", the first whose values are), {fill} (the fill, where not air)
     // and {air_breakdown} (the reports' own breakdown field): figure_caption.
     std::span<const std::string_view> caption = {};
-    bool touchstone = {};  // has a Touchstone file (write_touchstone)
+    bool touchstone = {};        // has a Touchstone file (write_touchstone)
+    ReportKind links_to = {};    // each row offers a report of this kind ({}: none; see TableExtras)
+    bool warnings_in_text = {};  // its text states its warnings itself (a pick's notes)
     // An example's inputs as options ("--size WR-284 ..."), for a kind the
     // delivered defaults file's values make no example of ("": they do).
     std::string_view example = {};
@@ -509,6 +511,16 @@ struct TableRow {
 // whole heading comes back at the end.
 MORVANE_API ReportHeading read_report_table(const ReportRequest& request, const EachRow<ReportHeading>& begun,
                                             const EachRow<TableRow>& each);
+// What a report's table comes with, from the same computation: the
+// warnings report_warnings gives and, of a kind whose rows each offer a
+// report of another kind (ReportDescription::links_to: a pick's sizes,
+// their impedance reports), each row's named inputs of that report.
+struct TableExtras {
+    std::vector<std::string> warnings;
+    std::vector<std::vector<std::pair<std::string, std::string>>> links;
+};
+MORVANE_API ReportHeading read_report_table(const ReportRequest& request, const EachRow<ReportHeading>& begun,
+                                            const EachRow<TableRow>& each, TableExtras& extras);
 // The table as CSV, in the request's units (columns _mm and loss_dB_per_m in
 // millimetres): the columns and rows of the report's table, each value to
 // the fewest digits that read back as its float (std::to_chars' shortest
