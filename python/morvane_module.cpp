@@ -931,10 +931,8 @@ cutoff, naming it.)doc")
                 ask.margin_low = pair.first, ask.margin_high = pair.second;
             }
             if (!max_loss.is_none()) {
-                const float given = max_loss.cast<float>();  // per metre in millimetres, as the table's loss
-                ask.max_loss = units == morvane::LengthUnits::millimetres
-                                   ? float(double(given) * morvane::metres_per_foot)
-                                   : given;
+                // Per metre in millimetres, as the table's loss.
+                ask.max_loss = morvane::from_units(max_loss.cast<float>(), morvane::Measure::loss, units);
             }
             if (!min_power.is_none()) ask.min_power = min_power.cast<float>();
             ask.conductor = conductor(res, sr, roughness_model);

@@ -46,7 +46,8 @@ bool filled_part(std::string_view text, const ReportDescription& kind, const Rep
                           double(wgconst::ebd) / 2.54 / 1000.0);
             if (heading_value(kind, h, "breakdown").empty()) value = field;
         } else {
-            value = filled_in("{" + std::string(key) + "}", kind, h);
+            std::string braced(1, '{');  // built in steps: g++ 12 warns of "{" + std::string falsely
+            value = filled_in(braced.append(key).append(1, '}'), kind, h);
         }
         if (value.empty()) return false;
         out += value;

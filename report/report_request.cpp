@@ -253,11 +253,7 @@ ReportRequest report_request(std::string_view kind_name,
         in.margin_high = r.number("margins", margins->substr(colon + 1), false, request.units);
     }
     // A loss given per metre, as the metric report shows it, is taken per foot.
-    if (r.has("max-loss")) {
-        const float given = value("max-loss");
-        in.max_loss =
-            request.units == LengthUnits::millimetres ? float(double(given) * metres_per_foot) : given;
-    }
+    if (r.has("max-loss")) in.max_loss = from_units(value("max-loss"), Measure::loss, request.units);
     if (r.has("min-power")) in.min_power = value("min-power");
     if (taken("central")) in.central = length("central");
     if (taken("levels")) {

@@ -329,6 +329,14 @@ inline float in_units(float value, Measure measure, LengthUnits units) {
 // A length given in millimetres, in the inches computed with: the float
 // nearest its quotient by 25.4 (converted once).
 inline float inches_from_millimetres(double mm) { return float(mm / millimetres_per_inch); }
+// A length or a loss given in the units, in inches or dB per foot as they
+// are computed with (a loss per metre times 0.3048); another measure as given.
+inline float from_units(float value, Measure measure, LengthUnits units) {
+    if (units == LengthUnits::inches) return value;
+    if (measure == Measure::length) return inches_from_millimetres(value);
+    if (measure == Measure::loss) return float(double(value) * metres_per_foot);
+    return value;
+}
 // The lengths and losses of a row of a kind's sweep (ImpedanceRow,
 // SensitivityRow, ModeRow, SynthesisRow) put in the given units, in place.
 class MORVANE_API RowUnits {
