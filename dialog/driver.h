@@ -33,7 +33,7 @@ void next_operation(pass_workspace& w);
 
 // ---- Reports (reports.cpp) ----------------------------------------------------
 // The report of the function and option, its rows and lines through the
-// library's (report/row_sweeps.h, report/report_parts.h).
+// library's (core/row_sweeps.h, report/render/report_parts.h).
 void run_report(pass_workspace& w);
 void impedance_analysis(pass_workspace& w);                   // analysis option 1
 void sensitivity_analysis(pass_workspace& w);                 // analysis option 2

@@ -9,7 +9,7 @@
 #include "dialog/entry.h"
 #include "dialog/morvane.h"
 #include "io/io.h"
-#include "report/layouts.h"
+#include "report/describe/layouts.h"
 
 // The run loop: one pass per call of the parameter entry, until the user
 // leaves or the defaults file turns out faulty.

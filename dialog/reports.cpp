@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The reports of a pass: the routines of each report's heading called with
 // the record's values, then its rows and lines through the ones every door
-// uses (report/row_sweeps.h, report/report_parts.h), to the screen and, with
+// uses (core/row_sweeps.h, report/render/report_parts.h), to the screen and, with
 // storage on, to the output file.
+#include "core/row_sweeps.h"
 #include "core/wgcalc.h"
 #include "core/wgstate.h"
 #include "dialog/driver.h"
 #include "format/render_line.h"
 #include "io/io.h"
 #include "morvane/waveguide.h"
-#include "report/report_parts.h"
-#include "report/row_sweeps.h"
+#include "report/render/report_parts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// morvane-plot: stored reports read back (report/reader.h), drawn as figures
+// morvane-plot: stored reports read back (report/read/reader.h), drawn as figures
 // and copied as tables.
 //
 //   Curves of a figure ........ curve.cpp (each pixel column's minimum and maximum)
@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "io/output_file.h"
-#include "report/reader.h"
+#include "report/read/reader.h"
 
 namespace plot {
 
-// The reports read back (report/reader.h) and files under final names
+// The reports read back (report/read/reader.h) and files under final names
 // (io/output_file.h), as this program's own.
 using namespace ::report;
 using text::OutputFile;

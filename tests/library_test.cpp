@@ -17,7 +17,7 @@
 
 #include "format/render_line.h"
 #include "morvane/reports.h"
-#include "report/layouts.h"
+#include "report/describe/layouts.h"
 #include "support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "io/io.h"
-#include "report/layouts.h"
+#include "report/describe/layouts.h"
 #include "support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "format/render_line.h"
 #include "io/io.h"
-#include "report/layouts.h"
+#include "report/describe/layouts.h"
 #include "support.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "core/arguments.h"
 #include "morvane/reports.h"
-#include "report/kind_requests.h"
+#include "report/request/kind_requests.h"
 
 namespace morvane::detail {
 
@@ -64,7 +64,7 @@ struct KindOperations {
     Rows rows[2];
     Lines closing[2];
     void (*table)(const ComputedReport& report, TableRows& rows);
-    // Before the report is computed (kind_requests.h): the checks of its
+    // Before the report is computed (report/request/kind_requests.h): the checks of its
     // inputs, the warnings and rows of a report that passed them, and the
     // dialog's answers that store it (nullptr: the dialog has no such report).
     // Of a kind whose rows offer reports of another kind: each row's named

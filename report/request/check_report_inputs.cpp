@@ -3,7 +3,7 @@
 // library's own refusals, the dialog's tests of its answers (core/band.h) and
 // the limits of a sweep, each problem named by its input and said in words;
 // the warnings of a report that passed them, and its number of rows.
-#include "report/kind_requests.h"
+#include "report/request/kind_requests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "core/band.h"
 #include "core/sweep.h"
 #include "morvane/reports.h"
-#include "report/kinds.h"
+#include "report/render/kinds.h"
 
 namespace morvane::detail {
 namespace {

@@ -31,7 +31,7 @@
 #include "core/arguments.h"
 #include "core/fixed_text.h"
 #include "morvane/waveguide.h"
-#include "report/layout_sets.h"
+#include "report/describe/layout_sets.h"
 
 namespace morvane::detail {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/arguments.h"
-#include "report/reader.h"
-#include "report/report_lines.h"
+#include "report/read/reader.h"
+#include "report/render/report_lines.h"
 
 namespace morvane {
 namespace {

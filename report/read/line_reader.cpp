@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "report/reader.h"
+#include "report/read/reader.h"
 
 namespace report {
 namespace {

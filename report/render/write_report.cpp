@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "core/arguments.h"
-#include "report/layouts.h"
-#include "report/report_lines.h"
-#include "report/report_parts.h"
+#include "report/describe/layouts.h"
+#include "report/render/report_lines.h"
+#include "report/render/report_parts.h"
 
 namespace morvane {
 namespace detail {

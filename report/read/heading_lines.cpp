@@ -5,8 +5,8 @@
 #include <array>
 #include <span>
 
-#include "report/layout_sets.h"
-#include "report/reader.h"
+#include "report/describe/layout_sets.h"
+#include "report/read/reader.h"
 
 namespace report {
 namespace {

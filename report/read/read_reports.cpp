@@ -10,8 +10,8 @@
 #include "format/formatting.h"
 #include "format/read_fixed.h"
 #include "format/render_line.h"
-#include "report/layout_sets.h"
-#include "report/reader.h"
+#include "report/describe/layout_sets.h"
+#include "report/read/reader.h"
 
 namespace report {
 

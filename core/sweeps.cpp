@@ -10,10 +10,10 @@
 #include "core/arguments.h"
 #include "core/conductor.h"
 #include "core/propagating_modes.h"
+#include "core/row_sweeps.h"
 #include "core/sweep.h"
 #include "core/wgcalc.h"
 #include "morvane/waveguide.h"
-#include "report/row_sweeps.h"
 
 namespace morvane {
 namespace {

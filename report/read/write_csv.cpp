@@ -3,7 +3,7 @@
 // unit (its description's keys of the columns the report's text prints, in
 // the report's units),
 // then one row per report row with the cells exactly as printed.
-#include "report/reader.h"
+#include "report/read/reader.h"
 
 namespace report {
 

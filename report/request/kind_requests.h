@@ -3,7 +3,7 @@
 // What each kind does with its request before its report is computed: the
 // checks of its inputs, the warnings and the number of rows of a report that
 // passed them, and the dialog's answers that store it; reached through
-// kind_operations (kinds.h).
+// kind_operations (report/render/kinds.h).
 //
 //   InputChecks ......... the problems found so far, each named by its input
 //   checks::<kind> ...... a kind's checks (check_report_inputs.cpp)

@@ -5,7 +5,7 @@
 // reader take one of these as a template argument.
 
 #include "morvane/reports.h"
-#include "report/layouts.h"
+#include "report/describe/layouts.h"
 
 namespace report {
 
@@ -18,7 +18,7 @@ struct InchLayouts {
     static constexpr float phase_constant(float radians_per_inch) { return radians_per_inch; }
 #define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;
 #define MORVANE_METRIC_LAYOUT(name) static constexpr const text::Layout& name = report::name;
-#include "report/layout_names.h"
+#include "report/describe/layout_names.h"
 #undef MORVANE_REPORT_LAYOUT
 #undef MORVANE_METRIC_LAYOUT
 };
@@ -40,7 +40,7 @@ struct MetricLayouts {
     }
 #define MORVANE_REPORT_LAYOUT(name) static constexpr const text::Layout& name = report::name;
 #define MORVANE_METRIC_LAYOUT(name) static constexpr const text::Layout& name = report::metric::name;
-#include "report/layout_names.h"
+#include "report/describe/layout_names.h"
 #undef MORVANE_REPORT_LAYOUT
 #undef MORVANE_METRIC_LAYOUT
 };

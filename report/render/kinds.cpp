@@ -2,16 +2,16 @@
 // Each kind's operations (kinds.h): a struct per kind, its lines in the
 // layouts of either units (report_parts.h), its rows from its sweep
 // (row_sweeps.h), and the one table that reaches them by kind.
-#include "report/kinds.h"
+#include "report/render/kinds.h"
 
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "report/layout_sets.h"
-#include "report/report_lines.h"
-#include "report/report_parts.h"
+#include "report/describe/layout_sets.h"
+#include "report/render/report_lines.h"
+#include "report/render/report_parts.h"
 
 namespace morvane::detail {
 namespace {

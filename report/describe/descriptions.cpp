@@ -15,7 +15,7 @@
 #include "core/conductor.h"
 #include "core/standard_size_table.h"
 #include "morvane/reports.h"
-#include "report/layout_sets.h"
+#include "report/describe/layout_sets.h"
 
 namespace morvane {
 namespace {

@@ -11,8 +11,8 @@
 #include "format/formatting.h"
 #include "format/render_line.h"
 #include "morvane/reports.h"
-#include "report/kinds.h"
-#include "report/reader.h"
+#include "report/read/reader.h"
+#include "report/render/kinds.h"
 
 namespace morvane::detail {
 

@@ -7,9 +7,9 @@
 #include "core/band.h"
 #include "format/formatting.h"
 #include "morvane/reports.h"
-#include "report/kind_requests.h"
-#include "report/kinds.h"
-#include "report/report_parts.h"
+#include "report/render/kinds.h"
+#include "report/render/report_parts.h"
+#include "report/request/kind_requests.h"
 
 namespace morvane::detail {
 
