@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The module's parts, each in its own source:
+// The module's parts, each in its own file:
 //   morvane_module.cpp ..... the computations and sweeps by name (morvane.*)
+//   arguments.h ............ the arguments taken: numbers, names, units, derating
+//   results.h .............. the results given: values, arrays, tables of columns
 //   report_functions.cpp ... a function per kind of report (morvane.reports.*)
 
 #include <pybind11/pybind11.h>
