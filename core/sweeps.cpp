@@ -307,4 +307,80 @@ std::vector<SectionAt> section_sweep(Guide guide, Conductor conductor, float len
     return {};
 }
 
+// ---- The sweeps by their options ----------------------------------------------
+
+namespace {
+
+std::vector<ImpedanceRow>& rows_of(ImpedanceTable& table) { return table.rows; }
+template <typename Row>
+std::vector<Row>& rows_of(std::vector<Row>& rows) {
+    return rows;
+}
+
+// The sweep run with the options' `each`, each row's `derated` peak power
+// set from its `matched` one where a derating is asked for.
+template <typename Row, typename Sweep>
+auto derated(const SweepOptions<Row>& options, float Row::*matched, float Row::*derated_power, Sweep sweep) {
+    if (!derates(options.derating)) return sweep(options.each);
+    const double factor = double(peak_power_derating(options.derating));
+    const auto derate = [&](Row& row) { row.*derated_power = float(double(row.*matched) * factor); };
+    if (options.each)
+        return sweep(EachRow<Row>([&](const Row& row) {
+            Row copy = row;
+            derate(copy);
+            options.each(copy);
+        }));
+    auto whole = sweep(EachRow<Row>{});
+    for (Row& row : rows_of(whole)) derate(row);
+    return whole;
+}
+
+}  // namespace
+
+ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
+                               const SweepOptions<ImpedanceRow>& options) {
+    return derated(options, &ImpedanceRow::peak_power, &ImpedanceRow::derated_peak_power,
+                   [&](const EachRow<ImpedanceRow>& each) {
+                       return impedance_sweep(guide, conductor, frequencies, options.fill, each);
+                   });
+}
+
+ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor, Range frequencies,
+                                         const SweepOptions<ImpedanceRow>& options) {
+    return derated(options, &ImpedanceRow::peak_power, &ImpedanceRow::derated_peak_power,
+                   [&](const EachRow<ImpedanceRow>& each) {
+                       return synthesis_frequency_sweep(synthesis, conductor, frequencies, each,
+                                                        options.fill);
+                   });
+}
+
+std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies,
+                                              const SweepOptions<SensitivityRow>& options) {
+    return sensitivity_sweep(guide, frequencies, options.each, options.fill);
+}
+
+std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies, const SweepOptions<ModeRow>& options) {
+    return mode_sweep(guide, frequencies, options.each, options.fill);
+}
+
+std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type, Range levels,
+                                          float frequency, Conductor conductor,
+                                          const SweepOptions<SynthesisRow>& options) {
+    return derated(options, &SynthesisRow::peak_power_infinity, &SynthesisRow::derated_peak_power_infinity,
+                   [&](const EachRow<SynthesisRow>& each) {
+                       return synthesis_sweep(dimension, given, type, levels, frequency, conductor, each,
+                                              options.fill);
+                   });
+}
+
+std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies, float attenuation,
+                                               const SweepOptions<BelowCutoffRow>& options) {
+    return below_cutoff_sweep(guide, frequencies, attenuation, options.each, options.fill);
+}
+
+std::vector<SectionAt> section_sweep(Guide guide, Conductor conductor, float length, Range frequencies,
+                                     const SweepOptions<SectionAt>& options) {
+    return section_sweep(guide, conductor, length, frequencies, options.each, options.fill);
+}
+
 }  // namespace morvane

@@ -233,6 +233,8 @@ with a dielectric of relative permittivity er the impedance is the fill's, fc10 
           R"doc(The width A (inches) of a guide of the given height whose impedance of the given type is
 level ohms at frequency (GHz); the same results as synthesize_height.)doc");
 
+    // Each sweep below gives the table of the kind it names (ReportKind::...):
+    // its columns, keys and docstring's list of keys are that kind's description's.
     using morvane::ReportKind;
     const std::string impedance_columns = keys_of(ReportKind::impedance, {}, "propagates");
     m.def(
@@ -250,10 +252,9 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
             const morvane::Fill fill{permittivity, loss_tangent, breakdown};
             {
                 py::gil_scoped_release free;
-                t = morvane::impedance_sweep(guide, wall, range(start, stop, step), fill);
+                t = morvane::impedance_sweep(guide, wall, range(start, stop, step),
+                                             {.fill = fill, .derating = derating});
             }
-            derate(t.rows, derating, &morvane::ImpedanceRow::peak_power,
-                   &morvane::ImpedanceRow::derated_peak_power);
             return described_table<morvane::ImpedanceRow>(
                 ReportKind::impedance,
                 {.filled = morvane::filled(fill), .derated = morvane::derates(derating)}, t.rows,
@@ -288,10 +289,9 @@ for them follows as power_derated_kW (see peak_power_derating).)doc")
             morvane::ImpedanceTable t;
             {
                 py::gil_scoped_release free;
-                t = morvane::synthesis_frequency_sweep(design, wall, range(start, stop, step), {}, fill);
+                t = morvane::synthesis_frequency_sweep(design, wall, range(start, stop, step),
+                                                       {.fill = fill, .derating = derating});
             }
-            derate(t.rows, derating, &morvane::ImpedanceRow::peak_power,
-                   &morvane::ImpedanceRow::derated_peak_power);
             return described_table<morvane::ImpedanceRow>(
                 ReportKind::impedance,
                 {.filled = morvane::filled(fill), .derated = morvane::derates(derating)}, t.rows,
@@ -318,7 +318,7 @@ frequency shows the level asked for, as the report does.)doc")
                                        inches(height, units, "the height B")};
             {
                 py::gil_scoped_release free;
-                rows = morvane::sensitivity_sweep(guide, range(start, stop, step), {}, {permittivity});
+                rows = morvane::sensitivity_sweep(guide, range(start, stop, step), {.fill = {permittivity}});
             }
             return described_table<morvane::SensitivityRow>(
                 ReportKind::sensitivity, {}, rows,
@@ -342,7 +342,7 @@ f sqrt(er): wavelengths in the fill, cutoffs over sqrt(er).)doc")
                                        inches(height, units, "the height B")};
             {
                 py::gil_scoped_release free;
-                rows = morvane::mode_sweep(guide, range(start, stop, step), {}, {permittivity});
+                rows = morvane::mode_sweep(guide, range(start, stop, step), {.fill = {permittivity}});
             }
             return described_table<morvane::ModeRow>(
                 ReportKind::modes, {}, rows, [](const morvane::ModeRow& r) { return r.propagates; }, nullptr,
@@ -377,10 +377,8 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
                 py::gil_scoped_release free;
                 rows = morvane::synthesis_sweep(
                     height ? morvane::Synthesized::height : morvane::Synthesized::width, given, type,
-                    range(start, stop, step), frequency, wall, {}, fill);
+                    range(start, stop, step), frequency, wall, {.fill = fill, .derating = derating});
             }
-            derate(rows, derating, &morvane::SynthesisRow::peak_power_infinity,
-                   &morvane::SynthesisRow::derated_peak_power_infinity);
             // The level asked for first, then the synthesis table's columns.
             Table out(rows.size());
             float* level = out.floats("level_ohm");
@@ -454,8 +452,8 @@ impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz i
             std::vector<morvane::SectionAt> rows;
             {
                 py::gil_scoped_release free;
-                rows = morvane::section_sweep(guide, walls, l, range(start, stop, step), {},
-                                              {permittivity, loss_tangent});
+                rows = morvane::section_sweep(guide, walls, l, range(start, stop, step),
+                                              {.fill = {permittivity, loss_tangent}});
             }
             return described_table<morvane::SectionAt>(
                 ReportKind::section, {}, rows, [](const morvane::SectionAt& r) { return r.propagates; },
@@ -483,8 +481,8 @@ impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz i
             std::vector<morvane::BelowCutoffRow> rows;
             {
                 py::gil_scoped_release free;
-                rows = morvane::below_cutoff_sweep(guide, range(start, stop, step), vent, {},
-                                                   {permittivity, 0.0f});
+                rows = morvane::below_cutoff_sweep(guide, range(start, stop, step), vent,
+                                                   {.fill = {permittivity}});
             }
             return described_table<morvane::BelowCutoffRow>(
                 ReportKind::below_cutoff, {.with_depth = vent > 0}, rows, nullptr, nullptr, 0, units);

@@ -309,12 +309,4 @@ inline std::string keys_of(morvane::ReportKind kind, morvane::ReportForm form = 
     return keys;
 }
 
-// Each row's derated peak power, where a derating is asked for.
-template <typename Row>
-void derate(std::vector<Row>& rows, const morvane::Derating& d, float Row::*matched, float Row::*derated) {
-    if (!morvane::derates(d)) return;
-    const double factor = double(morvane::peak_power_derating(d));
-    for (Row& row : rows) row.*derated = float(double(row.*matched) * factor);
-}
-
 }  // namespace morvane::python

@@ -247,6 +247,39 @@ TEST(Library, RowAtATimeSweepsStopWhereTheirCallerStops) {
     EXPECT_EQ(rows, 3u);
 }
 
+TEST(Library, SweepOptionsNameTheFillDeratingAndEachOfEverySweep) {
+    // VSWR 2 derates a peak power by 1 / (1 + 1/3)^2 = 0.5625, exactly a float.
+    const Range band{8.2f, 12.4f, 1.4f};
+    const Conductor copper{1.7f, 1.0f};
+    const morvane::Fill ptfe{2.1f, 2e-4f};
+    const morvane::ImpedanceTable positional = morvane::impedance_sweep(wr90, copper, band, ptfe);
+    const morvane::ImpedanceTable named =
+        morvane::impedance_sweep(wr90, copper, band, {.fill = ptfe, .derating = {.vswr = 2}});
+    std::vector<morvane::ImpedanceRow> handed;
+    morvane::impedance_sweep(wr90, copper, band,
+                             {.fill = ptfe,
+                              .derating = {.vswr = 2},
+                              .each = [&](const morvane::ImpedanceRow& r) { handed.push_back(r); }});
+    ASSERT_EQ(named.rows.size(), positional.rows.size());
+    ASSERT_EQ(handed.size(), positional.rows.size());
+    for (std::size_t k = 0; k < named.rows.size(); ++k) {
+        EXPECT_EQ(named.rows[k].zpv, positional.rows[k].zpv);
+        EXPECT_EQ(named.rows[k].peak_power, positional.rows[k].peak_power);
+        EXPECT_EQ(named.rows[k].derated_peak_power, float(double(positional.rows[k].peak_power) * 0.5625));
+        EXPECT_EQ(handed[k].derated_peak_power, named.rows[k].derated_peak_power);
+        EXPECT_TRUE(std::isnan(positional.rows[k].derated_peak_power));
+    }
+    const auto levels = morvane::synthesis_sweep(morvane::Synthesized::height, 0.9f, Impedance::power_voltage,
+                                                 {300, 400, 50}, 10, copper, {.derating = {.vswr = 2}});
+    for (const morvane::SynthesisRow& r : levels)
+        EXPECT_EQ(r.derated_peak_power_infinity, float(double(r.peak_power_infinity) * 0.5625));
+    const auto sensitivities = morvane::sensitivity_sweep(wr90, band, {.fill = ptfe});
+    const auto sensitivities_positional = morvane::sensitivity_sweep(wr90, band, {}, ptfe);
+    ASSERT_EQ(sensitivities.size(), sensitivities_positional.size());
+    EXPECT_EQ(sensitivities.back().values.guide_wavelength,
+              sensitivities_positional.back().values.guide_wavelength);
+}
+
 TEST(Library, ModesAtAnyFrequencyWithTheirTmCompanions) {
     // At 16.5 GHz a WR-90 guide carries TE10, TE20, TE01 and TE11/TM11, in
     // the report's order; cutoffs c/(2a), c/a, c/(2b), c*sqrt(1/(2a)^2 + 1/(2b)^2).

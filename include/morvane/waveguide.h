@@ -399,6 +399,31 @@ MORVANE_API float peak_power_derating(const Derating& derating);
 // Its pressure ratio to the standard sea-level 101.325 kPa (checked as above).
 MORVANE_API float pressure_ratio(const Derating& derating);
 
+// ---- The sweeps by their options ----------------------------------------------
+// What a sweep takes besides its guide and its range, each by name and each
+// the same for every sweep: the fill (air when left out), a derating of the
+// peak power (the impedance and synthesis tables then set each row's derated
+// peak power; the other tables have none) and `each`, as above:
+//   impedance_sweep(wr90, copper, band, {.fill = {2.1f}, .derating = {.vswr = 2}})
+template <typename Row>
+struct SweepOptions {
+    Fill fill = {};
+    Derating derating = {};
+    EachRow<Row> each = {};
+};
+MORVANE_API ImpedanceTable impedance_sweep(Guide guide, Conductor conductor, Range frequencies,
+                                           const SweepOptions<ImpedanceRow>& options);
+MORVANE_API ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor conductor,
+                                                     Range frequencies,
+                                                     const SweepOptions<ImpedanceRow>& options);
+MORVANE_API std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies,
+                                                          const SweepOptions<SensitivityRow>& options);
+MORVANE_API std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies,
+                                            const SweepOptions<ModeRow>& options);
+MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Impedance type,
+                                                      Range levels, float frequency, Conductor conductor,
+                                                      const SweepOptions<SynthesisRow>& options);
+
 // ---- Choosing a size ---------------------------------------------------------
 // The standard sizes that carry the band F1 to F2 in TE10 alone: those whose
 // band covers it. A size is held to the recommended band of the size table
@@ -492,6 +517,8 @@ MORVANE_API SectionAt section_at(Guide guide, Conductor conductor, float length,
 MORVANE_API std::vector<SectionAt> section_sweep(Guide guide, Conductor conductor, float length,
                                                  Range frequencies, const EachRow<SectionAt>& each = {},
                                                  Fill fill = {});
+MORVANE_API std::vector<SectionAt> section_sweep(Guide guide, Conductor conductor, float length,
+                                                 Range frequencies, const SweepOptions<SectionAt>& options);
 // A line impedance of the section at one frequency (of a row of section_at).
 inline float line_impedance(const SectionAt& s, Impedance type) {
     return type == Impedance::power_current ? s.zpi : type == Impedance::voltage_current ? s.zvi : s.zpv;
@@ -517,5 +544,7 @@ MORVANE_API std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range fr
                                                            float attenuation = 0,
                                                            const EachRow<BelowCutoffRow>& each = {},
                                                            Fill fill = {});
+MORVANE_API std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies, float attenuation,
+                                                           const SweepOptions<BelowCutoffRow>& options);
 
 }  // namespace morvane
