@@ -256,15 +256,16 @@ function renderRows() {
   const span = t.names.length;
   for (let k = first; k < last; ++k) {
     const c = t.cells(k);
-    if (t.kinds[k] === 1) {
-      const note = t.heading.cutoff_note;
-      const rest = span - (c[1] ? 2 : 1);
-      html.push(`<tr class="cutoff"><td>${c[0]}</td>${c[1] ? `<td>${c[1]}</td>` : ''}<td colspan="${rest}">${note}</td></tr>`);
+    const kind = t.rowKind(k);
+    if (kind === 'cutoff') {
+      // The cells a row in cutoff prints, then its note across the rest.
+      const printed = c.slice(0, t.heading.cutoff_cells).map((cell) => `<td>${cell}</td>`).join('');
+      html.push(`<tr class="cutoff">${printed}<td colspan="${span - t.heading.cutoff_cells}">${t.heading.cutoff_note}</td></tr>`);
     } else {
-      if (t.kinds[k] === 2) c[0] = t.heading.infinity_label;
+      if (kind === 'infinity') c[0] = t.heading.infinity_label;
       // A pick's size links to its impedance report.
       if (t.heading.links) c[order[0]] = `<a href="?${new URLSearchParams(t.heading.links[k])}">${c[order[0]]}</a>`;
-      html.push(`<tr${t.kinds[k] === 2 ? ' class="infinity"' : ''}>${order.map((j) => `<td>${c[j]}</td>`).join('')}</tr>`);
+      html.push(`<tr${kind === 'infinity' ? ' class="infinity"' : ''}>${order.map((j) => `<td>${c[j]}</td>`).join('')}</tr>`);
     }
   }
   const rowsHtml = html.join('');
@@ -383,7 +384,9 @@ async function start() {
       const s = lists.sizes.find((z) => z.eia === $('size').value);
       if (s) {
         const mm = $('units').value === 'mm';
-        const f = (v) => String(Number((mm ? v * 25.4 : v).toPrecision(mm ? 7 : 5)));
+        // In millimetres by the width's own factor, as the engine converts lengths.
+        const toMetric = described.inputs.find((i) => i.name === 'width').to_metric;
+        const f = (v) => String(Number((mm ? v * toMetric : v).toPrecision(mm ? 7 : 5)));
         $('width').value = f(s.width);
         $('height').value = f(s.height);
         $('given').value = f($('method').value === 'height' ? s.width : s.height);

@@ -203,6 +203,11 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     }
     answer += ']';
     json_member(answer, "cutoff_note", morvane::filled_in(kind.cutoff_note, kind, h));
+    json_value(answer, "cutoff_cells", std::to_string(kind.cutoff_cells).c_str());
+    // The names of the rows' kinds (engine_row_kinds), by their values.
+    answer += ",\"row_kinds\":[\"data\",\"cutoff\",\"infinity\"]";
+    static_assert(int(morvane::TableRow::Kind::data) == 0 && int(morvane::TableRow::Kind::cutoff) == 1 &&
+                  int(morvane::TableRow::Kind::infinity) == 2);
     // A kind whose rows offer other reports (a pick's sizes) links each row to
     // its report: the link's named inputs, kind first, which the page puts
     // in an address.

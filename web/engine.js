@@ -71,10 +71,10 @@ export async function loadEngine(options = {}) {
       return JSON.parse(withStrings([kind], (k) => answered(m._engine_inputs(k))));
     },
     // The table as described for these inputs (heading: its title, heading
-    // values, columns, row notes, figure), each row's kind (0 data, 1
-    // cutoff, 2 infinity), each column's values read back, a mode report's
-    // curve of each row, and cells(k), row k's cells as printed (decoded
-    // when asked for).
+    // values, columns, row notes, figure), each row's kind (rowKind(k):
+    // "data", "cutoff" or "infinity"), each column's values read back, a
+    // mode report's curve of each row, and cells(k), row k's cells as
+    // printed (decoded when asked for).
     table(kind, named) {
       const heading = JSON.parse(ask(m._engine_table, kind, named));
       const rows = m._engine_rows();
@@ -100,6 +100,7 @@ export async function loadEngine(options = {}) {
         kinds,
         columns,
         curves,
+        rowKind: (k) => heading.row_kinds[kinds[k]],
         cells: (k) => decoder.decode(text.subarray(starts[k], starts[k + 1])).split(','),
       };
     },

@@ -144,7 +144,7 @@ function level(label, colour, value, right = false) {
 
 // The sweep's rows: all but a last Infinity row (its values apart).
 function sweepRows(t) {
-  const infinity = t.rows > 0 && t.kinds[t.rows - 1] === 2 ? t.rows - 1 : -1;
+  const infinity = t.rows > 0 && t.rowKind(t.rows - 1) === 'infinity' ? t.rows - 1 : -1;
   return { count: infinity >= 0 ? infinity : t.rows, infinity };
 }
 

@@ -243,6 +243,15 @@ AnalysedGuide check_analysed_guide(Problems& p, const Lengths& lengths, const Re
     return {guide, fill, check_sweep(p, in.frequencies)};
 }
 
+// The single-mode band of an analysed guide's sweep, and its table's end rows.
+void check_single_mode_table(Problems& p, const Lengths& lengths, const ReportInputs& in,
+                             const AnalysedGuide& g, bool sensitivities) {
+    if (g.guide && g.sweep && g.fill) check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
+    if (g.guide && g.sweep && p.count() == 0)
+        check_table_ends(p, sensitivities, "to", "the frequency sweep", in.guide, in.conductor,
+                         in.frequencies, nullptr, in.fill);
+}
+
 // The given dimension, conductor, fill and design frequency of a synthesis;
 // false when its fill fails, and nothing further is checked.
 struct SynthesisGiven {
@@ -294,19 +303,13 @@ void impedance(Problems& p, const ReportInputs& in) {
         !narrower_than_width(in.central, in.guide.width))
         p.add("central", "the central region S of " + lengths.of(in.central) +
                              " must be narrower than the width A of " + lengths.of(in.guide.width));
-    if (g.guide && g.sweep && g.fill) check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
-    if (g.guide && g.sweep && p.count() == 0)
-        check_table_ends(p, false, "to", "the frequency sweep", in.guide, in.conductor, in.frequencies,
-                         nullptr, in.fill);
+    check_single_mode_table(p, lengths, in, g, false);
 }
 
 void sensitivity(Problems& p, const ReportInputs& in) {
     const Lengths lengths(in.units);
     const AnalysedGuide g = check_analysed_guide(p, lengths, in);
-    if (g.guide && g.sweep && g.fill) check_single_mode_band(p, lengths, in.frequencies, in.guide, in.fill);
-    if (g.guide && g.sweep && p.count() == 0)
-        check_table_ends(p, true, "to", "the frequency sweep", in.guide, in.conductor, in.frequencies,
-                         nullptr, in.fill);
+    check_single_mode_table(p, lengths, in, g, true);
 }
 
 void modes(Problems& p, const ReportInputs& in) {
