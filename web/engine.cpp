@@ -295,6 +295,7 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
                 // Each row on its mode's curve (engine_row_curves), from its cells as the page has them.
                 morvane::ModeCurves curves;
                 std::vector<std::int32_t>& row_curves = table_cells::row_curves();
+                row_curves.clear();  // a panel of its own each: the same curves
                 const int m = column_at(columns, c.m), n = column_at(columns, c.n),
                           cutoff = column_at(columns, c.cutoff), type = column_at(columns, c.type);
                 std::vector<std::string_view> cells;
