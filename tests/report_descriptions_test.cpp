@@ -5,6 +5,7 @@
 // texts holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -82,7 +83,7 @@ TEST(ReportDescriptions, EveryKindsInputsAndColumnsAreWhatTheDoorsTake) {
 }
 
 // A column's value from its row: floats, whole numbers and flags where the
-// row holds them, and a value computed from the row.
+// row holds them, and a value computed from the row; none from another kind's row.
 TEST(ReportDescriptions, ColumnValuesComeFromTheirRows) {
     const morvane::ModeRow tm{12.5f, 0.9442f, true, {2, 1, 11.8f, 2.75f, true}};
     const std::vector<float> expected = {12.5f, 0.9442f, 2.0f, 1.0f, 11.8f, 2.75f, 1.0f};
@@ -92,11 +93,12 @@ TEST(ReportDescriptions, ColumnValuesComeFromTheirRows) {
         EXPECT_EQ(morvane::row_value(columns[k], tm), expected[k]) << columns[k].key;
 
     morvane::ColumnDescription doubled;
-    doubled.field.type = morvane::RowField::computed;
-    doubled.field.compute = [](const void* row) {
-        return 2 * static_cast<const morvane::ModeRow*>(row)->frequency;
-    };
+    doubled.field =
+        morvane::RowReader<morvane::ModeRow>([](const morvane::ModeRow& row) { return 2 * row.frequency; });
     EXPECT_EQ(morvane::row_value(doubled, tm), 25.0f);
+
+    // A column read from a row of another kind's sweep has no value there.
+    EXPECT_TRUE(std::isnan(morvane::row_value(columns[0], morvane::ImpedanceRow{12.5f})));
 }
 
 // A figure is drawn against its kind's x column; a synthesis versus levels

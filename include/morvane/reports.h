@@ -16,8 +16,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+#include <variant>
 
 #include "morvane/waveguide.h"
 
@@ -142,17 +142,46 @@ struct HeadingValueDescription {
     std::string ReportHeading::*printed = nullptr;
 };
 
-// Where a column's value lies in a row of its kind's sweep (ImpedanceRow for
-// the impedance kinds, SensitivityRow, ModeRow, SynthesisRow): a float, a
-// 32-bit whole number or a flag at a byte offset, so that a table's cells
-// cost no call each; or, for a value the row does not hold, computed from
-// the row.
-struct RowField {
-    enum Type : std::uint8_t { real, whole, flag, computed };
-    std::size_t offset = 0;
-    Type type = real;
-    float (*compute)(const void* row) = nullptr;  // of a computed value
+// A column's value in a row of its kind's sweep (ImpedanceRow for the
+// impedance kinds, SensitivityRow, PickRow, ModeRow, SynthesisRow,
+// BelowCutoffRow, SectionAt), read through the row's own type: see
+// row_field and row_value.
+template <typename Row>
+using RowReader = float (*)(const Row&);
+template <template <typename> class Of>
+using OfEachRow = std::variant<std::monostate, Of<ImpedanceRow>, Of<SensitivityRow>, Of<PickRow>, Of<ModeRow>,
+                               Of<SynthesisRow>, Of<BelowCutoffRow>, Of<SectionAt>>;
+using RowField = OfEachRow<RowReader>;
+
+namespace detail {
+template <typename Member>
+struct MemberOf;
+template <typename Value, typename Row>
+struct MemberOf<Value Row::*> {
+    using row = Row;
 };
+template <auto member>
+using RowOf = typename MemberOf<decltype(member)>::row;
+template <auto member>
+float read_member(const RowOf<member>& row) {
+    return float(row.*member);
+}
+template <auto part, auto member>
+float read_part_member(const RowOf<part>& row) {
+    return float((row.*part).*member);
+}
+}  // namespace detail
+
+// The column is a member of the row (a whole number as its float, a flag
+// as 0 or 1), or a member of a part of it.
+template <auto member>
+constexpr RowField row_field() {
+    return RowReader<detail::RowOf<member>>(&detail::read_member<member>);
+}
+template <auto part, auto member>
+constexpr RowField row_field() {
+    return RowReader<detail::RowOf<part>>(&detail::read_part_member<part, member>);
+}
 
 // A column of the report's table; a table has at most most_table_columns.
 inline constexpr std::size_t most_table_columns = 14;
@@ -268,32 +297,12 @@ MORVANE_API std::span<const InputDescription> report_inputs();
 MORVANE_API const InputDescription* report_input(std::string_view name);
 // An input's line of help: what it is, its choices, and what is taken without it.
 MORVANE_API std::string input_help(const InputDescription& input);
-// A column's value from a row of its kind (a flag as 0 or 1).
-inline float row_value(const ColumnDescription& column, const void* row) {
-    const char* at = static_cast<const char*>(row) + column.field.offset;
-    switch (column.field.type) {
-        case RowField::whole: {
-            std::int32_t whole = 0;
-            std::memcpy(&whole, at, sizeof whole);
-            return float(whole);
-        }
-        case RowField::flag: {
-            bool flag = false;
-            std::memcpy(&flag, at, sizeof flag);
-            return flag ? 1.0f : 0.0f;
-        }
-        case RowField::computed:
-            return column.field.compute(row);
-        case RowField::real:
-            break;
-    }
-    float real = 0;
-    std::memcpy(&real, at, sizeof real);
-    return real;
-}
+// A column's value from a row of its kind (a flag as 0 or 1); NaN from a
+// row of another kind's sweep.
 template <typename Row>
 float row_value(const ColumnDescription& column, const Row& row) {
-    return row_value(column, static_cast<const void*>(&row));
+    const RowReader<Row>* read = std::get_if<RowReader<Row>>(&column.field);
+    return read ? (*read)(row) : std::numeric_limits<float>::quiet_NaN();
 }
 // The heading value `key` of the kind as printed; empty when the kind has none so called.
 MORVANE_API std::string_view heading_value(const ReportDescription& kind, const ReportHeading& heading,
@@ -337,35 +346,6 @@ inline float from_units(float value, Measure measure, LengthUnits units) {
     if (measure == Measure::loss) return float(double(value) * metres_per_foot);
     return value;
 }
-// The lengths and losses of a row of a kind's sweep (ImpedanceRow,
-// SensitivityRow, ModeRow, SynthesisRow) put in the given units, in place.
-class MORVANE_API RowUnits {
-public:
-    RowUnits(ReportKind kind, LengthUnits units);
-    void operator()(void* row) const {
-        char* const at = static_cast<char*>(row);
-        for (std::size_t k = 0; k < lengths_; ++k) convert(at + length_[k], Measure::length);
-        for (std::size_t k = 0; k < losses_; ++k) convert(at + loss_[k], Measure::loss);
-        for (std::size_t k = 0; k < attenuations_; ++k) convert(at + attenuation_[k], Measure::attenuation);
-    }
-    template <typename Row>
-    void operator()(Row& row) const {
-        (*this)(static_cast<void*>(&row));
-    }
-
-private:
-    static void convert(char* at, Measure measure) {
-        float value = 0;
-        std::memcpy(&value, at, sizeof value);
-        value = in_units(value, measure, LengthUnits::millimetres);
-        std::memcpy(at, &value, sizeof value);
-    }
-    // Where the row's lengths, losses and attenuations (and phase constants,
-    // converted alike) lie; none in inches.
-    std::array<std::size_t, most_table_columns> length_{}, loss_{}, attenuation_{};
-    std::size_t lengths_ = 0, losses_ = 0, attenuations_ = 0;
-};
-
 // What a report is computed from; each kind reads the fields it needs.
 struct ReportInputs {
     ReportKind kind = ReportKind::impedance;

@@ -7,7 +7,6 @@
 // morvane-plot's figures and CSV header. The digits are those of the
 // report's layouts (report/layouts.h), which a test holds them to; the
 // delivered values are those of MorvaneDEMO.DEF, which a test reads.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -376,58 +375,56 @@ constexpr HeadingValueDescription pick_heading[] = {
 constexpr auto A = Variant::always;
 
 constexpr ColumnDescription impedance_columns[] = {
-    {"f_GHz", "Frequency", Measure::frequency, "GHz", 8, 4, A, RowField{offsetof(ImpedanceRow, frequency)}},
-    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A, RowField{offsetof(ImpedanceRow, wavelength)}},
-    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A, RowField{offsetof(ImpedanceRow, guide_wavelength)}},
-    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(ImpedanceRow, zpi)}},
-    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(ImpedanceRow, zvi)}},
-    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(ImpedanceRow, zpv)}},
-    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A, RowField{offsetof(ImpedanceRow, loss)}},
-    {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A, RowField{offsetof(ImpedanceRow, peak_power)}},
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 8, 4, A, row_field<&ImpedanceRow::frequency>()},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A, row_field<&ImpedanceRow::wavelength>()},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A, row_field<&ImpedanceRow::guide_wavelength>()},
+    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A, row_field<&ImpedanceRow::zpi>()},
+    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A, row_field<&ImpedanceRow::zvi>()},
+    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A, row_field<&ImpedanceRow::zpv>()},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A, row_field<&ImpedanceRow::loss>()},
+    {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A, row_field<&ImpedanceRow::peak_power>()},
     // Not in the report's text: the loss's parts in a filled guide.
     {"walls_loss_dB_per_ft", "Walls' loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
-     RowField{offsetof(ImpedanceRow, walls_loss)}},
+     row_field<&ImpedanceRow::walls_loss>()},
     {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
-     RowField{offsetof(ImpedanceRow, fill_loss)}},
+     row_field<&ImpedanceRow::fill_loss>()},
     {"power_derated_kW", "Derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
-     RowField{offsetof(ImpedanceRow, derated_peak_power)}},
+     row_field<&ImpedanceRow::derated_peak_power>()},
 };
 
 constexpr ColumnDescription sensitivity_columns[] = {
-    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A, RowField{offsetof(SensitivityRow, frequency)}},
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A, row_field<&SensitivityRow::frequency>()},
     {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A,
-     RowField{offsetof(SensitivityRow, values.wavelength)}},
+     row_field<&SensitivityRow::values, &Sensitivities::wavelength>()},
     {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A,
-     RowField{offsetof(SensitivityRow, values.guide_wavelength)}},
+     row_field<&SensitivityRow::values, &Sensitivities::guide_wavelength>()},
     // Normalised sensitivities: the relative change per relative change.
     {"s_zo_a", "S(Z, A)", Measure::ratio, "", 8, 3, A,
-     RowField{offsetof(SensitivityRow, values.impedance_to_width)}},
+     row_field<&SensitivityRow::values, &Sensitivities::impedance_to_width>()},
     {"s_zo_b", "S(Z, B)", Measure::ratio, "", 7, 3, A,
-     RowField{offsetof(SensitivityRow, values.impedance_to_height)}},
+     row_field<&SensitivityRow::values, &Sensitivities::impedance_to_height>()},
     {"s_wg_a", "S(λg, A)", Measure::ratio, "", 9, 3, A,
-     RowField{offsetof(SensitivityRow, values.guide_wavelength_to_width)}},
+     row_field<&SensitivityRow::values, &Sensitivities::guide_wavelength_to_width>()},
     {"s_phase_a", "S(phase, A)", Measure::ratio, "", 9, 3, A,
-     RowField{offsetof(SensitivityRow, values.phase_to_width)}},
+     row_field<&SensitivityRow::values, &Sensitivities::phase_to_width>()},
 };
 
 // A pick's rows are sizes, each over the band asked for.
 constexpr ColumnDescription pick_columns[] = {
-    {"size", "Size", Measure::name, "", 0, 0, A, RowField{offsetof(PickRow, size), RowField::whole},
+    {"size", "Size", Measure::name, "", 0, 0, A, row_field<&PickRow::size>(),
      detail::standard_size_eia_names},
-    {"band_from_GHz", "Band from", Measure::frequency, "GHz", 8, 3, A, RowField{offsetof(PickRow, band_low)}},
-    {"band_to_GHz", "Band to", Measure::frequency, "GHz", 8, 3, A, RowField{offsetof(PickRow, band_high)}},
-    {"fc_GHz", "Lowest cutoff", Measure::frequency, "GHz", 8, 3, A,
-     RowField{offsetof(PickRow, lowest_cutoff)}},
-    {"fc_next_GHz", "Next cutoff", Measure::frequency, "GHz", 8, 3, A,
-     RowField{offsetof(PickRow, next_cutoff)}},
+    {"band_from_GHz", "Band from", Measure::frequency, "GHz", 8, 3, A, row_field<&PickRow::band_low>()},
+    {"band_to_GHz", "Band to", Measure::frequency, "GHz", 8, 3, A, row_field<&PickRow::band_high>()},
+    {"fc_GHz", "Lowest cutoff", Measure::frequency, "GHz", 8, 3, A, row_field<&PickRow::lowest_cutoff>()},
+    {"fc_next_GHz", "Next cutoff", Measure::frequency, "GHz", 8, 3, A, row_field<&PickRow::next_cutoff>()},
     {"worst_loss_dB_per_ft", "Worst loss", Measure::loss, "dB/ft", 10, 4, A,
-     RowField{offsetof(PickRow, worst_loss)}},
+     row_field<&PickRow::worst_loss>()},
     {"least_power_kW", "Least peak power", Measure::power, "kW", 10, 2, A,
-     RowField{offsetof(PickRow, least_power)}},
-    {"covered_percent", "Band covered", Measure::ratio, "%", 7, 1, A, RowField{offsetof(PickRow, covered)}},
+     row_field<&PickRow::least_power>()},
+    {"covered_percent", "Band covered", Measure::ratio, "%", 7, 1, A, row_field<&PickRow::covered>()},
     // Not in the report's text: the least peak power derated.
     {"least_power_derated_kW", "Least derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
-     RowField{offsetof(PickRow, least_derated_power)}},
+     row_field<&PickRow::least_derated_power>()},
 };
 
 constexpr std::string_view mode_types[] = {"TE", "TM"};
@@ -435,41 +432,40 @@ constexpr std::string_view no_yes[] = {"no", "yes"};
 
 // With TM lines the mode's type comes last, so that the other columns keep their places.
 constexpr ColumnDescription mode_columns[] = {
-    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A, RowField{offsetof(ModeRow, frequency)}},
-    {"wl_in", "Free-space λ", Measure::length, "in", 9, 4, A, RowField{offsetof(ModeRow, wavelength)}},
-    {"m", "m", Measure::count, "", 3, -1, A, RowField{offsetof(ModeRow, mode.m), RowField::whole}},
-    {"n", "n", Measure::count, "", 3, -1, A, RowField{offsetof(ModeRow, mode.n), RowField::whole}},
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A, row_field<&ModeRow::frequency>()},
+    {"wl_in", "Free-space λ", Measure::length, "in", 9, 4, A, row_field<&ModeRow::wavelength>()},
+    {"m", "m", Measure::count, "", 3, -1, A, row_field<&ModeRow::mode, &Mode::m>()},
+    {"n", "n", Measure::count, "", 3, -1, A, row_field<&ModeRow::mode, &Mode::n>()},
     {"fc_GHz", "Cutoff", Measure::frequency, "GHz", 9, 4, A,
-     RowField{offsetof(ModeRow, mode.cutoff_frequency)}},
-    {"wg_in", "Guide λ", Measure::length, "in", 10, 4, A, RowField{offsetof(ModeRow, mode.guide_wavelength)}},
+     row_field<&ModeRow::mode, &Mode::cutoff_frequency>()},
+    {"wg_in", "Guide λ", Measure::length, "in", 10, 4, A,
+     row_field<&ModeRow::mode, &Mode::guide_wavelength>()},
     {"mode", "Mode", Measure::name, "", 0, 0, Variant::with_tm,
-     RowField{offsetof(ModeRow, mode.transverse_magnetic), RowField::flag}, mode_types},
+     row_field<&ModeRow::mode, &Mode::transverse_magnetic>(), mode_types},
 };
 
 constexpr ColumnDescription synthesis_columns[] = {
-    {"fc10_GHz", "FC10", Measure::frequency, "GHz", 8, 4, A, RowField{offsetof(SynthesisRow, fc10)}},
-    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A, RowField{offsetof(SynthesisRow, wavelength)}},
-    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A, RowField{offsetof(SynthesisRow, guide_wavelength)}},
-    {"b_in", "B", Measure::length, "in", 8, 4, Variant::height_sought,
-     RowField{offsetof(SynthesisRow, dimension)}},
-    {"a_in", "A", Measure::length, "in", 8, 4, Variant::width_sought,
-     RowField{offsetof(SynthesisRow, dimension)}},
-    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(SynthesisRow, zpi)}},
-    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(SynthesisRow, zvi)}},
-    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A, RowField{offsetof(SynthesisRow, zpv)}},
-    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A, RowField{offsetof(SynthesisRow, loss)}},
+    {"fc10_GHz", "FC10", Measure::frequency, "GHz", 8, 4, A, row_field<&SynthesisRow::fc10>()},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A, row_field<&SynthesisRow::wavelength>()},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A, row_field<&SynthesisRow::guide_wavelength>()},
+    {"b_in", "B", Measure::length, "in", 8, 4, Variant::height_sought, row_field<&SynthesisRow::dimension>()},
+    {"a_in", "A", Measure::length, "in", 8, 4, Variant::width_sought, row_field<&SynthesisRow::dimension>()},
+    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A, row_field<&SynthesisRow::zpi>()},
+    {"zvi_ohm", "Z(V,I)", Measure::impedance, "ohms", 8, 2, A, row_field<&SynthesisRow::zvi>()},
+    {"zpv_ohm", "Z(P,V)", Measure::impedance, "ohms", 8, 2, A, row_field<&SynthesisRow::zpv>()},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 8, 4, A, row_field<&SynthesisRow::loss>()},
     {"power_inf_kW", "Peak power at ∞", Measure::power, "kW", 10, 2, A,
-     RowField{offsetof(SynthesisRow, peak_power_infinity)}},
+     row_field<&SynthesisRow::peak_power_infinity>()},
     // Not in the report's text: whether the guide carries TE10 alone at the design frequency,
-    {"single_mode", "Single mode", Measure::flag, "", 0, 0, A,
-     RowField{offsetof(SynthesisRow, single_mode), RowField::flag}, no_yes},
+    {"single_mode", "Single mode", Measure::flag, "", 0, 0, A, row_field<&SynthesisRow::single_mode>(),
+     no_yes},
     // and the loss's parts in a filled guide.
     {"walls_loss_dB_per_ft", "Walls' loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
-     RowField{offsetof(SynthesisRow, walls_loss)}},
+     row_field<&SynthesisRow::walls_loss>()},
     {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 8, 4, Variant::filled,
-     RowField{offsetof(SynthesisRow, fill_loss)}},
+     row_field<&SynthesisRow::fill_loss>()},
     {"power_inf_derated_kW", "Derated peak power at ∞", Measure::power, "kW", 10, 2, Variant::derated,
-     RowField{offsetof(SynthesisRow, derated_peak_power_infinity)}},
+     row_field<&SynthesisRow::derated_peak_power_infinity>()},
 };
 
 // The column of each impedance type, in the order of impedance_table: a
@@ -487,33 +483,30 @@ consteval bool impedance_columns_are_labelled() {
 static_assert(impedance_columns_are_labelled(), "each impedance's column is a synthesis column of its label");
 
 constexpr ColumnDescription below_cutoff_columns[] = {
-    {"f_GHz", "Frequency", Measure::frequency, "GHz", 10, 4, A,
-     RowField{offsetof(BelowCutoffRow, frequency)}},
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 10, 4, A, row_field<&BelowCutoffRow::frequency>()},
     {"alpha_dB_per_in", "Attenuation", Measure::attenuation, "dB/in", 10, 3, A,
-     RowField{offsetof(BelowCutoffRow, attenuation)}},
+     row_field<&BelowCutoffRow::attenuation>()},
     {"depth_in", "Vent depth", Measure::length, "in", 10, 4, Variant::with_depth,
-     RowField{offsetof(BelowCutoffRow, depth)}},
+     row_field<&BelowCutoffRow::depth>()},
 };
 
 constexpr ColumnDescription section_columns[] = {
-    {"f_GHz", "Frequency", Measure::frequency, "GHz", 10, 4, A, RowField{offsetof(SectionAt, frequency)}},
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 10, 4, A, row_field<&SectionAt::frequency>()},
     {"beta_rad_per_in", "Phase constant", Measure::phase_constant, "rad/in", 10, 4, A,
-     RowField{offsetof(SectionAt, phase_constant)}},
+     row_field<&SectionAt::phase_constant>()},
     {"length_deg", "Electrical length", Measure::angle, "deg", 10, 2, A,
-     RowField{offsetof(SectionAt, electrical_length)}},
-    {"delay_ns", "Group delay", Measure::delay, "ns", 9, 4, A, RowField{offsetof(SectionAt, group_delay)}},
-    {"walls_loss_dB", "Walls' loss", Measure::ratio, "dB", 8, 4, A,
-     RowField{offsetof(SectionAt, conductor_loss)}},
-    {"fill_loss_dB", "Fill's loss", Measure::ratio, "dB", 8, 4, A,
-     RowField{offsetof(SectionAt, dielectric_loss)}},
-    {"loss_dB", "Total loss", Measure::ratio, "dB", 8, 4, A, RowField{offsetof(SectionAt, loss)}},
-    {"s21_deg", "S21 angle", Measure::angle, "deg", 8, 2, A, RowField{offsetof(SectionAt, s21_degrees)}},
+     row_field<&SectionAt::electrical_length>()},
+    {"delay_ns", "Group delay", Measure::delay, "ns", 9, 4, A, row_field<&SectionAt::group_delay>()},
+    {"walls_loss_dB", "Walls' loss", Measure::ratio, "dB", 8, 4, A, row_field<&SectionAt::conductor_loss>()},
+    {"fill_loss_dB", "Fill's loss", Measure::ratio, "dB", 8, 4, A, row_field<&SectionAt::dielectric_loss>()},
+    {"loss_dB", "Total loss", Measure::ratio, "dB", 8, 4, A, row_field<&SectionAt::loss>()},
+    {"s21_deg", "S21 angle", Measure::angle, "deg", 8, 2, A, row_field<&SectionAt::s21_degrees>()},
     // Not in the report's text:
-    {"s21_dB", "S21", Measure::ratio, "dB", 9, 4, A, RowField{offsetof(SectionAt, s21_db)}},
-    {"vp_c", "Phase velocity", Measure::ratio, "c", 8, 4, A, RowField{offsetof(SectionAt, phase_velocity)}},
-    {"vg_c", "Group velocity", Measure::ratio, "c", 8, 4, A, RowField{offsetof(SectionAt, group_velocity)}},
+    {"s21_dB", "S21", Measure::ratio, "dB", 9, 4, A, row_field<&SectionAt::s21_db>()},
+    {"vp_c", "Phase velocity", Measure::ratio, "c", 8, 4, A, row_field<&SectionAt::phase_velocity>()},
+    {"vg_c", "Group velocity", Measure::ratio, "c", 8, 4, A, row_field<&SectionAt::group_velocity>()},
     {"z_te_ohm", "Wave impedance", Measure::impedance, "ohms", 8, 2, A,
-     RowField{offsetof(SectionAt, wave_impedance)}},
+     row_field<&SectionAt::wave_impedance>()},
 };
 
 // The columns the report's text prints: the leading ones (a new quantity's
@@ -944,22 +937,6 @@ std::string column_key(const ColumnDescription& column, LengthUnits units) {
 
 std::int32_t column_decimals(const ColumnDescription& column, LengthUnits units) {
     return decimals_in(column, units);
-}
-
-RowUnits::RowUnits(ReportKind kind, LengthUnits units) {
-    if (units == LengthUnits::inches) return;
-    for (const ColumnDescription& c : report_description(kind).columns) {
-        if (c.field.type != RowField::real) continue;
-        const bool length = c.measure == Measure::length, loss = c.measure == Measure::loss;
-        // A phase constant converts as an attenuation does: per inch to per metre.
-        if (!length && !loss && !per_inch(c.measure)) continue;
-        auto& offsets = length ? length_ : loss ? loss_ : attenuation_;
-        std::size_t& count = length ? lengths_ : loss ? losses_ : attenuations_;
-        // Each float once: the synthesis's height and width columns share the dimension.
-        if (std::find(offsets.begin(), offsets.begin() + std::ptrdiff_t(count), c.field.offset) ==
-            offsets.begin() + std::ptrdiff_t(count))
-            offsets[count++] = c.field.offset;
-    }
 }
 
 std::string input_help(const InputDescription& input) {

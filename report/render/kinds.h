@@ -43,11 +43,14 @@ struct ComputedReport {
 };
 
 // Where a table's rows go: each row of its kind's sweep (as computed, in
-// inches; put in the request's units there), a row in cutoff and the
+// inches; its cells put in the request's units there), a row in cutoff and the
 // Infinity row marked.
 class TableRows {
 public:
-    virtual void row(void* row, TableRow::Kind kind) = 0;
+    template <typename Row>
+    using Of = const Row*;
+    using AnyRow = OfEachRow<Of>;
+    virtual void row(AnyRow row, TableRow::Kind kind) = 0;
 
 protected:
     ~TableRows() = default;

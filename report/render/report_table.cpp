@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "core/arguments.h"
 #include "report/read/reader.h"
@@ -24,11 +26,7 @@ namespace {
 class DescribedTable : detail::TableRows {
 public:
     explicit DescribedTable(const ReportRequest& request)
-        : request_(request),
-          in_(request.inputs),
-          kind_(report_description(in_.kind)),
-          units_(in_.kind, request.units),
-          report_(request) {
+        : request_(request), in_(request.inputs), kind_(report_description(in_.kind)), report_(request) {
         const ReportForm form = report_form(request);
         for (const ColumnDescription& c : kind_.columns)
             if (part_of(c.variant, form)) columns_.push_back(&c);
@@ -70,20 +68,24 @@ private:
         return first == std::string_view::npos ? std::string_view() : field.substr(first);
     }
 
-    // The row put in the request's units, then its cells.
-    void row(void* row, Kind kind) override {
-        units_(row);
-        emit_cells(row, kind);
+    void row(AnyRow row, Kind kind) override {
+        std::visit(
+            [&](auto row) {
+                if constexpr (!std::is_same_v<decltype(row), std::monostate>) emit_cells(*row, kind);
+            },
+            row);
     }
 
-    void emit_cells(const void* row, Kind kind) {
+    // The row's cells, in the request's units.
+    template <typename Row>
+    void emit_cells(const Row& row, Kind kind) {
         TableRow out;
         out.kind = kind;
         out.columns = columns_.size();
         char* at = cells_;
         for (std::size_t k = 0; k < columns_.size(); ++k) {
             const ColumnDescription& c = *columns_[k];
-            float value = row_value(c, row);
+            float value = in_units(row_value(c, row), c.measure, request_.units);
             std::string_view cell;
             if (kind == Kind::cutoff && std::int32_t(k) >= kind_.cutoff_cells) {
                 value = detail::none;
@@ -110,7 +112,6 @@ private:
     const ReportRequest& request_;
     const ReportInputs& in_;
     const ReportDescription& kind_;
-    RowUnits units_;
     std::vector<const ColumnDescription*> columns_;
     std::array<std::int32_t, most_table_columns> decimals_{};  // as the report in its units prints them
     const detail::ComputedReport report_;
