@@ -286,8 +286,8 @@ private:
     // The heading's values with the central region's percent power, read after the table.
     morvane::FigureCaption captioned() const {
         morvane::ReportHeading h = d_.heading;
-        h.central = d_.central_width;
-        h.percent = d_.percent;
+        h.set("central", d_.central_width);
+        h.set("percent", d_.percent);
         return morvane::figure_caption(*d_.description, h, d_.heading.tm_modes);
     }
 

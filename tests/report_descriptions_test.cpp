@@ -13,6 +13,7 @@
 
 #include "format/formatting.h"
 #include "morvane/reports.h"
+#include "report/read/reader.h"
 
 namespace {
 
@@ -125,10 +126,22 @@ TEST(ReportDescriptions, FiguresAreDrawnAgainstTheirXColumn) {
         EXPECT_EQ(morvane::figure_x_column(morvane::report_request(c.kind, c.named)), c.column) << c.kind;
 }
 
+// Every heading value a heading line shows is one of a kind's description,
+// by its key: a value stored under another key would be lost to every door.
+TEST(ReportDescriptions, HeadingLinesShowDescribedValues) {
+    for (const std::string_view key : report::heading_line_keys()) {
+        bool described = false;
+        for (const morvane::ReportDescription& kind : morvane::report_descriptions())
+            for (const morvane::HeadingValueDescription& v : kind.heading)
+                described = described || v.key == key;
+        EXPECT_TRUE(described) << key;
+    }
+}
+
 TEST(ReportDescriptions, TextsAreFilledFromTheHeading) {
     morvane::ReportHeading heading;
-    heading.fc10 = "6.557";
-    heading.design_frequency = "10.0000";
+    heading.set("fc10", "6.557");
+    heading.set("design", "10.0000");
     const auto& impedance = morvane::report_description(morvane::ReportKind::impedance);
     const auto& synthesis = morvane::report_description(morvane::ReportKind::synthesis);
     const struct {

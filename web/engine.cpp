@@ -182,7 +182,7 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
     json_member(answer, "title", request.tm_modes && !kind.tm_title.empty() ? kind.tm_title : kind.title);
     answer += ",\"heading\":[";
     for (const morvane::HeadingValueDescription& v : kind.heading) {
-        const std::string& printed = h.*(v.printed);
+        const std::string_view printed = h.value(v.key);
         if (printed.empty()) continue;
         json_open(answer);
         json_member(answer, "label", v.label);

@@ -17,7 +17,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "morvane/waveguide.h"
 
@@ -45,24 +49,25 @@ enum class ReportKind : std::int32_t {
 enum class LengthUnits { inches, millimetres };
 inline constexpr double millimetres_per_inch = 25.4, metres_per_foot = 0.3048;
 
-// What a report's heading prints, each value as printed (blanks trimmed);
-// empty when its kind of heading does not print it.
+// What a report's heading prints, each value as printed (blanks trimmed),
+// by its key in the kind's description ("a", "fc10", "design"; see
+// HeadingValueDescription); none for a value its kind of heading does not print.
 struct ReportHeading {
-    LengthUnits units = LengthUnits::inches;  // of its lengths, losses and columns
-    std::string columns;                      // the CSV header row, in those units
-    std::string a, b, res, sr, lc10, fc10, fc20, synthesized, design_frequency, impedance_label, level;
-    std::string central, percent;  // the impedance analysis' central region and its percent power
-    std::string attenuation;       // below cutoff: the attenuation a vent's depth is given for (dB)
-    std::string permittivity;      // the fill's relative permittivity (below cutoff, section)
-    std::string loss_tangent;      // the fill's loss tangent (impedance, section)
-    std::string breakdown;         // the fill's breakdown field (kV/cm), when not the reports' air
-    std::string vswr, pressure_ratio, derating;  // a derated peak power: what it is derated for, and by
-    std::string roughness_model;                 // the walls' roughness model, when not the reports' fit
-    std::string length;                          // a section: its length
-    // A pick: the band asked for, what its sizes are held to ("the
-    // recommended (EIA) bands" or "the single-mode bands with margins") and
-    // the margins (empty: none), and its limits (empty: none).
-    std::string start, stop, held_to, margin_low, margin_high, max_loss, min_power;
+    LengthUnits units = LengthUnits::inches;                   // of its lengths, losses and columns
+    std::string columns;                                       // the CSV header row, in those units
+    std::vector<std::pair<std::string, std::string>> printed;  // key and value, each key once
+
+    // The value printed under `key`; empty when none is.
+    std::string_view value(std::string_view key) const {
+        for (const auto& [k, v] : printed)
+            if (k == key) return v;
+        return {};
+    }
+    void set(std::string_view key, std::string_view value) {
+        for (auto& [k, v] : printed)
+            if (k == key) return void(v = value);
+        printed.emplace_back(key, value);
+    }
 };
 
 // ---- What each kind of report is --------------------------------------------
@@ -139,7 +144,6 @@ struct HeadingValueDescription {
     std::string_view label = {};
     Measure measure = {};
     std::string_view unit = {};
-    std::string ReportHeading::*printed = nullptr;
 };
 
 // A column's value in a row of its kind's sweep (ImpedanceRow for the

@@ -295,49 +295,37 @@ constexpr std::string_view pick_inputs[] = {
 
 // ---- Heading values -------------------------------------------------------------
 
-constexpr HeadingValueDescription a{"a", "A", Measure::length, "in", &ReportHeading::a};
-constexpr HeadingValueDescription b{"b", "B", Measure::length, "in", &ReportHeading::b};
-constexpr HeadingValueDescription res{"res", "RES", Measure::resistivity, "µΩ·cm", &ReportHeading::res};
-constexpr HeadingValueDescription sr{"sr", "SR", Measure::roughness, "µin", &ReportHeading::sr};
-constexpr HeadingValueDescription model{"roughness_model", "Roughness model", Measure::name, "",
-                                        &ReportHeading::roughness_model};
-constexpr HeadingValueDescription lc10{"lc10", "LC10", Measure::length, "in", &ReportHeading::lc10};
-constexpr HeadingValueDescription fc10{"fc10", "FC10", Measure::frequency, "GHz", &ReportHeading::fc10};
-constexpr HeadingValueDescription fc20{"fc20", "FC20", Measure::frequency, "GHz", &ReportHeading::fc20};
-constexpr HeadingValueDescription synthesized{"synthesized", "Synthesized", Measure::name, "",
-                                              &ReportHeading::synthesized};
-constexpr HeadingValueDescription impedance{"impedance", "Impedance", Measure::name, "",
-                                            &ReportHeading::impedance_label};
-constexpr HeadingValueDescription level{"level", "Level", Measure::impedance, "ohms", &ReportHeading::level};
-constexpr HeadingValueDescription design{"design", "Design frequency", Measure::frequency, "GHz",
-                                         &ReportHeading::design_frequency};
-constexpr HeadingValueDescription central{"central", "Central region S", Measure::length, "in",
-                                          &ReportHeading::central};
-constexpr HeadingValueDescription percent{"percent", "Power within S", Measure::ratio, "%",
-                                          &ReportHeading::percent};
+constexpr HeadingValueDescription a{"a", "A", Measure::length, "in"};
+constexpr HeadingValueDescription b{"b", "B", Measure::length, "in"};
+constexpr HeadingValueDescription res{"res", "RES", Measure::resistivity, "µΩ·cm"};
+constexpr HeadingValueDescription sr{"sr", "SR", Measure::roughness, "µin"};
+constexpr HeadingValueDescription model{"roughness_model", "Roughness model", Measure::name, ""};
+constexpr HeadingValueDescription lc10{"lc10", "LC10", Measure::length, "in"};
+constexpr HeadingValueDescription fc10{"fc10", "FC10", Measure::frequency, "GHz"};
+constexpr HeadingValueDescription fc20{"fc20", "FC20", Measure::frequency, "GHz"};
+constexpr HeadingValueDescription synthesized{"synthesized", "Synthesized", Measure::name, ""};
+constexpr HeadingValueDescription impedance{"impedance", "Impedance", Measure::name, ""};
+constexpr HeadingValueDescription level{"level", "Level", Measure::impedance, "ohms"};
+constexpr HeadingValueDescription design{"design", "Design frequency", Measure::frequency, "GHz"};
+constexpr HeadingValueDescription central{"central", "Central region S", Measure::length, "in"};
+constexpr HeadingValueDescription percent{"percent", "Power within S", Measure::ratio, "%"};
 
 // Below cutoff: the lowest mode's cutoff (TE10's, or TE01's when B > A).
-constexpr HeadingValueDescription lowest_fc{"fc", "Cutoff", Measure::frequency, "GHz", &ReportHeading::fc10};
-constexpr HeadingValueDescription lowest_lc{"lc", "Cutoff λ", Measure::length, "in", &ReportHeading::lc10};
-constexpr HeadingValueDescription attenuation{"attenuation", "Vent attenuation", Measure::ratio, "dB",
-                                              &ReportHeading::attenuation};
-constexpr HeadingValueDescription fill_er{"er", "Fill er", Measure::ratio, "", &ReportHeading::permittivity};
+constexpr HeadingValueDescription lowest_fc{"fc", "Cutoff", Measure::frequency, "GHz"};
+constexpr HeadingValueDescription lowest_lc{"lc", "Cutoff λ", Measure::length, "in"};
+constexpr HeadingValueDescription attenuation{"attenuation", "Vent attenuation", Measure::ratio, "dB"};
+constexpr HeadingValueDescription fill_er{"er", "Fill er", Measure::ratio, ""};
 constexpr HeadingValueDescription below_cutoff_heading[] = {a, b, fill_er, lowest_fc, lowest_lc, attenuation};
 
-constexpr HeadingValueDescription section_length{"l", "Length L", Measure::length, "in",
-                                                 &ReportHeading::length};
-constexpr HeadingValueDescription fill_tand{"tand", "Fill tan δ", Measure::ratio, "",
-                                            &ReportHeading::loss_tangent};
+constexpr HeadingValueDescription section_length{"l", "Length L", Measure::length, "in"};
+constexpr HeadingValueDescription fill_tand{"tand", "Fill tan δ", Measure::ratio, ""};
 constexpr HeadingValueDescription section_heading[] = {a,    b,       section_length, res,  sr,
                                                        fc10, fill_er, fill_tand,      model};
 
-constexpr HeadingValueDescription fill_breakdown{"breakdown", "Breakdown field", Measure::ratio, "kV/cm",
-                                                 &ReportHeading::breakdown};
-constexpr HeadingValueDescription vswr{"vswr", "Derated for VSWR", Measure::ratio, "", &ReportHeading::vswr};
-constexpr HeadingValueDescription pressure_ratio{"pressure_ratio", "and pressure ratio", Measure::ratio, "",
-                                                 &ReportHeading::pressure_ratio};
-constexpr HeadingValueDescription derating{"derating", "Peak power times", Measure::ratio, "",
-                                           &ReportHeading::derating};
+constexpr HeadingValueDescription fill_breakdown{"breakdown", "Breakdown field", Measure::ratio, "kV/cm"};
+constexpr HeadingValueDescription vswr{"vswr", "Derated for VSWR", Measure::ratio, ""};
+constexpr HeadingValueDescription pressure_ratio{"pressure_ratio", "and pressure ratio", Measure::ratio, ""};
+constexpr HeadingValueDescription derating{"derating", "Peak power times", Measure::ratio, ""};
 constexpr HeadingValueDescription impedance_heading[] = {
     a,        b,       res,     sr,        lc10,           fc10, fc20,
     central,  percent, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio,
@@ -353,15 +341,15 @@ constexpr HeadingValueDescription synthesis_frequency_heading[] = {
 constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
     a, b, synthesized, impedance, level, design, lc10, fc10, fc20, fill_er};
 constexpr HeadingValueDescription pick_heading[] = {
-    {"from", "F1", Measure::frequency, "GHz", &ReportHeading::start},
-    {"to", "F2", Measure::frequency, "GHz", &ReportHeading::stop},
+    {"from", "F1", Measure::frequency, "GHz"},
+    {"to", "F2", Measure::frequency, "GHz"},
     res,
     sr,
-    {"held_to", "Held to", Measure::name, "", &ReportHeading::held_to},
-    {"margin_low", "Low margin", Measure::ratio, "", &ReportHeading::margin_low},
-    {"margin_high", "High margin", Measure::ratio, "", &ReportHeading::margin_high},
-    {"max_loss", "Largest worst loss", Measure::loss, "dB/ft", &ReportHeading::max_loss},
-    {"min_power", "Least peak power", Measure::power, "kW", &ReportHeading::min_power},
+    {"held_to", "Held to", Measure::name, ""},
+    {"margin_low", "Low margin", Measure::ratio, ""},
+    {"margin_high", "High margin", Measure::ratio, ""},
+    {"max_loss", "Largest worst loss", Measure::loss, "dB/ft"},
+    {"min_power", "Least peak power", Measure::power, "kW"},
     fill_er,
     fill_tand,
     fill_breakdown,
@@ -880,7 +868,7 @@ const InputDescription* report_input(std::string_view name) {
 std::string_view heading_value(const ReportDescription& kind, const ReportHeading& heading,
                                std::string_view key) {
     for (const HeadingValueDescription& v : kind.heading)
-        if (v.key == key) return heading.*(v.printed);
+        if (v.key == key) return heading.value(key);
     return {};
 }
 

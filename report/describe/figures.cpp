@@ -141,8 +141,9 @@ FigureCaption figure_caption(const ReportDescription& kind, const ReportHeading&
             .append(" option ")
             .append(std::to_string(kind.option))
             .append(")");
-    if (kind.function == 2 && !heading.synthesized.empty())
-        c.title.append(", W/G ").append(heading.synthesized).append(" synthesis");
+    if (const std::string_view synthesized = heading_value(kind, heading, "synthesized");
+        kind.function == 2 && !synthesized.empty())
+        c.title.append(", W/G ").append(synthesized).append(" synthesis");
     std::string part;
     for (const std::string_view shown :
          {"A = {a} {length}", "B = {b} {length}", "RES = {res} µΩ·cm", "SR = {sr} µin", "L = {l} {length}"})

@@ -2,6 +2,7 @@
 // Which heading value each field of a heading line shows: the one statement
 // of it, taken by the report's table from the values the report writes, and
 // by morvane-plot from a stored report's lines.
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -12,48 +13,55 @@ namespace report {
 namespace {
 
 using H = Heading;
-using Field = std::string Heading::*;
+
+// A field of a heading line: a heading value by its description's key, or
+// one the reader keeps for itself.
+struct Field {
+    constexpr Field() = default;
+    constexpr Field(const char* key) : key(key) {}
+    constexpr Field(std::string Heading::*own) : own(own) {}
+    std::string_view key = {};
+    std::string Heading::*own = nullptr;
+    constexpr bool none() const { return key.empty() && own == nullptr; }
+};
 
 struct HeadingLine {
     const text::Layout* layout;
-    std::array<Field, 10> fields;  // the heading value of each value field in order; nullptr: none
+    std::array<Field, 10> fields;  // the heading value of each value field in order; none: not one
     // A value the line states by being there: what a pick's sizes are held to.
-    Field stated = nullptr;
+    std::string_view stated = {};
     std::string_view statement = {};
 };
 
 template <typename L>
 constexpr HeadingLine heading_lines[] = {
     // The first line of each kind's heading
-    {&L::impedance_heading, {&H::a, &H::res, &H::b, &H::sr, &H::lc10, &H::option, &H::fc10, &H::fc20}},
-    {&L::sensitivity_heading, {&H::a, &H::fc10, &H::b, &H::lc10, &H::option, &H::fc20}},
-    {&L::mode_heading, {&H::a, &H::b, &H::option}},
-    {&L::te_tm_mode_heading, {&H::a, &H::b, &H::option}},
-    {&L::synthesis_heading,
-     {&H::fixed_letter, &H::fixed, &H::synthesized, &H::res, &H::design_frequency, &H::sr, &H::option}},
+    {&L::impedance_heading, {"a", "res", "b", "sr", "lc10", &H::option, "fc10", "fc20"}},
+    {&L::sensitivity_heading, {"a", "fc10", "b", "lc10", &H::option, "fc20"}},
+    {&L::mode_heading, {"a", "b", &H::option}},
+    {&L::te_tm_mode_heading, {"a", "b", &H::option}},
+    {&L::synthesis_heading, {&H::fixed_letter, &H::fixed, "synthesized", "res", "design", "sr", &H::option}},
     {&L::frequency_synthesis_heading,
-     {&H::a, &H::synthesized, &H::res, &H::b, &H::sr, &H::lc10, &H::option, &H::fc10, &H::fc20}},
+     {"a", "synthesized", "res", "b", "sr", "lc10", &H::option, "fc10", "fc20"}},
     {&L::sensitivity_synthesis_heading,
-     {&H::a, &H::synthesized, &H::fc10, &H::b, &H::lc10, &H::impedance_label, &H::level, &H::option, &H::fc20,
-      &H::design_frequency}},
-    {&L::below_cutoff_heading, {&H::a, &H::fc10, &H::b, &H::lc10, &H::permittivity}},
-    {&L::section_heading,
-     {&H::a, &H::res, &H::b, &H::sr, &H::length, &H::fc10, &H::permittivity, &H::loss_tangent}},
-    {&L::pick_heading, {&H::start, &H::res, &H::stop, &H::sr}},
+     {"a", "synthesized", "fc10", "b", "lc10", "impedance", "level", &H::option, "fc20", "design"}},
+    {&L::below_cutoff_heading, {"a", "fc", "b", "lc", "er"}},
+    {&L::section_heading, {"a", "res", "b", "sr", "l", "fc10", "er", "tand"}},
+    {&L::pick_heading, {"from", "res", "to", "sr"}},
     // The lines under a heading
-    {&L::pick_recommended, {}, &H::held_to, "the recommended (EIA) bands"},
-    {&L::pick_margins, {&H::margin_low, &H::margin_high}, &H::held_to, "the single-mode bands with margins"},
-    {&L::pick_max_loss, {&H::max_loss}},
-    {&L::pick_min_power, {&H::min_power}},
-    {&L::fill_line, {&H::permittivity, &H::loss_tangent, &H::breakdown}},
-    {&L::permittivity_line, {&H::permittivity}},
-    {&L::derating_line, {&H::vswr, &H::pressure_ratio, &H::derating}},
-    {&L::roughness_model_line, {&H::roughness_model}},
-    {&L::synthesis_level, {&H::impedance_label, &H::level, &H::design_frequency}},
+    {&L::pick_recommended, {}, "held_to", "the recommended (EIA) bands"},
+    {&L::pick_margins, {"margin_low", "margin_high"}, "held_to", "the single-mode bands with margins"},
+    {&L::pick_max_loss, {"max_loss"}},
+    {&L::pick_min_power, {"min_power"}},
+    {&L::fill_line, {"er", "tand", "breakdown"}},
+    {&L::permittivity_line, {"er"}},
+    {&L::derating_line, {"vswr", "pressure_ratio", "derating"}},
+    {&L::roughness_model_line, {"roughness_model"}},
+    {&L::synthesis_level, {"impedance", "level", "design"}},
     // Column heads that show the vent's attenuation, and the impedance
     // analysis' last line: its central region and percent power
-    {&L::below_cutoff_depth_column_heads, {&H::attenuation}},
-    {&L::percent_power, {&H::central, &H::percent}},
+    {&L::below_cutoff_depth_column_heads, {"attenuation"}},
+    {&L::percent_power, {"central", "percent"}},
 };
 
 const HeadingLine* heading_line(const text::Layout& layout) {
@@ -73,13 +81,15 @@ std::string_view trimmed(std::string_view field) {
 // The value of field k as printed; the given dimension of a synthesis
 // versus impedances is its A or its B.
 void take(const HeadingLine& line, std::size_t k, std::string_view printed, Heading& h) {
-    if (k >= line.fields.size() || line.fields[k] == nullptr) return;
-    h.*(line.fields[k]) = trimmed(printed);
-    if (line.fields[k] == &H::fixed) (h.fixed_letter == "B" ? h.b : h.a) = h.fixed;
+    if (k >= line.fields.size() || line.fields[k].none()) return;
+    const Field& field = line.fields[k];
+    if (field.own == nullptr) return h.set(field.key, trimmed(printed));
+    h.*field.own = trimmed(printed);
+    if (field.own == &H::fixed) h.set(h.fixed_letter == "B" ? "b" : "a", h.fixed);
 }
 
 void stated(const HeadingLine& line, Heading& h) {
-    if (line.stated != nullptr) h.*(line.stated) = line.statement;
+    if (!line.stated.empty()) h.set(line.stated, line.statement);
 }
 
 }  // namespace
@@ -106,6 +116,18 @@ bool take_heading_values(const text::Layout& layout, std::span<const text::Value
         return true;
     });
     return true;
+}
+
+std::vector<std::string_view> heading_line_keys() {
+    std::vector<std::string_view> keys;
+    const auto add = [&](std::string_view key) {
+        if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    };
+    for (const HeadingLine& line : heading_lines<InchLayouts>) {
+        for (const Field& field : line.fields) add(field.key);
+        add(line.stated);
+    }
+    return keys;
 }
 
 }  // namespace report

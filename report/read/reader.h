@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "format/formatting.h"
 #include "morvane/reports.h"
@@ -127,6 +128,8 @@ std::size_t read_heading(std::span<const std::string_view> lines, Heading& headi
 // that shows none.
 bool take_heading_fields(const text::Layout& layout, const text::StatementFields& fields, Heading& heading);
 bool take_heading_values(const text::Layout& layout, std::span<const text::Value> values, Heading& heading);
+// The keys of the heading values the heading lines show, each once.
+std::vector<std::string_view> heading_line_keys();
 
 // ---- Tables ------------------------------------------------------------------
 // The header row of a table's CSV: its description's column keys.

@@ -71,21 +71,24 @@ private:
     void row(AnyRow row, Kind kind) override {
         std::visit(
             [&](auto row) {
-                if constexpr (!std::is_same_v<decltype(row), std::monostate>) emit_cells(*row, kind);
+                if constexpr (!std::is_same_v<decltype(row), std::monostate>) {
+                    for (std::size_t k = 0; k < columns_.size(); ++k)
+                        values_[k] = row_value(*columns_[k], *row);
+                    emit_cells(kind);
+                }
             },
             row);
     }
 
-    // The row's cells, in the request's units.
-    template <typename Row>
-    void emit_cells(const Row& row, Kind kind) {
+    // The row's cells from its values_, in the request's units.
+    void emit_cells(Kind kind) {
         TableRow out;
         out.kind = kind;
         out.columns = columns_.size();
         char* at = cells_;
         for (std::size_t k = 0; k < columns_.size(); ++k) {
             const ColumnDescription& c = *columns_[k];
-            float value = in_units(row_value(c, row), c.measure, request_.units);
+            float value = in_units(values_[k], c.measure, request_.units);
             std::string_view cell;
             if (kind == Kind::cutoff && std::int32_t(k) >= kind_.cutoff_cells) {
                 value = detail::none;
@@ -117,7 +120,8 @@ private:
     const detail::ComputedReport report_;
     ReportHeading heading_;
     const EachRow<TableRow>* each_ = nullptr;
-    char cells_[most_table_columns * 16];  // the cells of a row as rendered
+    std::array<float, most_table_columns> values_{};  // of the row, as computed
+    char cells_[most_table_columns * 16];             // the cells of a row as rendered
 };
 
 }  // namespace

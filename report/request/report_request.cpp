@@ -9,6 +9,7 @@
 #include <cstring>
 #include <list>
 #include <optional>
+#include <span>
 
 #include "core/arguments.h"
 #include "core/conductor.h"
@@ -125,8 +126,7 @@ public:
 
     // A conductor or finish by its menu name or as a value, and its menu
     // entry (0 when none has that value).
-    template <std::size_t N>
-    void named_or_value(std::string_view name, const std::array<float, N>& menu,
+    void named_or_value(std::string_view name, std::span<const float> menu,
                         float (*by_name)(std::string_view), float& value, std::int32_t& choice) const {
         const std::string& text = *find_or_fallback(name);
         const char first = text.empty() ? ' ' : text[0];
@@ -140,7 +140,7 @@ public:
             }
         }
         choice = 0;
-        for (std::size_t k = 0; k < N; ++k)
+        for (std::size_t k = 0; k < menu.size(); ++k)
             if (menu[k] == value) choice = std::int32_t(k + 1);
     }
 
