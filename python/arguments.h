@@ -152,11 +152,15 @@ inline morvane::Derating derating_of(float vswr, float altitude, const py::objec
 inline morvane::Synthesis synthesis_from(const py::dict& given) {
     morvane::Synthesis s;
     try {
-        s.guide = {given["a_in"].cast<float>(), given["b_in"].cast<float>()};
-        s.fc10 = given["fc10_GHz"].cast<float>();
-        s.type = impedance_named(given["impedance"].cast<std::string>());
-        s.level = given["level_ohm"].cast<float>();
-        s.frequency = given["f_GHz"].cast<float>();
+        for (const morvane::ResultValue<morvane::Synthesis>& v : morvane::synthesis_values()) {
+            const py::object value = given[v.key.data()];
+            if (v.names.empty()) {
+                v.set(s, value.cast<float>());
+                continue;
+            }
+            const std::string_view name = impedance_label(impedance_named(value.cast<std::string>()));
+            v.set(s, float(std::find(v.names.begin(), v.names.end(), name) - v.names.begin()));
+        }
     } catch (const py::error_already_set&) {
         throw py::value_error("synthesis must be the dict of synthesize_height or synthesize_width");
     }

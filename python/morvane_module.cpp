@@ -88,11 +88,7 @@ reason.)doc";
     m.def(
         "cutoff",
         [](float width, float height) {
-            const auto c = morvane::cutoff({width, height});
-            return py::dict("fc10_GHz"_a = double(c.fc10), "lc10_in"_a = double(c.lc10),
-                            "fc20_GHz"_a = double(c.fc20), "zpi_inf_ohm"_a = double(c.zpi_infinity),
-                            "zvi_inf_ohm"_a = double(c.zvi_infinity),
-                            "zpv_inf_ohm"_a = double(c.zpv_infinity));
+            return values_dict(morvane::cutoff_values(), morvane::cutoff({width, height}));
         },
         "width"_a, "height"_a,
         R"doc(TE10 cutoff of a guide A x B (inches): fc10_GHz, lc10_in (2 A), fc20_GHz (2 fc10), and
@@ -208,17 +204,28 @@ s_phase_a (insertion phase to A), with wl_in, wg_in and propagates.)doc");
                 return py::object(synthesis_dict(
                     height ? morvane::synthesize_height(given, type, z.value, frequency, fill)
                            : morvane::synthesize_width(given, type, z.value, frequency, fill)));
-            Results out(z, {"a_in", "b_in", "fc10_GHz"});
+            // An array of each value the synthesis finds and of the levels
+            // asked for, beside the type and frequency asked for.
+            morvane::Synthesis asked;
+            asked.type = type, asked.frequency = frequency;
+            py::dict d = values_dict(morvane::synthesis_values(), asked);
+            std::vector<const morvane::ResultValue<morvane::Synthesis>*> found;
+            std::vector<const char*> names;
+            for (const auto& v : morvane::synthesis_values()) {
+                if (v.asked) continue;
+                found.push_back(&v);
+                names.push_back(v.key.data());
+            }
+            Results out(z, names);
             for_each_number(z, [&](std::size_t k) {
                 const auto s = height ? morvane::synthesize_height(given, type, z[k], frequency, fill)
                                       : morvane::synthesize_width(given, type, z[k], frequency, fill);
-                out.floats(0)[k] = s.guide.width, out.floats(1)[k] = s.guide.height,
-                out.floats(2)[k] = s.fc10;
+                for (std::size_t c = 0; c < found.size(); ++c) out.floats(c)[k] = found[c]->get(s);
             });
-            py::dict d = out.dict();
-            d["impedance"] = impedance_label(type);
-            d["level_ohm"] = z.array;
-            d["f_GHz"] = double(frequency);
+            for (const auto& [key, value] : out.dict()) d[key] = value;
+            for (const auto& v : morvane::synthesis_values())
+                if (v.asked && v.measure == morvane::Measure::impedance)
+                    d[v.key.data()] = z.array;  // the levels
             return py::object(d);
         };
     };

@@ -249,10 +249,22 @@ private:
     std::vector<std::pair<std::string, py::object>> order_;
 };
 
+// A result's values (morvane::cutoff_values, synthesis_values) under their
+// keys: a value given by name as its name.
+template <typename Result>
+py::dict values_dict(std::span<const morvane::ResultValue<Result>> values, const Result& result) {
+    py::dict out;
+    for (const morvane::ResultValue<Result>& v : values) {
+        const float value = v.get(result);
+        if (v.names.empty())
+            out[v.key.data()] = double(value);  // the descriptions' literals
+        else
+            out[v.key.data()] = v.names[std::size_t(value)].data();
+    }
+    return out;
+}
 inline py::dict synthesis_dict(const morvane::Synthesis& s) {
-    return py::dict("a_in"_a = double(s.guide.width), "b_in"_a = double(s.guide.height),
-                    "fc10_GHz"_a = double(s.fc10), "impedance"_a = impedance_label(s.type),
-                    "level_ohm"_a = double(s.level), "f_GHz"_a = double(s.frequency));
+    return values_dict(morvane::synthesis_values(), s);
 }
 
 // The columns of a kind's table as its description names them, in its

@@ -301,6 +301,21 @@ MORVANE_API std::span<const InputDescription> report_inputs();
 MORVANE_API const InputDescription* report_input(std::string_view name);
 // An input's line of help: what it is, its choices, and what is taken without it.
 MORVANE_API std::string input_help(const InputDescription& input);
+
+// A value of a result the library gives as one set (a guide's cutoff, a
+// synthesized guide), under the key the Python module names it by; a
+// synthesized guide's are read back from those keys too (`set`).
+template <typename Result>
+struct ResultValue {
+    std::string_view key = {};  // its unit included ("fc10_GHz")
+    Measure measure = {};
+    float (*get)(const Result&) = nullptr;
+    void (*set)(Result&, float) = nullptr;
+    std::span<const std::string_view> names = {};  // of a value given by name, by the value
+    bool asked = false;  // a synthesis's: a value it was asked for, not one it found
+};
+MORVANE_API std::span<const ResultValue<Cutoff>> cutoff_values();
+MORVANE_API std::span<const ResultValue<Synthesis>> synthesis_values();
 // A column's value from a row of its kind (a flag as 0 or 1); NaN from a
 // row of another kind's sweep.
 template <typename Row>

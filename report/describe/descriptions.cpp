@@ -927,6 +927,48 @@ std::int32_t column_decimals(const ColumnDescription& column, LengthUnits units)
     return decimals_in(column, units);
 }
 
+namespace {
+
+constexpr ResultValue<Cutoff> cutoff_table[] = {
+    {"fc10_GHz", Measure::frequency, [](const Cutoff& c) { return c.fc10; }},
+    {"lc10_in", Measure::length, [](const Cutoff& c) { return c.lc10; }},
+    {"fc20_GHz", Measure::frequency, [](const Cutoff& c) { return c.fc20; }},
+    {"zpi_inf_ohm", Measure::impedance, [](const Cutoff& c) { return c.zpi_infinity; }},
+    {"zvi_inf_ohm", Measure::impedance, [](const Cutoff& c) { return c.zvi_infinity; }},
+    {"zpv_inf_ohm", Measure::impedance, [](const Cutoff& c) { return c.zpv_infinity; }},
+};
+
+// The impedance type as its place among impedance_labels.
+constexpr ResultValue<Synthesis> synthesis_table[] = {
+    {"a_in", Measure::length, [](const Synthesis& s) { return s.guide.width; },
+     [](Synthesis& s, float v) { s.guide.width = v; }},
+    {"b_in", Measure::length, [](const Synthesis& s) { return s.guide.height; },
+     [](Synthesis& s, float v) { s.guide.height = v; }},
+    {"fc10_GHz", Measure::frequency, [](const Synthesis& s) { return s.fc10; },
+     [](Synthesis& s, float v) { s.fc10 = v; }},
+    {"impedance", Measure::name, [](const Synthesis& s) { return float(std::int32_t(s.type) - 1); },
+     [](Synthesis& s, float v) { s.type = Impedance(std::int32_t(v) + 1); }, impedance_labels, true},
+    {"level_ohm",
+     Measure::impedance,
+     [](const Synthesis& s) { return s.level; },
+     [](Synthesis& s, float v) { s.level = v; },
+     {},
+     true},
+    {"f_GHz",
+     Measure::frequency,
+     [](const Synthesis& s) { return s.frequency; },
+     [](Synthesis& s, float v) { s.frequency = v; },
+     {},
+     true},
+};
+static_assert(std::int32_t(impedance_table[0].type) == 1 && std::int32_t(impedance_table[2].type) == 3,
+              "the impedance types in the order of their values");
+
+}  // namespace
+
+std::span<const ResultValue<Cutoff>> cutoff_values() { return cutoff_table; }
+std::span<const ResultValue<Synthesis>> synthesis_values() { return synthesis_table; }
+
 std::string input_help(const InputDescription& input) {
     std::string help(input.help);
     if (!input.choices.empty()) {
