@@ -384,12 +384,11 @@ async function start() {
       const s = lists.sizes.find((z) => z.eia === $('size').value);
       if (s) {
         const mm = $('units').value === 'mm';
-        // In millimetres by the width's own factor, as the engine converts lengths.
-        const toMetric = described.inputs.find((i) => i.name === 'width').to_metric;
-        const f = (v) => String(Number((mm ? v * toMetric : v).toPrecision(mm ? 7 : 5)));
-        $('width').value = f(s.width);
-        $('height').value = f(s.height);
-        $('given').value = f($('method').value === 'height' ? s.width : s.height);
+        for (const [name, inches] of Object.entries(s.gives[$('method').value])) {
+          // In millimetres by the input's own factor, as the engine converts lengths.
+          const v = mm ? inches * inputs[name].to_metric : inches;
+          $(name).value = String(Number(v.toPrecision(mm ? 7 : 5)));
+        }
       }
       update();
     }

@@ -144,8 +144,10 @@ bool requested(const char* kind, const char* lines, morvane::ReportRequest& requ
     return found.empty();
 }
 
-template <typename Work>
-const char* answered(const char* kind, const char* lines, Work work) {
+// One function, not one per caller: the page's engine is kept small.
+const char* answered(const char* kind, const char* lines,
+                     void (*work)(const morvane::ReportRequest&, const void* with),
+                     const void* with = nullptr) {
     morvane::ReportRequest request;
     std::string problems;
     try {
@@ -154,7 +156,7 @@ const char* answered(const char* kind, const char* lines, Work work) {
             return answer.c_str();
         }
         answer = "0";
-        work(request);
+        work(request, with);
     } catch (const std::exception& e) {
         answer = std::string("2") + e.what();
     }
@@ -362,7 +364,19 @@ const char* engine_lists() {
         json_number(answer, "height", s.height);
         json_number(answer, "low", s.band_low);
         json_number(answer, "high", s.band_high);
-        answer += '}';
+        // What it gives each input, by the dimension a synthesis seeks.
+        answer += ",\"gives\":{";
+        for (const morvane::Synthesized method :
+             {morvane::Synthesized::height, morvane::Synthesized::width}) {
+            if (method != morvane::Synthesized::height) answer += ',';
+            json_string(answer, morvane::report_input("method")->choices[std::size_t(method)]);
+            answer += ":{";
+            for (const morvane::InputDescription& input : morvane::report_inputs())
+                if (input.by_size)
+                    json_number(answer, input.name.data(), morvane::size_gives(s, input.name, method));
+            answer += '}';
+        }
+        answer += "}}";
     }
     answer += "]}";
     return answer.c_str();
@@ -441,7 +455,7 @@ const char* engine_inputs(const char* kind) {
 // in table_cells.cpp, which the page reads them from.
 const char* engine_table(const char* kind, const char* lines) {
     table_cells::clear();
-    return answered(kind, lines, [](const morvane::ReportRequest& request) {
+    return answered(kind, lines, [](const morvane::ReportRequest& request, const void*) {
         morvane::TableExtras extras;
         const morvane::ReportHeading h = morvane::read_report_table(
             request, [](const morvane::ReportHeading&) {}, table_cells::add, extras);
@@ -451,14 +465,14 @@ const char* engine_table(const char* kind, const char* lines) {
 
 // The table as morvane-report --csv writes it: each value in full, in the request's units.
 const char* engine_csv(const char* kind, const char* lines) {
-    return answered(kind, lines, [](const morvane::ReportRequest& request) {
+    return answered(kind, lines, [](const morvane::ReportRequest& request, const void*) {
         morvane::write_report_table(request, [](std::string_view text) { answer += text; });
     });
 }
 
 // A section as morvane-report --touchstone writes it: a Touchstone 1.1 two-port.
 const char* engine_touchstone(const char* kind, const char* lines) {
-    return answered(kind, lines, [](const morvane::ReportRequest& request) {
+    return answered(kind, lines, [](const morvane::ReportRequest& request, const void*) {
         morvane::write_touchstone(request, [](std::string_view text) { answer += text; });
     });
 }
@@ -466,16 +480,20 @@ const char* engine_touchstone(const char* kind, const char* lines) {
 // The report as morvane stores it, dated as given.
 const char* engine_report(const char* kind, const char* lines, int month, int day, int year, int hour,
                           int minute, int second) {
-    return answered(kind, lines, [&](const morvane::ReportRequest& request) {
-        morvane::write_report(request, {month, day, year, hour, minute, second},
-                              [](std::string_view text) { answer += text; });
-    });
+    const morvane::ReportDate date{month, day, year, hour, minute, second};
+    return answered(
+        kind, lines,
+        [](const morvane::ReportRequest& request, const void* date) {
+            morvane::write_report(request, *static_cast<const morvane::ReportDate*>(date),
+                                  [](std::string_view text) { answer += text; });
+        },
+        &date);
 }
 
 // The dialog's answers that make morvane, beside the delivered defaults
 // file, store this report; "3" and the reason when there are none.
 const char* engine_answers(const char* kind, const char* lines) {
-    return answered(kind, lines, [](const morvane::ReportRequest& request) {
+    return answered(kind, lines, [](const morvane::ReportRequest& request, const void*) {
         std::string why;
         const std::string typed = morvane::dialog_answers(request, delivered_defaults_width, why);
         if (typed.empty())

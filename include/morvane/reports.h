@@ -458,7 +458,7 @@ struct NamedInputError : std::invalid_argument {
     bool misused;
 };
 // The kinds by name: impedance, sensitivity, modes, synthesis,
-// synthesis-frequency, synthesis-sensitivity, below-cutoff, section. A flag (tm) takes the text
+// synthesis-frequency, synthesis-sensitivity, below-cutoff, section, pick. A flag (tm) takes the text
 // "", "1" or "true". Numbers are decimal (as 8.2, 1e-6); in millimetres each
 // length is converted once to inches. The request's values are not checked
 // here: check_report_inputs(request.inputs) says what the computations
@@ -469,6 +469,11 @@ MORVANE_API std::vector<std::string_view> report_input_names(std::string_view ki
 MORVANE_API ReportRequest report_request(std::string_view kind,
                                          const std::vector<std::pair<std::string, std::string>>& named,
                                          std::string_view prefix = "");
+
+// What a standard size gives an input of a report (inches): the width and
+// height of a guide given, and the dimension a synthesis keeps (the width
+// when it seeks the height); NaN for an input the size gives nothing.
+MORVANE_API float size_gives(const StandardSize& size, std::string_view input, Synthesized method);
 
 // The named inputs (as report_request takes them) of the impedance report of
 // a size a pick offers: the pick's units, conductor, fill and derating, the

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <optional>
 #include <span>
@@ -179,6 +180,13 @@ std::vector<std::string_view> report_input_names(std::string_view kind_name) {
     return {kind.inputs.begin(), kind.inputs.end()};
 }
 
+float size_gives(const StandardSize& size, std::string_view input, Synthesized method) {
+    if (input == "width") return size.width;
+    if (input == "height") return size.height;
+    if (input == "given") return method == Synthesized::height ? size.width : size.height;
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
 ReportRequest report_request(std::string_view kind_name,
                              const std::vector<std::pair<std::string, std::string>>& named,
                              std::string_view prefix) {
@@ -223,13 +231,13 @@ ReportRequest report_request(std::string_view kind_name,
         if (size && (r.has("width") || r.has("height")))
             r.misuse("size", r.called("size") + " and " + r.called("width") + " or " + r.called("height") +
                                  " together");
-        in.guide = size ? Guide{size->width, size->height} : Guide{length("width"), length("height")};
+        in.guide = size ? Guide{size_gives(*size, "width", {}), size_gives(*size, "height", {})}
+                        : Guide{length("width"), length("height")};
     } else if (guide_sought) {
         in.method = static_cast<Synthesized>(r.choice("method"));
-        const bool height = in.method == Synthesized::height;
         if (size && r.has("given"))
             r.misuse("size", r.called("size") + " and " + r.called("given") + " together");
-        in.given = size ? (height ? size->width : size->height) : length("given");
+        in.given = size ? size_gives(*size, "given", in.method) : length("given");
         in.at = value("at");
         impedance_type();
     }
