@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The conductors and finishes of the program's menus, by name.
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/arguments.h"
 #include "core/conductor.h"
@@ -12,16 +14,15 @@ namespace morvane {
 namespace {
 
 // Every name of the table, each menu entry among them, and what it stands for;
-// the error lists the menu's names.
-template <std::size_t N>
-float look_up(std::string_view name, const NamedValue (&table)[N], const char* what) {
+// the error lists the menu's names. One function for either table.
+float look_up(std::string_view name, std::span<const NamedValue> table, const char* what) {
     const std::string wanted = detail::name_key(name);
-    std::string_view names[N];
+    std::vector<std::string_view> names;
     std::string known;
-    for (std::size_t k = 0; k < N; ++k) {
-        if (wanted == detail::name_key(table[k].name)) return table[k].value;
-        names[k] = table[k].name;
-        if (table[k].menu) known.append(known.empty() ? "" : ", ").append(table[k].name);
+    for (const NamedValue& entry : table) {
+        if (wanted == detail::name_key(entry.name)) return entry.value;
+        names.push_back(entry.name);
+        if (entry.menu) known.append(known.empty() ? "" : ", ").append(entry.name);
     }
     throw std::invalid_argument("no " + std::string(what) + " is called \"" + std::string(name) + "\"" +
                                 detail::nearest_names(name, names) + "; known: " + known);

@@ -5,12 +5,20 @@
 // What a pick report says of it, in words, is report/request/pick.cpp's.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/arguments.h"
 #include "morvane/waveguide.h"
 
 namespace morvane {
 namespace {
+
+// Rows in a stable order, one sort for either order a pick puts them in (the
+// page's engine then holds one copy of it).
+void sort_rows(std::vector<PickRow>& rows,
+               const std::function<bool(const PickRow&, const PickRow&)>& before) {
+    std::stable_sort(rows.begin(), rows.end(), before);
+}
 
 using detail::none;
 
@@ -161,7 +169,7 @@ Pick pick_sizes(const PickAsk& ask) {
         note_miss(pick.power_miss, row, under);
         if (over == 0.0f && under == 0.0f) pick.rows.push_back(row);
     }
-    std::stable_sort(pick.rows.begin(), pick.rows.end(), [](const PickRow& x, const PickRow& y) {
+    sort_rows(pick.rows, [](const PickRow& x, const PickRow& y) {
         if (x.worst_loss != y.worst_loss) return x.worst_loss < y.worst_loss;
         return x.least_derated_power > y.least_derated_power;
     });
@@ -208,7 +216,7 @@ Pick pick_sizes(const PickAsk& ask) {
         return std::max(
             {double(row.band_low) / double(band.stop), double(band.start) / double(row.band_high), 1.0});
     };
-    std::stable_sort(held.begin(), held.end(), [&](const PickRow& x, const PickRow& y) {
+    sort_rows(held, [&](const PickRow& x, const PickRow& y) {
         if (x.covered != y.covered) return x.covered > y.covered;
         return gap(x) < gap(y);
     });

@@ -18,13 +18,6 @@
 namespace morvane {
 namespace {
 
-void require_range(const char* what, Range range) {
-    if (!std::isfinite(range.start) || !std::isfinite(range.stop))
-        throw std::invalid_argument(std::string("the start and stop of the ") + what + " must be finite");
-    detail::require_positive((std::string("the start of the ") + what).c_str(), range.start);
-    detail::require_positive((std::string("the step of the ") + what).c_str(), range.step);
-}
-
 // The rows of a whole sweep gathered into a vector.
 template <typename Row, typename Sweep>
 std::vector<Row> gathered(std::size_t count, const Sweep& sweep_each) {
@@ -49,19 +42,6 @@ ImpedanceTable whole_table(Range frequencies, const Sweep& sweep_each) {
 }  // namespace
 
 namespace detail {
-
-std::int32_t checked_step_count(const char* what, Range range) {
-    require_range(what, range);
-    if (range.stop < range.start)
-        throw std::invalid_argument(std::string("the stop of the ") + what + " (" + number(range.stop) +
-                                    ") is below its start (" + number(range.start) + ")");
-    const std::int32_t l = sweep_count(range.start, range.stop, range.step);
-    if (l >= most_rows)
-        throw std::invalid_argument(std::string("the ") + what + " has more than 100 million rows (step " +
-                                    number(range.step) + " from " + number(range.start) + " to " +
-                                    number(range.stop) + ")");
-    return l;
-}
 
 Cutoff filled_cutoff(Guide guide, const Fill& fill) {
     Cutoff c = cutoff(guide);

@@ -31,6 +31,8 @@
 //   below_cutoff.cpp ....... the lowest mode's attenuation below its cutoff, a vent's depth
 //   derating.cpp ........... a peak power derated for a VSWR, an altitude or a pressure
 //   section.cpp ............ a length of guide: phase, delay, loss, S21
+//   sweeps.cpp, row_sweeps.h  the report tables' sweeps; sweep_checks.cpp their ranges checked
+//   pick_sizes.cpp ......... the standard sizes that cover a band
 
 #include <cfloat>
 #include <cstdint>

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// A sweep's range checked and its steps counted, before any row is swept.
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "core/arguments.h"
+#include "core/sweep.h"
+#include "morvane/waveguide.h"
+
+namespace morvane::detail {
+namespace {
+
+void require_range(const char* what, Range range) {
+    if (!std::isfinite(range.start) || !std::isfinite(range.stop))
+        throw std::invalid_argument(std::string("the start and stop of the ") + what + " must be finite");
+    require_positive((std::string("the start of the ") + what).c_str(), range.start);
+    require_positive((std::string("the step of the ") + what).c_str(), range.step);
+}
+
+}  // namespace
+
+std::int32_t checked_step_count(const char* what, Range range) {
+    require_range(what, range);
+    if (range.stop < range.start)
+        throw std::invalid_argument(std::string("the stop of the ") + what + " (" + number(range.stop) +
+                                    ") is below its start (" + number(range.start) + ")");
+    const std::int32_t l = sweep_count(range.start, range.stop, range.step);
+    if (l >= most_rows)
+        throw std::invalid_argument(std::string("the ") + what + " has more than 100 million rows (step " +
+                                    number(range.step) + " from " + number(range.start) + " to " +
+                                    number(range.stop) + ")");
+    return l;
+}
+
+}  // namespace morvane::detail
