@@ -50,6 +50,37 @@ std::size_t render_shortest(char* out, float value);
 // held equal to it by a test here.
 std::size_t render_shortest_by_printf(char* out, float value);
 void render_text(char* out, std::string_view value, int w);
+// The power of ten of a value's first significant digit (0.0123: -2; 0
+// for zero, infinity or NaN).
+inline int decimal_exponent(double value) {
+    value = value < 0 ? -value : value;
+    if (!(value > 0 && value < 1e308)) return 0;
+    int exponent = 0;
+    for (; value >= 10; value /= 10) ++exponent;
+    for (; value < 1; value *= 10) --exponent;
+    return exponent;
+}
+// The values of a sweep from `start` by `step`, each as the decimal of its
+// point start + i step, with the decimals of the start's and the step's
+// shortest texts (8.2 by 0.01: 8.27, not the float's 8.2699995). A value
+// more than a quarter step from every point, or of a sweep whose points
+// need more than nine decimals, is rendered by render_shortest.
+class SweepDecimals {
+public:
+    SweepDecimals(float start, float step);
+    // At most shortest_real_room characters at `out`; their number.
+    std::size_t render(char* out, float value) const;
+
+private:
+    int decimals_ = -1;                // -1: render_shortest
+    std::int64_t first_ = 0, by_ = 0;  // the start and step in units of the last decimal
+    double scale_ = 1;                 // 10^decimals
+};
+// The fewest significant digits of `value` whose decimal, taken back through
+// `back`, gives `given` (a length converted for the reader, as it was
+// given: 22.86 mm for 0.9 inches, not 22.859999); render_shortest when none
+// of nine digits does.
+std::size_t render_as_given(char* out, float value, float given, float (*back)(double));
 
 // ---- Read statements -----------------------------------------------------
 inline constexpr Layout number_layout = layout<"(F13.0)">;

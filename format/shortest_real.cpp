@@ -124,4 +124,71 @@ std::size_t render_shortest(char* out, float value) {
 #endif
 }
 
+namespace {
+
+// The decimals of a value's shortest text: 8.2 has 1, 1e-06 has 6, 2.5e-07 has 7, 120 none.
+int decimals_of(float value) {
+    char digits[shortest_real_room];
+    const std::string_view text(digits, render_shortest(digits, value));
+    const std::size_t e = std::min(text.find('e'), text.size()), point = text.find('.');
+    int exponent = 0;
+    if (e < text.size())
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.end(), exponent);
+    return std::max(0, (point < e ? int(e - point - 1) : 0) - exponent);
+}
+
+}  // namespace
+
+SweepDecimals::SweepDecimals(float start, float step) {
+    if (!std::isfinite(start) || !std::isfinite(step) || !(step > 0)) return;
+    const int decimals = std::max(decimals_of(start), decimals_of(step));
+    if (decimals > 9) return;
+    // The start and the step as the decimals their texts say, counted in their last decimal.
+    char text[shortest_real_room + 1];
+    scale_ = std::pow(10.0, decimals);
+    text[render_shortest(text, start)] = '\0';
+    const double first = std::strtod(text, nullptr) * scale_;
+    text[render_shortest(text, step)] = '\0';
+    const double by = std::strtod(text, nullptr) * scale_;
+    if (!(std::fabs(first) < 1e15 && by < 1e15)) return;
+    first_ = std::int64_t(std::floor(first + 0.5)), by_ = std::int64_t(std::floor(by + 0.5));
+    if (by_ > 0) decimals_ = decimals;
+}
+
+std::size_t SweepDecimals::render(char* out, float value) const {
+    const double scaled = double(value) * scale_;
+    if (decimals_ < 0 || !(std::fabs(scaled) < 1e15)) return render_shortest(out, value);
+    const double steps = std::floor((scaled - double(first_)) / double(by_) + 0.5);
+    const std::int64_t point = first_ + std::int64_t(steps) * by_;
+    if (!(std::fabs(double(point) - scaled) <= double(by_) / 4)) return render_shortest(out, value);
+    // The point's digits from the last, the decimal point put in before the
+    // last `decimals_` of them, a zero before it at least.
+    char reversed[24];
+    std::size_t n = 0;
+    for (std::uint64_t rest = std::uint64_t(point < 0 ? -point : point);
+         rest != 0 || n <= std::size_t(decimals_); rest /= 10) {
+        if (n == std::size_t(decimals_) && decimals_ > 0) reversed[n++] = '.';
+        reversed[n++] = char('0' + rest % 10);
+    }
+    std::size_t used = 0;
+    if (point < 0) out[used++] = '-';
+    while (n > 0) out[used++] = reversed[--n];
+    return used;
+}
+
+std::size_t render_as_given(char* out, float value, float given, float (*back)(double)) {
+    if (std::isfinite(value) && value != 0)
+        for (int digits = 1; digits <= 9; ++digits) {
+            // In fixed form: as many decimals as the digits reach.
+            char text[64];
+            const int n = std::snprintf(text, sizeof text, "%.*f",
+                                        std::max(0, digits - 1 - decimal_exponent(value)), double(value));
+            if (n > 0 && std::size_t(n) <= shortest_real_room && back(std::strtod(text, nullptr)) == given) {
+                std::memcpy(out, text, std::size_t(n));
+                return std::size_t(n);
+            }
+        }
+    return render_shortest(out, value);
+}
+
 }  // namespace text

@@ -459,3 +459,24 @@ TEST(Library, AModeReportsRowsAreCountedBeforeComputing) {
     EXPECT_GT(morvane::report_rows(tall, 100'000'000), 45'000'000);
     EXPECT_LT(morvane::report_rows(tall, 100'000'000), 53'000'000);
 }
+
+// A value to three significant figures where its printed decimals keep
+// fewer: the page's cells of the smallest values.
+TEST(Library, AValueToFiguresKeepsItsDecimalsOrThreeFigures) {
+    const struct {
+        float value;
+        std::int32_t decimals;
+        const char* expected;
+    } cases[] = {
+        {0.009884583f, 4, "0.00988"},   // 0.0099 printed: two figures
+        {-0.6768799f, 2, "-0.677"},     // -0.68 printed
+        {0.00028474f, 4, "0.000285"},   // 0.0003 printed: one figure
+        {553.9123f, 2, "553.91"},       // enough figures: its decimals
+        {1234567.0f, 2, "1234567.00"},  // a value too wide for its field
+    };
+    for (const auto& c : cases) {
+        char out[morvane::most_figures_characters];
+        EXPECT_EQ(std::string(out, morvane::value_to_figures(out, c.value, c.decimals, 3)), c.expected)
+            << c.value;
+    }
+}

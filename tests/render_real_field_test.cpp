@@ -135,6 +135,53 @@ TEST(ShortestDigits, MatchTheTableOfCases) {
     }
 }
 
+// A sweep's values as the decimals of its points, each computed as the
+// sweeps compute it (the float nearest start + i step of the floats given);
+// a value off the sweep's points, or a sweep finer than nine decimals, in
+// its shortest form.
+TEST(SweepDecimals, ASweepsValuesPrintAsItsDecimalPoints) {
+    const auto swept = [](float start, float step, int i) {
+        return float(double(start) + double(i) * double(step));
+    };
+    const struct {
+        float start, step, value;
+        const char* expected;
+    } cases[] = {
+        {8.2f, 0.01f, swept(8.2f, 0.01f, 7), "8.27"},  // the float is 8.2699995
+        {8.2f, 0.01f, swept(8.2f, 0.01f, 0), "8.20"},
+        {8.2f, 0.01f, swept(8.2f, 0.01f, 420), "12.40"},
+        {2.6f, 1e-6f, swept(2.6f, 1e-6f, 1), "2.600001"},
+        {2.6f, 1e-6f, swept(2.6f, 1e-6f, 999999), "3.599999"},
+        {0.001f, 0.001f, swept(0.001f, 0.001f, 4), "0.005"},
+        {-1.0f, 0.5f, swept(-1.0f, 0.5f, 1), "-0.5"},
+        {10.0f, 1.0f, swept(10.0f, 1.0f, 2), "12"},
+        {2.6f, 0.05f, swept(2.6f, 0.05f, 27), "3.95"},
+        {8.2f, 0.01f, 8.2049f, "8.2049"},                              // between points
+        {8.2f, 1e-10f, 8.2f, "8.2"},                                   // finer than nine decimals
+        {8.2f, 0.01f, std::numeric_limits<float>::infinity(), "inf"},  // the Infinity row
+    };
+    for (const auto& c : cases) {
+        char text[text::shortest_real_room];
+        EXPECT_EQ(std::string(text, text::SweepDecimals(c.start, c.step).render(text, c.value)), c.expected)
+            << c.start << " by " << c.step;
+    }
+}
+
+// A length converted to millimetres, as it was given: the fewest digits
+// that convert back to the same inches.
+TEST(SweepDecimals, ALengthConvertedPrintsAsGiven) {
+    const auto back = [](double mm) { return float(mm / 25.4); };
+    const struct {
+        float inches;
+        const char* expected;
+    } cases[] = {{0.9f, "22.86"}, {0.4f, "10.16"}, {12.0f, "304.8"}, {float(300 / 25.4), "300"}};
+    for (const auto& c : cases) {
+        const float mm = float(double(c.inches) * 25.4);
+        char text[text::shortest_real_room];
+        EXPECT_EQ(std::string(text, text::render_as_given(text, mm, c.inches, back)), c.expected) << c.inches;
+    }
+}
+
 // The page's formatter (printf and strtof) writes what std::to_chars writes,
 // over bit patterns spread through the float range and around each power of two.
 TEST(ShortestDigits, ThePrintfFormWritesWhatToCharsWrites) {

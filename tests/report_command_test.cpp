@@ -529,6 +529,36 @@ TEST_F(ReportCommand, PickWorstLossAndLeastPowerAreTheClosedFormsAtTheBandsStart
     }
 }
 
+// The README's section: its 421 frequencies are the sweep's decimals, 8.20
+// to 12.40 by 0.01 (not the floats 8.2699995 and the like), in the
+// Touchstone file and the CSV alike, and its lengths in millimetres as given.
+TEST_F(ReportCommand, SectionFrequenciesAreTheSweepsDecimals) {
+    const std::string readme =
+        "section --size WR-90 --conductor copper --length 12 --from 8.2 --to 12.4 --step 0.01";
+    const std::vector<std::string> file = support::lines_of(run_report(dir, readme + " --touchstone").out);
+    const std::vector<std::string> csv = support::lines_of(run_report(dir, readme + " --csv").out);
+    std::vector<std::string> expected;
+    for (int hundredths = 820; hundredths <= 1240; ++hundredths) {
+        char decimal[16];
+        std::snprintf(decimal, sizeof decimal, "%d.%02d", hundredths / 100, hundredths % 100);
+        expected.push_back(decimal);
+    }
+    std::vector<std::string> written, tabled;
+    for (const std::string& line : file)
+        if (!line.empty() && line[0] != '!' && line[0] != '#')
+            written.push_back(line.substr(0, line.find(' ')));
+    for (std::size_t k = 1; k < csv.size(); ++k) tabled.push_back(cells_of(csv[k])[0]);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(tabled, expected);
+
+    const std::vector<std::string> metric = support::lines_of(
+        run_report(dir,
+                   "section --size WR-90 --length 300 --units mm --from 8.2 --to 12.4 --step 1 --touchstone")
+            .out);
+    ASSERT_GT(metric.size(), 1u);
+    EXPECT_EQ(metric[1], "! Guide: A = 22.86 mm, B = 10.16 mm, length L = 300 mm");
+}
+
 TEST_F(ReportCommand, SectionTouchstoneFileStatesItsDefinition) {
     const std::string wr90 = "section --size WR-90 --length 12 --conductor copper --from 10 --to 12 --step 1";
     const support::Outcome matched = run_report(dir, wr90 + " --touchstone -o wr90.s2p");

@@ -20,6 +20,8 @@ let typed;         // the inputs typed into a field of their own
 let chosen;        // the inputs chosen from a list of their own
 let sizeStandsFor; // the dimensions a standard size gives
 let extras = [];  // address parameters the form has no place for: named, never dropped unseen
+let ignored = []; // address parameters that are no report's input (utm_source=...): left out, said quietly
+const typedAs = {}; // a converted field's text as typed: [its units, the text, the text it became]
 let unknownKind = null;  // a kind the address names that the engine does not know, until one is chosen
 let committed = '';
 let shown = null;  // the table on show
@@ -54,6 +56,12 @@ function fieldOf(i) {
       + `${problem(n)}</div>`;
   }
   return `<div class="field" data-input="${n}"><label for="${n}"><span data-label="${n}"></span> ${unit}</label>${typedIn(n)}${problem(n)}</div>`;
+}
+
+// A value in inches (or per foot) as a field of `name` shows it in the units chosen.
+function inUnits(name, value) {
+  const mm = $('units').value === 'mm';
+  return String(Number((mm ? value * inputs[name].to_metric : value).toPrecision(mm ? 7 : 5)));
 }
 
 function fillLists() {
@@ -147,7 +155,9 @@ function load(search) {
   const size = from('size', '');
   if (size && ![...$('size').options].some((o) => o.value === size)) $('size').add(new Option(size, size));
   $('size').value = size;
-  for (const name of typed) $(name).value = from(name, delivered[name] ?? '');
+  // An input the address leaves out takes what its size gives it (its band, its central region).
+  const gives = (size && lists.sizes.find((z) => z.eia === size)?.gives[$('method').value]) || {};
+  for (const name of typed) $(name).value = from(name, name in gives ? inUnits(name, gives[name]) : delivered[name] ?? '');
   for (const i of described.inputs.filter((i) => i.named)) {
     const v = from(i.name, delivered[i.name]);
     const onMenu = [...$(i.name).options].some((o) => o.value === v && v !== '');
@@ -168,9 +178,12 @@ function load(search) {
   // What the form has no field for (stored-name, or an input of another
   // kind) goes to the engine as it stands: taken, or named as a problem.
   const held = described.inputs.filter((i) => i.group).map((i) => i.name);
+  ignored = [];
   for (const [name, v] of params) {
-    if (name !== 'kind' && (!takes.includes(name) || !held.includes(name))) extras.push([name, v]);
+    if (name !== 'kind' && !inputs[name]) ignored.push(name);
+    else if (name !== 'kind' && (!takes.includes(name) || !held.includes(name))) extras.push([name, v]);
   }
+  $('ignored').textContent = ignored.length ? `Not an input of any report, left out: ${ignored.join(', ')}.` : '';
 }
 
 function showFields() {
@@ -196,13 +209,23 @@ function showFields() {
   }
 }
 
-// Switching units converts the typed lengths and losses per length, so that the guide and a limit stay the same.
+// Switching units converts the typed lengths and losses per length, so that
+// the guide and a limit stay the same: to the figures typed (four at least),
+// and back to the text typed when nothing was changed in between.
 function convertLengths(toMillimetres) {
+  const units = toMillimetres ? 'mm' : 'in';
   for (const { name, to_metric: factor } of converted) {
-    const v = Number($(name).value);
-    if ($(name).value.trim() === '' || !Number.isFinite(v)) continue;
-    const value = toMillimetres ? v * factor : v / factor;
-    $(name).value = String(Number(value.toPrecision(10)));
+    const text = $(name).value.trim();
+    const v = Number(text);
+    if (text === '' || !Number.isFinite(v)) continue;
+    const was = typedAs[name];
+    if (was && was[0] === units && was[2] === text) {
+      $(name).value = was[1];
+      continue;
+    }
+    const figures = Math.max(4, text.replace(/e.*$/i, '').replace(/[-+.]/g, '').replace(/^0+/, '').length);
+    $(name).value = String(Number((toMillimetres ? v * factor : v / factor).toPrecision(figures)));
+    typedAs[name] = [toMillimetres ? 'in' : 'mm', text, $(name).value];
   }
 }
 
@@ -210,6 +233,10 @@ function convertLengths(toMillimetres) {
 
 function showProblems(problems) {
   for (const el of document.querySelectorAll('.problem')) el.textContent = '';
+  // The fields in error are marked, for the eye and for a screen reader.
+  for (const el of document.querySelectorAll('[aria-invalid]')) el.removeAttribute('aria-invalid');
+  for (const p of problems)
+    for (const el of document.querySelectorAll(`[data-input="${p.input}"] :is(input, select)`)) el.setAttribute('aria-invalid', 'true');
   for (const p of problems) {
     const target = $(`problem-${p.input}`) && !$(`problem-${p.input}`).closest('[hidden]')
       ? $(`problem-${p.input}`) : $('problem-other');
@@ -383,11 +410,17 @@ async function start() {
     if (e.target.id === 'size' || e.target.id === 'kind' || e.target.id === 'method') {
       const s = lists.sizes.find((z) => z.eia === $('size').value);
       if (s) {
-        const mm = $('units').value === 'mm';
-        for (const [name, inches] of Object.entries(s.gives[$('method').value])) {
-          // In millimetres by the input's own factor, as the engine converts lengths.
-          const v = mm ? inches * inputs[name].to_metric : inches;
-          $(name).value = String(Number(v.toPrecision(mm ? 7 : 5)));
+        // The dimensions follow the size, the kind and the method; the band
+        // and the central region follow a size chosen.
+        for (const [name, value] of Object.entries(s.gives[$('method').value]))
+          if (inputs[name].by_size || e.target.id === 'size') $(name).value = inUnits(name, value);
+      }
+      // A kind chosen: what its example gives an input left empty (a section's length).
+      if (e.target.id === 'kind') {
+        const example = described.kinds.find((k) => k.name === $('kind').value).example.split(' ');
+        for (let k = 0; k + 1 < example.length; k += 2) {
+          const name = example[k].slice(2);
+          if (typed.includes(name) && $(name).value.trim() === '') $(name).value = inUnits(name, Number(example[k + 1]));
         }
       }
       update();

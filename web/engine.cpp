@@ -6,6 +6,7 @@
 // "1" the inputs cannot be taken (then JSON naming each problem), "2" an
 // error of the computations (its message), "3" no answers for the dialog
 // (the reason).
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -110,7 +111,7 @@ void json_value(std::string& out, const char* name, const char* value) {  // a n
 bool requested(const char* kind, const char* lines, morvane::ReportRequest& request, std::string& problems) {
     problems = "{\"problems\":[";
     try {
-        request = morvane::report_request(kind, named_of(lines));
+        request = morvane::report_request(kind, named_of(lines), "", morvane::InputNames::labels);
     } catch (const morvane::NamedInputError& e) {
         problems += "{";
         json_member(problems, "input", e.input);
@@ -372,8 +373,8 @@ const char* engine_lists() {
             json_string(answer, morvane::report_input("method")->choices[std::size_t(method)]);
             answer += ":{";
             for (const morvane::InputDescription& input : morvane::report_inputs())
-                if (input.by_size)
-                    json_number(answer, input.name.data(), morvane::size_gives(s, input.name, method));
+                if (const float value = morvane::size_gives(s, input.name, method); !std::isnan(value))
+                    json_number(answer, input.name.data(), value);
             answer += '}';
         }
         answer += "}}";
@@ -396,6 +397,7 @@ const char* engine_descriptions() {
         json_member(answer, "function_name", d.function_name);
         json_strings(answer, "inputs", d.inputs);
         json_value(answer, "touchstone", d.touchstone ? "true" : "false");
+        json_member(answer, "example", d.example);
         answer += '}';
     }
     answer += "],\"inputs\":[";

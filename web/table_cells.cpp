@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The page's last table: each row's kind, each column's values, and each
-// row's cells as printed (in full where the printed figures are too few),
+// row's cells as printed (to three figures where the printed ones are fewer),
 // joined by commas (engine_cells, engine_row_starts), so that the page
 // decodes only the rows it shows.
 #include "table_cells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +22,7 @@ std::vector<std::int32_t> curves;       // a mode report's curve of each row (-1
 
 // A printed number that keeps fewer than three significant figures of its
 // value (0.32 kW, 0.0001 dB/ft at the extreme sizes), or none of a value too
-// wide for its column: the page shows the value in full instead.
+// wide for its column: the page shows it to three figures instead.
 bool loses_figures(std::string_view cell, float value) {
     if (!std::isfinite(value) || value == 0) return false;
     if (cell.find_first_not_of("-.0123456789") != std::string_view::npos) return false;  // a name
@@ -49,8 +51,11 @@ void add(const morvane::TableRow& row) {
         if (k) cells.push_back(',');
         const std::string_view cell = row.cell[k];
         if (loses_figures(cell, row.value[k])) {
-            char full[morvane::most_value_characters];
-            cells.insert(cells.end(), full, full + morvane::full_value(full, row.value[k]));
+            // The report's decimals, and as many more as three significant figures need.
+            const std::size_t point = cell.find('.');
+            const int printed = point == std::string_view::npos ? 0 : int(cell.size() - point - 1);
+            char kept[morvane::most_figures_characters];
+            cells.insert(cells.end(), kept, kept + morvane::value_to_figures(kept, row.value[k], printed, 3));
         } else {
             cells.insert(cells.end(), cell.begin(), cell.end());
         }

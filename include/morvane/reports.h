@@ -466,19 +466,27 @@ struct NamedInputError : std::invalid_argument {
 // The inputs a kind takes, by name, in the order above (NamedInputError for
 // an unknown kind).
 MORVANE_API std::vector<std::string_view> report_input_names(std::string_view kind);
+// What the request's messages call an input: its name after `prefix`
+// ("--height"), or the label its description gives it ("height B"), as a
+// form shows it.
+enum class InputNames { options, labels };
 MORVANE_API ReportRequest report_request(std::string_view kind,
                                          const std::vector<std::pair<std::string, std::string>>& named,
-                                         std::string_view prefix = "");
+                                         std::string_view prefix = "",
+                                         InputNames names = InputNames::options);
 
-// What a standard size gives an input of a report (inches): the width and
-// height of a guide given, and the dimension a synthesis keeps (the width
-// when it seeks the height); NaN for an input the size gives nothing.
+// What a standard size gives an input of a report (inches, GHz): the width
+// and height of a guide given, and the dimension a synthesis keeps (the
+// width when it seeks the height); for a form, its recommended band and a
+// central region of half its width; NaN for an input the size gives
+// nothing. report_request takes the dimensions from it.
 MORVANE_API float size_gives(const StandardSize& size, std::string_view input, Synthesized method);
 
 // The named inputs (as report_request takes them) of the impedance report of
-// a size a pick offers: the pick's units, conductor, fill and derating, the
-// size, the band asked for within the size's band, the pick's step (or a
-// hundredth of that band), and a central region of half the width.
+// a size a pick offers: the pick's units, conductor and finish (by name
+// when chosen so), fill and derating, the size, the band asked for within
+// the size's band, the pick's step (or a hundredth of that band), and the
+// central region the size gives (size_gives).
 MORVANE_API std::vector<std::pair<std::string, std::string>> pick_impedance_inputs(const ReportRequest& pick,
                                                                                    const PickRow& row);
 
@@ -553,5 +561,10 @@ MORVANE_API void write_touchstone(const ReportRequest& request, const TextOut& o
 // A value as that CSV writes it, at `out` (room for most_value_characters); its length.
 inline constexpr std::size_t most_value_characters = 16;
 MORVANE_API std::size_t full_value(char* out, float value);
+// A value in fixed form with `decimals` decimals, or more where it needs
+// them for `figures` significant figures (0.009884583 to three: 0.00988), at
+// `out` (room for most_figures_characters); its length.
+inline constexpr std::size_t most_figures_characters = 64;
+MORVANE_API std::size_t value_to_figures(char* out, float value, std::int32_t decimals, std::int32_t figures);
 
 }  // namespace morvane

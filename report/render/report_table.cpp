@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -144,10 +146,35 @@ ReportHeading read_report_table(const ReportRequest& request, const EachRow<Repo
 }
 
 std::size_t full_value(char* out, float value) { return text::render_shortest(out, value); }
+
+std::size_t value_to_figures(char* out, float value, std::int32_t decimals, std::int32_t figures) {
+    const int needed = figures - 1 - text::decimal_exponent(value);
+    const int n = std::snprintf(out, most_figures_characters, "%.*f",
+                                std::clamp(std::max(decimals, needed), 0, 30), double(value));
+    return n <= 0 ? 0 : std::min(std::size_t(n), most_figures_characters - 1);
+}
 static_assert(most_value_characters == text::shortest_real_room);
+
+namespace {
+
+// Where the table's columns have the frequency its rows are swept over; -1 nowhere.
+std::int32_t swept_frequency_column(const ReportRequest& request,
+                                    std::span<const ColumnDescription* const> columns) {
+    const ReportDescription& kind = report_description(request.inputs.kind);
+    if (!takes(kind, "from")) return -1;
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        if (columns[k]->key == kind.x_column && columns[k]->measure == Measure::frequency)
+            return std::int32_t(k);
+    return -1;
+}
+
+}  // namespace
 
 void write_report_table(const ReportRequest& request, const TextOut& out) {
     DescribedTable table(request);
+    // The sweep's frequencies as its decimals (8.27, not 8.2699995).
+    const std::size_t swept = std::size_t(swept_frequency_column(request, table.columns()));
+    const text::SweepDecimals sweep(request.inputs.frequencies.start, request.inputs.frequencies.step);
     std::string text = table.heading().columns + "\r\n";
     table.rows([&](const TableRow& row) {
         const std::size_t used = text.size();
@@ -159,6 +186,8 @@ void write_report_table(const ReportRequest& request, const TextOut& out) {
             const float value = row.value[k];
             if (c.measure == Measure::name || c.measure == Measure::flag)
                 at += row.cell[k].copy(at, text::shortest_real_room);  // a name: no comma or quote to escape
+            else if (k == swept)
+                at += sweep.render(at, value);
             else if (!std::isnan(value))
                 at += text::render_shortest(at, value);
         }

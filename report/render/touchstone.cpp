@@ -9,6 +9,7 @@
 
 #include "core/arguments.h"
 #include "core/physical_constants.h"
+#include "format/formatting.h"
 #include "morvane/reports.h"
 
 namespace morvane {
@@ -29,6 +30,20 @@ public:
         char digits[most_value_characters];
         text_.append(digits, full_value(digits, value));
         return *this;
+    }
+    // A frequency of the sweep, as its decimal.
+    void frequency(float value, const text::SweepDecimals& sweep) {
+        char digits[most_value_characters];
+        text_.append(digits, sweep.render(digits, value));
+    }
+    // A length in the file's units, as given.
+    void length(float inches, LengthUnits units) {
+        char digits[most_value_characters];
+        if (units == LengthUnits::inches)
+            text_.append(digits, full_value(digits, inches));
+        else
+            text_.append(digits, text::render_as_given(digits, in_units(inches, Measure::length, units),
+                                                       inches, inches_from_millimetres));
     }
     // The end of a line; the text so far to `out` once there is enough of it.
     void end_line() {
@@ -73,14 +88,18 @@ void write_touchstone(const ReportRequest& request, const TextOut& out) {
     const bool renormalizing = !std::isnan(in.reference);
     const std::string_view z_label = impedance_name(in.type).label;
     const std::string_view length_unit = request.units == LengthUnits::millimetres ? " mm" : " in";
-    const auto length = [&](float inches) { return in_units(inches, Measure::length, request.units); };
 
     TouchstoneText t(out);
     t << "! A straight section of rectangular waveguide, TE10, as a two-port (Touchstone 1.1), by morvane "
       << MORVANE_RELEASE;
     t.end_line();
-    t << "! Guide: A = " << length(in.guide.width) << length_unit << ", B = " << length(in.guide.height)
-      << length_unit << ", length L = " << length(in.length) << length_unit;
+    t << "! Guide: A = ";
+    t.length(in.guide.width, request.units);
+    t << length_unit << ", B = ";
+    t.length(in.guide.height, request.units);
+    t << length_unit << ", length L = ";
+    t.length(in.length, request.units);
+    t << length_unit;
     t.end_line();
     t << "! Fill: relative permittivity er = " << in.fill.permittivity
       << ", loss tangent tan d = " << in.fill.loss_tangent << "; TE10 cutoff " << line.cutoff() << " GHz";
@@ -104,13 +123,15 @@ void write_touchstone(const ReportRequest& request, const TextOut& out) {
     t.end_line();
     t << "# GHZ S MA R " << (renormalizing ? in.reference : 50.0f);
     t.end_line();
+    const text::SweepDecimals frequencies(in.frequencies.start, in.frequencies.step);
     detail::section_rows(line, in.frequencies, detail::all_rows, [&](const SectionAt& s) {
         TwoPort p{0, 0, float(std::pow(10.0, double(s.s21_db) / 20.0)), s.s21_degrees};
         const float z = renormalizing ? line_impedance(s, in.type) : s.wave_impedance;
         if (renormalizing) p = renormalized(s, z, in.reference);
-        t << s.frequency << ' ' << p.s11_magnitude << ' ' << p.s11_degrees << ' ' << p.s21_magnitude << ' '
-          << p.s21_degrees << ' ' << p.s21_magnitude << ' ' << p.s21_degrees << ' ' << p.s11_magnitude << ' '
-          << p.s11_degrees << " ! " << (renormalizing ? z_label : std::string_view("Z_TE")) << ' ' << z;
+        t.frequency(s.frequency, frequencies);
+        t << ' ' << p.s11_magnitude << ' ' << p.s11_degrees << ' ' << p.s21_magnitude << ' ' << p.s21_degrees
+          << ' ' << p.s21_magnitude << ' ' << p.s21_degrees << ' ' << p.s11_magnitude << ' ' << p.s11_degrees
+          << " ! " << (renormalizing ? z_label : std::string_view("Z_TE")) << ' ' << z;
         t.end_line();
     });
     t.flush();

@@ -105,8 +105,16 @@ std::vector<std::pair<std::string, std::string>> pick_impedance_inputs(const Rep
     if (units == LengthUnits::millimetres) named.emplace_back("units", "mm");
     const StandardSize& size = standard_sizes()[std::size_t(row.size)];
     named.emplace_back("size", size.eia);
-    named.emplace_back("conductor", shortest(in.conductor.resistivity));
-    named.emplace_back("roughness", shortest(in.conductor.roughness));
+    // A conductor or finish chosen from its menu, by its name.
+    const auto named_or_value = [&](std::int32_t choice, std::span<const std::string_view> names,
+                                    float value) {
+        return choice > 0 && std::size_t(choice) <= names.size() ? std::string(names[std::size_t(choice) - 1])
+                                                                 : shortest(value);
+    };
+    named.emplace_back("conductor",
+                       named_or_value(request.conductor_choice, conductor_names(), in.conductor.resistivity));
+    named.emplace_back("roughness",
+                       named_or_value(request.finish_choice, finish_names(), in.conductor.roughness));
     if (in.conductor.model != RoughnessModel::fit)
         named.emplace_back("roughness-model", std::string(roughness_model_name(in.conductor.model)));
     const float from = std::max(in.frequencies.start, row.band_low);
@@ -116,7 +124,8 @@ std::vector<std::pair<std::string, std::string>> pick_impedance_inputs(const Rep
     named.emplace_back("step",
                        shortest(in.frequencies.step != 0.0f ? in.frequencies.step
                                                             : float((double(to) - double(from)) / 100.0)));
-    named.emplace_back("central", shortest(float(double(in_units(size.width, Measure::length, units)) / 2)));
+    named.emplace_back("central",
+                       shortest(in_units(size_gives(size, "central", {}), Measure::length, units)));
     const Fill air;
     if (in.fill.permittivity != air.permittivity)
         named.emplace_back("permittivity", shortest(in.fill.permittivity));

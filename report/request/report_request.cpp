@@ -4,6 +4,7 @@
 // once to inches. morvane-report's options and the browser page's address
 // both come here, so that a command line and a link mean the same.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -49,8 +50,8 @@ bool decimal_form(std::string_view text) {
 class Reader {
 public:
     Reader(std::string_view kind_name, const std::vector<std::pair<std::string, std::string>>& named,
-           std::string_view prefix)
-        : kind_name_(kind_name), prefix_(prefix) {
+           std::string_view prefix, InputNames names)
+        : kind_name_(kind_name), prefix_(prefix), by_label_(names == InputNames::labels) {
         for (const auto& input : named) {
             auto same = std::find_if(given_.begin(), given_.end(),
                                      [&](const auto& g) { return g.first == input.first; });
@@ -64,7 +65,16 @@ public:
     [[noreturn]] void misuse(const std::string& input, const std::string& why) const {
         throw NamedInputError(input, true, why);
     }
-    std::string called(std::string_view name) const { return std::string(prefix_) + std::string(name); }
+    // An input as its door names it: an option or keyword, or a form's label
+    // (its first letter small before a small one: "height B", "RES").
+    std::string called(std::string_view name) const {
+        const InputDescription* input = by_label_ ? report_input(name) : nullptr;
+        if (input == nullptr || input->label.empty()) return std::string(prefix_) + std::string(name);
+        std::string label(input->label);
+        if (label.size() > 1 && std::islower(static_cast<unsigned char>(label[1])))
+            label[0] = char(std::tolower(static_cast<unsigned char>(label[0])));
+        return label;
+    }
     bool has(std::string_view name) const { return find(name) != nullptr; }
     const std::string& need(std::string_view name) const {
         const std::string* text = find(name);
@@ -149,6 +159,7 @@ public:
 
 private:
     std::string_view prefix_;
+    bool by_label_ = false;
     std::vector<std::pair<std::string, std::string>> given_;
     mutable std::list<std::string> fallbacks_;  // their addresses stay put
 };
@@ -184,13 +195,16 @@ float size_gives(const StandardSize& size, std::string_view input, Synthesized m
     if (input == "width") return size.width;
     if (input == "height") return size.height;
     if (input == "given") return method == Synthesized::height ? size.width : size.height;
+    if (input == "from") return size.band_low;
+    if (input == "to") return size.band_high;
+    if (input == "central") return float(double(size.width) / 2);
     return std::numeric_limits<float>::quiet_NaN();
 }
 
 ReportRequest report_request(std::string_view kind_name,
                              const std::vector<std::pair<std::string, std::string>>& named,
-                             std::string_view prefix) {
-    const Reader r(kind_name, named, prefix);
+                             std::string_view prefix, InputNames names) {
+    const Reader r(kind_name, named, prefix, names);
     ReportRequest request;
     ReportInputs& in = request.inputs;
     const ReportDescription& kind = kind_called(kind_name);  // an unknown kind throws

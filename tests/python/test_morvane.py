@@ -507,7 +507,12 @@ def test_a_kinds_function_is_the_commands_csv(kind, options):
             assert ["yes" if v else "no" for v in column] == expected, key
         else:
             values = np.array([np.float32(v) if v else np.nan for v in expected], dtype=np.float32)
-            assert np.array_equal(column.astype(np.float32), values, equal_nan=True), key
+            if key == "f_GHz" and "--step" in options:
+                # The CSV prints the sweep's decimals (9.6, not 9.599999): the
+                # computed frequency lies within a float's rounding of each.
+                assert np.allclose(column, values, rtol=5e-7, atol=0, equal_nan=True), key
+            else:
+                assert np.array_equal(column.astype(np.float32), values, equal_nan=True), key
 
 
 def test_a_kinds_function_has_its_inputs_defaults_and_refusals():

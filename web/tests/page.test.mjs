@@ -167,11 +167,12 @@ test('millimetres give the metric report: its heading, rows, figures and CSV in 
   await page.context().close();
 });
 
-test('a value whose printed figures are too few is shown in full', async () => {
+test('a value whose printed figures are too few is shown to three figures', async () => {
   // WR-2300's loss at 0.35 GHz prints as 0.0003 dB/ft: one figure.
   const page = await open('?kind=impedance&size=WR-2300&conductor=copper&roughness=1&central=5&from=0.35&to=0.35&step=0.1');
   const cells = await page.$$eval('#rows tbody tr:first-child td', (tds) => tds.map((td) => td.innerText));
   assert.ok(cells[6].length > 7 && Math.abs(Number(cells[6]) - 0.0003) <= 0.00005, cells.join(' '));
+  assert.match(cells[6], /^0\.000[1-9]\d\d$/);  // three figures, not the float's expansion
   assert.equal(cells[5], '553.91');  // enough figures: as printed
   await page.context().close();
 });
@@ -231,6 +232,8 @@ test('a pick: the sizes that cover the band, each linked to its impedance report
   await page.click('#rows a >> text=WR-75');
   await page.waitForFunction(() => document.getElementById('title').textContent === 'Impedance analysis');
   assert.match(page.url(), /kind=impedance&size=WR-75&.*from=10\.5&to=12&step=0\.05&central=0\.375&vswr=2/);
+  // The conductor and finish keep the names chosen (the pick's own: aluminum, smooth).
+  assert.deepEqual([await page.inputValue('#conductor'), await page.inputValue('#roughness')], ['aluminum', 'smooth']);
   assert.equal(await page.innerText('#problem-other'), '');
   // 31 frequencies and the Infinity row.
   assert.equal(await page.$eval('#rows', (box) => box.style.getPropertyValue('--rows')), '32');
@@ -296,7 +299,8 @@ const problems = [
   ['?kind=synthesis-frequency&given=0.9&from=8.2&to=12.4&step=0.1&at=13&level=400', 'at', /sweep/],
   ['?kind=synthesis&given=0.9&at=5&levels=300:500:20', 'at', /cut ?off|cutoff/],
   ['?kind=impedance&size=WR-91&central=0.5&from=8.2&to=12.4&step=0.6', 'size', /did you mean WR-90/],
-  ['?kind=sensitivity&size=WR-90&from=8.2&to=12.4&step=0.1&colour=blue', 'other', /colour is not an input of the sensitivity report/],
+  ['?kind=sensitivity&size=WR-90&from=8.2&to=12.4&step=0.1&central=0.5', 'other', /central region S is not an input of the sensitivity report/],
+  ['?kind=impedance&width=0.9&height=abc&central=0.5&from=8.2&to=12.4&step=0.6', 'height', /^height B: "abc" is not a number/],
   ['?kind=impedence&size=WR-90&central=0.5&from=8.2&to=12.4&step=0.6', 'other', /impedence.*did you mean impedance/],
   ['?kind=below-cutoff&size=WR-90&from=1&to=7&step=1', 'to', /below the cutoff of the guide's lowest mode, TE10 at 6\.557\d* GHz/],
   ['?kind=below-cutoff&size=WR-90&from=1&to=3&step=1&attenuation=-3', 'attenuation', /positive number of dB, not -3/],
@@ -307,14 +311,59 @@ const problems = [
   ['?kind=impedance&size=WR-90&central=0.5&from=8.2&to=12.4&step=1&vswr=0.5', 'vswr', /VSWR must be at least 1/],
 ];
 
-test('each check shows its message beside its input and no table', async () => {
+test('each check shows its message beside its input, the input marked, and no table', async () => {
   for (const [query, input, message] of problems) {
     const page = await open(query);
     assert.match(await page.innerText(`#problem-${input}`), message, query);
+    const marked = await page.$$eval('[aria-invalid=true]', (els) => els.map((el) => el.closest('[data-input]')?.dataset.input));
+    if (input !== 'other') assert.deepEqual([...new Set(marked)], [input], query);
     assert.equal(await page.isVisible('#results'), false, query);
     assert.deepEqual(page.errors, [], query);
     await page.context().close();
   }
+});
+
+// What a reader meets first: a size chosen brings its band and a central
+// region that fits it (half its width, as a pick's links take), an address
+// without them takes the same, a kind chosen fills what its example gives
+// an empty field, and a stray parameter is left out with a quiet notice.
+test('a size brings its band and central region; a stray parameter is left out, the report shown', async () => {
+  const page = await open('');  // the delivered defaults: WR-284's band, 1 inch central region
+  await page.selectOption('#size', 'WR-90');
+  assert.deepEqual(await page.$$eval('#from, #to, #central', (els) => els.map((el) => el.value)), ['8.2', '12.4', '0.45']);
+  assert.equal(await page.innerText('#problem-other'), '');
+  assert.equal(await page.isVisible('#results'), true);
+  assert.match(page.url(), /size=WR-90&.*central=0\.45/);
+  await page.selectOption('#kind', 'section');
+  assert.equal(await page.inputValue('#length'), '12');
+  assert.match(await page.innerText('#title'), /section/i);
+  await page.context().close();
+
+  for (const [query, central] of [['?kind=impedance&size=WR-90&from=8.2&to=12.4&step=0.6', '0.45'],
+    ['?kind=impedance&units=mm&size=WR-90&from=8.2&to=12.4&step=0.6', '11.43']]) {
+    const missing = await open(query);
+    assert.equal(await missing.inputValue('#central'), central, query);
+    assert.equal(await missing.isVisible('#results'), true, query);
+    await missing.context().close();
+  }
+
+  const stray = await open(`${wr90}&utm_source=mail`);
+  assert.equal(await stray.isVisible('#results'), true);
+  assert.equal(await stray.innerText('#problem-other'), '');
+  assert.match(await stray.innerText('#ignored'), /utm_source/);
+  assert.deepEqual(stray.errors, []);
+  await stray.context().close();
+});
+
+// Switching units converts a typed value to the figures typed and back to the text typed.
+test('a unit switch and back keeps what was typed', async () => {
+  const page = await open('?kind=section&units=mm&size=WR-90&length=300&from=8.2&to=12.4&step=0.6');
+  await page.selectOption('#units', 'in');
+  assert.equal(await page.inputValue('#length'), '11.81');
+  await page.selectOption('#units', 'mm');
+  assert.equal(await page.inputValue('#length'), '300');
+  assert.match(page.url(), /length=300(&|$)/);
+  await page.context().close();
 });
 
 // WCAG 2.1 A and AA, by axe-core, at a phone's width and a desktop's.
