@@ -35,8 +35,9 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
     const morvane::ReportForm form = heading.form();
     std::size_t impedances = 0;
     // The columns a stored report has: those its text prints.
-    for (const morvane::ColumnDescription& column : kind.columns.first(kind.text_columns)) {
-        if (!morvane::part_of(column.variant, form)) continue;
+    for (std::size_t k = 0; k < kind.columns.size(); ++k) {
+        const morvane::ColumnDescription& column = kind.columns[k];
+        if (!morvane::in_text(kind, k) || !morvane::part_of(column.variant, form)) continue;
         if (column.measure == morvane::Measure::impedance && impedances < 3)
             d.impedance_column[impedances++] = d.keys.size();
         d.keys.push_back(column.key);

@@ -54,10 +54,21 @@ void expect_printed_as(const std::string& full_csv, const std::string& printed_c
     const std::vector<std::string> full = support::lines_of(full_csv),
                                    printed = support::lines_of(printed_csv);
     ASSERT_EQ(full.size(), printed.size());
-    ASSERT_TRUE(full[0].starts_with(printed[0])) << full[0] << " / " << printed[0];
+    // The printed columns are the full CSV's, in its order; the full one may
+    // have more (among them, or after them).
+    const std::vector<std::string> full_keys = cells_of(full[0]), printed_keys = cells_of(printed[0]);
+    std::vector<std::size_t> at;
+    for (std::size_t f = 0; const std::string& key : printed_keys) {
+        while (f < full_keys.size() && full_keys[f] != key) ++f;
+        ASSERT_LT(f, full_keys.size()) << full[0] << " / " << printed[0];
+        at.push_back(f++);
+    }
     for (std::size_t row = 1; row < full.size(); ++row) {
-        const std::vector<std::string> f = cells_of(full[row]), p = cells_of(printed[row]);
-        ASSERT_GE(f.size(), p.size());
+        const std::vector<std::string> all = cells_of(full[row]), p = cells_of(printed[row]);
+        ASSERT_EQ(all.size(), full_keys.size());
+        ASSERT_EQ(p.size(), printed_keys.size());
+        std::vector<std::string> f;
+        for (const std::size_t k : at) f.push_back(all[k]);
         for (std::size_t k = 0; k < p.size(); ++k) {
             SCOPED_TRACE(full[row] + " / " + printed[row]);
             const std::size_t point = p[k].find('.');
@@ -110,6 +121,36 @@ TEST_F(ReportCommand, EachKindEqualsWhatMorvaneStoresFromItsAnswersAndItsCsvWhat
         // morvane-plot has the columns the stored text prints; the command's may add more after them.
         expect_printed_as(csv.out, read_file(dir + "/plotted-1.csv"));
     }
+}
+
+// A report that derates its peak power prints the derated power as its
+// last column, in either units; morvane-plot reads it back as the CSV has
+// it, within its printed digits, and draws it as a curve of its own. VSWR
+// 2 and 3000 m derate by (1 + 1/3)^-2 x 0.6919 = 0.2693 (the heading's
+// factor): WR-90's 194.58 kW at 8.2 GHz is 52.40 kW.
+TEST_F(ReportCommand, ADeratedReportPrintsItsDeratedPowerAndReadsItBack) {
+    const char* cases[] = {
+        "impedance --size WR-90 --conductor copper --central 0.45 --from 8.2 --to 12.4 --step 1",
+        "synthesis --size WR-90 --at 10 --levels 300:500:100",
+        "synthesis-frequency --size WR-90 --at 10 --level 400 --from 8.2 --to 12.4 --step 2",
+        "pick --from 8.2 --to 12.4 --conductor copper",
+    };
+    for (const char* kind : cases)
+        for (const char* units : {"", " --units mm"}) {
+            const std::string arguments = std::string(kind) + " --vswr 2 --altitude 3000" + units;
+            SCOPED_TRACE(arguments);
+            ASSERT_EQ(run_report(dir, arguments + " -o derated.txt").status, 0);
+            const std::string text = read_file(dir + "/derated.txt");
+            EXPECT_NE(text.find("    Derated"), std::string::npos) << text;  // the last column's head
+            const support::Outcome csv = run_report(dir, arguments + " --csv");
+            ASSERT_EQ(csv.status, 0) << csv.err;
+            ASSERT_EQ(support::run_plot(dir, "--csv -o plotted derated.txt").status, 0);
+            const std::string plotted = read_file(dir + "/plotted-1.csv");
+            EXPECT_NE(support::lines_of(plotted)[0].find("derated_kW"), std::string::npos) << plotted;
+            expect_printed_as(csv.out, plotted);
+        }
+    const support::Outcome pick = run_report(dir, std::string(cases[3]) + " --vswr 2 --altitude 3000");
+    EXPECT_NE(pick.out.find("    194.58  100.0     52.40"), std::string::npos) << pick.out;
 }
 
 // The metric report of every kind reads back through morvane-plot as the

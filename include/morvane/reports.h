@@ -257,8 +257,9 @@ struct ReportDescription {
     std::span<const HeadingValueDescription> heading = {};
     std::span<const ColumnDescription> columns = {};
     // How many of the columns, the leading ones, the report's text prints (a
-    // stored report has them, and morvane-plot reads them back); the others
-    // are in its table, CSV and figures only.
+    // stored report has them, and morvane-plot reads them back), a derated
+    // peak power apart (see in_text); the others are in its table, CSV and
+    // figures only.
     std::size_t text_columns = {};
     // The figure: the x column by key, or "" for the impedance level a
     // synthesis sweeps (the column of the impedance asked for).
@@ -278,6 +279,12 @@ struct ReportDescription {
     // delivered defaults file's values make no example of ("": they do).
     std::string_view example = {};
 };
+
+// Whether the kind's text prints its column k (in a form that has it): one
+// of its leading text_columns, or a derated peak power after them.
+constexpr bool in_text(const ReportDescription& kind, std::size_t k) {
+    return k < kind.text_columns || kind.columns[k].variant == Variant::derated;
+}
 
 // The kind whose table the kind's report prints: its own, or an analysis'.
 constexpr ReportKind table_kind(const ReportDescription& kind) {
@@ -477,9 +484,10 @@ MORVANE_API ReportRequest report_request(std::string_view kind,
 
 // What a standard size gives an input of a report (inches, GHz): the width
 // and height of a guide given, and the dimension a synthesis keeps (the
-// width when it seeks the height); for a form, its recommended band and a
-// central region of half its width; NaN for an input the size gives
-// nothing. report_request takes the dimensions from it.
+// width when it seeks the height); for a form, its recommended band, a
+// central region of half its width and a design frequency at the band's
+// middle; NaN for an input the size gives nothing. report_request takes
+// the dimensions from it.
 MORVANE_API float size_gives(const StandardSize& size, std::string_view input, Synthesized method);
 
 // The named inputs (as report_request takes them) of the impedance report of

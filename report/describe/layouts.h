@@ -5,6 +5,8 @@
 //
 //   Impedance analysis ........... impedance_heading, impedance_column_heads,
 //                                  impedance_row, cutoff_row, infinity_row, percent_power,
+//                                  and with a derated peak power impedance_derated_column_heads,
+//                                  impedance_derated_row, infinity_derated_row
 //                                  and under the heading of a filled guide fill_line
 //                                  (permittivity_line in the reports without loss or power)
 //   Sensitivity analysis ......... sensitivity_heading, sensitivity_column_heads,
@@ -12,7 +14,8 @@
 //   Mode analysis ................ mode_heading, mode_column_heads,
 //                                  first_mode, further_mode, all_modes_cut_off
 //     with TM modes .............. te_tm_mode_heading, te_tm_mode_column_heads, tm_mode
-//   Synthesis versus impedances .. synthesis_heading, synthesis_column_heads, synthesis_row
+//   Synthesis versus impedances .. synthesis_heading, synthesis_column_heads, synthesis_row,
+//                                  derated synthesis_derated_column_heads, synthesis_derated_row
 //   Synthesis with frequency ..... frequency_synthesis_heading, synthesis_level,
 //                                  then the impedance table
 //   Synthesis with sensitivity ... sensitivity_synthesis_heading, then the sensitivity table
@@ -21,7 +24,8 @@
 //                                  below_cutoff_depth_column_heads, below_cutoff_depth_row
 //   A length of guide ............ section_heading, section_column_heads, section_row
 //   Choice of a standard size .... pick_heading, pick_recommended or pick_margins,
-//                                  pick_max_loss, pick_min_power, pick_column_heads, pick_row
+//                                  pick_max_loss, pick_min_power, pick_column_heads, pick_row,
+//                                  derated pick_derated_column_heads, pick_derated_row
 //   Header of every report ....... header (its date and time from the first pass)
 //   Closing lines ................ closing_rule, output_stored
 //   Metric reports ............... metric::, the same names where a line
@@ -49,11 +53,19 @@ inline constexpr text::Layout impedance_column_heads = text::layout<
     R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',/,10X,'(GHz)   (In.)     (In.)  (Ohms)  (Ohms)  (Ohms)  (dB/Ft)',4X,'(kW)',/,8X,67(1H-)))L">;
 // f, wl, wg, zpi, zvi, zpv, ac, pf
 inline constexpr text::Layout impedance_row = text::layout<R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2))L">;
+// The same with the peak power derated after it (the library's reports that derate it)
+inline constexpr text::Layout impedance_derated_column_heads = text::layout<
+    R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',4X,'Derated',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',5X,'Power',/,10X,'(GHz)   (In.)     (In.)  (Ohms)  (Ohms)  (Ohms)  (dB/Ft)',4X,'(kW)',7X,'(kW)',/,8X,77(1H-)))L">;
+inline constexpr text::Layout impedance_derated_row =
+    text::layout<R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2,F10.2))L">;
 // f, wl, fc10: a row of the impedance or the sensitivity table in cutoff
 inline constexpr text::Layout cutoff_row =
     text::layout<R"L((8X,F8.4,F8.4,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L">;
 // zpioo, zvioo, zpvoo, ptot
 inline constexpr text::Layout infinity_row = text::layout<R"L((8X,'Infinity',17X,3F8.2,8X,F10.2))L">;
+// the same and ptot derated
+inline constexpr text::Layout infinity_derated_row =
+    text::layout<R"L((8X,'Infinity',17X,3F8.2,8X,F10.2,F10.2))L">;
 // s, pcpc
 inline constexpr text::Layout percent_power =
     text::layout<R"L((/,11X,'In Central Region of S =',F7.3,'", Percent Power =',F7.2,'%'))L">;
@@ -112,6 +124,11 @@ inline constexpr text::Layout synthesis_column_heads = text::layout<
     R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',/,6X,'(GHz)   (In.)    (In.)   (In.)   (Ohms)  (Ohms)  (Ohms)',2X,'(dB/Ft)    (kW)',/,5X,74(1H-)))L">;
 // fc10, wl, wg, tp, zpi, zvi, zpv, ac, ptot
 inline constexpr text::Layout synthesis_row = text::layout<R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2))L">;
+// The same with ptot derated after it
+inline constexpr text::Layout synthesis_derated_column_heads = text::layout<
+    R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',4X,'Derated',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',5X,'Power',/,6X,'(GHz)   (In.)    (In.)   (In.)   (Ohms)  (Ohms)  (Ohms)',2X,'(dB/Ft)    (kW)',7X,'(kW)',/,5X,84(1H-)))L">;
+inline constexpr text::Layout synthesis_derated_row =
+    text::layout<R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2,F10.2))L">;
 
 // ---- Synthesis with frequency analysis (synthesis option 2)
 // a, syn, res1, b, sr1, lc10, iop, fc10, fc20
@@ -167,6 +184,11 @@ inline constexpr text::Layout pick_column_heads = text::layout<
 // the size's name, its band's ends, its lowest and next cutoffs, its worst
 // loss and least peak power over the band asked for, the share covered
 inline constexpr text::Layout pick_row = text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1)">;
+// The same with the least peak power derated after it
+inline constexpr text::Layout pick_derated_column_heads = text::layout<
+    R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',4X,'Derated',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',3X,'Power',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(dB/Ft)',6X,'(kW)',4X,'(%)',6X,'(kW)',/,6X,77(1H-)))L">;
+inline constexpr text::Layout pick_derated_row =
+    text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1,F10.2)">;
 
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule = text::layout<"(6X,72(1H-))">;
@@ -185,6 +207,10 @@ inline constexpr text::Layout impedance_heading = text::layout<
 inline constexpr text::Layout impedance_column_heads = text::layout<
     R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',/,10X,'(GHz)   (mm)      (mm)   (Ohms)  (Ohms)  (Ohms)  (dB/m)',5X,'(kW)',/,8X,67(1H-)))L">;
 inline constexpr text::Layout impedance_row = text::layout<R"L((8X,F8.4,F8.3,F9.3,3F8.2,F8.4,F10.2))L">;
+inline constexpr text::Layout impedance_derated_column_heads = text::layout<
+    R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',4X,'Derated',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',5X,'Power',/,10X,'(GHz)   (mm)      (mm)   (Ohms)  (Ohms)  (Ohms)  (dB/m)',5X,'(kW)',7X,'(kW)',/,8X,77(1H-)))L">;
+inline constexpr text::Layout impedance_derated_row =
+    text::layout<R"L((8X,F8.4,F8.3,F9.3,3F8.2,F8.4,F10.2,F10.2))L">;
 inline constexpr text::Layout cutoff_row =
     text::layout<R"L((8X,F8.4,F8.3,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L">;
 inline constexpr text::Layout percent_power =
@@ -214,6 +240,10 @@ inline constexpr text::Layout synthesis_heading = text::layout<
 inline constexpr text::Layout synthesis_column_heads = text::layout<
     R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',/,6X,'(GHz)   (mm)     (mm)    (mm)    (Ohms)  (Ohms)  (Ohms)',2X,'(dB/m)     (kW)',/,5X,74(1H-)))L">;
 inline constexpr text::Layout synthesis_row = text::layout<R"L((4X,F8.4,F8.3,F9.3,F8.3,3F8.2,F8.4,F10.2))L">;
+inline constexpr text::Layout synthesis_derated_column_heads = text::layout<
+    R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',4X,'Derated',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',5X,'Power',/,6X,'(GHz)   (mm)     (mm)    (mm)    (Ohms)  (Ohms)  (Ohms)',2X,'(dB/m)     (kW)',7X,'(kW)',/,5X,84(1H-)))L">;
+inline constexpr text::Layout synthesis_derated_row =
+    text::layout<R"L((4X,F8.4,F8.3,F9.3,F8.3,3F8.2,F8.4,F10.2,F10.2))L">;
 
 inline constexpr text::Layout frequency_synthesis_heading = text::layout<
     R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',7X,'RES =',F8.4,/,15X,'B =',F8.3,' mm  ======================',7X,'SR =',F7.3,' uin',/,12X,'LC10 =',F8.3,' mm',8X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L">;
@@ -240,6 +270,8 @@ inline constexpr text::Layout pick_heading = text::layout<
 inline constexpr text::Layout pick_max_loss = text::layout<"(15X,'Worst loss at most',F10.4,' dB/m')">;
 inline constexpr text::Layout pick_column_heads = text::layout<
     R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',4X,'(dB/m)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L">;
+inline constexpr text::Layout pick_derated_column_heads = text::layout<
+    R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',4X,'Derated',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',3X,'Power',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',4X,'(dB/m)',6X,'(kW)',4X,'(%)',6X,'(kW)',/,6X,77(1H-)))L">;
 
 }  // namespace metric
 

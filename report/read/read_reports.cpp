@@ -155,23 +155,32 @@ private:
     // it is (in the order of ReportKind; a synthesis at one level has no
     // entry, its table being an analysis'): its column heads and its rows, in
     // its form without and with TM modes or a vent's depth, and whether the
-    // heads show which (a vent's depth) or the heading does (TM modes).
+    // heads show which (a vent's depth) or the heading does (TM modes); and
+    // its form with a derated peak power, which its heading states.
     struct TableReading {
         const text::Layout* heads[2];
         bool (Reader::*rows[2])(const Heading&);
         bool heads_show_form = false;
+        const text::Layout* derated_heads = nullptr;
+        bool (Reader::*derated_rows)(const Heading&) = nullptr;
     };
     template <typename L>
     static const TableReading& table_reading(ReportKind kind) {
         static constexpr TableReading readings[] = {
             {{&L::impedance_column_heads, &L::impedance_column_heads},
-             {&Reader::impedance_table<L>, &Reader::impedance_table<L>}},
+             {&Reader::impedance_table<L, false>, &Reader::impedance_table<L, false>},
+             false,
+             &L::impedance_derated_column_heads,
+             &Reader::impedance_table<L, true>},
             {{&L::sensitivity_column_heads, &L::sensitivity_column_heads},
              {&Reader::sensitivity_table<L>, &Reader::sensitivity_table<L>}},
             {{&L::mode_column_heads, &L::te_tm_mode_column_heads},
              {&Reader::mode_table<L, false>, &Reader::mode_table<L, true>}},
             {{&L::synthesis_column_heads, &L::synthesis_column_heads},
-             {&Reader::synthesis_table<L>, &Reader::synthesis_table<L>}},
+             {&Reader::synthesis_table<L, false>, &Reader::synthesis_table<L, false>},
+             false,
+             &L::synthesis_derated_column_heads,
+             &Reader::synthesis_table<L, true>},
             {},
             {},
             {{&L::below_cutoff_column_heads, &L::below_cutoff_depth_column_heads},
@@ -179,7 +188,11 @@ private:
              true},
             {{&L::section_column_heads, &L::section_column_heads},
              {&Reader::section_table<L>, &Reader::section_table<L>}},
-            {{&L::pick_column_heads, &L::pick_column_heads}, {&Reader::pick_table, &Reader::pick_table}},
+            {{&L::pick_column_heads, &L::pick_column_heads},
+             {&Reader::pick_table<false>, &Reader::pick_table<false>},
+             false,
+             &L::pick_derated_column_heads,
+             &Reader::pick_table<true>},
         };
         static_assert(std::size(readings) == std::size_t(ReportKind::pick),
                       "an entry per kind, in the order of ReportKind");
@@ -190,7 +203,9 @@ private:
     bool column_heads(Heading& h) {
         const TableReading& table = table_reading<L>(h.kind);
         bool found = false;
-        if (table.heads_show_form) {
+        if (h.form().derated && table.derated_heads != nullptr) {
+            found = matches(*table.derated_heads);
+        } else if (table.heads_show_form) {
             found = matches(*table.heads[1]);
             if (found) h.with_depth = take_heading_fields(*table.heads[1], fields_, h);
             if (!found) found = matches(*table.heads[0]);
@@ -207,8 +222,11 @@ private:
         rows_ = 0;
         stars_ = 0;
         sink_.begin(h);
+        const TableReading& table = table_reading<L>(h.kind);
+        const bool derated = h.form().derated && table.derated_rows != nullptr;
         const bool complete =
-            table_follows && (this->*table_reading<L>(h.kind).rows[h.tm_modes || h.with_depth])(h);
+            table_follows &&
+            (this->*(derated ? table.derated_rows : table.rows[h.tm_modes || h.with_depth]))(h);
         if (stars_ > star_warnings_shown)
             warn_(h.line, "report " + std::to_string(reports_) + ": " +
                               std::to_string(stars_ - star_warnings_shown) +
@@ -313,7 +331,7 @@ private:
     }
 
     // The impedance analysis' table has its central region's percent power after it.
-    template <typename L>
+    template <typename L, bool derated>
     bool impedance_table(const Heading& h) {
         const bool percent_power_follows = morvane::takes(morvane::report_description(h.kind), "central");
         Row row;
@@ -321,11 +339,28 @@ private:
             // A data row is tried first, being the most common; the Infinity
             // and cutoff rows also fit its blanks and field widths, but not
             // its fields' contents.
-            if (row_of<L::impedance_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(row,
-                                                                                            RowKind::data) ||
-                row_of<L::cutoff_row, CellPlan{8, {0, 1}, 2}>(row, RowKind::cutoff)) {
+            // A derated table has the derated peak power as its ninth column.
+            constexpr std::size_t columns = derated ? 9 : 8;
+            const auto data = [&] {
+                if constexpr (derated)
+                    return row_of<L::impedance_derated_row,
+                                  CellPlan{columns, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(row,
+                                                                                              RowKind::data);
+                else
+                    return row_of<L::impedance_row, CellPlan{columns, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(
+                        row, RowKind::data);
+            };
+            const auto infinity = [&] {
+                if constexpr (derated)
+                    return row_of<L::infinity_derated_row, CellPlan{columns, {3, 4, 5, 7, 8}, 5}>(
+                        row, RowKind::infinity);
+                else
+                    return row_of<L::infinity_row, CellPlan{columns, {3, 4, 5, 7}, 4}>(row,
+                                                                                       RowKind::infinity);
+            };
+            if (data() || row_of<L::cutoff_row, CellPlan{columns, {0, 1}, 2}>(row, RowKind::cutoff)) {
                 emit(row);
-            } else if (row_of<L::infinity_row, CellPlan{8, {3, 4, 5, 7}, 4}>(row, RowKind::infinity)) {
+            } else if (infinity()) {
                 row.cell[0] = "inf";
                 row.value[0] = std::numeric_limits<float>::infinity();
                 emit(row);
@@ -402,13 +437,18 @@ private:
         }
     }
 
-    template <typename L>
+    template <typename L, bool derated>
     bool synthesis_table(const Heading&) {
         Row row;
         for (;;) {
-            if (!row_of<L::synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(
-                    row, RowKind::data))
-                return closing_rule<L>();
+            bool read = false;
+            if constexpr (derated)
+                read = row_of<L::synthesis_derated_row,
+                              CellPlan{10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, ~0b110u}>(row, RowKind::data);
+            else
+                read = row_of<L::synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(
+                    row, RowKind::data);
+            if (!read) return closing_rule<L>();
             emit(row);
         }
     }
@@ -439,19 +479,23 @@ private:
 
     // A pick's rows: a size's name, then its numbers (NaN where it has none
     // over the band); then its notes, up to the closing rule.
+    template <bool derated>
     bool pick_table(const Heading&) {
+        constexpr std::size_t columns = derated ? 9 : 8;  // the least peak power derated last
         Row row;
         for (;;) {
             const auto lines = in_.window();
             text::StatementFields fields;
-            if (lines.empty() || !text::read_line<pick_row>(lines.front(), fields)) break;
+            if (lines.empty() || !text::read_line < derated ? pick_derated_row
+                                                            : pick_row > (lines.front(), fields))
+                break;
             row.kind = RowKind::data;
             row.line = in_.line_number();
-            row.columns = 8;
+            row.columns = columns;
             row.cell[0] = trimmed(fields.text[0]);
             row.value[0] = no_value;
             bool written = true;
-            for (std::size_t k = 1; k < 8 && written; ++k) {
+            for (std::size_t k = 1; k < columns && written; ++k) {
                 std::string_view printed;
                 float value = no_value;
                 if (trimmed(fields.text[k]) == "NaN") {
@@ -479,6 +523,7 @@ private:
     }
     static constexpr std::size_t max_pick_note_lines = 40;
     static constexpr const text::Layout& pick_row = report::pick_row;
+    static constexpr const text::Layout& pick_derated_row = report::pick_derated_row;
     static constexpr const text::Layout& closing_rule_line = report::closing_rule;
 
     template <typename L>

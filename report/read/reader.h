@@ -85,14 +85,19 @@ struct Heading : morvane::ReportHeading {
     bool tm_modes = false;            // a mode analysis whose table has TM lines too
     bool with_depth = false;          // a below-cutoff table with a vent's depth (its column heads say)
     // Which form of its kind the heading shows.
-    morvane::ReportForm form() const { return {fixed_letter == "B", tm_modes, with_depth}; }
+    morvane::ReportForm form() const {
+        return {.width_sought = fixed_letter == "B",
+                .with_tm = tm_modes,
+                .with_depth = with_depth,
+                .derated = !value("derating").empty()};
+    }
 };
 
 // One table row: the cells in the order of its table's columns, as printed
 // (blanks trimmed, empty for a cell the row does not print or printed as
 // asterisks) and as read back (NaN where empty).
 enum class RowKind : std::uint8_t { data, cutoff, infinity };
-inline constexpr std::size_t max_columns = 9;
+inline constexpr std::size_t max_columns = 10;
 struct Row {
     RowKind kind = RowKind::data;
     std::size_t line = 0;

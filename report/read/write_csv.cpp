@@ -10,8 +10,9 @@ namespace report {
 std::string csv_header(const Heading& heading) {
     std::string header;
     const morvane::ReportDescription& kind = morvane::report_description(heading.kind);
-    for (const morvane::ColumnDescription& column : kind.columns.first(kind.text_columns)) {
-        if (!morvane::part_of(column.variant, heading.form())) continue;
+    for (std::size_t k = 0; k < kind.columns.size(); ++k) {
+        const morvane::ColumnDescription& column = kind.columns[k];
+        if (!morvane::in_text(kind, k) || !morvane::part_of(column.variant, heading.form())) continue;
         if (!header.empty()) header += ',';
         header += morvane::column_key(column, heading.units);
     }

@@ -106,12 +106,17 @@ struct ImpedanceTableRows : Closes {
         const float fc10 = c.cutoff.fc10;
         impedance_rows(
             c.guide, c.in.conductor, c.in.frequencies, design(c), part,
-            [&](const ImpedanceRow& r) { impedance_line<L>(out, r, fc10); }, c.in.fill);
+            [&](ImpedanceRow r) {
+                if (derates(c.in.derating)) r.derated_peak_power = c.derated(r.peak_power);
+                impedance_line<L>(out, r, fc10);
+            },
+            c.in.fill);
     }
     template <typename L>
     static void infinity(ReportLines& out, const ComputedReport& c) {
-        infinity_line<L>(out, c.cutoff.zpi_infinity, c.cutoff.zvi_infinity, c.cutoff.zpv_infinity,
-                         filled_peak_power_at_infinity(c.guide, c.in.fill));
+        const float ptot = filled_peak_power_at_infinity(c.guide, c.in.fill);
+        infinity_line<L>(out, c.cutoff.zpi_infinity, c.cutoff.zvi_infinity, c.cutoff.zpv_infinity, ptot,
+                         derates(c.in.derating) ? c.derated(ptot) : std::numeric_limits<float>::quiet_NaN());
     }
     static void table(const ComputedReport& c, TableRows& out) {
         const ImpedanceTable t = impedance_rows(
@@ -212,7 +217,11 @@ struct SynthesisKind : Closes {
         const ReportInputs& in = c.in;
         synthesis_rows(
             in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
-            [&](const SynthesisRow& r) { synthesis_line<L>(out, r); }, in.fill);
+            [&](SynthesisRow r) {
+                if (derates(in.derating)) r.derated_peak_power_infinity = c.derated(r.peak_power_infinity);
+                synthesis_line<L>(out, r);
+            },
+            in.fill);
     }
     static void table(const ComputedReport& c, TableRows& out) {
         const ReportInputs& in = c.in;
@@ -307,7 +316,8 @@ struct PickKind {
     }
     template <typename L>
     static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
-        for (std::int32_t k = part.first; k <= part.last; ++k) pick_line<L>(out, c.pick.rows[std::size_t(k)]);
+        for (std::int32_t k = part.first; k <= part.last; ++k)
+            pick_line<L>(out, c.pick.rows[std::size_t(k)], derates(c.in.derating));
     }
     template <typename L>
     static void closing(ReportLines& out, const ComputedReport& c) {

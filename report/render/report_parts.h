@@ -28,6 +28,9 @@
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
+#include <cmath>
+#include <limits>
+
 #include "core/arguments.h"
 #include "core/fixed_text.h"
 #include "morvane/waveguide.h"
@@ -69,7 +72,8 @@ inline void impedance_opening(Out& out, const HeadingGuide& g, float res1, float
                               const HeadingNotes& notes = {}) {
     out.statement(L::impedance_heading, {g.a, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
     heading_notes<L>(out, notes);
-    out.statement(L::impedance_column_heads, {});
+    out.statement(derates(notes.derating) ? L::impedance_derated_column_heads : L::impedance_column_heads,
+                  {});
 }
 
 // A fill's relative permittivity under a heading, where it is not air's.
@@ -108,7 +112,8 @@ inline void synthesis_opening(Out& out, const text::FixedText<2>& fixed, float g
     }
     out.statement(L::synthesis_heading, {fixed, given, syn, res1, f, sr1, iop});
     heading_notes<L>(out, notes);
-    out.statement(L::synthesis_column_heads, {syn, sought});
+    out.statement(derates(notes.derating) ? L::synthesis_derated_column_heads : L::synthesis_column_heads,
+                  {syn, sought});
 }
 
 // label: the name of the impedance synthesized (Z(P,I), ...), zo its level.
@@ -119,7 +124,8 @@ inline void frequency_synthesis_opening(Out& out, const HeadingGuide& g, const t
     out.statement(L::frequency_synthesis_heading, {g.a, syn, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
     heading_notes<L>(out, notes);
     out.statement(L::synthesis_level, {label, zo, f});
-    out.statement(L::impedance_column_heads, {});
+    out.statement(derates(notes.derating) ? L::impedance_derated_column_heads : L::impedance_column_heads,
+                  {});
 }
 
 template <typename L = report::InchLayouts, typename Out>
@@ -167,21 +173,32 @@ inline void pick_opening(Out& out, const PickAsk& ask) {
     if (!std::isnan(ask.max_loss)) out.statement(L::pick_max_loss, {L::loss(ask.max_loss)});
     if (!std::isnan(ask.min_power)) out.statement(L::pick_min_power, {ask.min_power});
     heading_notes<L>(out, {ask.fill, ask.derating, ask.conductor.model});
-    out.statement(L::pick_column_heads, {});
+    out.statement(derates(ask.derating) ? L::pick_derated_column_heads : L::pick_column_heads, {});
 }
 
 // ---- Rows and closing lines
 
+// derated: with the least peak power derated after the others.
 template <typename L = report::InchLayouts, typename Out>
-inline void pick_line(Out& out, const PickRow& r) {
-    out.template line<L::pick_row>(text::FixedText<8>::of(standard_sizes()[std::size_t(r.size)].eia),
-                                   r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
-                                   L::loss(r.worst_loss), r.least_power, r.covered);
+inline void pick_line(Out& out, const PickRow& r, bool derated) {
+    const auto name = text::FixedText<8>::of(standard_sizes()[std::size_t(r.size)].eia);
+    if (derated)
+        out.template line<L::pick_derated_row>(name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
+                                               L::loss(r.worst_loss), r.least_power, r.covered,
+                                               r.least_derated_power);
+    else
+        out.template line<L::pick_row>(name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
+                                       L::loss(r.worst_loss), r.least_power, r.covered);
 }
 
+// A row whose derated peak power is set prints it after the others.
 template <typename L = report::InchLayouts, typename Out>
 inline void impedance_line(Out& out, const ImpedanceRow& r, float fc10) {
-    if (r.propagates)
+    if (r.propagates && !std::isnan(r.derated_peak_power))
+        out.template line<L::impedance_derated_row>(r.frequency, L::length(r.wavelength),
+                                                    L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
+                                                    L::loss(r.loss), r.peak_power, r.derated_peak_power);
+    else if (r.propagates)
         out.template line<L::impedance_row>(r.frequency, L::length(r.wavelength),
                                             L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
                                             L::loss(r.loss), r.peak_power);
@@ -225,11 +242,17 @@ inline void mode_line(Out& out, const ModeRow& r) {
         out.template line<L::further_mode>(m.m, m.n, m.cutoff_frequency, L::length(m.guide_wavelength));
 }
 
+// A row whose derated peak power is set prints it after the others.
 template <typename L = report::InchLayouts, typename Out>
 inline void synthesis_line(Out& out, const SynthesisRow& r) {
-    out.template line<L::synthesis_row>(r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength),
-                                        L::length(r.dimension), r.zpi, r.zvi, r.zpv, L::loss(r.loss),
-                                        r.peak_power_infinity);
+    if (!std::isnan(r.derated_peak_power_infinity))
+        out.template line<L::synthesis_derated_row>(
+            r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength), L::length(r.dimension), r.zpi,
+            r.zvi, r.zpv, L::loss(r.loss), r.peak_power_infinity, r.derated_peak_power_infinity);
+    else
+        out.template line<L::synthesis_row>(r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength),
+                                            L::length(r.dimension), r.zpi, r.zvi, r.zpv, L::loss(r.loss),
+                                            r.peak_power_infinity);
 }
 
 // A row below cutoff, with the vent's depth when one was asked for.
@@ -250,10 +273,15 @@ inline void section_line(Out& out, const SectionAt& r) {
                                       r.s21_degrees);
 }
 
-// zpioo, zvioo, zpvoo and ptot: the impedances and the peak power at infinite frequency.
+// zpioo, zvioo, zpvoo and ptot: the impedances and the peak power at
+// infinite frequency; and ptot derated, where it is (not NaN).
 template <typename L = report::InchLayouts, typename Out>
-inline void infinity_line(Out& out, float zpioo, float zvioo, float zpvoo, float ptot) {
-    out.template line<L::infinity_row>(zpioo, zvioo, zpvoo, ptot);
+inline void infinity_line(Out& out, float zpioo, float zvioo, float zpvoo, float ptot,
+                          float derated = std::numeric_limits<float>::quiet_NaN()) {
+    if (!std::isnan(derated))
+        out.template line<L::infinity_derated_row>(zpioo, zvioo, zpvoo, ptot, derated);
+    else
+        out.template line<L::infinity_row>(zpioo, zvioo, zpvoo, ptot);
 }
 
 // s, the width of the central region, and pcpc, its share of the power in percent.

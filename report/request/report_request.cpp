@@ -198,6 +198,7 @@ float size_gives(const StandardSize& size, std::string_view input, Synthesized m
     if (input == "from") return size.band_low;
     if (input == "to") return size.band_high;
     if (input == "central") return float(double(size.width) / 2);
+    if (input == "at") return float((double(size.band_low) + double(size.band_high)) / 2);
     return std::numeric_limits<float>::quiet_NaN();
 }
 
