@@ -80,8 +80,9 @@ inline morvane::Impedance impedance_named(const std::string& name) {
     for (const morvane::ImpedanceName& n : morvane::impedance_names()) {
         std::string label;
         for (char ch : n.label) label += char(std::tolower(static_cast<unsigned char>(ch)));
-        if (key == label || key == "z" + std::string(n.choice)) return n.type;
-        known += (known.empty() ? "" : ", ") + std::string(n.label);
+        if (key == label || (key.starts_with('z') && std::string_view(key).substr(1) == n.choice))
+            return n.type;
+        known.append(known.empty() ? "" : ", ").append(n.label);
     }
     throw py::value_error("no impedance type is called \"" + name + "\"; known: " + known);
 }
