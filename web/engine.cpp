@@ -48,6 +48,13 @@ std::vector<std::pair<std::string, std::string>> named_of(const char* lines) {
     return named;
 }
 
+// A count with its thousands apart, as the page's messages write them (1,350,001).
+std::string grouped(std::int64_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
 void json_string(std::string& out, std::string_view text) {
     out += '"';
     for (const char c : text) {
@@ -133,7 +140,7 @@ bool requested(const char* kind, const char* lines, morvane::ReportRequest& requ
              per_mode ? "the page shows at most 1,000,001 rows, and this mode report has more (a line for "
                         "each mode that propagates at each frequency; morvane-report takes up to 100 "
                         "million)"
-                      : "the page shows at most 1,000,001 rows, and this sweep has " + std::to_string(rows) +
+                      : "the page shows at most 1,000,001 rows, and this sweep has " + grouped(rows) +
                             " (morvane-report takes up to 100 million)"});
     for (std::size_t k = 0; k < found.size(); ++k) {
         problems += k == 0 ? "{" : ",{";

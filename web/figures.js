@@ -128,7 +128,8 @@ function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightL
     // The legend reads out values under the pointer only: nothing stands in for them elsewhere.
     series: [{ label: xLabel, value: (u, v) => (v == null ? '' : v) }, ...series.map((s) => ({
       label: s.label, stroke: s.colour, width: 1.5, dash: s.dash, scale: s.right ? 'right' : 'y', spanGaps: false,
-      points: s.points ?? {}, value: (u, v) => (v == null ? '' : v),
+      // A level (dashed) is a line alone: no point markers on it.
+      points: s.points ?? (s.level !== undefined ? { show: false } : {}), value: (u, v) => (v == null ? '' : v),
     }))],
     legend: { live: true },
     plugins: [markers(shownLines, first)],

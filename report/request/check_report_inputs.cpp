@@ -30,7 +30,10 @@ public:
         return number(
             in_units(inches, Measure::length, mm_ ? LengthUnits::millimetres : LengthUnits::inches));
     }
-    std::string of(float inches) const { return value(inches) + " " + unit(); }
+    std::string of(float inches) const {
+        const std::string number = value(inches);
+        return number + " " + (number == "1" && !mm_ ? "inch" : unit());
+    }
     const char* unit() const { return mm_ ? "mm" : "inches"; }
     // "A by B inches"
     std::string pair(float a, float b) const { return value(a) + " by " + of(b); }
