@@ -443,6 +443,11 @@ async function start() {
     $('inputs').scrollIntoView();
     $('kind').focus({ preventScroll: true });
   });
+  // And the form's bar takes the user back to the results, an edit's effect in view.
+  $('to-results').addEventListener('click', (e) => {
+    e.preventDefault();
+    $('results').scrollIntoView();
+  });
   // The downloads are of the results on show, the last good ones while an input is wrong.
   $('download-csv').addEventListener('click', () => {
     download($('download-csv'), engine.csv(good.kind, good.params), `morvane-${good.kind}.csv`);

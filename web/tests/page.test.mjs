@@ -407,9 +407,25 @@ test('on a phone the results come first, the inputs one tap away, and a wide tab
   assert.equal(uncovered, true, 'the fourth column is drawn where it is scrolled to');
   await page.click('#to-inputs');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'kind');
+  // From anywhere in the form, the results are one tap away again, an edit's effect in view.
+  await page.fill('#step', '0.3');
+  await page.locator('#altitude').scrollIntoViewIfNeeded();
+  await page.click('#to-results');
+  const shown = await page.locator('#title').boundingBox();
+  assert.ok(shown.y >= 0 && shown.y < 667 / 2, `the report's title at ${shown.y} px`);
+  assert.match(await page.innerText('#inputs-summary'), /step 0\.3/);
+  // Scrolled to its end, the table shows its last column's head whole.
+  const lastHead = await page.evaluate(() => {
+    const t = document.getElementById('table');
+    t.scrollLeft = t.scrollWidth;
+    const box = t.querySelector('thead th:last-child').getBoundingClientRect();
+    return box.left >= 0 && box.right <= innerWidth;
+  });
+  assert.equal(lastHead, true, 'the last column cannot be scrolled into view');
   await page.context().close();
   const wide = await open(wr90, { width: 1920, height: 1080 });
   assert.equal(await wide.isVisible('#to-inputs'), false);
+  assert.equal(await wide.isVisible('#to-results'), false);
   assert.equal(await wide.isVisible('#scroll-cue'), false);
   await wide.context().close();
 });
