@@ -50,9 +50,13 @@ void add(const morvane::TableRow& row) {
     for (std::size_t k = 0; k < row.columns; ++k) {
         if (k) cells.push_back(',');
         const std::string_view cell = row.cell[k];
-        if (loses_figures(cell, row.value[k])) {
+        const std::size_t point = cell.find('.');
+        if (loses_figures(cell, row.value[k]) && !cell.empty() && point == std::string_view::npos) {
+            // A whole number (a mode's index): whole, as written in full.
+            char full[morvane::most_value_characters];
+            cells.insert(cells.end(), full, full + morvane::full_value(full, row.value[k]));
+        } else if (loses_figures(cell, row.value[k])) {
             // The report's decimals, and as many more as three significant figures need.
-            const std::size_t point = cell.find('.');
             const int printed = point == std::string_view::npos ? 0 : int(cell.size() - point - 1);
             char kept[morvane::most_figures_characters];
             cells.insert(cells.end(), kept, kept + morvane::value_to_figures(kept, row.value[k], printed, 3));

@@ -175,6 +175,10 @@ test('a value whose printed figures are too few is shown to three figures', asyn
   assert.match(cells[6], /^0\.000[1-9]\d\d$/);  // three figures, not the float's expansion
   assert.equal(cells[5], '553.91');  // enough figures: as printed
   await page.context().close();
+  // A whole number (a mode's index) stays whole.
+  const modes = await open('?kind=modes&size=WR-90&from=14&to=14&step=1');
+  assert.deepEqual(await modes.$$eval('#rows tbody tr', (trs) => trs.map((tr) => [...tr.cells].slice(2, 4).map((td) => td.innerText).join(','))), ['1,0', '2,0']);
+  await modes.context().close();
 });
 
 test('below cutoff: the attenuation and a vent\'s depth, in inches and mm, with no answers for the dialog', async () => {
