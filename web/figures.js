@@ -112,8 +112,9 @@ function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightL
   caption.textContent = title + note;
   figure.append(caption);
   box.append(figure);
-  // At least four ticks on each axis, however narrow the panel.
-  const height = Math.round(Math.min(320, width * 0.6));
+  // At least four ticks on each axis, however narrow the panel, and room
+  // for the axis title along its height on a phone.
+  const height = Math.round(Math.min(320, Math.max(width * 0.6, 250)));
   const plotWidth = width - 80;
   const plotHeight = height - 60;
   const axes = [{ label: xLabel, space: Math.min(50, plotWidth / 7) },
