@@ -179,7 +179,7 @@ private:
         pls.lsty(1);
         pls.width(1);
 
-        right_axis_room_ = pan.right_title.empty() ? 0.02 : 0.21;
+        right_axis_room_ = pan.right_title.empty() ? 0.02 : 0.16;
         if (!pan.right_title.empty()) {
             pls.wind(x.low, x.high, y_right.low, y_right.high);
             pls.col0(black);

@@ -549,7 +549,7 @@ constexpr SeriesDescription cutoff_drawn[] = {{"fc10_GHz", "FC10", 2, "", false,
 constexpr SeriesDescription loss_and_power_drawn[] = {
     {"loss_dB_per_ft", "Total loss", 3, "", false, false, A},
     {"power_inf_kW", "Peak power", 4, "", true, false, A},
-    {"power_inf_derated_kW", "Derated peak power", 5, "", true, false, Variant::derated},
+    {"power_inf_derated_kW", "Derated power", 5, "", true, false, Variant::derated},
 };
 constexpr PanelDescription synthesis_panels[] = {
     {"Synthesized B ({length})", "", false, height_drawn, Variant::height_sought},
