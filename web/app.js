@@ -95,8 +95,9 @@ function fillLists() {
   }
   const size = $('size');
   for (const s of lists.sizes) {
-    const names = [s.eia, s.precise, s.iec, s.british, s.ieee].filter(Boolean).join(' / ');
-    size.add(new Option(`${names} (EIA band ${s.low}–${s.high} GHz)`, s.eia));
+    // The size and its band first: a narrow menu cuts only the other names.
+    const others = [s.precise, s.iec, s.british, s.ieee].filter(Boolean).join(' / ');
+    size.add(new Option(`${s.eia}, ${s.low}–${s.high} GHz${others ? ` (${others})` : ''}`, s.eia));
   }
   for (const [id, names] of [['conductor', lists.conductors], ['roughness', lists.finishes]]) {
     for (const name of names) $(id).add(new Option(name, name));
@@ -136,6 +137,15 @@ function query() {
 
 // The form from an address (none: the delivered defaults); what it has no
 // place for stays in `extras`, for the engine to name.
+// What the kind's example gives an input left empty (a section's length).
+function fillFromExample() {
+  const example = described.kinds.find((k) => k.name === $('kind').value).example.split(' ');
+  for (let k = 0; k + 1 < example.length; k += 2) {
+    const name = example[k].slice(2);
+    if (typed.includes(name) && $(name).value.trim() === '') $(name).value = inUnits(name, Number(example[k + 1]));
+  }
+}
+
 function load(search) {
   const params = new URLSearchParams(search);
   const source = params.toString() === '' ? delivered : Object.fromEntries(params);
@@ -158,6 +168,7 @@ function load(search) {
   // An input the address leaves out takes what its size gives it (its band, its central region).
   const gives = (size && lists.sizes.find((z) => z.eia === size)?.gives[$('method').value]) || {};
   for (const name of typed) $(name).value = from(name, name in gives ? inUnits(name, gives[name]) : delivered[name] ?? '');
+  fillFromExample();
   for (const i of described.inputs.filter((i) => i.named)) {
     const v = from(i.name, delivered[i.name]);
     const onMenu = [...$(i.name).options].some((o) => o.value === v && v !== '');
@@ -415,14 +426,7 @@ async function start() {
         for (const [name, value] of Object.entries(s.gives[$('method').value]))
           if (inputs[name].by_size || e.target.id === 'size') $(name).value = inUnits(name, value);
       }
-      // A kind chosen: what its example gives an input left empty (a section's length).
-      if (e.target.id === 'kind') {
-        const example = described.kinds.find((k) => k.name === $('kind').value).example.split(' ');
-        for (let k = 0; k + 1 < example.length; k += 2) {
-          const name = example[k].slice(2);
-          if (typed.includes(name) && $(name).value.trim() === '') $(name).value = inUnits(name, Number(example[k + 1]));
-        }
-      }
+      if (e.target.id === 'kind') fillFromExample();
       update();
     }
     commit();

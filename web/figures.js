@@ -84,6 +84,21 @@ function decimated(x, series, columns) {
   return [xs, ...ys];
 }
 
+const labelFont = 'bold 12px system-ui, sans-serif';
+let measure;
+
+// An axis title that fits its axis: whole where there is room, else without
+// what qualifies it ("at 10.0000 GHz", "over 12.0000 in": the heading says
+// those), the quantity and its unit kept, else the unit.
+function fitted(label, room) {
+  measure ??= document.createElement('canvas').getContext('2d');
+  measure.font = labelFont;
+  if (measure.measureText(label).width <= room) return label;
+  const plain = label.replace(/ (at|over|for) [^()]*?(?= \(|$)/, '');
+  // Still too long: its unit alone, the panel's caption above it in full.
+  return measure.measureText(plain).width <= room ? plain : (/\(([^()]*)\)$/.exec(plain)?.[1] ?? plain);
+}
+
 // One panel; a chart of the same curves from the last drawing takes the new
 // values in place of being built again.
 function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightLabel, note = '', first = false }) {
@@ -117,9 +132,11 @@ function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightL
   const height = Math.round(Math.min(320, Math.max(width * 0.6, 250)));
   const plotWidth = width - 80;
   const plotHeight = height - 60;
-  const axes = [{ label: xLabel, space: Math.min(50, plotWidth / 7) },
-    { label: title, size: 60, space: Math.min(30, plotHeight / 6) }];
-  if (rightLabel) axes.push({ scale: 'right', side: 1, label: rightLabel, grid: { show: false }, size: 60 });
+  const axes = [{ label: fitted(xLabel, plotWidth), labelFont, space: Math.min(50, plotWidth / 7) },
+    { label: fitted(title, plotHeight), labelFont, size: 60, space: Math.min(30, plotHeight / 6) }];
+  if (rightLabel) {
+    axes.push({ scale: 'right', side: 1, label: fitted(rightLabel, plotHeight), labelFont, grid: { show: false }, size: 60 });
+  }
   const shownLines = [...lines];
   const opts = {
     width,
@@ -132,7 +149,8 @@ function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightL
       // A level (dashed) is a line alone: no point markers on it.
       points: s.points ?? (s.level !== undefined ? { show: false } : {}), value: (u, v) => (v == null ? '' : v),
     }))],
-    legend: { live: true },
+    // A swatch is a stretch of its curve's line, dashed for a level.
+    legend: { live: true, markers: { fill: 'transparent', dash: (u, i) => (u.series[i].dash?.length ? 'dashed' : 'solid') } },
     plugins: [markers(shownLines, first)],
   };
   const chart = new uPlot(opts, data, figure);

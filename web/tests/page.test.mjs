@@ -343,10 +343,12 @@ test('a size brings its band and central region; a stray parameter is left out, 
   assert.match(await page.innerText('#title'), /section/i);
   await page.context().close();
 
-  for (const [query, central] of [['?kind=impedance&size=WR-90&from=8.2&to=12.4&step=0.6', '0.45'],
-    ['?kind=impedance&units=mm&size=WR-90&from=8.2&to=12.4&step=0.6', '11.43']]) {
+  for (const [query, field, value] of [['?kind=impedance&size=WR-90&from=8.2&to=12.4&step=0.6', '#central', '0.45'],
+    ['?kind=impedance&units=mm&size=WR-90&from=8.2&to=12.4&step=0.6', '#central', '11.43'],
+    ['?kind=section&size=WR-90&from=8.2&to=12.4&step=0.6', '#length', '12'],
+    ['?kind=section&units=mm&size=WR-90&from=8.2&to=12.4&step=0.6', '#length', '304.8']]) {
     const missing = await open(query);
-    assert.equal(await missing.inputValue('#central'), central, query);
+    assert.equal(await missing.inputValue(field), value, query);
     assert.equal(await missing.isVisible('#results'), true, query);
     await missing.context().close();
   }
