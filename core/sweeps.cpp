@@ -115,11 +115,18 @@ void mode_rows(Guide guide, Range frequencies, Part part, bool with_tm, std::int
                 return true;
             },
             root_er);
-        if (with_tm && te.propagates)
-            for (Mode t : tm_modes(guide, air_frequency(f, root_er))) {
-                t.cutoff_frequency = in_fill(t.cutoff_frequency, root_er);
-                counted({f, te.wavelength, true, t});
-            }
+        // TM(m,n) exists for m, n >= 1 only, with the cutoff of TE(m,n);
+        // visited, not listed, however many there are.
+        if (with_tm && te.propagates) {
+            float wl = 0, fc10 = 0;
+            wgcalc::for_each_propagating_mode(
+                guide.width, guide.height, air_frequency(f, root_er), wl, fc10,
+                [&](std::int32_t m, std::int32_t n, float fc, float wg) {
+                    if (m != 0 && n != 0)
+                        counted({f, te.wavelength, true, {m, n, in_fill(fc, root_er), wg, true}});
+                    return true;
+                });
+        }
     });
 }
 
@@ -128,12 +135,21 @@ std::int64_t mode_table_rows(Guide guide, Range frequencies, bool with_tm, std::
     require_guide(guide);
     require_fill(fill);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
-    std::int64_t rows = 0;
-    for (std::int32_t i = 0; rows <= most; ++i) {
+    // The lines of a frequency never fall as the frequency rises: the steps
+    // with as many lines as step i are counted at once, the last of them
+    // found by halving.
+    const auto lines = [&](std::int32_t i, std::int64_t cap) {
         const float f =
             air_frequency(sweep_value(frequencies.start, i, frequencies.step), root_permittivity(fill));
-        rows += wgcalc::mode_lines(guide.width, guide.height, f, with_tm, most - rows);
-        if (i == l) break;
+        return wgcalc::mode_lines(guide.width, guide.height, f, with_tm, cap);
+    };
+    std::int64_t rows = 0;
+    for (std::int32_t i = 0; i <= l && rows <= most;) {
+        const std::int64_t cap = most - rows, here = lines(i, cap);
+        const std::int32_t last = wgcalc::last_holding(i + 1, l + 1, i + 1.0,
+                                                       [&](std::int32_t j) { return lines(j, cap) == here; });
+        rows += here * (std::int64_t(last) - i + 1);
+        i = last + 1;
     }
     return std::min(rows, most + 1);
 }

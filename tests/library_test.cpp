@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -430,26 +431,41 @@ TEST(Library, ReportsByNameAreCheckedWithoutTheirRows) {
 
 TEST(Library, AModeReportsRowsAreCountedBeforeComputing) {
     // A line per TE(m,n) with (m/2A)^2 + (n/2B)^2 < (f/c)^2 (and per TM(m,n),
-    // m, n >= 1, when asked), or one line where none propagates; counted
-    // here in double with the SI speed of light.
+    // m, n >= 1, when asked), or one line below the TE10 cutoff (the report
+    // lists no mode there, even a TE(0,n) of a guide taller than wide);
+    // counted here in double with the SI speed of light.
     const double c = 299792458.0 / 0.0254 * 1e-9;  // inches times GHz
     const auto lines = [&](double a, double b, double f, bool tm) {
+        if (f <= c / (2 * a)) return std::int64_t{1};
         std::int64_t n = 0;
         for (int i = 0; i * c / (2 * a) < f; ++i)
             for (int j = 0; std::hypot(i / (2 * a), j / (2 * b)) * c < f; ++j)
                 if (i + j > 0) n += (tm && i > 0 && j > 0) ? 2 : 1;
         return std::max<std::int64_t>(n, 1);
     };
-    for (const bool tm : {false, true}) {
-        SCOPED_TRACE(tm ? "with TM" : "TE only");
-        std::int64_t expected = 0;
-        for (int k = 0; k <= 80; ++k) expected += lines(0.9, 0.4, 5.0 + 0.5 * k, tm);
-        auto request = morvane::report_request(
-            "modes", {{"size", "WR-90"}, {"from", "5"}, {"to", "45"}, {"step", "0.5"}});
-        request.tm_modes = tm;
-        EXPECT_EQ(morvane::report_rows(request, 100'000'000), expected);
-        EXPECT_EQ(morvane::report_rows(request, 100), 101) << "counting stops above the most asked for";
-    }
+    // WR-90, a guide wide and low (counted by n), one narrow and tall
+    // (counted by m), a square one; some steps alike in their count.
+    const struct {
+        const char *width, *height, *from, *to, *step;
+    } guides[] = {{"0.9", "0.4", "5", "45", "0.5"},
+                  {"30", "0.4", "5", "40", "0.25"},
+                  {"0.4", "30", "5", "40", "0.25"},
+                  {"10", "10", "1", "4", "0.001"}};
+    for (const auto& g : guides)
+        for (const bool tm : {false, true}) {
+            SCOPED_TRACE(std::string(g.width) + " by " + g.height + (tm ? " with TM" : " TE only"));
+            std::int64_t expected = 0;
+            const double from = std::stod(g.from), step = std::stod(g.step);
+            const int steps = int(std::lround((std::stod(g.to) - from) / step));
+            for (int k = 0; k <= steps; ++k)
+                expected += lines(std::stod(g.width), std::stod(g.height), from + step * k, tm);
+            auto request = morvane::report_request(
+                "modes",
+                {{"width", g.width}, {"height", g.height}, {"from", g.from}, {"to", g.to}, {"step", g.step}});
+            request.tm_modes = tm;
+            EXPECT_EQ(morvane::report_rows(request, 100'000'000), expected);
+            EXPECT_EQ(morvane::report_rows(request, 100), 101) << "counting stops above the most asked for";
+        }
     // A guide 100000 inches high: some 49 million lines (the quarter
     // ellipse's area, 41 million over the sweep, and half its n axis, 7.5
     // million), within the command's limit and far above the page's,
@@ -458,6 +474,46 @@ TEST(Library, AModeReportsRowsAreCountedBeforeComputing) {
         "modes", {{"width", "1.0"}, {"height", "100000"}, {"from", "6"}, {"to", "30"}, {"step", "0.5"}});
     EXPECT_GT(morvane::report_rows(tall, 100'000'000), 45'000'000);
     EXPECT_LT(morvane::report_rows(tall, 100'000'000), 53'000'000);
+    // Guides of millions of modes per frequency, and a sweep of millions of
+    // steps below cutoff (a line each), decided at once (enumerated, the
+    // first took a minute).
+    const auto started = std::chrono::steady_clock::now();
+    const struct {
+        std::vector<std::pair<std::string, std::string>> named;
+        std::int64_t rows;
+    } large[] = {
+        {{{"width", "1e7"}, {"height", "1.34"}, {"from", "2.6"}, {"to", "3.95"}, {"step", "0.05"}},
+         100'000'001},
+        {{{"width", "1e7"}, {"height", "1e7"}, {"from", "2.6"}, {"to", "3.95"}, {"step", "0.05"}},
+         100'000'001},
+        {{{"width", "0.1"}, {"height", "0.05"}, {"from", "1"}, {"to", "8"}, {"step", "0.000001"}}, 7'000'001},
+    };
+    for (const auto& c : large) {
+        auto request = morvane::report_request("modes", c.named);
+        request.tm_modes = true;
+        EXPECT_EQ(morvane::report_rows(request, 100'000'000), c.rows) << c.named.front().second;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+}
+
+// A report's text reaches its output in pieces of some hundred kilobytes,
+// however many lines one frequency has: 219,000 mode lines at one step.
+TEST(Library, AReportsTextComesInBoundedPieces) {
+    const auto request = morvane::report_request(
+        "modes", {{"width", "3e5"}, {"height", "1.34"}, {"from", "3.95"}, {"to", "3.95"}, {"step", "0.05"}});
+    ASSERT_TRUE(morvane::check_report_inputs(request.inputs).empty());
+    const std::int64_t rows = morvane::report_rows(request, 100'000'000);
+    ASSERT_GT(rows, 200'000);
+    std::size_t pieces = 0, largest = 0, lines = 0;
+    morvane::write_report(request, {12, 17, 2026, 9, 30, 0}, [&](std::string_view piece) {
+        ++pieces;
+        largest = std::max(largest, piece.size());
+        lines += std::size_t(std::count(piece.begin(), piece.end(), '\n'));
+        EXPECT_EQ(piece.back(), '\n') << "a piece holds whole lines";
+    });
+    EXPECT_LE(largest, std::size_t{300'000});
+    EXPECT_GT(pieces, 20u);
+    EXPECT_GT(lines, std::size_t(rows));
 }
 
 // A value to three significant figures where its printed decimals keep

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A report's text a piece at a time: the opening lines, then the table's
-// rows a block of sweep steps at a time, then the closing lines, so that
-// neither the text nor the table is ever held whole. Shared by the report's
-// writer and its table's reader.
+// A report's text a piece at a time: the opening lines, the table's rows,
+// the closing lines, each piece given to the output once it holds some
+// hundred kilobytes, so that neither the text nor the table is ever held
+// whole (not even one frequency's millions of mode lines). Shared by the
+// report's writer and its table's reader.
 
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ public:
     // The lines of a report computed once (kinds.h), whose inputs have
     // passed check_report_inputs; it outlives them.
     ReportLines(const ComputedReport& report, ReportDate when);
-    // The next piece of whole lines; empty at the end.
-    std::string_view next();
+    // The whole text, a piece of whole lines at a time.
+    void write(const TextOut& out);
     // The values the report's heading and closing lines show, each as its
     // field prints it (its rows not computed); before next.
     report::Heading heading_values();
@@ -33,6 +34,7 @@ public:
         constexpr std::size_t most = L.line_length() + 2;
         if (text_.size() < used_ + most) text_.resize(std::max(2 * text_.size(), used_ + most));
         used_ += text::render_line<L>(text_.data() + used_, values...);
+        if (used_ >= piece_size) flush();
     }
     void statement(const text::Layout& layout, std::initializer_list<text::Value> values = {});
     // A line of words as it stands (a pick's notes), ended as every line is.
@@ -44,6 +46,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t piece_size = 1 << 18;
+    void flush();
     void opening();
     void closing();
 
@@ -51,9 +55,7 @@ private:
     const ReportRequest& request_;
     ReportDate when_;
     const KindOperations& kind_;
-    enum class Stage { opening, rows, closing, done } stage_ = Stage::opening;
-    std::int32_t next_step_ = 0;
-    std::int32_t mode_rows_ = 0;
+    const TextOut* out_ = nullptr;  // while writing
     std::string text_, scratch_;
     std::size_t used_ = 0;
     report::Heading* heading_ = nullptr;  // where heading_values takes them

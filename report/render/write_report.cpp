@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The report as morvane stores it: the header, the report's lines in the
 // layouts the program writes them with, from the library's values (equal bit
-// for bit to the program's), and the closing lines; a block of sweep steps
-// at a time.
+// for bit to the program's), and the closing lines.
 #include <algorithm>
 
 #include "core/arguments.h"
@@ -13,9 +12,6 @@
 namespace morvane {
 namespace detail {
 namespace {
-
-// Sweep steps per piece: a piece of some hundred kilobytes.
-constexpr std::int32_t steps_per_piece = 4096;
 
 // The units' entry of a kind's operations: inches 0, millimetres 1.
 std::size_t in_units(LengthUnits units) { return units == LengthUnits::millimetres ? 1 : 0; }
@@ -37,6 +33,7 @@ void ReportLines::statement(const text::Layout& layout, std::initializer_list<te
         text_.resize(std::max(2 * text_.size(), used_ + scratch_.size()));
     std::copy(scratch_.begin(), scratch_.end(), text_.begin() + std::ptrdiff_t(used_));
     used_ += scratch_.size();
+    if (used_ >= piece_size) flush();
 }
 
 void ReportLines::words(std::string_view line) {
@@ -46,36 +43,24 @@ void ReportLines::words(std::string_view line) {
     used_ += line.size();
     text_[used_++] = '\r';
     text_[used_++] = '\n';
+    if (used_ >= piece_size) flush();
 }
 
-std::string_view ReportLines::next() {
+void ReportLines::flush() {
+    if (out_ == nullptr || used_ == 0) return;
+    (*out_)({text_.data(), used_});
     used_ = 0;
-    while (used_ == 0 && stage_ != Stage::done) {
-        switch (stage_) {
-            case Stage::opening:
-                opening();
-                stage_ = Stage::rows;
-                break;
-            case Stage::rows:
-                if (next_step_ > report_.steps) {
-                    stage_ = Stage::closing;
-                    break;
-                }
-                {
-                    const std::int32_t last = std::min(report_.steps, next_step_ + (steps_per_piece - 1));
-                    kind_.rows[in_units(request_.units)](*this, report_, {next_step_, last}, mode_rows_);
-                    next_step_ = last + 1;
-                }
-                break;
-            case Stage::closing:
-                closing();
-                stage_ = Stage::done;
-                break;
-            case Stage::done:
-                break;
-        }
-    }
-    return {text_.data(), used_};
+}
+
+void ReportLines::write(const TextOut& out) {
+    out_ = &out;
+    used_ = 0;
+    opening();
+    std::int32_t mode_rows = 0;
+    kind_.rows[in_units(request_.units)](*this, report_, {0, report_.steps}, mode_rows);
+    closing();
+    flush();
+    out_ = nullptr;
 }
 
 report::Heading ReportLines::heading_values() {
@@ -105,8 +90,7 @@ void ReportLines::closing() {
 
 void write_report(const ReportRequest& request, ReportDate when, const TextOut& out) {
     const detail::ComputedReport report(request);
-    detail::ReportLines lines(report, when);
-    for (std::string_view piece = lines.next(); !piece.empty(); piece = lines.next()) out(piece);
+    detail::ReportLines(report, when).write(out);
 }
 
 }  // namespace morvane
