@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A sweep's range checked and its steps counted, before any row is swept.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +28,14 @@ std::int32_t checked_step_count(const char* what, Range range) {
         throw std::invalid_argument(std::string("the stop of the ") + what + " (" + number(range.stop) +
                                     ") is below its start (" + number(range.start) + ")");
     const std::int32_t l = sweep_count(range.start, range.stop, range.step);
+    // Each row a value of its own: a step below the floats' spacing at the
+    // top of the range would repeat values.
+    const float top = std::max(std::abs(range.start), std::abs(range.stop));
+    const float spacing = std::nextafter(top, std::numeric_limits<float>::infinity()) - top;
+    if (l > 0 && range.step < spacing)
+        throw std::invalid_argument(std::string("the step of the ") + what + " (" + number(range.step) +
+                                    ") is finer than single precision separates at " + number(top) +
+                                    ": its rows would repeat; the smallest step there is " + number(spacing));
     if (l >= most_rows)
         throw std::invalid_argument(std::string("the ") + what + " has more than 100 million rows (step " +
                                     number(range.step) + " from " + number(range.start) + " to " +

@@ -201,11 +201,14 @@ TEST(Library, ArgumentsTheComputationsCannotTakeAreRefused) {
              morvane::impedance_sweep(wr90, copper, {8.2f, 12.4f, 0.0f});
          },
          "the step of the frequency sweep must be positive and finite, not 0"},
-        {"a sweep too long to hold",
+        // Single precision holds at most some 16 million values of a sweep
+        // apart: finer steps are refused before any count of rows.
+        {"a step finer than the floats' spacing",
          [] {
              morvane::sensitivity_sweep(wr90, {8.2f, 12.4f, 1e-9f});
          },
-         "the frequency sweep has more than 100 million rows (step 1e-09 from 8.2 to 12.4)"},
+         "the step of the frequency sweep (1e-09) is finer than single precision separates at 12.4: its rows "
+         "would repeat; the smallest step there is 9.53674e-07"},
         {"a stop below the start",
          [] {
              morvane::impedance_sweep(wr90, copper, {12.4f, 8.2f, 0.1f});
@@ -412,8 +415,19 @@ TEST(Library, ReportsByNameAreCheckedWithoutTheirRows) {
          "at",
          "the design frequency 3e+38 GHz is beyond what the computations can take: a quantity of the table "
          "overflows there (from 1e+38 to 3e+38 GHz)"},
-        // Some 91 million levels: checked at two of them.
-        {"synthesis", {{"given", "0.9"}, {"at", "10"}, {"levels", "300:400:0.0000011"}}, nullptr, ""},
+        // Steps finer than single precision separates: rows that would repeat.
+        {"synthesis",
+         {{"given", "0.9"}, {"at", "10"}, {"levels", "300:400:0.0000011"}},
+         "levels",
+         "the step of the impedance sweep (1.1e-06) is finer than single precision separates at 400: its "
+         "rows "
+         "would repeat; the smallest step there is 3.05176e-05"},
+        {"impedance",
+         {{"size", "WR-90"}, {"central", "0.5"}, {"from", "8.2"}, {"to", "8.20001"}, {"step", "1e-7"}},
+         "step",
+         "the step of the frequency sweep (1e-07) is finer than single precision separates at 8.20001"},
+        // Some 3.2 million levels, each its own: checked at two of them.
+        {"synthesis", {{"given", "0.9"}, {"at", "10"}, {"levels", "300:400:0.000031"}}, nullptr, ""},
         {"modes", {{"size", "WR-90"}, {"from", "6"}, {"to", "40"}, {"step", "0.5"}}, nullptr, ""},
     };
     for (const Case& c : cases) {
@@ -497,10 +511,10 @@ TEST(Library, AModeReportsRowsAreCountedBeforeComputing) {
 }
 
 // A report's text reaches its output in pieces of some hundred kilobytes,
-// however many lines one frequency has: 219,000 mode lines at one step.
+// however many lines one frequency has: some 200,000 mode lines at one step.
 TEST(Library, AReportsTextComesInBoundedPieces) {
     const auto request = morvane::report_request(
-        "modes", {{"width", "3e5"}, {"height", "1.34"}, {"from", "3.95"}, {"to", "3.95"}, {"step", "0.05"}});
+        "modes", {{"width", "999"}, {"height", "0.9"}, {"from", "100"}, {"to", "100"}, {"step", "0.05"}});
     ASSERT_TRUE(morvane::check_report_inputs(request.inputs).empty());
     const std::int64_t rows = morvane::report_rows(request, 100'000'000);
     ASSERT_GT(rows, 200'000);

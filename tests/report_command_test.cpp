@@ -912,7 +912,27 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
         {"impedance --size WR-90 --central 0.5 --from 8.2 --to 12.4 --step 0", 1,
          "--step: the frequency step (GHz) must be positive and finite, not 0"},
         {"sensitivity --size WR-90 --from 8.2 --to 12.4 --step 1e-8", 1,
-         "--step: the frequency sweep has more than 100 million rows"},
+         "--step: the step of the frequency sweep (1e-08) is finer than single precision separates at 12.4: "
+         "its "
+         "rows would repeat; the smallest step there is 9.53674e-07"},
+        // Inputs whose values overflow what the report prints.
+        {"section --size WR-90 --conductor copper --length 3.4e38 --from 8.2 --to 12.4 --step 0.1 "
+         "--touchstone",
+         1, "--length: Length L 3.4e+38 inches is too large for the report"},
+        {"section --width 3.4e38 --height 0.4 --length 1 --from 8.2 --to 12.4 --step 0.1 --csv", 1,
+         "--width: Width A 3.4e+38 inches is too large for the report"},
+        {"impedance --size WR-90 --central 0.45 --pressure 1e20 --from 8.2 --to 12.4 --step 1 --csv", 1,
+         "--pressure: Pressure (absolute) 1e+20 kPa is too large for the report"},
+        {"pick --from 8.2 --to 12.4 --breakdown 1e20", 1,
+         "--breakdown: Breakdown field 1e+20 kV/cm is too large"},
+        {"pick --from 8.2 --to 12.4 --loss-tangent 3.4e38", 1,
+         "--loss-tangent: Fill's loss tangent 3.4e+38 is"},
+        {"section --size WR-90 --permittivity 3.4e38 --length 1 --from 8.2 --to 12.4 --step 1 --csv", 1,
+         "--permittivity: Fill's relative permittivity 3.4e+38 is"},
+        {"below-cutoff --size WR-284 --from 0.5 --to 2 --step 0.5 --attenuation 3.4e38 --csv", 1,
+         "--attenuation: Vent attenuation 3.4e+38 dB is too large for the report"},
+        {"impedance --units mm --width 10 --height 1e39 --central 1 --from 8.2 --to 12.4 --step 1", 2,
+         "--height: \"1e39\" is out of range"},
         {"synthesis-frequency --given 0.9 --from 8.2 --to 12.4 --step 0.1 --at 13 --level 400", 1,
          "--at: the design frequency 13 GHz must lie within the sweep, 8.2 to 12.4 GHz"},
         {"synthesis --given 0.9 --at 6 --levels 300:500:20", 1,

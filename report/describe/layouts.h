@@ -25,7 +25,8 @@
 //   A length of guide ............ section_heading, section_column_heads, section_row
 //   Choice of a standard size .... pick_heading, pick_recommended or pick_margins,
 //                                  pick_max_loss, pick_min_power, pick_column_heads, pick_row,
-//                                  derated pick_derated_column_heads, pick_derated_row
+//                                  derated pick_derated_column_heads, pick_derated_row,
+//                                  pick_uncovered_row
 //   Header of every report ....... header (its date and time from the first pass)
 //   Closing lines ................ closing_rule, output_stored
 //   Metric reports ............... metric::, the same names where a line
@@ -189,6 +190,8 @@ inline constexpr text::Layout pick_derated_column_heads = text::layout<
     R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',4X,'Derated',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',3X,'Power',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(dB/Ft)',6X,'(kW)',4X,'(%)',6X,'(kW)',/,6X,77(1H-)))L">;
 inline constexpr text::Layout pick_derated_row =
     text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1,F10.2)">;
+// A size whose band covers none of the band asked for: no loss or power over it, blank.
+inline constexpr text::Layout pick_uncovered_row = text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,20X,F7.1)">;
 
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule = text::layout<"(6X,72(1H-))">;

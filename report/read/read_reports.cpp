@@ -477,7 +477,7 @@ private:
         }
     }
 
-    // A pick's rows: a size's name, then its numbers (NaN where it has none
+    // A pick's rows: a size's name, then its numbers (blank where it has none
     // over the band); then its notes, up to the closing rule.
     template <bool derated>
     bool pick_table(const Heading&) {
@@ -486,9 +486,15 @@ private:
         for (;;) {
             const auto lines = in_.window();
             text::StatementFields fields;
-            if (lines.empty() || !text::read_line < derated ? pick_derated_row
-                                                            : pick_row > (lines.front(), fields))
-                break;
+            if (lines.empty()) break;
+            // A size covering none of the band has no loss or power: blank.
+            const bool uncovered = !(derated ? text::read_line<pick_derated_row>(lines.front(), fields)
+                                             : text::read_line<pick_row>(lines.front(), fields));
+            if (uncovered) {
+                if (!text::read_line<pick_uncovered_row>(lines.front(), fields)) break;
+                fields.text[7] = fields.text[5];
+                fields.text[5] = fields.text[6] = fields.text[8] = {};
+            }
             row.kind = RowKind::data;
             row.line = in_.line_number();
             row.columns = columns;
@@ -498,7 +504,7 @@ private:
             for (std::size_t k = 1; k < columns && written; ++k) {
                 std::string_view printed;
                 float value = no_value;
-                if (trimmed(fields.text[k]) == "NaN") {
+                if (trimmed(fields.text[k]).empty()) {
                     printed = {};
                 } else {
                     const text::WrittenField form = text::read_written_field(fields.text[k], printed, value);
@@ -524,6 +530,7 @@ private:
     static constexpr std::size_t max_pick_note_lines = 40;
     static constexpr const text::Layout& pick_row = report::pick_row;
     static constexpr const text::Layout& pick_derated_row = report::pick_derated_row;
+    static constexpr const text::Layout& pick_uncovered_row = report::pick_uncovered_row;
     static constexpr const text::Layout& closing_rule_line = report::closing_rule;
 
     template <typename L>

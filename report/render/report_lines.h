@@ -24,6 +24,10 @@ public:
     ReportLines(const ComputedReport& report, ReportDate when);
     // The whole text, a piece of whole lines at a time.
     void write(const TextOut& out);
+    // The same with the rows of the sweep's first and last steps alone: the
+    // heading and closing lines to `lines`, the rows that show how far the
+    // table's values reach to `rows`.
+    void write_ends(const TextOut& lines, const TextOut& rows);
     // The values the report's heading and closing lines show, each as its
     // field prints it (its rows not computed); before next.
     report::Heading heading_values();

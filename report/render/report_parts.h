@@ -182,7 +182,10 @@ inline void pick_opening(Out& out, const PickAsk& ask) {
 template <typename L = report::InchLayouts, typename Out>
 inline void pick_line(Out& out, const PickRow& r, bool derated) {
     const auto name = text::FixedText<8>::of(standard_sizes()[std::size_t(r.size)].eia);
-    if (derated)
+    if (std::isnan(r.worst_loss))
+        out.template line<L::pick_uncovered_row>(name, r.band_low, r.band_high, r.lowest_cutoff,
+                                                 r.next_cutoff, r.covered);
+    else if (derated)
         out.template line<L::pick_derated_row>(name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
                                                L::loss(r.worst_loss), r.least_power, r.covered,
                                                r.least_derated_power);

@@ -63,6 +63,23 @@ void ReportLines::write(const TextOut& out) {
     out_ = nullptr;
 }
 
+void ReportLines::write_ends(const TextOut& lines, const TextOut& rows) {
+    used_ = 0;
+    out_ = &lines;
+    opening();
+    flush();
+    out_ = &rows;
+    std::int32_t mode_rows = 0;
+    if (report_.steps >= 0) kind_.rows[in_units(request_.units)](*this, report_, {0, 0}, mode_rows);
+    if (report_.steps > 0)
+        kind_.rows[in_units(request_.units)](*this, report_, {report_.steps, report_.steps}, mode_rows);
+    flush();
+    out_ = &lines;
+    closing();
+    flush();
+    out_ = nullptr;
+}
+
 report::Heading ReportLines::heading_values() {
     report::Heading heading;
     heading.units = request_.units;

@@ -531,6 +531,7 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     detail::InputChecks p;
     detail::check_derating(p, in.derating);
     detail::kind_operations(in.kind).check(p, in);
+    if (p.count() == 0) detail::check_carried(p, in);
     return p.take();
 }
 

@@ -42,6 +42,9 @@ private:
     std::vector<InputProblem> list_;
 };
 
+// Whether the report can carry the values its inputs make, after its own checks passed.
+void check_carried(InputChecks& p, const ReportInputs& in);
+
 namespace checks {
 using Check = void(InputChecks& p, const ReportInputs& in);
 Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_sensitivity, below_cutoff,

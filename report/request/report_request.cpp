@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -103,7 +104,10 @@ public:
         errno = 0;
         float value = 0;
         if (length && units == LengthUnits::millimetres) {
-            value = inches_from_millimetres(std::strtod(text.c_str(), nullptr));
+            // Out of range as in inches: a length that a float in millimetres cannot hold.
+            const double mm = std::strtod(text.c_str(), nullptr);
+            if (std::abs(mm) > double(std::numeric_limits<float>::max())) errno = ERANGE;
+            value = inches_from_millimetres(mm);
         } else {
             value = std::strtof(text.c_str(), nullptr);
         }
