@@ -18,9 +18,17 @@
 namespace morvane {
 namespace {
 
+// A sweep gathered into a vector holds at most as many rows as te_modes
+// lists modes (some hundreds of megabytes); more are taken a row at a time.
+constexpr std::int64_t most_gathered_rows = 10'000'000;
+
 // The rows of a whole sweep gathered into a vector.
 template <typename Row, typename Sweep>
-std::vector<Row> gathered(std::size_t count, const Sweep& sweep_each) {
+std::vector<Row> gathered(std::int64_t count, const Sweep& sweep_each) {
+    if (count > most_gathered_rows)
+        throw std::invalid_argument(
+            "the sweep has more than 10 million rows, more than a list in memory is "
+            "made to hold: take them a row at a time (each) or in parts");
     std::vector<Row> rows;
     rows.reserve(count);
     sweep_each([&rows](const Row& row) { rows.push_back(row); });
@@ -31,11 +39,10 @@ std::vector<Row> gathered(std::size_t count, const Sweep& sweep_each) {
 template <typename Sweep>
 ImpedanceTable whole_table(Range frequencies, const Sweep& sweep_each) {
     ImpedanceTable table;
-    table.rows =
-        gathered<ImpedanceRow>(std::size_t(sweep_rows(frequencies)), [&](const EachRow<ImpedanceRow>& each) {
-            const ImpedanceTable t = sweep_each(each);
-            table.cutoff = t.cutoff, table.peak_power_infinity = t.peak_power_infinity;
-        });
+    table.rows = gathered<ImpedanceRow>(sweep_rows(frequencies), [&](const EachRow<ImpedanceRow>& each) {
+        const ImpedanceTable t = sweep_each(each);
+        table.cutoff = t.cutoff, table.peak_power_infinity = t.peak_power_infinity;
+    });
     return table;
 }
 
@@ -250,9 +257,9 @@ ImpedanceTable synthesis_frequency_sweep(const Synthesis& synthesis, Conductor c
 std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies,
                                               const EachRow<SensitivityRow>& each, Fill fill) {
     if (!each)
-        return gathered<SensitivityRow>(
-            std::size_t(sweep_rows(frequencies)),
-            [&](const EachRow<SensitivityRow>& row) { sensitivity_sweep(guide, frequencies, row, fill); });
+        return gathered<SensitivityRow>(sweep_rows(frequencies), [&](const EachRow<SensitivityRow>& row) {
+            sensitivity_sweep(guide, frequencies, row, fill);
+        });
     detail::sensitivity_rows(guide, frequencies, detail::all_rows, each, fill);
     return {};
 }
@@ -260,9 +267,9 @@ std::vector<SensitivityRow> sensitivity_sweep(Guide guide, Range frequencies,
 std::vector<ModeRow> mode_sweep(Guide guide, Range frequencies, const EachRow<ModeRow>& each, Fill fill) {
     // As many rows as frequencies at the least; more above the TE20 cutoff.
     if (!each)
-        return gathered<ModeRow>(std::size_t(sweep_rows(frequencies)), [&](const EachRow<ModeRow>& row) {
-            mode_sweep(guide, frequencies, row, fill);
-        });
+        return gathered<ModeRow>(
+            detail::mode_table_rows(guide, frequencies, false, most_gathered_rows, fill),
+            [&](const EachRow<ModeRow>& row) { mode_sweep(guide, frequencies, row, fill); });
     std::int32_t rows = 0;
     detail::mode_rows(guide, frequencies, detail::all_rows, false, rows, each, fill);
     return {};
@@ -273,7 +280,7 @@ std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Im
                                           const EachRow<SynthesisRow>& each, Fill fill) {
     if (levels.stop < levels.start) levels.stop = levels.start;
     if (!each)
-        return gathered<SynthesisRow>(std::size_t(sweep_rows(levels)), [&](const EachRow<SynthesisRow>& row) {
+        return gathered<SynthesisRow>(sweep_rows(levels), [&](const EachRow<SynthesisRow>& row) {
             synthesis_sweep(dimension, given, type, levels, frequency, conductor, row, fill);
         });
     detail::synthesis_rows(dimension, given, type, levels, frequency, conductor, detail::all_rows, each,
@@ -284,10 +291,9 @@ std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, float given, Im
 std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies, float attenuation,
                                                const EachRow<BelowCutoffRow>& each, Fill fill) {
     if (!each)
-        return gathered<BelowCutoffRow>(std::size_t(sweep_rows(frequencies)),
-                                        [&](const EachRow<BelowCutoffRow>& row) {
-                                            below_cutoff_sweep(guide, frequencies, attenuation, row, fill);
-                                        });
+        return gathered<BelowCutoffRow>(sweep_rows(frequencies), [&](const EachRow<BelowCutoffRow>& row) {
+            below_cutoff_sweep(guide, frequencies, attenuation, row, fill);
+        });
     detail::below_cutoff_rows(guide, frequencies, attenuation, detail::all_rows, each, fill);
     return {};
 }
@@ -296,7 +302,7 @@ std::vector<SectionAt> section_sweep(Guide guide, Conductor conductor, float len
                                      const EachRow<SectionAt>& each, Fill fill) {
     const detail::SectionLine line(guide, conductor, length, fill);
     if (!each)
-        return gathered<SectionAt>(std::size_t(sweep_rows(frequencies)), [&](const EachRow<SectionAt>& row) {
+        return gathered<SectionAt>(sweep_rows(frequencies), [&](const EachRow<SectionAt>& row) {
             detail::section_rows(line, frequencies, detail::all_rows, row);
         });
     detail::section_rows(line, frequencies, detail::all_rows, each);

@@ -48,7 +48,7 @@ inline Numbers numbers(const py::handle& given, const char* name) {
     // A Python or numpy number (np.float32 from a loop over an array) as it is.
     if (py::isinstance<py::float_>(given) || py::isinstance<py::int_>(given) ||
         (!py::isinstance<py::array>(given) && !py::isinstance<py::sequence>(given) &&
-         PyNumber_Check(given.ptr()))) {
+         PyNumber_Check(given.ptr()) && !PyComplex_Check(given.ptr()))) {
         out.value = given.cast<float>();
         return out;
     }
@@ -91,10 +91,24 @@ inline const char* impedance_label(morvane::Impedance type) {
     return morvane::impedance_name(type).label.data();
 }
 
+// An argument that takes a number (or what `also` says besides), refused
+// with TypeError naming it when it is of another type.
+inline float number_argument(const py::handle& given, const char* name, const char* also = "") {
+    if (!py::isinstance<py::str>(given) && !py::isinstance<py::bytes>(given) && PyNumber_Check(given.ptr()) &&
+        !PyComplex_Check(given.ptr()) && !py::isinstance<py::array>(given)) {
+        try {
+            return given.cast<float>();
+        } catch (const py::cast_error&) {
+        }
+    }
+    throw py::type_error(std::string(name) + " must be a number" + also + ", not " +
+                         std::string(py::str(py::type::handle_of(given).attr("__name__"))));
+}
+
 // A resistivity or roughness given as a number or by the menu's name.
-inline float number_or_named(const py::handle& given, float (*named)(std::string_view)) {
+inline float number_or_named(const py::handle& given, float (*named)(std::string_view), const char* name) {
     if (py::isinstance<py::str>(given)) return named(given.cast<std::string>());
-    return given.cast<float>();
+    return number_argument(given, name, " or a name");
 }
 inline morvane::Conductor conductor(const py::handle& res, const py::handle& sr,
                                     const std::string& model = "fit") {
@@ -104,7 +118,8 @@ inline morvane::Conductor conductor(const py::handle& res, const py::handle& sr,
     } catch (const std::invalid_argument& e) {
         throw py::value_error(std::string("roughness_model: ") + e.what());
     }
-    return {number_or_named(res, morvane::resistivity_of), number_or_named(sr, morvane::roughness_of), named};
+    return {number_or_named(res, morvane::resistivity_of, "resistivity"),
+            number_or_named(sr, morvane::roughness_of, "roughness"), named};
 }
 
 // The units keyword: the choices and default of the reports' units input
@@ -139,13 +154,30 @@ inline float inches(double length, morvane::LengthUnits units, const char* what)
 
 inline morvane::Range range(float start, float stop, float step) { return {start, stop, step}; }
 
+// A sweep's values checked as its report's would be, between the first row
+// that propagates and the last (rows in cutoff have none): ValueError naming
+// the argument whose value overflows them.
+template <typename Row, typename Propagates>
+void refuse_uncarried(morvane::ReportInputs in, const std::vector<Row>& rows, Propagates propagates,
+                      float Row::*frequency) {
+    const auto first = std::find_if(rows.begin(), rows.end(), propagates);
+    if (first == rows.end()) return;
+    in.frequencies = {(*first).*frequency, rows.back().*frequency, in.frequencies.step};
+    for (const morvane::InputProblem& p : morvane::check_report_values(in)) {
+        std::string name = p.input;
+        std::replace(name.begin(), name.end(), '-', '_');
+        if (name == "conductor") name = "resistivity";
+        throw py::value_error(name + ": " + p.message);
+    }
+}
+
 // The derating keywords: vswr, and altitude (m) or pressure (kPa, None: the altitude's).
 inline morvane::Derating derating_of(float vswr, float altitude, const py::object& pressure) {
     morvane::Derating d{vswr, altitude};
     if (!pressure.is_none()) {
         if (altitude != 0.0f)
             throw py::value_error("altitude and pressure together: the pressure stands for the altitude");
-        d.pressure = pressure.cast<float>();
+        d.pressure = number_argument(pressure, "pressure", " or None");
     }
     morvane::peak_power_derating(d);  // checks them
     return d;

@@ -262,6 +262,14 @@ level ohms at frequency (GHz); the same results as synthesize_height.)doc");
                 t = morvane::impedance_sweep(guide, wall, range(start, stop, step),
                                              {.fill = fill, .derating = derating});
             }
+            morvane::ReportInputs asked;  // as its report's inputs, its central region half its width
+            asked.kind = ReportKind::impedance, asked.units = units, asked.guide = guide;
+            asked.conductor = wall, asked.frequencies = range(start, stop, step),
+            asked.central = guide.width / 2;
+            asked.fill = fill, asked.derating = derating;
+            refuse_uncarried(
+                asked, t.rows, [](const morvane::ImpedanceRow& r) { return r.propagates; },
+                &morvane::ImpedanceRow::frequency);
             return described_table<morvane::ImpedanceRow>(
                 ReportKind::impedance,
                 {.filled = morvane::filled(fill), .derated = morvane::derates(derating)}, t.rows,
@@ -462,6 +470,14 @@ impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz i
                 rows = morvane::section_sweep(guide, walls, l, range(start, stop, step),
                                               {.fill = {permittivity, loss_tangent}});
             }
+            morvane::ReportInputs asked;
+            asked.kind = ReportKind::section, asked.units = units, asked.guide = guide,
+            asked.conductor = walls;
+            asked.frequencies = range(start, stop, step), asked.fill = {permittivity, loss_tangent},
+            asked.length = l;
+            refuse_uncarried(
+                asked, rows, [](const morvane::SectionAt& r) { return r.propagates; },
+                &morvane::SectionAt::frequency);
             return described_table<morvane::SectionAt>(
                 ReportKind::section, {}, rows, [](const morvane::SectionAt& r) { return r.propagates; },
                 nullptr, 0, units);
@@ -481,7 +497,8 @@ impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz i
             const auto units = units_named(units_);
             const morvane::Guide guide{inches(width, units, "the width A"),
                                        inches(height, units, "the height B")};
-            const float vent = attenuation.is_none() ? 0.0f : attenuation.cast<float>();
+            const float vent =
+                attenuation.is_none() ? 0.0f : number_argument(attenuation, "attenuation", " or None");
             if (!attenuation.is_none() && !(vent > 0 && std::isfinite(vent)))
                 throw py::value_error("the attenuation (dB) must be positive and finite, not " +
                                       std::string(py::str(attenuation)));
@@ -491,6 +508,13 @@ impedance, phase and group velocity over c, the wave impedance). NaN but f_GHz i
                 rows = morvane::below_cutoff_sweep(guide, range(start, stop, step), vent,
                                                    {.fill = {permittivity}});
             }
+            morvane::ReportInputs asked;
+            asked.kind = ReportKind::below_cutoff, asked.units = units, asked.guide = guide;
+            asked.frequencies = range(start, stop, step), asked.fill = {permittivity};
+            if (!attenuation.is_none()) asked.attenuation = vent;
+            refuse_uncarried(
+                asked, rows, [](const morvane::BelowCutoffRow&) { return true; },
+                &morvane::BelowCutoffRow::frequency);
             return described_table<morvane::BelowCutoffRow>(
                 ReportKind::below_cutoff, {.with_depth = vent > 0}, rows, nullptr, nullptr, 0, units);
         },
@@ -513,16 +537,17 @@ cutoff, naming it.)doc")
            const std::string& units_) {
             const auto units = units_named(units_);
             morvane::PickAsk ask;
-            ask.band = {start, stop, step.is_none() ? 0.0f : step.cast<float>()};
+            ask.band = {start, stop, step.is_none() ? 0.0f : number_argument(step, "step", " or None")};
             if (!margins.is_none()) {
                 const auto pair = margins.cast<std::pair<float, float>>();
                 ask.margin_low = pair.first, ask.margin_high = pair.second;
             }
             if (!max_loss.is_none()) {
                 // Per metre in millimetres, as the table's loss.
-                ask.max_loss = morvane::from_units(max_loss.cast<float>(), morvane::Measure::loss, units);
+                ask.max_loss = morvane::from_units(number_argument(max_loss, "max_loss", " or None"),
+                                                   morvane::Measure::loss, units);
             }
-            if (!min_power.is_none()) ask.min_power = min_power.cast<float>();
+            if (!min_power.is_none()) ask.min_power = number_argument(min_power, "min_power", " or None");
             ask.conductor = conductor(res, sr, roughness_model);
             ask.fill = {permittivity, loss_tangent, breakdown};
             ask.derating = derating_of(vswr, altitude, pressure);

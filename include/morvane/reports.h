@@ -430,6 +430,11 @@ struct InputProblem {
 // level for which no dimension exists. A modes report is not held to the
 // band: it may start in cutoff and sweep above every cutoff.
 MORVANE_API std::vector<InputProblem> check_report_inputs(const ReportInputs& inputs);
+// The last of those checks alone, for inputs a caller has checked its own
+// way (a sweep in cutoff at its start, say): whether the report of them
+// carries its values, its heading's and its first and last rows' (no NaN,
+// infinity or field of asterisks), the input refused named as above.
+MORVANE_API std::vector<InputProblem> check_report_values(const ReportInputs& inputs);
 // What a reader of a synthesis should be told, one sentence each: synthesized
 // guides that carry more than TE10 (higher than wide, or the next mode
 // propagating) at the design frequency, or within the sweep of a guide

@@ -535,6 +535,12 @@ std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     return p.take();
 }
 
+std::vector<InputProblem> check_report_values(const ReportInputs& in) {
+    detail::InputChecks p;
+    detail::check_carried(p, in);
+    return p.take();
+}
+
 std::vector<std::string> report_warnings(const ReportInputs& in) {
     ReportRequest request;
     request.inputs = in;

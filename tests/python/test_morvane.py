@@ -527,3 +527,34 @@ def test_a_kinds_function_has_its_inputs_defaults_and_refusals():
         morvane.reports.section(size="WR-90", from_=8.2, to=12.4, step=1)
     with pytest.raises(ValueError, match=r"^from_: the start frequency \(GHz\) must be positive"):
         morvane.reports.sensitivity(size="WR-90", from_=-1, to=12.4, step=1)
+
+
+# At the limits: what a report cannot carry, steps a float cannot separate,
+# lists too long to hold, arguments of the wrong type; each refused naming
+# its argument, before any result.
+@pytest.mark.parametrize("call, error, message", [
+    (lambda: morvane.section_sweep(0.9, 0.4, 3.4e38, 8.2, 12.4, 0.1), ValueError,
+     r"^length: Length L 3.4e\+38 inches is too large for the report"),
+    (lambda: morvane.impedance_sweep(0.9, 0.4, 8.2, 12.4, 0.1, pressure=1e20), ValueError,
+     r"^pressure: Pressure \(absolute\) 1e\+20 kPa is too large"),
+    (lambda: morvane.below_cutoff_sweep(2.84, 1.34, 0.5, 2, 0.5, attenuation=3.4e38), ValueError,
+     r"^attenuation: Vent attenuation 3.4e\+38 dB is too large"),
+    (lambda: morvane.impedance_sweep(0.9, 0.4, 8.2, 12.4, 4.2e-8), ValueError,
+     r"^the step of the frequency sweep \(4.2e-08\) is finer than single precision separates at 12.4"),
+    (lambda: morvane.mode_sweep(0.9, 0.4, 8.2, 12.4, 0.1, permittivity=1e8), ValueError,
+     r"^the sweep has more than 10 million rows"),
+    (lambda: morvane.mode_sweep(1e7, 1.34, 2.6, 3.95, 0.05), ValueError, r"more than 10 million rows"),
+    (lambda: morvane.conductor_loss(0.9, 0.4, 10, roughness=None), TypeError,
+     r"^roughness must be a number or a name, not NoneType$"),
+    (lambda: morvane.pick(8.2, 12.4, step=1j), TypeError, r"^step must be a number or None, not complex$"),
+    (lambda: morvane.impedance_sweep(0.9, 0.4, 8.2, 12.4, 0.1, pressure="nan"), TypeError,
+     r"^pressure must be a number or None, not str$"),
+])
+def test_what_the_computations_cannot_carry_is_refused(call, error, message):
+    with pytest.raises(error, match=message):
+        call()
+
+
+def test_a_section_starting_in_cutoff_is_still_swept():
+    table = morvane.section_sweep(0.9, 0.4, 12, 5, 12.4, 0.1)
+    assert not table["propagates"][0] and table["propagates"][-1]
