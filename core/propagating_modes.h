@@ -57,11 +57,20 @@ bool for_each_propagating_mode(const float& a, const float& b, const float& f, f
     return true;
 }
 
+// A test of k, passed without a template: the searches below share one body.
+struct Holds {
+    const void* test;
+    bool (*call)(const void* test, std::int32_t k);
+    template <typename Test>
+    Holds(const Test& t)  // NOLINT: made from any test of k, as a lambda
+        : test(&t), call([](const void* p, std::int32_t k) { return (*static_cast<const Test*>(p))(k); }) {}
+    bool operator()(std::int32_t k) const { return call(test, k); }
+};
+
 // The last k of first - 1 .. limit - 1 for which holds(k) is true, holds
 // true up to some k and false beyond; searched outwards from a guess and
 // then by halving, so a good guess costs a few calls whatever k is.
-template <typename Holds>
-std::int32_t last_holding(std::int32_t first, std::int32_t limit, double guess, Holds&& holds) {
+inline std::int32_t last_holding(std::int32_t first, std::int32_t limit, double guess, Holds holds) {
     const auto at = [&](std::int64_t k) { return k < first || (k < limit && holds(std::int32_t(k))); };
     const std::int64_t start = std::clamp<std::int64_t>(
         std::isfinite(guess) ? std::int64_t(std::clamp(guess, -1.0, double(limit))) : limit, first - 1,

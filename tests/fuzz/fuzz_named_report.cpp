@@ -5,7 +5,9 @@
 // row held; a report that passes and is small is also written, read back as
 // its table and as CSV (and a section as its Touchstone file). Nothing may crash, run away or ask for more
 // memory than the run allows (the fuzz runs set -rss_limit_mb=512), and what the engine answers begins with
-// one of its status letters.
+// one of its status letters. A report whose inputs passed the checks has no
+// NaN or infinity in its CSV or Touchstone file.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +30,22 @@ constexpr std::int64_t most_rows_written = 2000;
 void require_status(const char* answer, std::string_view allowed) {
     fuzz::require(answer != nullptr && allowed.find(answer[0]) != std::string_view::npos,
                   "the engine answers with a status letter", answer ? answer : "(none)");
+}
+
+// A report the checks passed carries every value: no cell or number is NaN
+// or infinite (but the first cell of the impedance table's row at infinite
+// frequency, "inf").
+void require_carried(std::string_view text, const std::string& lines) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(",\r\n ", at), text.size());
+        const std::string_view cell = text.substr(at, end - at);
+        const bool first = at == 0 || text[at - 1] == '\n';
+        const bool infinite = cell == "inf" || cell == "-inf";
+        fuzz::require(cell != "nan" && cell != "-nan" && (!infinite || (first && cell == "inf")),
+                      "a report the checks passed has no NaN or infinity", lines);
+        at = end + 1;
+    }
 }
 
 }  // namespace
@@ -64,8 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   lines);
     if (morvane::report_rows(request, most_rows_written) > most_rows_written) return 0;
     require_status(engine_table(kind.c_str(), lines.c_str()), "0");
-    require_status(engine_csv(kind.c_str(), lines.c_str()), "0");
-    if (morvane::report_description(request.inputs.kind).touchstone)
-        require_status(engine_touchstone(kind.c_str(), lines.c_str()), "0");
+    const char* csv = engine_csv(kind.c_str(), lines.c_str());
+    require_status(csv, "0");
+    require_carried(csv + 1, lines);
+    if (morvane::report_description(request.inputs.kind).touchstone) {
+        const char* touchstone = engine_touchstone(kind.c_str(), lines.c_str());
+        require_status(touchstone, "0");
+        require_carried(touchstone + 1, lines);
+    }
     return 0;
 }
