@@ -70,7 +70,8 @@ struct Holds {
 // The last k of first - 1 .. limit - 1 for which holds(k) is true, holds
 // true up to some k and false beyond; searched outwards from a guess and
 // then by halving, so a good guess costs a few calls whatever k is.
-inline std::int32_t last_holding(std::int32_t first, std::int32_t limit, double guess, Holds holds) {
+[[gnu::noinline]] inline std::int32_t last_holding(std::int32_t first, std::int32_t limit, double guess,
+                                                   Holds holds) {
     const auto at = [&](std::int64_t k) { return k < first || (k < limit && holds(std::int32_t(k))); };
     const std::int64_t start = std::clamp<std::int64_t>(
         std::isfinite(guess) ? std::int64_t(std::clamp(guess, -1.0, double(limit))) : limit, first - 1,

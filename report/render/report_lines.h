@@ -35,10 +35,7 @@ public:
     // Where report_parts.h writes the lines.
     template <const text::Layout& L, typename... V>
     void line(const V&... values) {
-        constexpr std::size_t most = L.line_length() + 2;
-        if (text_.size() < used_ + most) text_.resize(std::max(2 * text_.size(), used_ + most));
-        used_ += text::render_line<L>(text_.data() + used_, values...);
-        if (used_ >= piece_size) flush();
+        used_ += text::render_line<L>(room(L.line_length() + 2), values...);
     }
     void statement(const text::Layout& layout, std::initializer_list<text::Value> values = {});
     // A line of words as it stands (a pick's notes), ended as every line is.
@@ -52,6 +49,10 @@ public:
 private:
     static constexpr std::size_t piece_size = 1 << 18;
     void flush();
+    // Where the next `most` characters go: the piece given to the output
+    // first once it is full.
+    [[gnu::noinline]] char* room(std::size_t most);
+    void write_parts(const TextOut& lines, const TextOut& rows, Part first, Part second);
     void opening();
     void closing();
 

@@ -46,33 +46,35 @@ void ReportLines::words(std::string_view line) {
     if (used_ >= piece_size) flush();
 }
 
+char* ReportLines::room(std::size_t most) {
+    if (used_ >= piece_size) flush();
+    if (text_.size() < used_ + most) text_.resize(std::max(2 * text_.size(), used_ + most));
+    return text_.data() + used_;
+}
+
 void ReportLines::flush() {
     if (out_ == nullptr || used_ == 0) return;
     (*out_)({text_.data(), used_});
     used_ = 0;
 }
 
-void ReportLines::write(const TextOut& out) {
-    out_ = &out;
-    used_ = 0;
-    opening();
-    std::int32_t mode_rows = 0;
-    kind_.rows[in_units(request_.units)](*this, report_, {0, report_.steps}, mode_rows);
-    closing();
-    flush();
-    out_ = nullptr;
-}
+void ReportLines::write(const TextOut& out) { write_parts(out, out, {0, report_.steps}, {1, 0}); }
 
 void ReportLines::write_ends(const TextOut& lines, const TextOut& rows) {
+    write_parts(lines, rows, {0, std::min(0, report_.steps)}, {std::max(1, report_.steps), report_.steps});
+}
+
+// The opening lines, the rows of two parts of the sweep (each empty when
+// its last comes before its first) and the closing lines.
+void ReportLines::write_parts(const TextOut& lines, const TextOut& rows, Part first, Part second) {
     used_ = 0;
     out_ = &lines;
     opening();
     flush();
     out_ = &rows;
     std::int32_t mode_rows = 0;
-    if (report_.steps >= 0) kind_.rows[in_units(request_.units)](*this, report_, {0, 0}, mode_rows);
-    if (report_.steps > 0)
-        kind_.rows[in_units(request_.units)](*this, report_, {report_.steps, report_.steps}, mode_rows);
+    for (const Part part : {first, second})
+        if (part.first <= part.last) kind_.rows[in_units(request_.units)](*this, report_, part, mode_rows);
     flush();
     out_ = &lines;
     closing();
