@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,19 @@ int report_command(int argc, char** argv) {
         ->excludes(answers_flag);
     app.add_option("-o,--output", output, "write to FILE (complete, or not at all)")->type_name("FILE");
 
+    // An option given twice is refused, naming it (CLI11 would say "At Most 1
+    // required but received 2", or take a flag twice without a word).
+    std::set<std::string> seen;
+    for (int k = 1; k < argc; ++k) {
+        std::string option = argv[k];
+        if (option == "--") break;
+        if (!option.starts_with("--") && option != "-o") continue;
+        option = option == "-o" ? "--output" : option.substr(0, option.find('='));
+        if (!seen.insert(option).second) {
+            std::fprintf(stderr, "morvane-report: %s: given more than once\n%s", option.c_str(), usage_line);
+            return 2;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

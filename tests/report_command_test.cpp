@@ -505,6 +505,9 @@ TEST_F(ReportCommand, PickOffersTheSizesWhoseBandCoversTheBandAskedFor) {
         {"pick --from 8 --to 13", "WR-90 WR-75 WR-112",
          "No standard size's recommended band covers 8 to 13 GHz: its ratio F2/F1 = 1.625 is wider than any "
          "size's band (the widest, WR-5's, 1.571)."},
+        // A start a hair below WR-90's 8.2 GHz is said with the figures that show it.
+        {"pick --from 8.199999179999999 --to 12.4", "WR-90 WR-75 WR-112",
+         "No standard size's recommended band covers 8.199999 to 12.4 GHz: none reaches"},
         {"pick --from 400 --to 500", "WR-3 WR-4 WR-5",
          "500 GHz lies above the smallest size's, WR-3 to 325 GHz"},
         {"pick --from 10.5 --to 12 --max-loss 0.07", "WR-90",
@@ -915,6 +918,14 @@ TEST_F(ReportCommand, BadInputsAreRefusedWithTheirReasonAndNothingIsLeftBehind) 
          "--step: the step of the frequency sweep (1e-08) is finer than single precision separates at 12.4: "
          "its "
          "rows would repeat; the smallest step there is 9.53674e-07"},
+        // An option twice, a name the report's last line cannot show.
+        {"impedance --size WR-90 --size WR-90 --central 0.45 --from 8.2 --to 12.4 --step 1", 2,
+         "morvane-report: --size: given more than once"},
+        {"impedance --csv --csv --size WR-90 --central 0.45 --from 8.2 --to 12.4 --step 1", 2,
+         "morvane-report: --csv: given more than once"},
+        {"impedance --size WR-90 --central 0.45 --from 8.2 --to 12.4 --step 1 --stored-name "
+         "abcdefghijklmnopqrstuvwxyz",
+         2, "--stored-name: \"abcdefghijklmnopqrstuvwxyz\" has 26 characters; the report shows at most 20"},
         // Inputs whose values overflow what the report prints.
         {"section --size WR-90 --conductor copper --length 3.4e38 --from 8.2 --to 12.4 --step 0.1 "
          "--touchstone",

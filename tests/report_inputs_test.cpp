@@ -144,6 +144,13 @@ TEST(ReportInputs, ChoicesAreCheckedAgainstTheirDescriptions) {
         {"impedance", {{"units", "cm"}}, "--units: \"cm\" is neither in nor mm"},
         {"synthesis", {{"method", "depth"}}, "--method: \"depth\" is neither height nor width"},
         {"synthesis", {{"impedance", "zz"}}, "--impedance: \"zz\" is none of pi, vi, pv"},
+        // The report's last line, in a file of CR LF lines, shows the name in 20 characters.
+        {"impedance",
+         {{"stored-name", "a\nb"}},
+         "--stored-name: a name of the report holds no control characters (line breaks, tabs)"},
+        {"impedance",
+         {{"stored-name", "report-of-the-wr90-guide.txt"}},
+         "--stored-name: \"report-of-the-wr90-guide.txt\" has 28 characters; the report shows at most 20"},
     };
     for (const auto& c : cases) {
         const morvane::ReportDescription& kind = *morvane::report_description(c.kind);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "core/arguments.h"
 #include "morvane/reports.h"
@@ -25,6 +27,15 @@ std::string figure(float value) {
     return text;
 }
 
+// A band's end as asked: six figures where they give it back, else every
+// figure it needs (8.199999, not the 8.2 it falls short of).
+std::string band_end(float value) {
+    std::string text = detail::number(value);
+    if (std::strtof(text.c_str(), nullptr) == value) return text;
+    char whole[most_value_characters];
+    return {whole, full_value(whole, value)};
+}
+
 }  // namespace
 
 std::vector<std::string> pick_notes(const Pick& pick, const PickAsk& ask, LengthUnits units) {
@@ -32,7 +43,7 @@ std::vector<std::string> pick_notes(const Pick& pick, const PickAsk& ask, Length
     const auto name = [](std::int32_t place) {
         return std::string(standard_sizes()[std::size_t(place)].eia);
     };
-    const std::string band = number(ask.band.start) + " to " + number(ask.band.stop) + " GHz";
+    const std::string band = band_end(ask.band.start) + " to " + band_end(ask.band.stop) + " GHz";
     const bool recommended = ask.margin_low == 0.0f;
     std::vector<std::string> notes;
     if (!pick.covering) {
@@ -58,11 +69,11 @@ std::vector<std::string> pick_notes(const Pick& pick, const PickAsk& ask, Length
                 why += text;
                 break;
             case PickReason::below:
-                why += ": " + number(ask.band.start) + " GHz lies below the largest size's, " +
+                why += ": " + band_end(ask.band.start) + " GHz lies below the largest size's, " +
                        name(pick.edge_size) + " from " + number(pick.edge_frequency) + " GHz";
                 break;
             case PickReason::above:
-                why += ": " + number(ask.band.stop) + " GHz lies above the smallest size's, " +
+                why += ": " + band_end(ask.band.stop) + " GHz lies above the smallest size's, " +
                        name(pick.edge_size) + " to " + number(pick.edge_frequency) + " GHz";
                 break;
             default:

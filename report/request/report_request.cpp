@@ -229,7 +229,19 @@ ReportRequest report_request(std::string_view kind_name,
     }
     request.units = static_cast<LengthUnits>(r.choice("units"));
     request.inputs.units = request.units;
-    if (const std::string* name = r.find("stored-name")) request.stored_name = *name;
+    if (const std::string* name = r.find("stored-name")) {
+        // The report's last line shows it in a field of 20 characters, in a file of CR LF lines.
+        if (name->size() > 20)
+            r.misuse("stored-name", r.called("stored-name") + ": \"" + *name + "\" has " +
+                                        std::to_string(name->size()) +
+                                        " characters; the report shows at most 20");
+        if (std::any_of(name->begin(), name->end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+            r.misuse("stored-name", r.called("stored-name") +
+                                        ": a name of the report holds no control characters "
+                                        "(line breaks, tabs)");
+        request.stored_name = *name;
+    }
     const auto length = [&](std::string_view name) {
         return r.number(name, r.need(name), true, request.units);
     };
