@@ -23,7 +23,8 @@ void print_help() {
         "%s\n"
         "Draws every report of morvane output files (or screen transcripts, or standard\n"
         "input given as -) as a figure, and with --csv copies each report's table.\n"
-        "Report k, counted over all files in order, gives PREFIX-k.FORMAT and PREFIX-k.csv.\n"
+        "Report k, counted over all files in order, gives PREFIX-k.FORMAT and PREFIX-k.csv;\n"
+        "at most 1000 reports are drawn from one file.\n"
         "\n"
         "  -o, --output PREFIX   names of the files written (default: the first file's\n"
         "                        name without its extension, or morvane for -)\n"
@@ -33,7 +34,8 @@ void print_help() {
         "  -V, --version         the version\n"
         "\n"
         "Exit status: 0 every report drawn (warnings included), 1 a file could not be\n"
-        "read, held no report or an output could not be written, 2 a bad command line.\n"
+        "read, held no report or more than 1000, or an output could not be written, 2 a\n"
+        "bad command line.\n"
         "See morvane-plot(1).\n",
         usage_line);
 }
@@ -159,24 +161,38 @@ private:
 
 // Each report's figure and, when asked, its table; failures are told in the
 // order table, figure.
+// The reports drawn from one file at most: a file of thousands of reports
+// (a log of stored runs) would otherwise write gigabytes of figures.
+constexpr std::size_t most_reports_per_file = 1000;
+
 class FiguresAndTables final : public plot::ReportSink {
 public:
     FiguresAndTables(Figures& figures, Tables* tables, int& status)
         : figures_(figures), tables_(tables), status_(status) {}
+    // Reports found beyond the most drawn.
+    std::size_t left_out() const { return left_out_; }
     void begin(const plot::Heading& heading) override {
+        skipping_ = drawn_ == most_reports_per_file;
+        if (skipping_) {
+            ++left_out_;
+            return;
+        }
+        ++drawn_;
         figures_.begin(heading);
         if (tables_) tables_->begin(heading);
     }
     void row(const plot::Row& row) override {
+        if (skipping_) return;
         // The table first: the figure reads the values the reader has just
         // stored, which by then have settled.
         if (tables_) tables_->row(row);
         figures_.row(row);
     }
     void percent_power(std::string_view s, std::string_view percent) override {
-        figures_.percent_power(s, percent);
+        if (!skipping_) figures_.percent_power(s, percent);
     }
     void end() override {
+        if (skipping_) return;
         if (tables_) tables_->end();
         figures_.end();
         if (tables_ && tables_->report_failures()) status_ = 1;
@@ -187,6 +203,8 @@ private:
     Figures& figures_;
     Tables* tables_;
     int& status_;
+    std::size_t drawn_ = 0, left_out_ = 0;
+    bool skipping_ = false;
 };
 
 int bad_command_line(const char* why) {
@@ -266,6 +284,12 @@ int main(int argc, char** argv) {
         FiguresAndTables outputs(figures, options.csv ? &tables : nullptr, status);
         plot::LineReader input(fd);
         plot::read_reports(input, outputs, warn);
+        if (outputs.left_out() > 0) {
+            std::fprintf(stderr, "morvane-plot: %s: %zu %s beyond the %zu drawn from one file, left out\n",
+                         shown.c_str(), outputs.left_out(), outputs.left_out() == 1 ? "report" : "reports",
+                         most_reports_per_file);
+            status = 1;
+        }
         if (input.failed()) {
             std::fprintf(stderr, "morvane-plot: %s: %s\n", shown.c_str(), std::strerror(input.error()));
             status = 1;

@@ -92,6 +92,20 @@ const Case cases[] = {
      csv_header + csv_9 + "10.0000,1.1803,1.5633,273.59,348.35,443.53,,244.66\r\n" + csv_11 + csv_infinity},
     {"a table with no rows", heading + ending, 0, "in.txt:1: warning: report 1 has a table with no rows",
      csv_header + csv_infinity},
+    // Rows edited by hand: swapped, doubled, deleted; a number no report prints.
+    {"rows out of order", heading + lines({row_9, row_11, row_10}) + ending, 0,
+     "in.txt:13: warning: the row's 10.0000 comes after 11.0000 (out of order)",
+     csv_header + csv_9 + csv_11 + csv_10 + csv_infinity},
+    {"a row doubled", heading + lines({row_9, row_10, row_10, row_11}) + ending, 0,
+     "in.txt:13: warning: the row is the row above it again (doubled)",
+     csv_header + csv_9 + csv_10 + csv_10 + csv_11 + csv_infinity},
+    {"a row missing", heading + lines({row_9, row_10, "         12" + row_11.substr(11)}) + ending, 0,
+     "in.txt:13: warning: a row is missing between 10.0000 and 12.0000 (the sweep steps by 1)",
+     csv_header + csv_9 + csv_10 + "12.0000" + csv_11.substr(7) + csv_infinity},
+    {"a number no report prints",
+     heading + lines({row_9, row_10.substr(0, 57) + "    1e39" + row_10.substr(65), row_11}) + ending, 0,
+     "in.txt:12: warning: field 7 (\"1e39\") is no number a report prints; its cell is left empty",
+     csv_header + csv_9 + "10.0000,1.1803,1.5633,273.59,348.35,443.53,,244.66\r\n" + csv_11 + csv_infinity},
 };
 
 class PlotDamagedInput : public support::InTempDir {
@@ -124,6 +138,19 @@ TEST_F(PlotDamagedInput, StatusMessageAndOutputsFollowWhatTheFileHolds) {
         }
         EXPECT_EQ(hidden_files(), std::vector<std::string>{});
     }
+}
+
+// A file of more reports than are drawn from one: the first are drawn,
+// the rest counted and left out.
+TEST_F(PlotDamagedInput, AFileOfMoreThanAThousandReportsDrawsTheFirstThousand) {
+    std::string many;
+    for (int k = 0; k < 1002; ++k) many += heading + lines({row_9}) + ending;
+    support::write_file(dir + "/many.txt", many);
+    const support::Outcome run = support::run_plot(dir, "-o out many.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "morvane-plot: many.txt: 2 reports beyond the 1000 drawn from one file, left out\n");
+    EXPECT_TRUE(std::filesystem::exists(dir + "/out-1000.svg"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/out-1001.svg"));
 }
 
 TEST_F(PlotDamagedInput, AnEmptyTableStillGivesItsFigureWithANote) {

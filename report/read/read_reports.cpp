@@ -4,8 +4,13 @@
 // layouts the program writes them with, and its end by the closing rule.
 // Nothing but report lines is relied on, so a transcript's dialog lines and a
 // stored file's header lines are passed over.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "format/formatting.h"
 #include "format/read_fixed.h"
@@ -26,6 +31,7 @@ namespace {
 
 constexpr float no_value = std::numeric_limits<float>::quiet_NaN();
 constexpr std::size_t star_warnings_shown = 5;
+constexpr std::size_t row_warnings_shown = 5;
 
 std::string_view trimmed(std::string_view field) {
     const std::size_t first = field.find_first_not_of(' ');
@@ -221,6 +227,7 @@ private:
         ++reports_;
         rows_ = 0;
         stars_ = 0;
+        kind_ = h.kind, last_x_ = no_value, step_ = 0, resolved_ = false, row_warnings_ = 0;
         sink_.begin(h);
         const TableReading& table = table_reading<L>(h.kind);
         const bool derated = h.form().derated && table.derated_rows != nullptr;
@@ -231,6 +238,9 @@ private:
             warn_(h.line, "report " + std::to_string(reports_) + ": " +
                               std::to_string(stars_ - star_warnings_shown) +
                               " more fields printed as asterisks, left empty");
+        if (row_warnings_ > row_warnings_shown)
+            warn_(h.line, "report " + std::to_string(reports_) + ": " +
+                              std::to_string(row_warnings_ - row_warnings_shown) + " more rows warned of");
         if (!complete) {
             const bool at_end = in_.window().empty();
             warn_(at_end ? in_.line_number() - 1 : in_.line_number(),
@@ -325,9 +335,79 @@ private:
 
     bool emit(Row& row) {
         in_.advance(lines_taken_);
+        check_cells(row);
+        check_order(row);
         sink_.row(row);
         if (row.kind != RowKind::infinity) ++rows_;  // a sweep row
         return true;
+    }
+
+    // A cell of a number in a form no report prints ("1e39", "nan", "inf"):
+    // said, and left empty. A report prints plain digits with or without a
+    // point, Infinity and NaN.
+    void check_cells(Row& row) {
+        for (std::size_t k = 0; k < row.columns; ++k) {
+            const std::string_view cell = row.cell[k];
+            if (cell.empty() || printed_form(cell) || cell == "Infinity" || cell == "NaN") continue;
+            if (k == 0 && row.kind == RowKind::infinity) continue;  // "inf", the row at infinite frequency
+            const std::string text(cell);
+            char* end = nullptr;
+            std::strtof(text.c_str(), &end);
+            if (end == text.c_str()) continue;  // a name (a size, a mode)
+            row_warning(row.line, "field " + std::to_string(k + 1) + " (\"" + text +
+                                      "\") is no number a report prints; its cell is left empty");
+            row.cell[k] = {};
+            row.value[k] = no_value;
+        }
+    }
+    static bool printed_form(std::string_view cell) {
+        std::size_t k = cell.front() == '-' ? 1 : 0, points = 0, digits = 0;
+        for (; k < cell.size(); ++k) {
+            if (cell[k] == '.')
+                ++points;
+            else if (cell[k] >= '0' && cell[k] <= '9')
+                ++digits;
+            else
+                return false;
+        }
+        return digits > 0 && points <= 1;
+    }
+
+    // Rows in the order of their sweep: none before the one above it, none
+    // the same as the one above it, no step longer than the first (these two
+    // where the printed digits show the step: a finer sweep prints rows alike).
+    void check_order(const Row& row) {
+        if (row.kind == RowKind::infinity || kind_ == ReportKind::pick || row.columns == 0) return;
+        const float x = row.value[0];
+        if (std::isnan(x)) return;
+        if (!std::isnan(last_x_)) {
+            const bool same = std::equal(row.cell.begin(), row.cell.begin() + std::ptrdiff_t(row.columns),
+                                         last_cells_.begin());
+            const std::string here = std::string(row.cell[0]), before = last_cells_[0];
+            if (same && resolved_)
+                row_warning(row.line, "the row is the row above it again (doubled)");
+            else if (x < last_x_)
+                row_warning(row.line, "the row's " + here + " comes after " + before + " (out of order)");
+            else if (x > last_x_ && step_ > 0 && double(x) - double(last_x_) > 1.5 * step_ && resolved_)
+                row_warning(row.line, "a row is missing between " + before + " and " + here +
+                                          " (the sweep steps by " + first_step_ + ")");
+            if (x > last_x_ && step_ == 0) {
+                step_ = double(x) - double(last_x_);
+                // The step shows in the printed digits: at least two units of the last.
+                const std::size_t point = row.cell[0].find('.');
+                const std::size_t decimals =
+                    point == std::string_view::npos ? 0 : row.cell[0].size() - point - 1;
+                resolved_ = step_ >= 2 * std::pow(10.0, -double(decimals));
+                char text[32];
+                std::snprintf(text, sizeof text, "%g", step_);
+                first_step_ = text;
+            }
+        }
+        last_x_ = x;
+        for (std::size_t k = 0; k < row.columns; ++k) last_cells_[k] = std::string(row.cell[k]);
+    }
+    void row_warning(std::size_t line, const std::string& message) {
+        if (++row_warnings_ <= row_warnings_shown) warn_(line, message);
     }
 
     // The impedance analysis' table has its central region's percent power after it.
@@ -546,6 +626,15 @@ private:
     text::StatementFields fields_;
     std::size_t lines_taken_ = 0;
     std::size_t reports_ = 0, rows_ = 0, stars_ = 0;
+    // Of the rows' order: the report's kind, the last row's sweep value and
+    // cells, the first step and whether its printed digits show it.
+    ReportKind kind_{};
+    float last_x_ = no_value;
+    std::array<std::string, max_columns> last_cells_;
+    double step_ = 0;
+    bool resolved_ = false;
+    std::string first_step_;
+    std::size_t row_warnings_ = 0;
     float block_frequency_ = 0, block_wavelength_ = 0;
 };
 
