@@ -157,18 +157,21 @@ inline morvane::Range range(float start, float stop, float step) { return {start
 // A sweep's values checked as its report's would be, between the first row
 // that propagates and the last (rows in cutoff have none): ValueError naming
 // the argument whose value overflows them.
-template <typename Row, typename Propagates>
-void refuse_uncarried(morvane::ReportInputs in, const std::vector<Row>& rows, Propagates propagates,
-                      float Row::*frequency) {
-    const auto first = std::find_if(rows.begin(), rows.end(), propagates);
-    if (first == rows.end()) return;
-    in.frequencies = {(*first).*frequency, rows.back().*frequency, in.frequencies.step};
+inline void refuse_uncarried(const morvane::ReportInputs& in) {
     for (const morvane::InputProblem& p : morvane::check_report_values(in)) {
         std::string name = p.input;
         std::replace(name.begin(), name.end(), '-', '_');
         if (name == "conductor") name = "resistivity";
         throw py::value_error(name + ": " + p.message);
     }
+}
+template <typename Row, typename Propagates>
+void refuse_uncarried(morvane::ReportInputs in, const std::vector<Row>& rows, Propagates propagates,
+                      float Row::*frequency) {
+    const auto first = std::find_if(rows.begin(), rows.end(), propagates);
+    if (first == rows.end()) return;
+    in.frequencies = {(*first).*frequency, rows.back().*frequency, in.frequencies.step};
+    refuse_uncarried(in);
 }
 
 // The derating keywords: vswr, and altitude (m) or pressure (kPa, None: the altitude's).

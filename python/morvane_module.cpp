@@ -307,6 +307,13 @@ for them follows as power_derated_kW (see peak_power_derating).)doc")
                 t = morvane::synthesis_frequency_sweep(design, wall, range(start, stop, step),
                                                        {.fill = fill, .derating = derating});
             }
+            morvane::ReportInputs asked;  // the synthesized guide's impedance table
+            asked.kind = ReportKind::impedance, asked.units = units_named(units), asked.guide = design.guide;
+            asked.conductor = wall, asked.frequencies = range(start, stop, step);
+            asked.central = design.guide.width / 2, asked.fill = fill, asked.derating = derating;
+            refuse_uncarried(
+                asked, t.rows, [](const morvane::ImpedanceRow& r) { return r.propagates; },
+                &morvane::ImpedanceRow::frequency);
             return described_table<morvane::ImpedanceRow>(
                 ReportKind::impedance,
                 {.filled = morvane::filled(fill), .derated = morvane::derates(derating)}, t.rows,
@@ -394,6 +401,12 @@ none propagates one row with propagates False, m = n = 0 and the TE10 cutoff as 
                     height ? morvane::Synthesized::height : morvane::Synthesized::width, given, type,
                     range(start, stop, step), frequency, wall, {.fill = fill, .derating = derating});
             }
+            morvane::ReportInputs asked;
+            asked.kind = ReportKind::synthesis, asked.units = units;
+            asked.method = height ? morvane::Synthesized::height : morvane::Synthesized::width;
+            asked.given = given, asked.type = type, asked.levels = range(start, stop, step);
+            asked.at = frequency, asked.conductor = wall, asked.fill = fill, asked.derating = derating;
+            refuse_uncarried(asked);
             // The level asked for first, then the synthesis table's columns.
             Table out(rows.size());
             float* level = out.floats("level_ohm");

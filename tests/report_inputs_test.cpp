@@ -6,6 +6,7 @@
 // the delivered values of the inputs it takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -109,6 +110,65 @@ TEST(ReportInputs, LeftOutIsTheFallbackAndAnotherValueShows) {
                 EXPECT_NE(moved, shown(kind, left_out));
             }
             EXPECT_TRUE(listed) << "no value off the fallback in this test";
+        }
+    }
+}
+
+// Extreme values each input allows, one at a time on each kind's example:
+// a report either refuses them or carries every value: no NaN or infinity
+// (but the Infinity row's own), and no asterisks in its heading and closing
+// lines, which show the inputs.
+TEST(ReportInputs, ExtremeInputsAreRefusedOrCarried) {
+    const Named extremes[] = {
+        {{"length", "1e6"}},
+        {{"length", "1e12"}},
+        {{"length", "1e-30"}},
+        {{"permittivity", "1e6"}},
+        {{"permittivity", "1e30"}},
+        {{"loss-tangent", "10"}},
+        {{"loss-tangent", "1e30"}},
+        {{"breakdown", "1e6"}},
+        {{"breakdown", "1e30"}},
+        {{"breakdown", "1e-30"}},
+        {{"pressure", "1e6"}},
+        {{"pressure", "1e30"}},
+        {{"pressure", "1e-30"}},
+        {{"altitude", "1e6"}},
+        {{"vswr", "1e30"}},
+        {{"attenuation", "1e6"}},
+        {{"attenuation", "1e30"}},
+        {{"conductor", "1e30"}},
+        {{"roughness", "1e30"}},
+        {{"reference", "1e30"}},
+        {{"reference", "1e-30"}},
+        {{"width", "1e6"}, {"height", "1"}},
+        {{"width", "1e30"}, {"height", "1"}},
+    };
+    for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
+        for (const Named& extreme : extremes) {
+            if (std::find(kind.inputs.begin(), kind.inputs.end(), extreme.front().first) == kind.inputs.end())
+                continue;
+            const Named named = extreme.front().first == "width"
+                                    ? with(without(base_inputs(kind), "size"), extreme)
+                                    : with(base_inputs(kind), extreme);
+            SCOPED_TRACE(std::string(kind.name) + " --" + extreme.front().first + " " +
+                         extreme.front().second);
+            std::string out;
+            try {
+                out = shown(kind, named);
+            } catch (const std::exception& e) {
+                out = std::string("refused: ") + e.what();
+            }
+            if (out.starts_with("refused")) continue;
+            for (const char* bad : {"nan", "NaN", "-inf", ",inf", " inf"})
+                EXPECT_EQ(out.find(bad), std::string::npos) << bad << " in\n" << out.substr(0, 3000);
+            // The heading's and closing lines' values stand after an "=".
+            std::istringstream lines(out);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.find('=') != std::string::npos) {
+                    EXPECT_EQ(line.find("**"), std::string::npos) << line;
+                }
+            }
         }
     }
 }
