@@ -32,6 +32,12 @@
 //                                                the rows of the report tables, whole
 //                                                or a row at a time
 //   pick_sizes ................................. the standard sizes that carry a band
+//   circular guides (bessel_zero, circular_modes, circular_single_mode_band,
+//   circular_at, circular_below_cutoff_attenuation)
+//                                                a round guide of diameter D: its TE(m,n)
+//                                                and TM(m,n) modes from the zeros of Jm'
+//                                                and Jm, their wavelengths, impedances and
+//                                                losses, computed in double
 //
 // The reports by name, the dialog's six and the library's own (their
 // descriptions, requests, checks, text, tables and the dialog's answers),
@@ -546,5 +552,70 @@ MORVANE_API std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range fr
                                                            Fill fill = {});
 MORVANE_API std::vector<BelowCutoffRow> below_cutoff_sweep(Guide guide, Range frequencies, float attenuation,
                                                            const SweepOptions<BelowCutoffRow>& options);
+
+// ---- Circular guides ----------------------------------------------------------
+// A round guide of inside diameter D (inches), filled as a Fill says. Its
+// modes: TE(m,n) with the cutoff wavenumber j'(m,n) / a, TM(m,n) with
+// j(m,n) / a (a = D / 2; j(m,n) the n-th positive zero of the Bessel
+// function Jm, j'(m,n) that of its derivative Jm', x = 0 not counted). Unlike
+// the rectangular guide's, these computations are new to the library: they
+// work in double with the SI speed of light and vacuum permeability
+// (CODATA 2018), and give floats in the units above.
+
+// The n-th positive zero of Jm (n >= 1, m >= 0), to double precision.
+MORVANE_API double bessel_zero(std::int32_t m, std::int32_t n);
+// The n-th positive zero of Jm' (n >= 1, m >= 0; for m = 0 the zeros of J1).
+MORVANE_API double bessel_derivative_zero(std::int32_t m, std::int32_t n);
+
+struct CircularGuide {
+    float diameter = 0;  // inches, inside
+};
+struct CircularMode {
+    bool transverse_magnetic = false;  // TM(m,n), else TE(m,n)
+    std::int32_t m = 0, n = 1;
+    double root = 0;             // j'(m,n) for TE, j(m,n) for TM
+    float cutoff_frequency = 0;  // GHz, in the fill
+};
+// The mode's name: TE11, TM01, TE(12,3).
+MORVANE_API std::string circular_mode_name(bool transverse_magnetic, std::int32_t m, std::int32_t n);
+// A mode's cutoff in the guide (invalid_argument for a diameter not
+// positive and finite, m < 0 or n < 1).
+MORVANE_API CircularMode circular_mode(CircularGuide guide, bool transverse_magnetic, std::int32_t m,
+                                       std::int32_t n, const Fill& fill = {});
+// The modes that propagate at f, by rising cutoff (TE before TM at equal
+// ones: TE01 and TM11 share j'(0,n) = j(1,n)); each counted once, its two
+// polarizations (cos m phi, sin m phi) being one mode. At most 10 million.
+MORVANE_API std::vector<CircularMode> circular_modes(CircularGuide guide, float frequency,
+                                                     const Fill& fill = {});
+// TE11 alone propagates between its cutoff and TM01's.
+struct CircularBand {
+    CircularMode lowest, next;  // TE11, TM01
+};
+MORVANE_API CircularBand circular_single_mode_band(CircularGuide guide, const Fill& fill = {});
+
+// A mode at a frequency above its cutoff: wavelengths in the fill, the wave
+// impedance (eta / sqrt(1 - x) for TE, eta sqrt(1 - x) for TM, x = (fc/f)^2,
+// eta the fill's), and the losses: the walls' (the surface resistance Rs
+// with the conductor's roughness factor, Rs / (a eta sqrt(1 - x)) (x + m^2 /
+// (j'^2 - m^2)) for TE, Rs / (a eta sqrt(1 - x)) for TM) and the fill's
+// (k tan d / (2 sqrt(1 - x))). NaN but the frequency and the free-space
+// wavelength at or below the cutoff (`propagates` false).
+struct CircularAt {
+    float frequency = 0;  // GHz
+    bool propagates = false;
+    float wavelength = 0;        // in the fill, inches
+    float guide_wavelength = 0;  // inches
+    float wave_impedance = 0;    // ohms
+    float walls_loss = 0;        // dB per foot
+    float fill_loss = 0;         // dB per foot
+    float loss = 0;              // their sum
+};
+MORVANE_API CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor conductor,
+                                   float frequency, const Fill& fill = {});
+// Below TE11's cutoff: its evanescent field's attenuation, sqrt(kc^2 - k^2)
+// in dB per inch (kc = j'(1,1) / a, k the fill's wavenumber); invalid_argument
+// at or above the cutoff. A round vent of depth d attenuates by it times d.
+MORVANE_API float circular_below_cutoff_attenuation(CircularGuide guide, float frequency,
+                                                    const Fill& fill = {});
 
 }  // namespace morvane

@@ -1,0 +1,9 @@
+# SPDX-License-Identifier: MIT
+# The system's header-only libraries (Boost.Math's Bessel functions) for
+# emscripten, whose sysroot holds no system headers: a link in a folder of
+# its own, so that nothing else of /usr/include comes along. Sets
+# MORVANE_HEADER_ONLY_DIR, to be given to em++ with -isystem.
+find_path(MORVANE_BOOST_INCLUDE boost/math/special_functions/bessel.hpp REQUIRED)
+set(MORVANE_HEADER_ONLY_DIR ${CMAKE_BINARY_DIR}/header-only)
+file(MAKE_DIRECTORY ${MORVANE_HEADER_ONLY_DIR})
+file(CREATE_LINK ${MORVANE_BOOST_INCLUDE}/boost ${MORVANE_HEADER_ONLY_DIR}/boost SYMBOLIC)

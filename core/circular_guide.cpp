@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// A round guide: its modes from the zeros of the Bessel functions (Boost's
+// zeros of Jm, and those of Jm' found between them), their wavelengths,
+// impedances and losses. New physics, so in double with SI constants
+// throughout, rounded to float once at the end.
+#include <algorithm>
+#include <boost/math/special_functions/bessel.hpp>
+#include <boost/math/special_functions/bessel_prime.hpp>
+#include <boost/math/tools/roots.hpp>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/arguments.h"
+#include "morvane/waveguide.h"
+
+namespace morvane {
+namespace {
+
+// SI: the speed of light (exact) and the vacuum permeability (CODATA 2018).
+constexpr double speed_of_light = 299792458.0;            // m/s
+constexpr double vacuum_permeability = 1.25663706212e-6;  // H/m
+constexpr double metres_per_inch = 0.0254, metres_per_foot = 0.3048;
+const double db_per_neper = 20.0 / std::log(10.0);
+constexpr std::size_t most_modes = 10'000'000;
+
+void require_mode(std::int32_t m, std::int32_t n) {
+    if (m < 0 || n < 1)
+        throw std::invalid_argument("a mode's indices are m >= 0 and n >= 1, not m = " + std::to_string(m) +
+                                    ", n = " + std::to_string(n));
+}
+
+void require_circular(CircularGuide guide) {
+    detail::require_positive("the diameter D (inches)", guide.diameter);
+}
+
+// The radius in metres and the fill's wavenumber at f (GHz) in radians per metre.
+double radius(CircularGuide guide) { return double(guide.diameter) * metres_per_inch / 2.0; }
+double wavenumber(float frequency, const Fill& fill) {
+    return 2.0 * M_PI * double(frequency) * 1e9 * std::sqrt(double(fill.permittivity)) / speed_of_light;
+}
+// The cutoff (GHz) of a cutoff wavenumber root / a in the fill.
+double cutoff_of(double root, CircularGuide guide, const Fill& fill) {
+    return root * speed_of_light / (2.0 * M_PI * radius(guide) * std::sqrt(double(fill.permittivity))) / 1e9;
+}
+
+}  // namespace
+
+double bessel_zero(std::int32_t m, std::int32_t n) {
+    require_mode(m, n);
+    return boost::math::cyl_bessel_j_zero(double(m), n);
+}
+
+double bessel_derivative_zero(std::int32_t m, std::int32_t n) {
+    require_mode(m, n);
+    if (m == 0) return boost::math::cyl_bessel_j_zero(1.0, n);  // J0' = -J1
+    // One zero of Jm' lies between consecutive zeros of Jm (Rolle), the
+    // first between m (where Jm still rises) and j(m,1).
+    const double low = n == 1 ? double(m) : boost::math::cyl_bessel_j_zero(double(m), n - 1);
+    const double high = boost::math::cyl_bessel_j_zero(double(m), n);
+    const auto slope = [m](double x) { return boost::math::cyl_bessel_j_prime(double(m), x); };
+    std::uintmax_t iterations = 200;
+    const auto [a, b] = boost::math::tools::toms748_solve(
+        slope, low, high, boost::math::tools::eps_tolerance<double>(), iterations);
+    return (a + b) / 2.0;
+}
+
+std::string circular_mode_name(bool transverse_magnetic, std::int32_t m, std::int32_t n) {
+    std::string name = transverse_magnetic ? "TM" : "TE";
+    if (m < 10 && n < 10) return name + std::to_string(m) + std::to_string(n);
+    return name + "(" + std::to_string(m) + "," + std::to_string(n) + ")";
+}
+
+CircularMode circular_mode(CircularGuide guide, bool transverse_magnetic, std::int32_t m, std::int32_t n,
+                           const Fill& fill) {
+    require_circular(guide);
+    detail::require_fill(fill);
+    const double root = transverse_magnetic ? bessel_zero(m, n) : bessel_derivative_zero(m, n);
+    return {transverse_magnetic, m, n, root, float(cutoff_of(root, guide, fill))};
+}
+
+std::vector<CircularMode> circular_modes(CircularGuide guide, float frequency, const Fill& fill) {
+    require_circular(guide);
+    detail::require_frequency(frequency);
+    detail::require_fill(fill);
+    // The roots below ka: for each m, n up while the zero stays below it;
+    // j'(m,1) > m, so m stops once m passes ka.
+    const double ka = wavenumber(frequency, fill) * radius(guide);
+    std::vector<CircularMode> out;
+    for (std::int32_t m = 0; double(m) < ka; ++m) {
+        for (const bool tm : {false, true}) {
+            for (std::int32_t n = 1;; ++n) {
+                const double root = tm ? bessel_zero(m, n) : bessel_derivative_zero(m, n);
+                if (!(root < ka)) break;
+                if (out.size() == most_modes)
+                    throw std::invalid_argument("more than 10 million modes propagate at " +
+                                                detail::number(frequency) + " GHz in this guide");
+                out.push_back({tm, m, n, root, float(cutoff_of(root, guide, fill))});
+            }
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const CircularMode& x, const CircularMode& y) {
+        if (x.root != y.root) return x.root < y.root;
+        if (x.transverse_magnetic != y.transverse_magnetic) return !x.transverse_magnetic;
+        return x.m < y.m;
+    });
+    return out;
+}
+
+CircularBand circular_single_mode_band(CircularGuide guide, const Fill& fill) {
+    return {circular_mode(guide, false, 1, 1, fill), circular_mode(guide, true, 0, 1, fill)};
+}
+
+CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor conductor, float frequency,
+                       const Fill& fill) {
+    require_circular(guide);
+    detail::require_frequency(frequency);
+    detail::require_fill(fill);
+    detail::require_conductor(conductor);
+    require_mode(mode.m, mode.n);
+    CircularAt at;
+    at.frequency = frequency;
+    const double f = double(frequency) * 1e9, root_er = std::sqrt(double(fill.permittivity));
+    const double wavelength = speed_of_light / (f * root_er);  // metres, in the fill
+    at.wavelength = float(wavelength / metres_per_inch);
+    const double root =
+        mode.transverse_magnetic ? bessel_zero(mode.m, mode.n) : bessel_derivative_zero(mode.m, mode.n);
+    const double fc = cutoff_of(root, guide, fill) * 1e9;
+    const double x = (fc / f) * (fc / f);
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    if (!(x < 1.0)) {
+        at.guide_wavelength = at.wave_impedance = at.walls_loss = at.fill_loss = at.loss = none;
+        return at;
+    }
+    at.propagates = true;
+    const double beta_ratio = std::sqrt(1.0 - x);
+    at.guide_wavelength = float(wavelength / beta_ratio / metres_per_inch);
+    const double eta = vacuum_permeability * speed_of_light / root_er;
+    at.wave_impedance = float(mode.transverse_magnetic ? eta * beta_ratio : eta / beta_ratio);
+    // The walls: Rs = sqrt(pi f mu0 rho) times the finish's roughness factor
+    // at the skin depth sqrt(rho / (pi f mu0)).
+    double walls = 0;
+    if (conductor.resistivity > 0.0f) {
+        const double rho = double(conductor.resistivity) * 1e-8;  // ohm metres
+        const double skin_depth = std::sqrt(rho / (M_PI * f * vacuum_permeability));
+        const double ratio = double(conductor.roughness) * 1e-6 * metres_per_inch / skin_depth;
+        const double rs = std::sqrt(M_PI * f * vacuum_permeability * rho) *
+                          double(roughness_factor(conductor.model, float(ratio)));
+        const double m2 = double(mode.m) * double(mode.m);
+        const double share = mode.transverse_magnetic ? 1.0 : x + m2 / (root * root - m2);
+        walls = rs / (radius(guide) * eta * beta_ratio) * share;
+    }
+    const double fill_part = wavenumber(frequency, fill) * double(fill.loss_tangent) / (2.0 * beta_ratio);
+    const double per_foot = db_per_neper * metres_per_foot;
+    at.walls_loss = float(walls * per_foot);
+    at.fill_loss = float(fill_part * per_foot);
+    at.loss = float((walls + fill_part) * per_foot);
+    return at;
+}
+
+float circular_below_cutoff_attenuation(CircularGuide guide, float frequency, const Fill& fill) {
+    const CircularMode te11 = circular_mode(guide, false, 1, 1, fill);
+    detail::require_frequency(frequency);
+    if (!(frequency < te11.cutoff_frequency))
+        throw std::invalid_argument(detail::number(frequency) + " GHz is not below the TE11 cutoff " +
+                                    detail::number(te11.cutoff_frequency) + " GHz of a round guide " +
+                                    detail::number(guide.diameter) + " inches across");
+    const double kc = te11.root / radius(guide), k = wavenumber(frequency, fill);
+    return float(std::sqrt(kc * kc - k * k) * db_per_neper * metres_per_inch);
+}
+
+}  // namespace morvane
