@@ -24,7 +24,7 @@ namespace {
 constexpr double speed_of_light = 299792458.0;            // m/s
 constexpr double vacuum_permeability = 1.25663706212e-6;  // H/m
 constexpr double metres_per_inch = 0.0254, metres_per_foot = 0.3048;
-const double db_per_neper = 20.0 / std::log(10.0);
+constexpr double db_per_neper = 8.685889638065036;  // 20 / ln 10
 constexpr std::size_t most_modes = 10'000'000;
 
 void require_mode(std::int32_t m, std::int32_t n) {
@@ -132,7 +132,8 @@ CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor 
     const double x = (fc / f) * (fc / f);
     const float none = std::numeric_limits<float>::quiet_NaN();
     if (!(x < 1.0)) {
-        at.guide_wavelength = at.wave_impedance = at.walls_loss = at.fill_loss = at.loss = none;
+        at.guide_wavelength = at.wave_impedance = at.walls_loss = at.fill_loss = at.loss = at.peak_power =
+            none;
         return at;
     }
     at.propagates = true;
@@ -155,6 +156,16 @@ CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor 
     }
     const double fill_part = wavenumber(frequency, fill) * double(fill.loss_tangent) / (2.0 * beta_ratio);
     const double per_foot = db_per_neper * metres_per_foot;
+    // TE11's field is largest at the centre, E = omega mu A / (2 kc); the
+    // power over the disc is then pi a^2 (1 - 1/j'^2) J1(j')^2 E^2 / Z_TE.
+    at.peak_power = none;
+    if (!mode.transverse_magnetic && mode.m == 1 && mode.n == 1) {
+        const double e = double(fill.breakdown) * 1e5;  // kV/cm to V/m
+        const double j1 = boost::math::cyl_bessel_j(1.0, root);
+        const double watts = M_PI * radius(guide) * radius(guide) * (1.0 - 1.0 / (root * root)) * j1 * j1 *
+                             e * e / double(at.wave_impedance);
+        at.peak_power = float(watts / 1e3);
+    }
     at.walls_loss = float(walls * per_foot);
     at.fill_loss = float(fill_part * per_foot);
     at.loss = float((walls + fill_part) * per_foot);

@@ -119,6 +119,40 @@ TEST(CircularGuide, WavelengthImpedanceAndLossesAreTheClosedForms) {
     EXPECT_TRUE(std::isnan(below.wave_impedance) && std::isnan(below.loss));
 }
 
+// TE11's peak power: the power over the disc when the field at the centre,
+// where it is largest, is the breakdown field. Integrated here from the
+// mode's field, |Et|^2 = (omega mu A / kc)^2 (cos^2 phi (J1(u)/u)^2 +
+// sin^2 phi J1'(u)^2), u = kc rho, by the midpoint rule; and the
+// handbook's rule of 1790 a^2 (lambda / lambda_g) kW, a in cm, at 30 kV/cm.
+TEST(CircularGuide, Te11PeakPowerIsTheFieldsPowerAtBreakdown) {
+    const morvane::CircularGuide guide{2.0f};
+    const morvane::Conductor copper{1.7241f, 0.0f};
+    const auto te11 = morvane::circular_mode(guide, false, 1, 1);
+    const float f = 1.5f * te11.cutoff_frequency;
+    const morvane::Fill air{1.0f, 0.0f, 30.0f};
+    const auto at = morvane::circular_at(guide, te11, copper, f, air);
+    const double a = 1.0 * inch, p = 1.8411837813, kc = p / a;
+    // With omega mu A / kc = 2 E the centre's field is E; the power is the
+    // integral of |Et|^2 over the disc over 2 Z_TE.
+    const double e = 30e5;
+    double integral = 0;
+    const int steps = 4000;
+    for (int k = 0; k < steps; ++k) {
+        const double rho = (k + 0.5) * a / steps, u = kc * rho;
+        const double j1 = std::cyl_bessel_j(1, u),
+                     slope = (std::cyl_bessel_j(0, u) - std::cyl_bessel_j(2, u)) / 2;
+        // The angle's mean of cos^2 and sin^2 is 1/2 each: 2 pi times it.
+        integral += M_PI * ((j1 / u) * (j1 / u) + slope * slope) * rho * (a / steps);
+    }
+    const double watts = 4 * e * e * integral / (2 * double(at.wave_impedance));
+    EXPECT_NEAR(at.peak_power, watts / 1e3, 1e-5 * watts / 1e3);
+    const double ratio = double(at.wavelength) / double(at.guide_wavelength);
+    EXPECT_NEAR(at.peak_power, 1790 * 2.54 * 2.54 * ratio, 0.002 * at.peak_power);
+    // Other modes have no peak power here.
+    EXPECT_TRUE(std::isnan(
+        morvane::circular_at(guide, morvane::circular_mode(guide, true, 0, 1), copper, f).peak_power));
+}
+
 // Below TE11's cutoff a round vent attenuates sqrt(kc^2 - k^2) per length.
 TEST(CircularGuide, BelowCutoffTheTe11FieldDecays) {
     const morvane::CircularGuide vent{0.25f};

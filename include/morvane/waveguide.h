@@ -609,6 +609,10 @@ struct CircularAt {
     float walls_loss = 0;        // dB per foot
     float fill_loss = 0;         // dB per foot
     float loss = 0;              // their sum
+    // TE11's, at the fill's breakdown field E at the centre where its field
+    // is largest: pi a^2 (1 - 1/j'^2) J1(j')^2 E^2 / Z_TE, kW (NaN for the
+    // other modes).
+    float peak_power = 0;
 };
 MORVANE_API CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor conductor,
                                    float frequency, const Fill& fill = {});
