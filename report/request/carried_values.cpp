@@ -47,8 +47,10 @@ std::string_view uncarried_text(std::string_view text, bool rows) {
     return {};
 }
 
-// What the report of `in` would print that it cannot carry; "" when nothing
-// or when the report cannot be made of `in` at all.
+// What stands for a report that cannot be made of the inputs at all.
+constexpr std::string_view unmade = "(no report)";
+
+// What the report of `in` would print that it cannot carry; "" when nothing.
 std::string_view uncarried(const ReportInputs& in) {
     ReportRequest request;
     request.inputs = in;
@@ -67,7 +69,7 @@ std::string_view uncarried(const ReportInputs& in) {
                         [&](std::string_view piece) { look(piece, true); });
     } catch (const Enough&) {
     } catch (const std::exception&) {
-        return {};
+        return unmade;
     }
     return found;
 }
@@ -113,10 +115,12 @@ constexpr Suspect suspects[] = {
 }  // namespace
 
 void check_carried(InputChecks& p, const ReportInputs& in) {
+    // Inputs of which no report can be made are their own checks' to refuse.
     const std::string_view shown = uncarried(in);
-    if (shown.empty()) return;
+    if (shown.empty() || shown == unmade) return;
     const ReportDescription& kind = report_description(in.kind);
-    // Blamed on the first input whose tame value cures it, else on the sweep's stop.
+    // Blamed on the first input whose tame value makes a report that carries
+    // every value, else on the sweep's stop.
     const Suspect* culprit = nullptr;
     for (const Suspect& s : suspects) {
         if (!takes(kind, s.name)) continue;
