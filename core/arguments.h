@@ -149,6 +149,37 @@ private:
     std::int32_t model_ = 0;  // the roughness model, as the walls' loss takes it
 };
 void section_rows(const SectionLine& line, Range frequencies, Part part, const EachRow<SectionAt>& each);
+// A round guide's mode at any frequency: what does not change with the
+// frequency computed once (core/circular_guide.cpp). The constructor checks
+// the guide, mode, conductor and fill.
+class CircularLine {
+public:
+    CircularLine(CircularGuide guide, const CircularMode& mode, Conductor conductor, const Fill& fill);
+    CircularAt at(float frequency) const;
+    const CircularMode& mode() const { return mode_; }
+    // At infinite frequency: the wave impedance (the fill's eta) and TE11's
+    // peak power (NaN for another mode).
+    float wave_impedance_at_infinity() const;
+    float peak_power_at_infinity() const;
+
+private:
+    double radius_ = 0, root_er_ = 1, eta_ = 0, share_m_ = 0, peak_factor_ = 0;  // SI
+    CircularGuide guide_;
+    CircularMode mode_;
+    Conductor conductor_;
+    Fill fill_;
+};
+void circular_rows(const CircularLine& line, Range frequencies, Part part, const EachRow<CircularAt>& each);
+// The modes of each frequency (TE, and TM with `with_tm`) by rising cutoff,
+// or one row where none propagates; `rows` counts the rows so far, across parts.
+void circular_mode_rows(CircularGuide guide, Range frequencies, Part part, bool with_tm, std::int32_t& rows,
+                        const EachRow<CircularModeRow>& each, const Fill& fill = {});
+std::int64_t circular_mode_table_rows(CircularGuide guide, Range frequencies, bool with_tm, std::int64_t most,
+                                      const Fill& fill = {});
+// Below TE11's cutoff: its attenuation, and the depth for `attenuation` dB (0: none).
+void circular_below_cutoff_rows(CircularGuide guide, Range frequencies, float attenuation, Part part,
+                                const EachRow<BelowCutoffRow>& each, const Fill& fill = {});
+
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
                     Conductor conductor, Part part, const EachRow<SynthesisRow>& each, const Fill& fill = {});
 

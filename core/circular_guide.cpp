@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "core/arguments.h"
+#include "core/row_sweeps.h"
+#include "core/sweep.h"
 #include "morvane/waveguide.h"
 
 namespace morvane {
@@ -114,23 +116,39 @@ CircularBand circular_single_mode_band(CircularGuide guide, const Fill& fill) {
     return {circular_mode(guide, false, 1, 1, fill), circular_mode(guide, true, 0, 1, fill)};
 }
 
-CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor conductor, float frequency,
-                       const Fill& fill) {
+namespace detail {
+
+CircularLine::CircularLine(CircularGuide guide, const CircularMode& mode, Conductor conductor,
+                           const Fill& fill)
+    : guide_(guide), mode_(mode), conductor_(conductor), fill_(fill) {
     require_circular(guide);
-    detail::require_frequency(frequency);
-    detail::require_fill(fill);
-    detail::require_conductor(conductor);
+    require_fill(fill);
+    require_conductor(conductor);
     require_mode(mode.m, mode.n);
+    mode_ = circular_mode(guide, mode.transverse_magnetic, mode.m, mode.n, fill);
+    radius_ = radius(guide);
+    root_er_ = std::sqrt(double(fill.permittivity));
+    eta_ = vacuum_permeability * speed_of_light / root_er_;
+    const double root = mode_.root, m2 = double(mode.m) * double(mode.m);
+    share_m_ = mode.transverse_magnetic ? 0.0 : m2 / (root * root - m2);
+    // TE11's field is largest at the centre, E = omega mu A / (2 kc); the
+    // power over the disc is then pi a^2 (1 - 1/j'^2) J1(j')^2 E^2 / Z_TE.
+    if (!mode.transverse_magnetic && mode.m == 1 && mode.n == 1) {
+        const double e = double(fill.breakdown) * 1e5;  // kV/cm to V/m
+        const double j1 = boost::math::cyl_bessel_j(1.0, root);
+        peak_factor_ = M_PI * radius_ * radius_ * (1.0 - 1.0 / (root * root)) * j1 * j1 * e * e;
+    }
+}
+
+CircularAt CircularLine::at(float frequency) const {
+    require_frequency(frequency);
     CircularAt at;
     at.frequency = frequency;
-    const double f = double(frequency) * 1e9, root_er = std::sqrt(double(fill.permittivity));
-    const double wavelength = speed_of_light / (f * root_er);  // metres, in the fill
+    const double f = double(frequency) * 1e9;
+    const double wavelength = speed_of_light / (f * root_er_);  // metres, in the fill
     at.wavelength = float(wavelength / metres_per_inch);
-    const double root =
-        mode.transverse_magnetic ? bessel_zero(mode.m, mode.n) : bessel_derivative_zero(mode.m, mode.n);
-    const double fc = cutoff_of(root, guide, fill) * 1e9;
+    const double fc = cutoff_of(mode_.root, guide_, fill_) * 1e9;
     const double x = (fc / f) * (fc / f);
-    const float none = std::numeric_limits<float>::quiet_NaN();
     if (!(x < 1.0)) {
         at.guide_wavelength = at.wave_impedance = at.walls_loss = at.fill_loss = at.loss = at.peak_power =
             none;
@@ -139,37 +157,122 @@ CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor 
     at.propagates = true;
     const double beta_ratio = std::sqrt(1.0 - x);
     at.guide_wavelength = float(wavelength / beta_ratio / metres_per_inch);
-    const double eta = vacuum_permeability * speed_of_light / root_er;
-    at.wave_impedance = float(mode.transverse_magnetic ? eta * beta_ratio : eta / beta_ratio);
+    const double impedance = mode_.transverse_magnetic ? eta_ * beta_ratio : eta_ / beta_ratio;
+    at.wave_impedance = float(impedance);
     // The walls: Rs = sqrt(pi f mu0 rho) times the finish's roughness factor
     // at the skin depth sqrt(rho / (pi f mu0)).
     double walls = 0;
-    if (conductor.resistivity > 0.0f) {
-        const double rho = double(conductor.resistivity) * 1e-8;  // ohm metres
+    if (conductor_.resistivity > 0.0f) {
+        const double rho = double(conductor_.resistivity) * 1e-8;  // ohm metres
         const double skin_depth = std::sqrt(rho / (M_PI * f * vacuum_permeability));
-        const double ratio = double(conductor.roughness) * 1e-6 * metres_per_inch / skin_depth;
+        const double ratio = double(conductor_.roughness) * 1e-6 * metres_per_inch / skin_depth;
         const double rs = std::sqrt(M_PI * f * vacuum_permeability * rho) *
-                          double(roughness_factor(conductor.model, float(ratio)));
-        const double m2 = double(mode.m) * double(mode.m);
-        const double share = mode.transverse_magnetic ? 1.0 : x + m2 / (root * root - m2);
-        walls = rs / (radius(guide) * eta * beta_ratio) * share;
+                          double(roughness_factor(conductor_.model, float(ratio)));
+        const double share = mode_.transverse_magnetic ? 1.0 : x + share_m_;
+        walls = rs / (radius_ * eta_ * beta_ratio) * share;
     }
-    const double fill_part = wavenumber(frequency, fill) * double(fill.loss_tangent) / (2.0 * beta_ratio);
+    const double fill_part = wavenumber(frequency, fill_) * double(fill_.loss_tangent) / (2.0 * beta_ratio);
     const double per_foot = db_per_neper * metres_per_foot;
-    // TE11's field is largest at the centre, E = omega mu A / (2 kc); the
-    // power over the disc is then pi a^2 (1 - 1/j'^2) J1(j')^2 E^2 / Z_TE.
-    at.peak_power = none;
-    if (!mode.transverse_magnetic && mode.m == 1 && mode.n == 1) {
-        const double e = double(fill.breakdown) * 1e5;  // kV/cm to V/m
-        const double j1 = boost::math::cyl_bessel_j(1.0, root);
-        const double watts = M_PI * radius(guide) * radius(guide) * (1.0 - 1.0 / (root * root)) * j1 * j1 *
-                             e * e / double(at.wave_impedance);
-        at.peak_power = float(watts / 1e3);
-    }
+    at.peak_power = peak_factor_ > 0 ? float(peak_factor_ / impedance / 1e3) : none;
     at.walls_loss = float(walls * per_foot);
     at.fill_loss = float(fill_part * per_foot);
     at.loss = float((walls + fill_part) * per_foot);
     return at;
+}
+
+float CircularLine::wave_impedance_at_infinity() const {
+    return mode_.transverse_magnetic ? none : float(eta_);
+}
+float CircularLine::peak_power_at_infinity() const {
+    return peak_factor_ > 0 ? float(peak_factor_ / eta_ / 1e3) : none;
+}
+
+void circular_rows(const CircularLine& line, Range frequencies, Part part, const EachRow<CircularAt>& each) {
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) { each(line.at(f)); });
+}
+
+namespace {
+
+// The modes of the sweep's last frequency, the most of any: a frequency's
+// are those of them with a root below its ka.
+std::vector<CircularMode> modes_up_to(CircularGuide guide, Range frequencies, bool with_tm,
+                                      const Fill& fill) {
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    std::vector<CircularMode> modes =
+        circular_modes(guide, sweep_value(frequencies.start, l, frequencies.step), fill);
+    if (!with_tm) std::erase_if(modes, [](const CircularMode& mode) { return mode.transverse_magnetic; });
+    return modes;
+}
+std::size_t propagating(const std::vector<CircularMode>& modes, CircularGuide guide, float f,
+                        const Fill& fill) {
+    const double ka = wavenumber(f, fill) * radius(guide);
+    return std::size_t(std::partition_point(modes.begin(), modes.end(),
+                                            [ka](const CircularMode& mode) { return mode.root < ka; }) -
+                       modes.begin());
+}
+
+}  // namespace
+
+void circular_mode_rows(CircularGuide guide, Range frequencies, Part part, bool with_tm, std::int32_t& rows,
+                        const EachRow<CircularModeRow>& each, const Fill& fill) {
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    const std::vector<CircularMode> modes = modes_up_to(guide, frequencies, with_tm, fill);
+    const CircularMode te11 = circular_mode(guide, false, 1, 1, fill);
+    sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
+        CircularModeRow row;
+        row.frequency = f;
+        row.wavelength = float(speed_of_light / (double(f) * 1e9 * std::sqrt(double(fill.permittivity))) /
+                               metres_per_inch);
+        const std::size_t count = propagating(modes, guide, f, fill);
+        if (count == 0) {
+            row.mode = te11;
+            row.guide_wavelength = none;
+            ++rows;
+            return each(row);
+        }
+        row.propagates = true;
+        for (std::size_t k = 0; k < count; ++k) {
+            row.mode = modes[k];
+            const double x = double(row.mode.cutoff_frequency) / double(f);
+            row.guide_wavelength = float(double(row.wavelength) / std::sqrt(1.0 - x * x));
+            ++rows;
+            each(row);
+        }
+    });
+}
+
+std::int64_t circular_mode_table_rows(CircularGuide guide, Range frequencies, bool with_tm, std::int64_t most,
+                                      const Fill& fill) {
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    const std::vector<CircularMode> modes = modes_up_to(guide, frequencies, with_tm, fill);
+    std::int64_t rows = 0;
+    sweep_values(frequencies.start, frequencies.step, l, all_rows, [&](float f) {
+        if (rows <= most) rows += std::int64_t(std::max<std::size_t>(1, propagating(modes, guide, f, fill)));
+    });
+    return std::min(rows, most + 1);
+}
+
+void circular_below_cutoff_rows(CircularGuide guide, Range frequencies, float attenuation, Part part,
+                                const EachRow<BelowCutoffRow>& each, const Fill& fill) {
+    if (!(attenuation >= 0) || std::isinf(attenuation))
+        throw std::invalid_argument("the attenuation (dB) must be positive and finite, not " +
+                                    number(attenuation));
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
+        BelowCutoffRow row;
+        row.frequency = f;
+        row.attenuation = circular_below_cutoff_attenuation(guide, f, fill);
+        row.depth = attenuation > 0 ? float(double(attenuation) / double(row.attenuation)) : none;
+        each(row);
+    });
+}
+
+}  // namespace detail
+
+CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor conductor, float frequency,
+                       const Fill& fill) {
+    return detail::CircularLine(guide, mode, conductor, fill).at(frequency);
 }
 
 float circular_below_cutoff_attenuation(CircularGuide guide, float frequency, const Fill& fill) {

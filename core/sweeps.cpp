@@ -309,6 +309,14 @@ std::vector<SectionAt> section_sweep(Guide guide, Conductor conductor, float len
     return {};
 }
 
+std::vector<CircularAt> circular_sweep(CircularGuide guide, const CircularMode& mode, Conductor conductor,
+                                       Range frequencies, const Fill& fill) {
+    const detail::CircularLine line(guide, mode, conductor, fill);
+    return gathered<CircularAt>(sweep_rows(frequencies), [&](const EachRow<CircularAt>& row) {
+        detail::circular_rows(line, frequencies, detail::all_rows, row);
+    });
+}
+
 // ---- The sweeps by their options ----------------------------------------------
 
 namespace {

@@ -30,7 +30,7 @@ std::size_t column_called(const Figure::Data& d, std::string_view key) {
 Figure::Figure(const Heading& heading) : data_(new Data) {
     Data& d = *data_;
     d.heading = heading;
-    const morvane::ReportDescription& kind = morvane::report_description(heading.kind);
+    const morvane::ReportDescription& kind = *morvane::report_description(heading.kind, heading.shape);
     d.description = &kind;
     const morvane::ReportForm form = heading.form();
     std::size_t impedances = 0;

@@ -93,7 +93,7 @@ public:
     void begin(const plot::Heading& heading) override {
         start();
         // A kind without figure panels (a pick of sizes) has its table alone.
-        const morvane::ReportDescription& kind = morvane::report_description(heading.kind);
+        const morvane::ReportDescription& kind = *morvane::report_description(heading.kind, heading.shape);
         if (kind.panels.empty()) {
             if (!options_.csv)
                 std::fprintf(stderr, "morvane-plot: report %zu (%s) has no figure; --csv writes its table\n",

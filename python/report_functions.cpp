@@ -55,7 +55,7 @@ bool named_value(const py::handle& value, std::string& text) {
 std::vector<const ColumnDescription*> columns_of(const ReportRequest& request) {
     const ReportForm form = report_form(request);
     std::vector<const ColumnDescription*> columns;
-    for (const ColumnDescription& c : report_description(request.inputs.kind).columns)
+    for (const ColumnDescription& c : report_description(request.inputs).columns)
         if (part_of(c.variant, form)) columns.push_back(&c);
     return columns;
 }
@@ -122,7 +122,7 @@ py::dict report_table(const std::string& kind, const py::dict& given) {
 // What each keyword of a kind's function is: (keyword, default, help).
 py::list keywords_of(const ReportDescription& kind) {
     py::list out;
-    for (const std::string_view name : kind.inputs) {
+    for (const std::string_view name : report_input_names(kind.name)) {  // a round guide's diameter too
         const InputDescription& input = *report_input(name);
         py::object fallback = py::none();
         if (input.measure == Measure::flag)

@@ -209,3 +209,34 @@ TEST_F(PlotNumbering, ReportsCountOnAcrossFilesAndStandardInput) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlotRoundGuides : public support::InTempDir {};
+
+// A round guide's reports as morvane-report stores them, read back: TE11's
+// table with its derated column and Infinity row, and a round vent's.
+TEST_F(PlotRoundGuides, TablesAreReadBackAsPrinted) {
+    ASSERT_EQ(support::run_report(dir,
+                                  "impedance --units mm --diameter 20 --conductor 1.724138 --roughness 0 "
+                                  "--from 9 --to 11 --step 1 --vswr 2 -o round.txt")
+                  .status,
+              0);
+    ASSERT_EQ(
+        support::run_report(dir, "below-cutoff --diameter 0.25 --from 1 --to 2 --step 1 -o vent.txt").status,
+        0);
+    const support::Outcome plotted = support::run_plot(dir, "--csv round.txt vent.txt");
+    ASSERT_EQ(plotted.status, 0) << plotted.err;
+    EXPECT_EQ(plotted.err, "");
+    const std::vector<std::string> round = {
+        "f_GHz,wl_mm,wg_mm,z_te_ohm,loss_dB_per_m,power_kW,power_derated_kW",
+        "9.0000,33.310,153.285,1733.61,0.3601,90.94,51.16",
+        "10.0000,29.979,62.750,788.54,0.1498,199.94,112.47",
+        "11.0000,27.254,45.285,625.98,0.1107,251.86,141.67", "inf,,,376.73,,418.50,235.41"};
+    EXPECT_EQ(csv_lines(dir + "/round-1.csv"), round);
+    EXPECT_EQ(csv_lines(dir + "/round-2.csv"),
+              (std::vector<std::string>{"f_GHz,alpha_dB_per_in", "1.0000,127.855", "2.0000,127.604"}));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/round-1.svg"));
+}
+
+}  // namespace

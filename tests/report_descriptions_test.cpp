@@ -68,7 +68,9 @@ TEST(ReportDescriptions, EveryKindsInputsAndColumnsAreWhatTheDoorsTake) {
         for (const std::string_view name : kind.inputs)
             EXPECT_NE(morvane::report_input(name), nullptr) << name;
         const auto names = morvane::report_input_names(kind.name);
-        EXPECT_EQ(std::vector<std::string_view>(kind.inputs.begin(), kind.inputs.end()), names);
+        std::vector<std::string_view> expected(kind.inputs.begin(), kind.inputs.end());
+        if (kind.circular != nullptr) expected.push_back("diameter");
+        EXPECT_EQ(expected, names);
         EXPECT_LE(kind.text_columns, kind.columns.size());
         for (const morvane::PanelDescription& panel : kind.panels)
             for (const morvane::SeriesDescription& series : panel.series) {
@@ -132,8 +134,10 @@ TEST(ReportDescriptions, HeadingLinesShowDescribedValues) {
     for (const std::string_view key : report::heading_line_keys()) {
         bool described = false;
         for (const morvane::ReportDescription& kind : morvane::report_descriptions())
-            for (const morvane::HeadingValueDescription& v : kind.heading)
-                described = described || v.key == key;
+            for (const morvane::ReportDescription* shaped : {&kind, kind.circular})
+                for (const morvane::HeadingValueDescription& v :
+                     shaped ? shaped->heading : std::span<const morvane::HeadingValueDescription>())
+                    described = described || v.key == key;
         EXPECT_TRUE(described) << key;
     }
 }

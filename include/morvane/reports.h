@@ -43,6 +43,10 @@ enum class ReportKind : std::int32_t {
     pick,          // the standard sizes that carry a band, by their worst loss (pick_sizes)
 };
 
+// The cross-section of a report's guide: rectangular (A by B), or circular
+// (a round guide of diameter D, given by --diameter).
+enum class GuideShape : std::int32_t { rectangular, circular };
+
 // The units of a report's lengths: inches (and losses in dB per foot), or
 // millimetres (and dB per metre). The conversions are those of the units'
 // definitions, applied to the computed floats.
@@ -54,6 +58,7 @@ inline constexpr double millimetres_per_inch = 25.4, metres_per_foot = 0.3048;
 // HeadingValueDescription); none for a value its kind of heading does not print.
 struct ReportHeading {
     LengthUnits units = LengthUnits::inches;                   // of its lengths, losses and columns
+    GuideShape shape = GuideShape::rectangular;                // the guide's cross-section
     std::string columns;                                       // the CSV header row, in those units
     std::vector<std::pair<std::string, std::string>> printed;  // key and value, each key once
 
@@ -148,13 +153,15 @@ struct HeadingValueDescription {
 
 // A column's value in a row of its kind's sweep (ImpedanceRow for the
 // impedance kinds, SensitivityRow, PickRow, ModeRow, SynthesisRow,
-// BelowCutoffRow, SectionAt), read through the row's own type: see
+// BelowCutoffRow, SectionAt; of a round guide CircularAt and
+// CircularModeRow), read through the row's own type: see
 // row_field and row_value.
 template <typename Row>
 using RowReader = float (*)(const Row&);
 template <template <typename> class Of>
-using OfEachRow = std::variant<std::monostate, Of<ImpedanceRow>, Of<SensitivityRow>, Of<PickRow>, Of<ModeRow>,
-                               Of<SynthesisRow>, Of<BelowCutoffRow>, Of<SectionAt>>;
+using OfEachRow =
+    std::variant<std::monostate, Of<ImpedanceRow>, Of<SensitivityRow>, Of<PickRow>, Of<ModeRow>,
+                 Of<SynthesisRow>, Of<BelowCutoffRow>, Of<SectionAt>, Of<CircularAt>, Of<CircularModeRow>>;
 using RowField = OfEachRow<RowReader>;
 
 namespace detail {
@@ -278,6 +285,13 @@ struct ReportDescription {
     // An example's inputs as options ("--size WR-284 ..."), for a kind the
     // delivered defaults file's values make no example of ("": they do).
     std::string_view example = {};
+    // The cross-section this description is of. A kind is described for the
+    // rectangular guide; its form for a round guide (the same name, its own
+    // inputs, heading, columns and figure) is `circular`, or none, and then
+    // `no_circular` says why the kind has no meaning for a round guide.
+    GuideShape shape = GuideShape::rectangular;
+    const ReportDescription* circular = nullptr;
+    std::string_view no_circular = {};
 };
 
 // Whether the kind's text prints its column k (in a form that has it): one
@@ -303,6 +317,12 @@ MORVANE_API std::span<const ReportDescription> report_descriptions();
 // A kind by name; nullptr when none is called so.
 MORVANE_API const ReportDescription* report_description(std::string_view name);
 MORVANE_API const ReportDescription& report_description(ReportKind kind);
+// The kind's form for the cross-section; nullptr when it has none.
+MORVANE_API const ReportDescription* report_description(ReportKind kind, GuideShape shape);
+struct ReportInputs;
+// The description of the inputs' kind for their cross-section
+// (invalid_argument, with the reason, for a kind that has no round guide).
+MORVANE_API const ReportDescription& report_description(const ReportInputs& inputs);
 // Every named input of any kind, each once, in the order of morvane-report's options.
 MORVANE_API std::span<const InputDescription> report_inputs();
 MORVANE_API const InputDescription* report_input(std::string_view name);
@@ -375,19 +395,21 @@ inline float from_units(float value, Measure measure, LengthUnits units) {
 // What a report is computed from; each kind reads the fields it needs.
 struct ReportInputs {
     ReportKind kind = ReportKind::impedance;
-    LengthUnits units = LengthUnits::inches;    // the lengths' as given: the checks speak them
-    Guide guide;                                // the analysis kinds
-    Synthesized method = Synthesized::height;   // the synthesis kinds: the dimension sought,
-    float given = 0;                            // and the other one (inches)
-    Conductor conductor;                        // impedance, synthesis, synthesis_frequency
-    Range frequencies;                          // all kinds but synthesis (GHz)
-    float central = 0;                          // impedance: the central region S (inches)
-    Impedance type = Impedance::power_current;  // the synthesis kinds
-    float level = 0;                            // synthesis_frequency, synthesis_sensitivity (ohms)
-    Range levels;                               // synthesis (ohms)
-    float at = 0;                               // the synthesis kinds: the design frequency (GHz)
-    Fill fill;                                  // below_cutoff, section: the guide's fill (air by default)
-    float length = 0;                           // section: its length (inches)
+    LengthUnits units = LengthUnits::inches;     // the lengths' as given: the checks speak them
+    GuideShape shape = GuideShape::rectangular;  // and so which of `guide` and `round` is given
+    Guide guide;                                 // the analysis kinds
+    CircularGuide round;                         // the same of a round guide (inches)
+    Synthesized method = Synthesized::height;    // the synthesis kinds: the dimension sought,
+    float given = 0;                             // and the other one (inches)
+    Conductor conductor;                         // impedance, synthesis, synthesis_frequency
+    Range frequencies;                           // all kinds but synthesis (GHz)
+    float central = 0;                           // impedance: the central region S (inches)
+    Impedance type = Impedance::power_current;   // the synthesis kinds
+    float level = 0;                             // synthesis_frequency, synthesis_sensitivity (ohms)
+    Range levels;                                // synthesis (ohms)
+    float at = 0;                                // the synthesis kinds: the design frequency (GHz)
+    Fill fill;                                   // below_cutoff, section: the guide's fill (air by default)
+    float length = 0;                            // section: its length (inches)
     // section: the real reference (ohms) its Touchstone file's ports are
     // renormalized to through the line impedance `type`; NaN: none, each
     // port matched to the section's TE10 wave impedance.
@@ -447,7 +469,7 @@ MORVANE_API std::vector<std::string> report_warnings(const ReportInputs& inputs)
 
 // A report asked for by named inputs, as morvane-report's options and the
 // browser page's address name them (without their dashes): size, width,
-// height, method, given, units, conductor, roughness, from, to, step,
+// height (or diameter, of a round guide), method, given, units, conductor, roughness, from, to, step,
 // central, impedance, level, levels, at, tm, stored-name.
 struct ReportRequest {
     ReportInputs inputs;    // every length in inches
@@ -475,8 +497,8 @@ struct NamedInputError : std::invalid_argument {
 // length is converted once to inches. The request's values are not checked
 // here: check_report_inputs(request.inputs) says what the computations
 // cannot take.
-// The inputs a kind takes, by name, in the order above (NamedInputError for
-// an unknown kind).
+// The inputs a kind takes, by name, in the order above, then those its form
+// for a round guide takes besides (diameter) (NamedInputError for an unknown kind).
 MORVANE_API std::vector<std::string_view> report_input_names(std::string_view kind);
 // What the request's messages call an input: its name after `prefix`
 // ("--height"), or the label its description gives it ("height B"), as a

@@ -613,6 +613,8 @@ struct CircularAt {
     // is largest: pi a^2 (1 - 1/j'^2) J1(j')^2 E^2 / Z_TE, kW (NaN for the
     // other modes).
     float peak_power = 0;
+    // The peak power derated (kW): a report's table sets it (see Derating); NaN otherwise.
+    float derated_peak_power = std::numeric_limits<float>::quiet_NaN();
 };
 MORVANE_API CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor conductor,
                                    float frequency, const Fill& fill = {});
@@ -621,5 +623,19 @@ MORVANE_API CircularAt circular_at(CircularGuide guide, const CircularMode& mode
 // at or above the cutoff. A round vent of depth d attenuates by it times d.
 MORVANE_API float circular_below_cutoff_attenuation(CircularGuide guide, float frequency,
                                                     const Fill& fill = {});
+// A mode over a sweep of frequencies, each row as circular_at gives it.
+MORVANE_API std::vector<CircularAt> circular_sweep(CircularGuide guide, const CircularMode& mode,
+                                                   Conductor conductor, Range frequencies,
+                                                   const Fill& fill = {});
+// A row of a round guide's mode table: a mode that propagates at the
+// frequency, with its guide wavelength (inches); or, where none does, the
+// frequency alone (propagates false, the mode TE11 with its cutoff).
+struct CircularModeRow {
+    float frequency = 0;
+    float wavelength = 0;  // in the fill, inches
+    bool propagates = false;
+    CircularMode mode;
+    float guide_wavelength = 0;
+};
 
 }  // namespace morvane

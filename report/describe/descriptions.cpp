@@ -61,6 +61,12 @@ constexpr InputDescription inputs[] = {
      .shown_as = "b",
      .group = "guide",
      .by_size = true},
+    {.name = "diameter",
+     .measure = Measure::length,
+     .label = "Diameter D",
+     .help = "the inside diameter D of a round guide (in place of the width and height)",
+     .shown_as = "d",
+     .group = "guide"},
     {.name = "method",
      .measure = Measure::choice,
      .label = "Synthesize the",
@@ -293,6 +299,14 @@ constexpr std::string_view pick_inputs[] = {
     "roughness-model", "permittivity", "loss-tangent", "breakdown", "vswr",
     "altitude",        "pressure"};
 
+// A round guide's: its diameter in place of the width and height, no central region.
+constexpr std::string_view round_impedance_inputs[] = {
+    "units",     "stored-name", "diameter", "conductor",    "roughness",
+    "from",      "to",          "step",     "permittivity", "loss-tangent",
+    "breakdown", "vswr",        "altitude", "pressure",     "roughness-model"};
+constexpr std::string_view round_below_cutoff_inputs[] = {"units", "stored-name", "diameter", "permittivity",
+                                                          "from",  "to",          "step",     "attenuation"};
+
 // ---- Heading values -------------------------------------------------------------
 
 constexpr HeadingValueDescription a{"a", "A", Measure::length, "in"};
@@ -357,6 +371,16 @@ constexpr HeadingValueDescription pick_heading[] = {
     pressure_ratio,
     derating,
     model};
+
+// A round guide's: its diameter, TE11's cutoff wavelength, the TE11 and TM01 cutoffs.
+constexpr HeadingValueDescription d{"d", "D", Measure::length, "in"};
+constexpr HeadingValueDescription lc11{"lc11", "LC TE11", Measure::length, "in"};
+constexpr HeadingValueDescription fc11{"fc11", "FC TE11", Measure::frequency, "GHz"};
+constexpr HeadingValueDescription fc01{"fc01", "FC TM01", Measure::frequency, "GHz"};
+constexpr HeadingValueDescription round_impedance_heading[] = {
+    d, res, sr, lc11, fc11, fc01, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating, model};
+constexpr HeadingValueDescription round_below_cutoff_heading[] = {d, fill_er, lowest_fc, lowest_lc,
+                                                                  attenuation};
 
 // ---- Columns --------------------------------------------------------------------
 
@@ -497,6 +521,24 @@ constexpr ColumnDescription section_columns[] = {
      row_field<&SectionAt::wave_impedance>()},
 };
 
+// A round guide's TE11 mode.
+constexpr ColumnDescription round_impedance_columns[] = {
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 8, 4, A, row_field<&CircularAt::frequency>()},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A, row_field<&CircularAt::wavelength>()},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A, row_field<&CircularAt::guide_wavelength>()},
+    {"z_te_ohm", "Wave impedance", Measure::impedance, "ohms", 10, 2, A,
+     row_field<&CircularAt::wave_impedance>()},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 10, 4, A, row_field<&CircularAt::loss>()},
+    {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A, row_field<&CircularAt::peak_power>()},
+    // Not in the report's text: the loss's parts in a filled guide.
+    {"walls_loss_dB_per_ft", "Walls' loss", Measure::loss, "dB/ft", 10, 4, Variant::filled,
+     row_field<&CircularAt::walls_loss>()},
+    {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 10, 4, Variant::filled,
+     row_field<&CircularAt::fill_loss>()},
+    {"power_derated_kW", "Derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
+     row_field<&CircularAt::derated_peak_power>()},
+};
+
 // The columns the report's text prints: the leading ones (a new quantity's
 // column follows them; the dialog's layouts stay as they are).
 constexpr std::size_t impedance_columns_printed = 8;
@@ -505,6 +547,7 @@ constexpr std::size_t mode_columns_printed = 7;        // with the TM lines' typ
 constexpr std::size_t synthesis_columns_printed = 10;  // the height's or the width's
 constexpr std::size_t below_cutoff_columns_printed = 3;
 constexpr std::size_t section_columns_printed = 8;
+constexpr std::size_t round_impedance_columns_printed = 6;
 
 // ---- Figures ---------------------------------------------------------------------
 
@@ -521,6 +564,14 @@ constexpr SeriesDescription power_drawn[] = {
     {"power_derated_kW", "Derated peak power", 5, "", false, false, Variant::derated}};
 constexpr PanelDescription impedance_panels[] = {
     {"Impedance (ohms)", "", false, impedances_drawn, A},
+    {"Total loss ({loss})", "", false, loss_drawn, A},
+    {"Peak power (kW)", "", false, power_drawn, A},
+};
+
+constexpr SeriesDescription wave_impedance_drawn[] = {
+    {"z_te_ohm", "TE11 wave impedance", 0, "TE11 at infinite f", false, false, A}};
+constexpr PanelDescription round_impedance_panels[] = {
+    {"Wave impedance (ohms)", "", false, wave_impedance_drawn, A},
     {"Total loss ({loss})", "", false, loss_drawn, A},
     {"Peak power (kW)", "", false, power_drawn, A},
 };
@@ -604,6 +655,16 @@ constexpr std::string_view synthesis_frequency_caption[] = {fc10_part, fc20_part
 constexpr std::string_view synthesis_sensitivity_caption[] = {fc10_part, fill_part, required_part};
 constexpr std::string_view below_cutoff_caption[] = {
     "Cutoff of the lowest mode = {fc} GHz, cutoff wavelength {lc} {length}"};
+constexpr std::string_view round_impedance_caption[] = {
+    "TE11 cutoff = {fc11} GHz",
+    "TM01 cutoff = {fc01} GHz",
+    fill_part,
+    "TE11's peak power at a breakdown field of {breakdown} kV/cm at the centre, in the fill|"
+    "TE11's peak power at a breakdown field of {air_breakdown} at the centre",
+    derated_part,
+    model_part};
+constexpr std::string_view round_below_cutoff_caption[] = {
+    "Cutoff of TE11 = {fc} GHz, cutoff wavelength {lc} {length}"};
 constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part};
 constexpr std::string_view pick_caption[] = {fill_part, derated_part, model_part};
 
@@ -617,9 +678,56 @@ constexpr MarkerDescription synthesis_frequency_markers[] = {fc10_marker, fc20_m
                                                              design_level_marker};
 constexpr MarkerDescription synthesis_sensitivity_markers[] = {fc10_marker, design_marker};
 constexpr MarkerDescription below_cutoff_markers[] = {{"fc", "Cutoff = ", " GHz"}};
+constexpr MarkerDescription round_impedance_markers[] = {{"fc11", "TE11 = ", " GHz"},
+                                                         {"fc01", "TM01 = ", " GHz"}};
 
 constexpr std::string_view by_frequency = "Frequency (GHz)";
 constexpr std::string_view guide_in_cutoff = "Guide in cutoff (FC10 = {fc10} GHz)";
+
+// ---- The kinds of a round guide ---------------------------------------------------------
+
+constexpr ReportDescription round_impedance{
+    .kind = ReportKind::impedance,
+    .name = "impedance",
+    .title = "Impedance analysis, round guide",
+    .summary = "a round guide's TE11: wavelengths, wave impedance, loss and peak power against frequency",
+    .inputs = round_impedance_inputs,
+    .cutoff_note = "Guide in cutoff (FC TE11 = {fc11} GHz)",
+    .cutoff_cells = 2,
+    .infinity_label = "Infinity",
+    .heading = round_impedance_heading,
+    .columns = round_impedance_columns,
+    .text_columns = round_impedance_columns_printed,
+    .x_column = "f_GHz",
+    .x_title = by_frequency,
+    .markers = round_impedance_markers,
+    .panels = round_impedance_panels,
+    .caption = round_impedance_caption,
+    .example = "--diameter 0.7874 --conductor copper --from 9 --to 11 --step 0.5",
+    .shape = GuideShape::circular};
+constexpr ReportDescription round_below_cutoff{
+    .kind = ReportKind::below_cutoff,
+    .name = "below-cutoff",
+    .title = "Below-cutoff attenuation, round guide",
+    .summary = "a round vent: TE11's attenuation below its cutoff, and its depth for an attenuation",
+    .inputs = round_below_cutoff_inputs,
+    .heading = round_below_cutoff_heading,
+    .columns = below_cutoff_columns,
+    .text_columns = below_cutoff_columns_printed,
+    .x_column = "f_GHz",
+    .x_title = by_frequency,
+    .markers = below_cutoff_markers,
+    .panels = below_cutoff_panels,
+    .caption = round_below_cutoff_caption,
+    .example = "--diameter 0.25 --from 0.5 --to 3 --step 0.5 --attenuation 60",
+    .shape = GuideShape::circular};
+
+// Why a kind has no round guide.
+constexpr std::string_view sensitivities_rectangular =
+    "its sensitivities are to the width A and height B of a rectangular guide";
+constexpr std::string_view synthesis_rectangular =
+    "a synthesis seeks the height B or width A of a rectangular guide for an impedance Z(P,I), Z(V,I) or "
+    "Z(P,V), which the literature defines for the rectangular guide's TE10 alone";
 
 // ---- The kinds: the dialog's six, then the library's own -----------------------------
 
@@ -642,7 +750,8 @@ constexpr ReportDescription reports[] = {
      .x_title = by_frequency,
      .markers = impedance_markers,
      .panels = impedance_panels,
-     .caption = impedance_caption},
+     .caption = impedance_caption,
+     .circular = &round_impedance},
     {.kind = ReportKind::sensitivity,
      .name = "sensitivity",
      .title = "Sensitivity analysis",
@@ -660,7 +769,8 @@ constexpr ReportDescription reports[] = {
      .x_title = by_frequency,
      .markers = sensitivity_markers,
      .panels = sensitivity_panels,
-     .caption = sensitivity_caption},
+     .caption = sensitivity_caption,
+     .no_circular = sensitivities_rectangular},
     {.kind = ReportKind::modes,
      .name = "modes",
      .title = "TE(m,n) mode analysis",
@@ -678,7 +788,8 @@ constexpr ReportDescription reports[] = {
      .x_column = "f_GHz",
      .x_title = by_frequency,
      .panels = mode_panels,
-     .caption = mode_caption},
+     .caption = mode_caption,
+     .no_circular = "a round guide's mode table is not yet made"},
     {.kind = ReportKind::synthesis,
      .name = "synthesis",
      .title = "Synthesis versus impedances",
@@ -693,7 +804,8 @@ constexpr ReportDescription reports[] = {
      .x_column = "",  // the impedance level swept
      .x_title = "Required impedance {x} (ohms) at {design} GHz",
      .panels = synthesis_panels,
-     .caption = synthesis_caption},
+     .caption = synthesis_caption,
+     .no_circular = synthesis_rectangular},
     {.kind = ReportKind::synthesis_frequency,
      .table = ReportKind::impedance,
      .name = "synthesis-frequency",
@@ -713,7 +825,8 @@ constexpr ReportDescription reports[] = {
      .x_title = by_frequency,
      .markers = synthesis_frequency_markers,
      .panels = impedance_panels,
-     .caption = synthesis_frequency_caption},
+     .caption = synthesis_frequency_caption,
+     .no_circular = synthesis_rectangular},
     {.kind = ReportKind::synthesis_sensitivity,
      .table = ReportKind::sensitivity,
      .name = "synthesis-sensitivity",
@@ -732,7 +845,8 @@ constexpr ReportDescription reports[] = {
      .x_title = by_frequency,
      .markers = synthesis_sensitivity_markers,
      .panels = sensitivity_panels,
-     .caption = synthesis_sensitivity_caption},
+     .caption = synthesis_sensitivity_caption,
+     .no_circular = synthesis_rectangular},
     {.kind = ReportKind::below_cutoff,
      .name = "below-cutoff",
      .title = "Below-cutoff attenuation",
@@ -746,7 +860,8 @@ constexpr ReportDescription reports[] = {
      .markers = below_cutoff_markers,
      .panels = below_cutoff_panels,
      .caption = below_cutoff_caption,
-     .example = "--size WR-284 --from 0.5 --to 2 --step 0.1 --attenuation 60"},
+     .example = "--size WR-284 --from 0.5 --to 2 --step 0.1 --attenuation 60",
+     .circular = &round_below_cutoff},
     {.kind = ReportKind::section,
      .name = "section",
      .title = "Section of guide",
@@ -762,7 +877,8 @@ constexpr ReportDescription reports[] = {
      .panels = section_panels,
      .caption = section_caption,
      .touchstone = true,
-     .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.1"},
+     .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.1",
+     .no_circular = "a round guide's section is not yet made"},
     {.kind = ReportKind::pick,
      .name = "pick",
      .title = "Choice of a standard size",
@@ -775,7 +891,8 @@ constexpr ReportDescription reports[] = {
      .caption = pick_caption,
      .links_to = ReportKind::impedance,
      .warnings_in_text = true,
-     .example = "--from 8.2 --to 12.4"},
+     .example = "--from 8.2 --to 12.4",
+     .no_circular = "the standard sizes are rectangular"},
 };
 
 // A metric report prints a length and an attenuation with a decimal fewer:
@@ -820,7 +937,11 @@ consteval bool printed_in() {
            printed_as<Layouts::below_cutoff_row>(below_cutoff_columns, {0, 1}, units) &&
            printed_as<Layouts::below_cutoff_depth_row>(below_cutoff_columns, {0, 1, 2}, units) &&
            printed_as<Layouts::section_row>(section_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
-           printed_as<Layouts::pick_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units);
+           printed_as<Layouts::pick_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
+           printed_as<Layouts::round_impedance_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
+           printed_as<Layouts::round_impedance_derated_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5, 8},
+                                                            units) &&
+           printed_as<Layouts::round_cutoff_row>(round_impedance_columns, {0, 1, 0}, units);
 }
 static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
 static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&
@@ -847,6 +968,20 @@ const ReportDescription& report_description(ReportKind kind) {
     for (const ReportDescription& d : reports)
         if (d.kind == kind) return d;
     throw std::invalid_argument("no report kind " + std::to_string(int(kind)));
+}
+
+const ReportDescription* report_description(ReportKind kind, GuideShape shape) {
+    const ReportDescription& rectangular = report_description(kind);
+    return shape == GuideShape::circular ? rectangular.circular : &rectangular;
+}
+
+const ReportDescription& report_description(const ReportInputs& in) {
+    const ReportDescription* described = report_description(in.kind, in.shape);
+    if (described == nullptr)
+        throw std::invalid_argument(
+            "the " + std::string(report_description(in.kind).name) +
+            " report has no round guide: " + std::string(report_description(in.kind).no_circular));
+    return *described;
 }
 
 std::span<const InputDescription> report_inputs() { return inputs; }
@@ -892,7 +1027,7 @@ std::string filled_in(std::string_view text, const ReportDescription& kind, cons
 }
 
 std::string_view figure_x_column(const ReportRequest& request) {
-    const ReportDescription& kind = report_description(request.inputs.kind);
+    const ReportDescription& kind = report_description(request.inputs);
     if (!kind.x_column.empty()) return kind.x_column;
     for (std::size_t k = 0; k < std::size(impedance_table); ++k)
         if (impedance_table[k].type == request.inputs.type) return impedance_column_keys[k];

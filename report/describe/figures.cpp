@@ -145,8 +145,8 @@ FigureCaption figure_caption(const ReportDescription& kind, const ReportHeading&
         kind.function == 2 && !synthesized.empty())
         c.title.append(", W/G ").append(synthesized).append(" synthesis");
     std::string part;
-    for (const std::string_view shown :
-         {"A = {a} {length}", "B = {b} {length}", "RES = {res} µΩ·cm", "SR = {sr} µin", "L = {l} {length}"})
+    for (const std::string_view shown : {"D = {d} {length}", "A = {a} {length}", "B = {b} {length}",
+                                         "RES = {res} µΩ·cm", "SR = {sr} µin", "L = {l} {length}"})
         if (filled_part(shown, kind, heading, part))
             c.subtitle.append(c.subtitle.empty() ? "" : "    ").append(part);
     std::vector<std::string> parts;

@@ -27,7 +27,13 @@
 //                                  pick_max_loss, pick_min_power, pick_column_heads, pick_row,
 //                                  derated pick_derated_column_heads, pick_derated_row,
 //                                  pick_uncovered_row
-//   Header of every report ....... header (its date and time from the first pass)
+//   A round guide's reports ...... round_impedance_heading, round_impedance_column_heads,
+//                                  round_impedance_row, round_cutoff_row, round_infinity_row,
+//                                  derated round_impedance_derated_column_heads,
+//                                  round_impedance_derated_row, round_infinity_derated_row;
+//                                  round_below_cutoff_heading (then the rectangular table)
+//   Header of every report ....... header (its date and time from the first pass),
+//                                  round_header of a round guide's
 //   Closing lines ................ closing_rule, output_stored
 //   Metric reports ............... metric::, the same names where a line
 //                                  shows lengths (mm, a decimal fewer) or losses (dB/m)
@@ -46,6 +52,14 @@ inline constexpr text::Layout header =
                  "' Hours',/,15X,'  Morvane Project contributors, free software for RF use',/,15X,"
                  "' RF/Microwave Computer-Aided Engineering Design Data For',/,15X,"
                  "'        Rectangular Waveguide Transmission Lines:',/)">;
+
+// The same of a report on a round guide (morvane-report and the page only)
+inline constexpr text::Layout round_header =
+    text::layout<"(/,6X,72(1H-),/,8X,'Morvane (v. " MORVANE_RELEASE
+                 ")',21X,'Date:',I2,'/',I2,'/',I4,' at ',I2,':',I2,':',I2,"
+                 "' Hours',/,15X,'  Morvane Project contributors, free software for RF use',/,15X,"
+                 "' RF/Microwave Computer-Aided Engineering Design Data For',/,15X,"
+                 "'         Circular Waveguide Transmission Lines:',/)">;
 
 // ---- Impedance analysis (analysis option 1; its table serves synthesis option 2)
 inline constexpr text::Layout impedance_heading = text::layout<
@@ -193,6 +207,33 @@ inline constexpr text::Layout pick_derated_row =
 // A size whose band covers none of the band asked for: no loss or power over it, blank.
 inline constexpr text::Layout pick_uncovered_row = text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,20X,F7.1)">;
 
+// ---- A round guide's reports (morvane-report and the page only): its TE11
+// mode's impedance analysis and the attenuation below TE11's cutoff.
+// d, res, sr, lc11, fc11, fc01: the diameter, the conductor, TE11's cutoff
+// wavelength, the TE11 and TM01 cutoffs
+inline constexpr text::Layout round_impedance_heading = text::layout<
+    R"L((15X,'D =',F8.4,'"      Impedance Analysis',8X,'RES =',F8.4,/,15X,'Round, TE11',6X,'====================',8X,'SR =',F7.3,' u"',/,9X,'LC TE11 =',F8.4,'"',28X,'FC TE11 =',F7.3,' GHz',/,55X,'FC TM01 =',F7.3,' GHz'))L">;
+inline constexpr text::Layout round_impedance_column_heads = text::layout<
+    R"L((/,20X,'Wavelength',8X,'Wave',5X,'Total',6X,'Peak',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',/,9X,'quency  Free-Sp    Guide',6X,'TE11',/,10X,'(GHz)   (In.)     (In.)    (Ohms)   (dB/Ft)',6X,'(kW)',/,8X,55(1H-)))L">;
+// f, wl, wg, the wave impedance, the loss, the peak power
+inline constexpr text::Layout round_impedance_row = text::layout<"(8X,F8.4,F8.4,F9.4,F10.2,F10.4,F10.2)">;
+// The same with the peak power derated after it
+inline constexpr text::Layout round_impedance_derated_column_heads = text::layout<
+    R"L((/,20X,'Wavelength',8X,'Wave',5X,'Total',6X,'Peak',4X,'Derated',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',5X,'Power',/,9X,'quency  Free-Sp    Guide',6X,'TE11',/,10X,'(GHz)   (In.)     (In.)    (Ohms)   (dB/Ft)',6X,'(kW)',6X,'(kW)',/,8X,65(1H-)))L">;
+inline constexpr text::Layout round_impedance_derated_row =
+    text::layout<"(8X,F8.4,F8.4,F9.4,F10.2,F10.4,F10.2,F10.2)">;
+// f, wl, fc11
+inline constexpr text::Layout round_cutoff_row =
+    text::layout<R"L((8X,F8.4,F8.4,1X,5(1H-),'Guide in Cutoff (FC TE11 =',F8.4,' GHz)',5(1H-)))L">;
+// the wave impedance and the peak power at infinite frequency, and that derated
+inline constexpr text::Layout round_infinity_row = text::layout<"(8X,'Infinity',17X,F10.2,10X,F10.2)">;
+inline constexpr text::Layout round_infinity_derated_row =
+    text::layout<"(8X,'Infinity',17X,F10.2,10X,F10.2,F10.2)">;
+// d, fc, lc, er: TE11's cutoff and cutoff wavelength in the fill; the column
+// heads and rows are the rectangular guide's
+inline constexpr text::Layout round_below_cutoff_heading = text::layout<
+    R"L((15X,'D =',F8.4,'"     Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'Round, TE11',5X,'==========================',4X,'LC =',F8.4,'"',/,62X,'ER =',F8.3))L">;
+
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule = text::layout<"(6X,72(1H-))">;
 // fn
@@ -275,6 +316,20 @@ inline constexpr text::Layout pick_column_heads = text::layout<
     R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',4X,'(dB/m)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L">;
 inline constexpr text::Layout pick_derated_column_heads = text::layout<
     R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',4X,'Derated',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',3X,'Power',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',4X,'(dB/m)',6X,'(kW)',4X,'(%)',6X,'(kW)',/,6X,77(1H-)))L">;
+
+inline constexpr text::Layout round_impedance_heading = text::layout<
+    R"L((15X,'D =',F8.3,' mm    Impedance Analysis',8X,'RES =',F8.4,/,15X,'Round, TE11',6X,'====================',8X,'SR =',F7.3,' uin',/,9X,'LC TE11 =',F8.3,' mm',26X,'FC TE11 =',F7.3,' GHz',/,55X,'FC TM01 =',F7.3,' GHz'))L">;
+inline constexpr text::Layout round_impedance_column_heads = text::layout<
+    R"L((/,20X,'Wavelength',8X,'Wave',5X,'Total',6X,'Peak',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',/,9X,'quency  Free-Sp    Guide',6X,'TE11',/,10X,'(GHz)   (mm)      (mm)     (Ohms)    (dB/m)',6X,'(kW)',/,8X,55(1H-)))L">;
+inline constexpr text::Layout round_impedance_row = text::layout<"(8X,F8.4,F8.3,F9.3,F10.2,F10.4,F10.2)">;
+inline constexpr text::Layout round_impedance_derated_column_heads = text::layout<
+    R"L((/,20X,'Wavelength',8X,'Wave',5X,'Total',6X,'Peak',4X,'Derated',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',5X,'Power',/,9X,'quency  Free-Sp    Guide',6X,'TE11',/,10X,'(GHz)   (mm)      (mm)     (Ohms)    (dB/m)',6X,'(kW)',6X,'(kW)',/,8X,65(1H-)))L">;
+inline constexpr text::Layout round_impedance_derated_row =
+    text::layout<"(8X,F8.4,F8.3,F9.3,F10.2,F10.4,F10.2,F10.2)">;
+inline constexpr text::Layout round_cutoff_row =
+    text::layout<R"L((8X,F8.4,F8.3,1X,5(1H-),'Guide in Cutoff (FC TE11 =',F8.4,' GHz)',5(1H-)))L">;
+inline constexpr text::Layout round_below_cutoff_heading = text::layout<
+    R"L((15X,'D =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'Round, TE11',5X,'==========================',4X,'LC =',F8.3,' mm',/,62X,'ER =',F8.3))L">;
 
 }  // namespace metric
 

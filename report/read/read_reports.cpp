@@ -43,32 +43,44 @@ std::string_view trimmed(std::string_view field) {
 
 namespace {
 
-// How each kind's heading is read back in the layouts L, in the order of
-// ReportKind: its first line (of its form without and with TM modes), a
+// How each kind's heading is read back in the layouts L: the kind and
+// cross-section, its first line (of its form without and with TM modes), a
 // pair of lines of which one may follow it, further lines that may, and a
 // line without which no table follows. Then every heading may have the fill,
 // derating and roughness model lines.
 struct HeadingReading {
+    ReportKind kind = {};
+    morvane::GuideShape shape = {};
     const text::Layout* first[2] = {};
     const text::Layout* either[2] = {};
     const text::Layout* further[2] = {};
     const text::Layout* table_needs = nullptr;
 };
+constexpr auto rectangular = morvane::GuideShape::rectangular, round = morvane::GuideShape::circular;
 template <typename L>
 constexpr HeadingReading heading_readings[] = {
-    {{&L::impedance_heading}},
-    {{&L::sensitivity_heading}},
-    {{&L::mode_heading, &L::te_tm_mode_heading}},
-    {{&L::synthesis_heading}},
-    {{&L::frequency_synthesis_heading}, {}, {}, &L::synthesis_level},
-    {{&L::sensitivity_synthesis_heading}},
-    {{&L::below_cutoff_heading}},
-    {{&L::section_heading}},
+    {ReportKind::impedance, rectangular, {&L::impedance_heading}},
+    {ReportKind::sensitivity, rectangular, {&L::sensitivity_heading}},
+    {ReportKind::modes, rectangular, {&L::mode_heading, &L::te_tm_mode_heading}},
+    {ReportKind::synthesis, rectangular, {&L::synthesis_heading}},
+    {ReportKind::synthesis_frequency,
+     rectangular,
+     {&L::frequency_synthesis_heading},
+     {},
+     {},
+     &L::synthesis_level},
+    {ReportKind::synthesis_sensitivity, rectangular, {&L::sensitivity_synthesis_heading}},
+    {ReportKind::below_cutoff, rectangular, {&L::below_cutoff_heading}},
+    {ReportKind::section, rectangular, {&L::section_heading}},
     // What the sizes are held to, then the limits asked for.
-    {{&L::pick_heading}, {&L::pick_margins, &L::pick_recommended}, {&L::pick_max_loss, &L::pick_min_power}},
+    {ReportKind::pick,
+     rectangular,
+     {&L::pick_heading},
+     {&L::pick_margins, &L::pick_recommended},
+     {&L::pick_max_loss, &L::pick_min_power}},
+    {ReportKind::impedance, round, {&L::round_impedance_heading}},
+    {ReportKind::below_cutoff, round, {&L::round_below_cutoff_heading}},
 };
-static_assert(std::size(heading_readings<InchLayouts>) == std::size_t(ReportKind::pick),
-              "an entry per kind, in the order of ReportKind");
 
 // A heading of the layouts L: the first line of a kind's heading, then the
 // lines that may follow it, each of its values where heading_lines.cpp says.
@@ -99,7 +111,8 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
         if (kind != nullptr) break;
     }
     if (kind == nullptr) return 0;
-    h.kind = ReportKind(kind - heading_readings<L> + 1);  // the entries' order is the kinds'
+    h.kind = kind->kind;
+    h.shape = kind->shape;
     if (!follows(kind->either[0])) follows(kind->either[1]);
     for (const text::Layout* further : kind->further) follows(further);
     h.units = L::metric ? morvane::LengthUnits::millimetres : morvane::LengthUnits::inches;
@@ -171,6 +184,19 @@ private:
         bool (Reader::*derated_rows)(const Heading&) = nullptr;
     };
     template <typename L>
+    static const TableReading& table_reading(const Heading& h) {
+        if (h.shape == morvane::GuideShape::circular) {
+            static constexpr TableReading impedance = {
+                {&L::round_impedance_column_heads, &L::round_impedance_column_heads},
+                {&Reader::round_impedance_table<L, false>, &Reader::round_impedance_table<L, false>},
+                false,
+                &L::round_impedance_derated_column_heads,
+                &Reader::round_impedance_table<L, true>};
+            if (h.kind == ReportKind::impedance) return impedance;
+        }
+        return table_reading<L>(h.kind);
+    }
+    template <typename L>
     static const TableReading& table_reading(ReportKind kind) {
         static constexpr TableReading readings[] = {
             {{&L::impedance_column_heads, &L::impedance_column_heads},
@@ -207,7 +233,7 @@ private:
 
     template <typename L>
     bool column_heads(Heading& h) {
-        const TableReading& table = table_reading<L>(h.kind);
+        const TableReading& table = table_reading<L>(h);
         bool found = false;
         if (h.form().derated && table.derated_heads != nullptr) {
             found = matches(*table.derated_heads);
@@ -229,7 +255,7 @@ private:
         stars_ = 0;
         kind_ = h.kind, last_x_ = no_value, step_ = 0, resolved_ = false, row_warnings_ = 0;
         sink_.begin(h);
-        const TableReading& table = table_reading<L>(h.kind);
+        const TableReading& table = table_reading<L>(h);
         const bool derated = h.form().derated && table.derated_rows != nullptr;
         const bool complete =
             table_follows &&
@@ -455,6 +481,41 @@ private:
             in_.advance(lines_taken_);
         }
         return closing_rule<L>();
+    }
+
+    // A round guide's TE11 table, with its Infinity row.
+    template <typename L, bool derated>
+    bool round_impedance_table(const Heading&) {
+        Row row;
+        constexpr std::size_t columns = derated ? 7 : 6;
+        for (;;) {
+            const auto data = [&] {
+                if constexpr (derated)
+                    return row_of<L::round_impedance_derated_row,
+                                  CellPlan{columns, {0, 1, 2, 3, 4, 5, 6}, 7, ~0b110u}>(row, RowKind::data);
+                else
+                    return row_of<L::round_impedance_row, CellPlan{columns, {0, 1, 2, 3, 4, 5}, 6, ~0b110u}>(
+                        row, RowKind::data);
+            };
+            const auto infinity = [&] {
+                if constexpr (derated)
+                    return row_of<L::round_infinity_derated_row, CellPlan{columns, {3, 5, 6}, 3}>(
+                        row, RowKind::infinity);
+                else
+                    return row_of<L::round_infinity_row, CellPlan{columns, {3, 5}, 2}>(row,
+                                                                                       RowKind::infinity);
+            };
+            if (data() || row_of<L::round_cutoff_row, CellPlan{columns, {0, 1}, 2}>(row, RowKind::cutoff)) {
+                emit(row);
+            } else if (infinity()) {
+                row.cell[0] = "inf";
+                row.value[0] = std::numeric_limits<float>::infinity();
+                emit(row);
+                return closing_rule<L>();
+            } else {
+                return false;
+            }
+        }
     }
 
     template <typename L>

@@ -9,7 +9,7 @@ namespace report {
 
 std::string csv_header(const Heading& heading) {
     std::string header;
-    const morvane::ReportDescription& kind = morvane::report_description(heading.kind);
+    const morvane::ReportDescription& kind = *morvane::report_description(heading.kind, heading.shape);
     for (std::size_t k = 0; k < kind.columns.size(); ++k) {
         const morvane::ColumnDescription& column = kind.columns[k];
         if (!morvane::in_text(kind, k) || !morvane::part_of(column.variant, heading.form())) continue;

@@ -333,10 +333,97 @@ struct PickKind {
     }
 };
 
+// ---- A round guide's kinds ------------------------------------------------------
+
+// TE11's cutoff wavelength, pi D / j'(1,1) (inches; the fill's wavelength at its cutoff).
+float te11_cutoff_wavelength(CircularGuide guide, const CircularMode& te11) {
+    return float(M_PI * double(guide.diameter) / te11.root);
+}
+
+struct RoundImpedanceKind {
+    static constexpr const text::Layout* header = &report::round_header;
+    static void compute(ComputedReport& c) {
+        c.round_band = circular_single_mode_band(c.in.round, c.in.fill);
+        c.round_line.emplace(c.in.round, c.round_band.lowest, c.in.conductor, c.in.fill);
+        c.steps = checked_step_count("frequency sweep", c.in.frequencies);
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const CircularBand& band = c.round_band;
+        round_impedance_opening<L>(
+            out, L::length(c.in.round.diameter), c.in.conductor.resistivity, c.in.conductor.roughness,
+            L::length(te11_cutoff_wavelength(c.in.round, band.lowest)), band.lowest.cutoff_frequency,
+            band.next.cutoff_frequency, heading_notes_of(c.in));
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        const float fc11 = c.round_band.lowest.cutoff_frequency;
+        circular_rows(*c.round_line, c.in.frequencies, part, [&](CircularAt r) {
+            if (derates(c.in.derating)) r.derated_peak_power = c.derated(r.peak_power);
+            round_impedance_line<L>(out, r, fc11);
+        });
+    }
+    template <typename L>
+    static void closing(ReportLines& out, const ComputedReport& c) {
+        const float power = c.round_line->peak_power_at_infinity();
+        round_infinity_line<L>(
+            out, c.round_line->wave_impedance_at_infinity(), power,
+            derates(c.in.derating) ? c.derated(power) : std::numeric_limits<float>::quiet_NaN());
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        circular_rows(*c.round_line, c.in.frequencies, all_rows, [&](CircularAt r) {
+            r.derated_peak_power = c.derated(r.peak_power);
+            out.row(&r, r.propagates ? Kind::data : Kind::cutoff);
+        });
+        CircularAt infinity;
+        infinity.frequency = std::numeric_limits<float>::infinity();
+        infinity.propagates = true;
+        infinity.wavelength = infinity.guide_wavelength = infinity.loss = infinity.walls_loss =
+            infinity.fill_loss = none;
+        infinity.wave_impedance = c.round_line->wave_impedance_at_infinity();
+        infinity.peak_power = c.round_line->peak_power_at_infinity();
+        infinity.derated_peak_power = c.derated(infinity.peak_power);
+        out.row(&infinity, Kind::infinity);
+    }
+};
+
+struct RoundBelowCutoffKind : Closes {
+    static constexpr const text::Layout* header = &report::round_header;
+    static void compute(ComputedReport& c) {
+        c.round_band = circular_single_mode_band(c.in.round, c.in.fill);
+        c.steps = checked_step_count("frequency sweep", c.in.frequencies);
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const CircularMode& te11 = c.round_band.lowest;
+        round_below_cutoff_opening<L>(out, L::length(c.in.round.diameter), te11.cutoff_frequency,
+                                      L::length(te11_cutoff_wavelength(c.in.round, te11)),
+                                      c.in.fill.permittivity, vent_attenuation(c.in));
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        const bool with_depth = vent_attenuation(c.in) > 0;
+        circular_below_cutoff_rows(
+            c.in.round, c.in.frequencies, vent_attenuation(c.in), part,
+            [&](const BelowCutoffRow& r) { below_cutoff_line<L>(out, r, with_depth); }, c.in.fill);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        circular_below_cutoff_rows(
+            c.in.round, c.in.frequencies, vent_attenuation(c.in), all_rows,
+            [&](BelowCutoffRow r) { out.row(&r, Kind::data); }, c.in.fill);
+    }
+};
+
 template <typename K>
 constexpr KindOperations operations_of(checks::Check* check, warnings::Warnings* warned,
                                        row_count::RowCount* rows, answers::Answering* answered) {
-    return {K::compute,
+    return {[] {
+                if constexpr (requires { K::header; })
+                    return K::header;
+                else
+                    return &report::header;
+            }(),
+            K::compute,
             {K::template opening<InchLayouts>, K::template opening<MetricLayouts>},
             {K::template rows<InchLayouts>, K::template rows<MetricLayouts>},
             {K::template closing<InchLayouts>, K::template closing<MetricLayouts>},
@@ -373,19 +460,38 @@ constexpr KindOperations operations[] = {
 static_assert(int(ReportKind::impedance) == 1 && int(ReportKind::pick) == int(std::size(operations)),
               "an entry per kind, in the order of ReportKind");
 
+// A round guide's, of the kinds that have one (ReportDescription::circular).
+constexpr KindOperations no_operations{};
+constexpr KindOperations round_operations[] = {
+    operations_of<RoundImpedanceKind>(checks::round_impedance, warnings::none, row_count::frequencies,
+                                      nullptr),
+    no_operations,
+    no_operations,
+    no_operations,
+    no_operations,
+    no_operations,
+    operations_of<RoundBelowCutoffKind>(checks::round_below_cutoff, warnings::none, row_count::frequencies,
+                                        nullptr),
+    no_operations,
+    no_operations,
+};
+static_assert(std::size(round_operations) == std::size(operations), "an entry per kind");
+
 }  // namespace
 
 ComputedReport::ComputedReport(const ReportRequest& report_request)
     : request(report_request), in(report_request.inputs), guide(report_request.inputs.guide) {
     if (derates(in.derating)) derating = peak_power_derating(in.derating);
-    kind_operations(in.kind).compute(*this);
+    kind_operations(in).compute(*this);
 }
 
-const KindOperations& kind_operations(ReportKind kind) {
-    const auto k = std::size_t(kind) - 1;
+const KindOperations& kind_operations(const ReportInputs& in) {
+    const auto k = std::size_t(in.kind) - 1;
     if (k >= std::size(operations))
-        throw std::invalid_argument("no report kind " + std::to_string(int(kind)));
-    return operations[k];
+        throw std::invalid_argument("no report kind " + std::to_string(int(in.kind)));
+    if (in.shape != GuideShape::circular) return operations[k];
+    report_description(in);  // a kind without a round guide says why
+    return round_operations[k];
 }
 
 }  // namespace morvane::detail

@@ -8,14 +8,16 @@
 //
 //   ComputedReport ..... a request's report computed once, before its lines or its table
 //   TableRows .......... where a table's rows go
-//   KindOperations ..... a kind's operations, and kind_operations(kind)
+//   KindOperations ..... a kind's operations, and kind_operations(inputs) of a kind and cross-section
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/arguments.h"
+#include "format/layout.h"
 #include "morvane/reports.h"
 #include "report/request/kind_requests.h"
 
@@ -38,6 +40,9 @@ struct ComputedReport {
     Pick pick;
     std::int32_t steps = 0;  // the sweep's last step
     float derating = 1;      // the peak power's, of a derated table
+    // A round guide's TE11 and TM01, and the mode its table sweeps.
+    CircularBand round_band;
+    std::optional<CircularLine> round_line;
     // A peak power derated as the request asks.
     float derated(float peak_power) const { return float(double(peak_power) * double(derating)); }
 };
@@ -57,6 +62,7 @@ protected:
 };
 
 struct KindOperations {
+    const text::Layout* header;  // the report's first lines: the guide's cross-section named
     using Lines = void (*)(ReportLines& out, const ComputedReport& report);
     using Rows = void (*)(ReportLines& out, const ComputedReport& report, Part part, std::int32_t& mode_rows);
     void (*compute)(ComputedReport& report);  // what the kind needs before its lines
@@ -79,6 +85,8 @@ struct KindOperations {
     row_count::RowCount* row_count;
     answers::Answering* answers;
 };
-const KindOperations& kind_operations(ReportKind kind);
+// The operations of the kind for the inputs' cross-section (invalid_argument
+// for a kind that has none: see ReportDescription::circular).
+const KindOperations& kind_operations(const ReportInputs& in);
 
 }  // namespace morvane::detail

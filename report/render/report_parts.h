@@ -25,6 +25,9 @@
 //                      a length of guide (the library's own report)
 //   pick_opening, pick_line
 //                      the choice of a standard size (the library's own report)
+//   round_impedance_opening, round_impedance_line, round_infinity_line,
+//   round_below_cutoff_opening
+//                      a round guide's TE11 analysis and vent (the library's own reports)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
@@ -176,6 +179,28 @@ inline void pick_opening(Out& out, const PickAsk& ask) {
     out.statement(derates(ask.derating) ? L::pick_derated_column_heads : L::pick_column_heads, {});
 }
 
+// A round guide's TE11 analysis: d, lc11 (in the layouts' units), fc11, fc01
+// (GHz), res, sr the conductor as given.
+template <typename L = report::InchLayouts, typename Out>
+inline void round_impedance_opening(Out& out, float d, float res, float sr, float lc11, float fc11,
+                                    float fc01, const HeadingNotes& notes = {}) {
+    out.statement(L::round_impedance_heading, {d, res, sr, lc11, fc11, fc01});
+    heading_notes<L>(out, notes);
+    out.statement(
+        derates(notes.derating) ? L::round_impedance_derated_column_heads : L::round_impedance_column_heads,
+        {});
+}
+
+// A round vent: d, lc in the layouts' units; fc TE11's cutoff; er, attenuation as below_cutoff_opening's.
+template <typename L = report::InchLayouts, typename Out>
+inline void round_below_cutoff_opening(Out& out, float d, float fc, float lc, float er, float attenuation) {
+    out.statement(L::round_below_cutoff_heading, {d, fc, lc, er});
+    if (attenuation > 0)
+        out.statement(L::below_cutoff_depth_column_heads, {attenuation});
+    else
+        out.statement(L::below_cutoff_column_heads, {});
+}
+
 // ---- Rows and closing lines
 
 // derated: with the least peak power derated after the others.
@@ -207,6 +232,31 @@ inline void impedance_line(Out& out, const ImpedanceRow& r, float fc10) {
                                             L::loss(r.loss), r.peak_power);
     else
         out.template line<L::cutoff_row>(r.frequency, L::length(r.wavelength), fc10);
+}
+
+// A round guide's row; one whose derated peak power is set prints it after the others.
+template <typename L = report::InchLayouts, typename Out>
+inline void round_impedance_line(Out& out, const CircularAt& r, float fc11) {
+    if (r.propagates && !std::isnan(r.derated_peak_power))
+        out.template line<L::round_impedance_derated_row>(
+            r.frequency, L::length(r.wavelength), L::length(r.guide_wavelength), r.wave_impedance,
+            L::loss(r.loss), r.peak_power, r.derated_peak_power);
+    else if (r.propagates)
+        out.template line<L::round_impedance_row>(r.frequency, L::length(r.wavelength),
+                                                  L::length(r.guide_wavelength), r.wave_impedance,
+                                                  L::loss(r.loss), r.peak_power);
+    else
+        out.template line<L::round_cutoff_row>(r.frequency, L::length(r.wavelength), fc11);
+}
+
+// The wave impedance and peak power at infinite frequency, and that derated where it is (not NaN).
+template <typename L = report::InchLayouts, typename Out>
+inline void round_infinity_line(Out& out, float impedance, float power,
+                                float derated = std::numeric_limits<float>::quiet_NaN()) {
+    if (!std::isnan(derated))
+        out.template line<L::round_infinity_derated_row>(impedance, power, derated);
+    else
+        out.template line<L::round_infinity_row>(impedance, power);
 }
 
 template <typename L = report::InchLayouts, typename Out>

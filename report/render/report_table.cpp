@@ -28,7 +28,7 @@ namespace {
 class DescribedTable : detail::TableRows {
 public:
     explicit DescribedTable(const ReportRequest& request)
-        : request_(request), in_(request.inputs), kind_(report_description(in_.kind)), report_(request) {
+        : request_(request), in_(request.inputs), kind_(report_description(in_)), report_(request) {
         const ReportForm form = report_form(request);
         for (const ColumnDescription& c : kind_.columns)
             if (part_of(c.variant, form)) columns_.push_back(&c);
@@ -41,7 +41,7 @@ public:
     const ReportHeading& heading() const { return heading_; }
     // Its warnings and links, from the same computed report.
     void extras(TableExtras& out) const {
-        const detail::KindOperations& kind = detail::kind_operations(in_.kind);
+        const detail::KindOperations& kind = detail::kind_operations(in_);
         out.warnings = kind.warnings(report_);
         out.links.clear();
         if (kind.links != nullptr) kind.links(report_, out.links);
@@ -51,7 +51,7 @@ public:
     // Each row in order, to `each`.
     void rows(const EachRow<TableRow>& each) {
         each_ = &each;
-        detail::kind_operations(in_.kind).table(report_, *this);
+        detail::kind_operations(in_).table(report_, *this);
     }
 
 private:
@@ -160,7 +160,7 @@ namespace {
 // Where the table's columns have the frequency its rows are swept over; -1 nowhere.
 std::int32_t swept_frequency_column(const ReportRequest& request,
                                     std::span<const ColumnDescription* const> columns) {
-    const ReportDescription& kind = report_description(request.inputs.kind);
+    const ReportDescription& kind = report_description(request.inputs);
     if (!takes(kind, "from")) return -1;
     for (std::size_t k = 0; k < columns.size(); ++k)
         if (columns[k]->key == kind.x_column && columns[k]->measure == Measure::frequency)

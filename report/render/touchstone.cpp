@@ -81,9 +81,9 @@ TwoPort renormalized(const SectionAt& s, float z, float r0) {
 
 void write_touchstone(const ReportRequest& request, const TextOut& out) {
     const ReportInputs& in = request.inputs;
-    if (!report_description(in.kind).touchstone)
+    if (!report_description(in).touchstone)
         throw std::invalid_argument("only a section has a Touchstone file, not the " +
-                                    std::string(report_description(in.kind).name) + " report");
+                                    std::string(report_description(in).name) + " report");
     const detail::SectionLine line(in.guide, in.conductor, in.length, in.fill);
     const bool renormalizing = !std::isnan(in.reference);
     const std::string_view z_label = impedance_name(in.type).label;

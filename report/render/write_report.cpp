@@ -19,7 +19,7 @@ std::size_t in_units(LengthUnits units) { return units == LengthUnits::millimetr
 }  // namespace
 
 ReportLines::ReportLines(const ComputedReport& report, ReportDate when)
-    : report_(report), request_(report.request), when_(when), kind_(kind_operations(report.in.kind)) {}
+    : report_(report), request_(report.request), when_(when), kind_(kind_operations(report.in)) {}
 
 void ReportLines::statement(const text::Layout& layout, std::initializer_list<text::Value> values) {
     if (heading_ != nullptr) {
@@ -85,6 +85,7 @@ void ReportLines::write_parts(const TextOut& lines, const TextOut& rows, Part fi
 report::Heading ReportLines::heading_values() {
     report::Heading heading;
     heading.units = request_.units;
+    heading.shape = report_.in.shape;
     heading_ = &heading;
     opening();
     closing();
@@ -95,7 +96,7 @@ report::Heading ReportLines::heading_values() {
 
 // The header and closing lines are the same in either units.
 void ReportLines::opening() {
-    statement(report::header, {when_.month, when_.day, when_.year, when_.hour, when_.minute, when_.second});
+    statement(*kind_.header, {when_.month, when_.day, when_.year, when_.hour, when_.minute, when_.second});
     kind_.opening[in_units(request_.units)](*this, report_);
 }
 

@@ -108,6 +108,8 @@ constexpr Suspect suspects[] = {
     {"height", [](const ReportInputs& in) { return in.guide.height; },
      [](ReportInputs& in) { in.guide.height = in.guide.width / 2; }},
     {"given", [](const ReportInputs& in) { return in.given; }, [](ReportInputs& in) { in.given = 1; }},
+    {"diameter", [](const ReportInputs& in) { return in.round.diameter; },
+     [](ReportInputs& in) { in.round.diameter = 1; }},
     {"reference", [](const ReportInputs& in) { return in.reference; },
      [](ReportInputs& in) { in.reference = 50; }},
 };
@@ -118,7 +120,7 @@ void check_carried(InputChecks& p, const ReportInputs& in) {
     // Inputs of which no report can be made are their own checks' to refuse.
     const std::string_view shown = uncarried(in);
     if (shown.empty() || shown == unmade) return;
-    const ReportDescription& kind = report_description(in.kind);
+    const ReportDescription& kind = report_description(in);
     // Blamed on the first input whose tame value makes a report that carries
     // every value, else on the sweep's stop.
     const Suspect* culprit = nullptr;

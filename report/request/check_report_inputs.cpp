@@ -46,7 +46,7 @@ using Problems = InputChecks;
 
 // Whether the kind takes the named input.
 bool takes_input(const ReportInputs& in, std::string_view name) {
-    return takes(report_description(in.kind), name);
+    return takes(report_description(in), name);
 }
 
 bool positive(Problems& p, const char* input, const char* what, float value) {
@@ -426,6 +426,54 @@ void pick(Problems& p, const ReportInputs& in) {
     check_fill(p, in);
 }
 
+// ---- A round guide's
+
+namespace {
+
+// The diameter, conductor, fill and sweep of a round guide, each checked so
+// that each problem is named: whether all passed.
+bool check_round_guide(Problems& p, const Lengths& lengths, const ReportInputs& in) {
+    const bool guide = positive_length(p, lengths, "diameter", "the diameter D", in.round.diameter);
+    check_conductor(p, in);
+    const bool fill = check_fill(p, in);
+    return check_sweep(p, in.frequencies) && guide && fill;
+}
+std::string round_guide_named(const Lengths& lengths, const ReportInputs& in) {
+    return "a round guide " + lengths.of(in.round.diameter) + " across" + filled_with(in.fill);
+}
+
+}  // namespace
+
+// TE11 alone propagates from the start to the stop: above its cutoff, below TM01's.
+void round_impedance(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    if (!check_round_guide(p, lengths, in)) return;
+    const CircularBand band = circular_single_mode_band(in.round, in.fill);
+    const auto check = [&](const char* input, const char* which, float value) {
+        if (!inside_te10_band(value, band.lowest.cutoff_frequency, band.next.cutoff_frequency))
+            p.add(input, "the " + std::string(which) + " frequency " + number(value) +
+                             " GHz must lie above the TE11 cutoff " + number(band.lowest.cutoff_frequency) +
+                             " GHz and below the TM01 cutoff " + number(band.next.cutoff_frequency) +
+                             " GHz of " + round_guide_named(lengths, in));
+    };
+    check("from", "start", in.frequencies.start);
+    check("to", "stop", in.frequencies.stop);
+}
+
+void round_below_cutoff(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))
+        p.add("attenuation",
+              "the attenuation must be a positive number of dB, not " + number(in.attenuation));
+    if (!check_round_guide(p, lengths, in)) return;
+    const float fc = circular_single_mode_band(in.round, in.fill).lowest.cutoff_frequency;
+    if (!(in.frequencies.stop < fc))
+        p.add(in.frequencies.start < fc ? "to" : "from",
+              "the sweep must lie below the cutoff of the guide's lowest mode, TE11 at " + number(fc) +
+                  " GHz in " + round_guide_named(lengths, in) + "; it reaches " +
+                  number(in.frequencies.stop) + " GHz");
+}
+
 }  // namespace checks
 
 namespace {
@@ -530,7 +578,7 @@ namespace morvane {
 std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     detail::InputChecks p;
     detail::check_derating(p, in.derating);
-    detail::kind_operations(in.kind).check(p, in);
+    detail::kind_operations(in).check(p, in);
     if (p.count() == 0) detail::check_carried(p, in);
     return p.take();
 }
@@ -545,11 +593,11 @@ std::vector<std::string> report_warnings(const ReportInputs& in) {
     ReportRequest request;
     request.inputs = in;
     request.units = in.units;
-    return detail::kind_operations(in.kind).warnings(detail::ComputedReport(request));
+    return detail::kind_operations(in).warnings(detail::ComputedReport(request));
 }
 
 std::int64_t report_rows(const ReportRequest& request, std::int64_t most) {
-    return detail::kind_operations(request.inputs.kind).row_count(request, most);
+    return detail::kind_operations(request.inputs).row_count(request, most);
 }
 
 }  // namespace morvane

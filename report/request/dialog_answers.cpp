@@ -131,7 +131,11 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
                            std::string& why) {
     const ReportInputs& in = request.inputs;
     detail::DialogAnswers a(why);
-    const auto kind_answers = detail::kind_operations(in.kind).answers;
+    if (in.shape != GuideShape::rectangular) {
+        a.fail("the dialog's guides are rectangular");
+        return a.take();
+    }
+    const auto kind_answers = detail::kind_operations(in).answers;
     if (kind_answers == nullptr) {
         a.fail("the dialog has no " + std::string(report_description(in.kind).name) + " report");
         return a.take();

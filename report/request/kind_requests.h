@@ -49,6 +49,8 @@ namespace checks {
 using Check = void(InputChecks& p, const ReportInputs& in);
 Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_sensitivity, below_cutoff,
     section, pick;
+// A round guide's.
+Check round_impedance, round_below_cutoff;
 }  // namespace checks
 
 struct ComputedReport;

@@ -192,7 +192,11 @@ const ReportDescription& kind_called(std::string_view name) {
 
 std::vector<std::string_view> report_input_names(std::string_view kind_name) {
     const ReportDescription& kind = kind_called(kind_name);
-    return {kind.inputs.begin(), kind.inputs.end()};
+    std::vector<std::string_view> names(kind.inputs.begin(), kind.inputs.end());
+    if (kind.circular != nullptr)
+        for (const std::string_view name : kind.circular->inputs)
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    return names;
 }
 
 float size_gives(const StandardSize& size, std::string_view input, Synthesized method) {
@@ -212,15 +216,29 @@ ReportRequest report_request(std::string_view kind_name,
     const Reader r(kind_name, named, prefix, names);
     ReportRequest request;
     ReportInputs& in = request.inputs;
-    const ReportDescription& kind = kind_called(kind_name);  // an unknown kind throws
-    in.kind = kind.kind;
+    const ReportDescription& rectangular = kind_called(kind_name);  // an unknown kind throws
+    in.kind = rectangular.kind;
+    // A diameter makes the guide a round one: the kind's form for it, if it has one.
+    if (r.has("diameter")) {
+        if (rectangular.circular == nullptr)
+            r.misuse("diameter", r.called("diameter") + ": the " + r.kind_name_ +
+                                     " report has no round guide (" + std::string(rectangular.no_circular) +
+                                     ")");
+        in.shape = GuideShape::circular;
+        for (const std::string_view rectangle : {"size", "width", "height"})
+            if (r.has(rectangle))
+                r.misuse("diameter", r.called("diameter") + " with " + r.called(rectangle) + ": the " +
+                                         r.kind_name_ + " report of a round guide takes its diameter alone");
+    }
+    const ReportDescription& kind = report_description(in);
     // What the kind does is what it takes: a guide given (the analyses, below
     // cutoff, a section), a guide sought (the syntheses) or the sizes of a pick.
     const auto taken = [&](std::string_view name) { return takes(kind, name); };
     const bool guide_given = taken("width"), guide_sought = taken("method");
     for (const auto& [name, value] : r.given()) {
         if (taken(name)) continue;
-        r.misuse(name, r.called(name) + " is not an input of the " + r.kind_name_ + " report");
+        r.misuse(name, r.called(name) + " is not an input of the " + r.kind_name_ + " report" +
+                           (in.shape == GuideShape::circular ? " of a round guide" : ""));
     }
     if (const std::string* tm = r.find("tm")) {
         if (!tm->empty() && *tm != "1" && *tm != "true")
@@ -249,6 +267,7 @@ ReportRequest report_request(std::string_view kind_name,
         return r.number(name, r.need(name), false, request.units);
     };
 
+    if (taken("diameter")) in.round.diameter = r.number("diameter", r.need("diameter"), true, request.units);
     const StandardSize* size = nullptr;
     if (const std::string* name = r.find("size")) {
         try {

@@ -483,6 +483,10 @@ def test_without_numpy_the_import_names_it():
     ("below-cutoff", ["--size", "WR-90", "--from", "1", "--to", "5", "--step", "1", "--attenuation", "60"]),
     ("section", ["--size", "WR-90", "--length", "3", "--from", "8.2", "--to", "12.4", "--step", "1.4"]),
     ("pick", ["--from", "10.5", "--to", "12", "--roughness-model", "hammerstad"]),
+    # A round guide: TE11 with a derated column and a fill, and a round vent.
+    ("impedance", ["--diameter", "20", "--units", "mm", "--conductor", "copper", "--from", "9", "--to", "10.5",
+                   "--step", "0.5", "--vswr", "2", "--permittivity", "1.05", "--loss-tangent", "0.0003"]),
+    ("below-cutoff", ["--diameter", "0.25", "--from", "1", "--to", "5", "--step", "1", "--attenuation", "60"]),
 ])
 def test_a_kinds_function_is_the_commands_csv(kind, options):
     command = os.environ.get("MORVANE_REPORT")

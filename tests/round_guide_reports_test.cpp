@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+// The reports of a round guide by name: their text, their tables read back
+// and their refusals. The expected values are the closed forms evaluated in
+// double with SI constants (c = 299792458 m/s, mu0 = 1.25663706212e-6 H/m)
+// and the Bessel zeros j'(1,1) = 1.841183781, j(0,1) = 2.404825558
+// (Abramowitz and Stegun, Table 9.5), printed to the layouts' digits:
+//   fc = j c / (pi D), Z_TE = eta0 / sqrt(1 - x), x = (fc/f)^2,
+//   alpha_walls = Rs / (a eta0 sqrt(1 - x)) (x + 1 / (j'^2 - 1)), Rs = sqrt(pi f mu0 rho),
+//   P = pi a^2 (1 - 1/j'^2) J1(j')^2 E^2 / Z_TE at E = 14.5 kV/cm,
+//   below cutoff alpha = sqrt(kc^2 - k^2), kc = 2 j' / D.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "morvane/reports.h"
+
+namespace {
+
+using Named = std::vector<std::pair<std::string, std::string>>;
+
+std::string report_text(const std::string& kind, const Named& named) {
+    const morvane::ReportRequest request = morvane::report_request(kind, named, "--");
+    const auto problems = morvane::check_report_inputs(request.inputs);
+    if (!problems.empty()) return "refused: " + problems.front().input + ": " + problems.front().message;
+    std::string text;
+    morvane::write_report(request, {12, 18, 2026, 9, 30, 0},
+                          [&](std::string_view piece) { text.append(piece); });
+    return text;
+}
+
+// The lines from the one starting with `first` to the one before the closing rule, CR LF taken off.
+std::vector<std::string> lines_from(const std::string& text, const std::string& first) {
+    std::vector<std::string> lines;
+    bool in = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        std::string line = text.substr(at, end - at);
+        at = end == std::string::npos ? text.size() : end + 2;
+        in = in || line.rfind(first, 0) == 0;
+        if (line.rfind("      -----", 0) == 0 && in) break;
+        if (in) lines.push_back(line);
+    }
+    return lines;
+}
+
+// 20 mm of copper (5.8e7 S/m), smooth, in a metric report.
+const Named twenty_millimetres = {{"units", "mm"},    {"diameter", "20"}, {"conductor", "1.724138"},
+                                  {"roughness", "0"}, {"from", "9"},      {"to", "11"},
+                                  {"step", "1"}};
+
+TEST(RoundGuideReports, ImpedanceReportOfTwentyMillimetresInCopper) {
+    const std::string text = report_text("impedance", twenty_millimetres);
+    EXPECT_NE(text.find("         Circular Waveguide Transmission Lines:\r\n"), std::string::npos) << text;
+    const std::vector<std::string> expected = {
+        "               D =  20.000 mm    Impedance Analysis        RES =  1.7241",
+        "               Round, TE11      ====================        SR =  0.000 uin",
+        "         LC TE11 =  34.126 mm                          FC TE11 =  8.785 GHz",
+        "                                                       FC TM01 = 11.474 GHz",
+        "",
+        "                    Wavelength        Wave     Total      Peak",
+        "          Fre-   ---------------- Impedance    Loss      Power",
+        "         quency  Free-Sp    Guide      TE11",
+        "          (GHz)   (mm)      (mm)     (Ohms)    (dB/m)      (kW)",
+        "        -------------------------------------------------------",
+        // The diameter as the float of 20/25.4 inches: 153.28450 mm (153.28442 of 20 mm exactly).
+        "          9.0000  33.310  153.285   1733.61    0.3601     90.94",
+        "         10.0000  29.979   62.750    788.54    0.1498    199.94",
+        "         11.0000  27.254   45.285    625.98    0.1107    251.86",
+        "        Infinity                     376.73              418.50",
+    };
+    EXPECT_EQ(lines_from(text, "               D ="), expected) << text;
+}
+
+TEST(RoundGuideReports, VentReportOfAQuarterInchTube) {
+    const std::string text =
+        report_text("below-cutoff",
+                    {{"diameter", "0.25"}, {"from", "1"}, {"to", "2"}, {"step", "1"}, {"attenuation", "60"}});
+    // About 32 dB per diameter: the rule of thumb for a round vent.
+    const std::vector<std::string> expected = {
+        "               D =  0.2500\"     Below-Cutoff Attenuation    FC =  27.669 GHz",
+        "               Round, TE11     ==========================    LC =  0.4266\"",
+        "                                                              ER =   1.000",
+        "",
+        "                 Frequency  Attenuation   Vent Depth",
+        "                     (GHz)     (dB/In.)   for  60.00 dB",
+        "                                               (In.)",
+        "                ------------------------------------",
+        "                    1.0000      127.855       0.4693",
+        "                    2.0000      127.604       0.4702",
+    };
+    EXPECT_EQ(lines_from(text, "               D ="), expected) << text;
+}
+
+// The table read back from the text: the heading's values, each row's cells
+// as printed and its values in full, which hold the closed forms.
+TEST(RoundGuideReports, TableReadBackHoldsTheClosedForms) {
+    Named named = twenty_millimetres;
+    named.emplace_back("vswr", "2");
+    const morvane::ReportRequest request = morvane::report_request("impedance", named);
+    ASSERT_TRUE(morvane::check_report_inputs(request.inputs).empty());
+    std::vector<morvane::TableRow> rows;
+    std::vector<std::vector<std::string>> cells;
+    const morvane::ReportHeading heading = morvane::read_report_table(
+        request, [](const morvane::ReportHeading&) {},
+        [&](const morvane::TableRow& row) {
+            rows.push_back(row);
+            cells.emplace_back(row.cell.begin(), row.cell.begin() + std::ptrdiff_t(row.columns));
+        });
+    EXPECT_EQ(heading.shape, morvane::GuideShape::circular);
+    EXPECT_EQ(heading.value("d"), "20.000");
+    EXPECT_EQ(heading.value("fc11"), "8.785");
+    EXPECT_EQ(heading.value("fc01"), "11.474");
+    EXPECT_EQ(heading.value("derating"), "0.5625");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(cells[1], (std::vector<std::string>{"10.0000", "29.979", "62.750", "788.54", "0.1498", "199.94",
+                                                  "112.47"}));
+    EXPECT_EQ(rows[3].kind, morvane::TableRow::Kind::infinity);
+    EXPECT_EQ(cells[3], (std::vector<std::string>{"inf", "", "", "376.73", "", "418.50", "235.41"}));
+    struct Closed {
+        double frequency, loss_db_per_m, impedance, power_kw;
+    };
+    for (const Closed c : {Closed{9, 0.360072, 1733.61, 90.94}, Closed{10, 0.149848, 788.54, 199.94},
+                           Closed{11, 0.110722, 625.98, 251.86}}) {
+        const morvane::TableRow& row = rows[std::size_t(c.frequency - 9)];
+        SCOPED_TRACE(c.frequency);
+        EXPECT_NEAR(row.value[4], c.loss_db_per_m, 1e-6);
+        EXPECT_NEAR(row.value[3], c.impedance, 0.005);
+        EXPECT_NEAR(row.value[5], c.power_kw, 0.005);
+    }
+}
+
+TEST(RoundGuideReports, RefusalsNameTheirInputs) {
+    const struct {
+        const char* kind;
+        Named named;
+        const char* refused;
+    } cases[] = {
+        {"impedance",
+         {{"diameter", "0"}, {"from", "9"}, {"to", "10"}, {"step", "1"}},
+         "refused: diameter: the diameter D (inches) must be positive and finite, not 0"},
+        {"impedance",
+         {{"diameter", "0.7874"}, {"from", "9"}, {"to", "12"}, {"step", "1"}},
+         "refused: to: the stop frequency 12 GHz must lie above the TE11 cutoff 8.78494 GHz and below the "
+         "TM01 cutoff 11.4743 GHz of a round guide 0.7874 inches across"},
+        {"impedance",
+         {{"diameter", "0.7874"}, {"from", "8"}, {"to", "10"}, {"step", "1"}, {"permittivity", "2"}},
+         "refused: to: the stop frequency 10 GHz must lie above the TE11 cutoff 6.21189 GHz and below the "
+         "TM01 cutoff 8.11354 GHz of a round guide 0.7874 inches across filled with er 2"},
+        {"below-cutoff",
+         {{"diameter", "0.25"}, {"from", "1"}, {"to", "30"}, {"step", "1"}},
+         "refused: to: the sweep must lie below the cutoff of the guide's lowest mode, TE11 at 27.6691 GHz "
+         "in "
+         "a "
+         "round guide 0.25 inches across; it reaches 30 GHz"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(report_text(c.kind, c.named), c.refused) << c.kind;
+}
+
+// A kind a round guide means nothing to refuses the diameter with the reason.
+TEST(RoundGuideReports, KindsWithoutARoundGuideSayWhy) {
+    const struct {
+        const char* kind;
+        Named named;
+        const char* message;
+    } cases[] = {
+        {"sensitivity",
+         {{"diameter", "1"}},
+         "--diameter: the sensitivity report has no round guide (its sensitivities are to the width A and "
+         "height B of a rectangular guide)"},
+        {"synthesis",
+         {{"diameter", "1"}},
+         "--diameter: the synthesis report has no round guide (a synthesis seeks the height B or width A of "
+         "a "
+         "rectangular guide for an impedance Z(P,I), Z(V,I) or Z(P,V), which the literature defines for the "
+         "rectangular guide's TE10 alone)"},
+        {"impedance",
+         {{"diameter", "1"}, {"width", "2"}},
+         "--diameter with --width: the impedance report of a round guide takes its diameter alone"},
+        {"impedance",
+         {{"diameter", "1"}, {"central", "0.5"}},
+         "--central is not an input of the impedance report of a round guide"},
+    };
+    for (const auto& c : cases) {
+        try {
+            morvane::report_request(c.kind, c.named, "--");
+            ADD_FAILURE() << c.kind << " taken";
+        } catch (const morvane::NamedInputError& e) {
+            EXPECT_TRUE(e.misused);
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+}  // namespace
