@@ -3,6 +3,19 @@
 // zeros of Jm, and those of Jm' found between them), their wavelengths,
 // impedances and losses. New physics, so in double with SI constants
 // throughout, rounded to float once at the end.
+// Boost.Math's errors are not ours to meet (its arguments are checked
+// here first), and its throwing policies format their messages with the
+// iostreams, some 100 kB of the page's engine: errno in their place. Nor is
+// double promoted to long double, a software float of 128 bits in the page
+// (another 100 kB, and slow): double carries the zeros to 1e-15.
+#define BOOST_MATH_PROMOTE_DOUBLE_POLICY false
+#define BOOST_MATH_DOMAIN_ERROR_POLICY errno_on_error
+#define BOOST_MATH_POLE_ERROR_POLICY errno_on_error
+#define BOOST_MATH_OVERFLOW_ERROR_POLICY errno_on_error
+#define BOOST_MATH_EVALUATION_ERROR_POLICY errno_on_error
+#define BOOST_MATH_ROUNDING_ERROR_POLICY errno_on_error
+#define BOOST_MATH_INDETERMINATE_RESULT_ERROR_POLICY errno_on_error
+
 #include <algorithm>
 #include <boost/math/special_functions/bessel.hpp>
 #include <boost/math/special_functions/bessel_prime.hpp>

@@ -52,6 +52,13 @@ std::string kinds_and_examples() {
         for (const morvane::ColumnDescription& c : kind.columns) columns.emplace_back(c.key);
         listed("takes", options);
         listed("table", columns);
+        if (const morvane::ReportDescription* round = kind.circular) {
+            options.clear(), columns.clear();
+            for (const std::string_view name : round->inputs) options.push_back("--" + std::string(name));
+            for (const morvane::ColumnDescription& c : round->columns) columns.emplace_back(c.key);
+            listed("round guide takes", options);
+            listed("round guide table", columns);
+        }
     }
     text +=
         "\nLengths are inches, or millimetres with --units mm (a metric report: lengths in mm, loss in\n"
@@ -62,6 +69,7 @@ std::string kinds_and_examples() {
         "the inputs:\n";
     for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
         std::string example = "  morvane-report " + std::string(kind.name);
+        if (kind.circular != nullptr) text += example + " " + std::string(kind.circular->example) + "\n";
         if (!kind.example.empty()) {
             text += example + " " + std::string(kind.example) + "\n";
             continue;

@@ -722,6 +722,16 @@ constexpr ReportDescription round_below_cutoff{
     .example = "--diameter 0.25 --from 0.5 --to 3 --step 0.5 --attenuation 60",
     .shape = GuideShape::circular};
 
+// A kind's round guide, where the build has them. The page's engine has none
+// yet: Boost's Bessel functions would take its files past 400 kB.
+#ifdef MORVANE_WITHOUT_ROUND_GUIDES
+constexpr const ReportDescription* where_built(const ReportDescription&) { return nullptr; }
+constexpr std::string_view round_not_built = "this build has no round guides";
+#else
+constexpr const ReportDescription* where_built(const ReportDescription& round) { return &round; }
+constexpr std::string_view round_not_built = {};
+#endif
+
 // Why a kind has no round guide.
 constexpr std::string_view sensitivities_rectangular =
     "its sensitivities are to the width A and height B of a rectangular guide";
@@ -751,7 +761,8 @@ constexpr ReportDescription reports[] = {
      .markers = impedance_markers,
      .panels = impedance_panels,
      .caption = impedance_caption,
-     .circular = &round_impedance},
+     .circular = where_built(round_impedance),
+     .no_circular = round_not_built},
     {.kind = ReportKind::sensitivity,
      .name = "sensitivity",
      .title = "Sensitivity analysis",
@@ -861,7 +872,8 @@ constexpr ReportDescription reports[] = {
      .panels = below_cutoff_panels,
      .caption = below_cutoff_caption,
      .example = "--size WR-284 --from 0.5 --to 2 --step 0.1 --attenuation 60",
-     .circular = &round_below_cutoff},
+     .circular = where_built(round_below_cutoff),
+     .no_circular = round_not_built},
     {.kind = ReportKind::section,
      .name = "section",
      .title = "Section of guide",

@@ -48,8 +48,10 @@ constexpr HeadingLine heading_lines[] = {
     {&L::below_cutoff_heading, {"a", "fc", "b", "lc", "er"}},
     {&L::section_heading, {"a", "res", "b", "sr", "l", "fc10", "er", "tand"}},
     {&L::pick_heading, {"from", "res", "to", "sr"}},
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES  // the page's engine has none yet
     {&L::round_impedance_heading, {"d", "res", "sr", "lc11", "fc11", "fc01"}},
     {&L::round_below_cutoff_heading, {"d", "fc", "lc", "er"}},
+#endif
     // The lines under a heading
     {&L::pick_recommended, {}, "held_to", "the recommended (EIA) bands"},
     {&L::pick_margins, {"margin_low", "margin_high"}, "held_to", "the single-mode bands with margins"},

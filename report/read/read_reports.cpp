@@ -78,8 +78,10 @@ constexpr HeadingReading heading_readings[] = {
      {&L::pick_heading},
      {&L::pick_margins, &L::pick_recommended},
      {&L::pick_max_loss, &L::pick_min_power}},
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES
     {ReportKind::impedance, round, {&L::round_impedance_heading}},
     {ReportKind::below_cutoff, round, {&L::round_below_cutoff_heading}},
+#endif
 };
 
 // A heading of the layouts L: the first line of a kind's heading, then the
@@ -185,6 +187,7 @@ private:
     };
     template <typename L>
     static const TableReading& table_reading(const Heading& h) {
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES
         if (h.shape == morvane::GuideShape::circular) {
             static constexpr TableReading impedance = {
                 {&L::round_impedance_column_heads, &L::round_impedance_column_heads},
@@ -194,6 +197,7 @@ private:
                 &Reader::round_impedance_table<L, true>};
             if (h.kind == ReportKind::impedance) return impedance;
         }
+#endif
         return table_reading<L>(h.kind);
     }
     template <typename L>

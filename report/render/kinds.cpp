@@ -460,7 +460,11 @@ constexpr KindOperations operations[] = {
 static_assert(int(ReportKind::impedance) == 1 && int(ReportKind::pick) == int(std::size(operations)),
               "an entry per kind, in the order of ReportKind");
 
-// A round guide's, of the kinds that have one (ReportDescription::circular).
+// A round guide's, of the kinds that have one (ReportDescription::circular),
+// where the build has round guides.
+#ifdef MORVANE_WITHOUT_ROUND_GUIDES
+constexpr KindOperations round_operations[std::size(operations)] = {};
+#else
 constexpr KindOperations no_operations{};
 constexpr KindOperations round_operations[] = {
     operations_of<RoundImpedanceKind>(checks::round_impedance, warnings::none, row_count::frequencies,
@@ -475,6 +479,7 @@ constexpr KindOperations round_operations[] = {
     no_operations,
     no_operations,
 };
+#endif
 static_assert(std::size(round_operations) == std::size(operations), "an entry per kind");
 
 }  // namespace
