@@ -62,6 +62,7 @@ Figure::Figure(const Heading& heading) : data_(new Data) {
                 d.n_column = column_called(d, series.mode_columns.n);
                 d.cutoff_column = column_called(d, series.mode_columns.cutoff);
                 d.type_column = column_called(d, series.mode_columns.type);
+                d.mode_curves = morvane::ModeCurves(series.mode_columns.tm_twins);
                 d.per_mode = true;
                 continue;
             }
@@ -133,10 +134,11 @@ void Figure::row(const Row& row) {
 void Figure::mode_row(const Row& row) {
     Data& d = *data_;
     const std::size_t m_at = d.m_column, n_at = d.n_column, fc_at = d.cutoff_column, type_at = d.type_column;
-    // A frequency's block begins with TE10 or with the all-in-cutoff line.
-    const bool block_start =
-        row.kind == RowKind::cutoff || (row.cell[m_at] == "1" && row.cell[n_at] == "0") || d.rows == 0;
+    // A frequency's block begins with its first mode or with the all-in-cutoff
+    // line: each line of a block carries its frequency as printed.
+    const bool block_start = row.kind == RowKind::cutoff || d.rows == 0 || row.cell[0] != d.block_frequency;
     if (block_start) {
+        d.block_frequency.assign(row.cell[0]);
         ++d.rows;
         d.bucket = d.sweep.next_bucket(d.merged);
     }

@@ -111,6 +111,7 @@ struct Figure::Data {
     std::string central_width, percent;
     // Mode analysis: a curve per mode, in order of first appearance.
     morvane::ModeCurves mode_curves;
+    std::string block_frequency;     // of the mode lines read, as printed
     std::vector<NamedCurve*> modes;  // by mode_curves' places
     // The design level: a point on the first panel at the design frequency.
     bool design_level = false;

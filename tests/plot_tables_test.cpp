@@ -225,7 +225,10 @@ TEST_F(PlotRoundGuides, TablesAreReadBackAsPrinted) {
     ASSERT_EQ(
         support::run_report(dir, "below-cutoff --diameter 0.25 --from 1 --to 2 --step 1 -o vent.txt").status,
         0);
-    const support::Outcome plotted = support::run_plot(dir, "--csv round.txt vent.txt");
+    ASSERT_EQ(support::run_report(dir, "modes --diameter 0.7874 --from 8 --to 16 --step 4 --tm -o modes.txt")
+                  .status,
+              0);
+    const support::Outcome plotted = support::run_plot(dir, "--csv round.txt vent.txt modes.txt");
     ASSERT_EQ(plotted.status, 0) << plotted.err;
     EXPECT_EQ(plotted.err, "");
     const std::vector<std::string> round = {
@@ -236,6 +239,13 @@ TEST_F(PlotRoundGuides, TablesAreReadBackAsPrinted) {
     EXPECT_EQ(csv_lines(dir + "/round-1.csv"), round);
     EXPECT_EQ(csv_lines(dir + "/round-2.csv"),
               (std::vector<std::string>{"f_GHz,alpha_dB_per_in", "1.0000,127.855", "2.0000,127.604"}));
+    // A mode's lines carry their frequency's cells; the cutoff line has the frequency alone.
+    EXPECT_EQ(csv_lines(dir + "/round-3.csv"),
+              (std::vector<std::string>{
+                  "f_GHz,wl_in,m,n,zero,fc_GHz,wg_in,mode", "8.0000,,,,,,,",
+                  "12.0000,0.9836,1,1,1.8412,8.7849,1.4438,TE", "12.0000,0.9836,0,1,2.4048,11.4743,3.3598,TM",
+                  "16.0000,0.7377,1,1,1.8412,8.7849,0.8826,TE", "16.0000,0.7377,0,1,2.4048,11.4743,1.0585,TM",
+                  "16.0000,0.7377,2,1,3.0542,14.5728,1.7868,TE"}));
     EXPECT_TRUE(std::filesystem::exists(dir + "/round-1.svg"));
 }
 

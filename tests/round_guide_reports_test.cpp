@@ -94,6 +94,37 @@ TEST(RoundGuideReports, VentReportOfAQuarterInchTube) {
     EXPECT_EQ(lines_from(text, "               D ="), expected) << text;
 }
 
+// The modes by rising cutoff, TE before TM where they share one (TE01 and
+// TM11: j'(0,1) = j(1,1) = 3.831706), each with its zero; TE11 starts each
+// frequency's lines.
+TEST(RoundGuideReports, ModeReportWithTheTmModes) {
+    const std::string text = report_text(
+        "modes", {{"diameter", "0.7874"}, {"from", "8"}, {"to", "20"}, {"step", "4"}, {"tm", ""}});
+    const std::vector<std::string> expected = {
+        "               D =  0.7874\"     TE/TM(m,n) Mode Analysis",
+        "               Round Guide     ==========================",
+        "",
+        "                                     Properties of TE/TM(m,n) Mode:",
+        "                                    --------------------------------",
+        "                 Analysis  Free-Space  Mode      Bessel    Cutoff   Guide",
+        "                 Frequency Wavelength  Index       Zero Frequency Wavelength",
+        "                   (GHz)      (In.)    m   n               (GHz)      (In.)",
+        "                 -----------------------------------------------------------",
+        "                   8.0000 --All Modes in Cutoff(FC TE11=  8.785 GHz)--",
+        "                  12.0000    0.9836    1   1     1.8412    8.7849     1.4438",
+        "                                   TM  0   1     2.4048   11.4743     3.3598",
+        "                  16.0000    0.7377    1   1     1.8412    8.7849     0.8826",
+        "                                   TM  0   1     2.4048   11.4743     1.0585",
+        "                                       2   1     3.0542   14.5728     1.7868",
+        "                  20.0000    0.5901    1   1     1.8412    8.7849     0.6569",
+        "                                   TM  0   1     2.4048   11.4743     0.7205",
+        "                                       2   1     3.0542   14.5728     0.8617",
+        "                                       0   1     3.8317   18.2824     1.4556",
+        "                                   TM  1   1     3.8317   18.2824     1.4556",
+    };
+    EXPECT_EQ(lines_from(text, "               D ="), expected) << text;
+}
+
 // The table read back from the text: the heading's values, each row's cells
 // as printed and its values in full, which hold the closed forms.
 TEST(RoundGuideReports, TableReadBackHoldsTheClosedForms) {

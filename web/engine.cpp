@@ -303,7 +303,7 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
                 json_value(answer, "cutoff", std::to_string(column_at(columns, c.cutoff)).c_str());
                 json_value(answer, "type", std::to_string(column_at(columns, c.type)).c_str());
                 // Each row on its mode's curve (engine_row_curves), from its cells as the page has them.
-                morvane::ModeCurves curves;
+                morvane::ModeCurves curves(c.tm_twins);
                 std::vector<std::int32_t>& row_curves = table_cells::row_curves();
                 row_curves.clear();  // a panel of its own each: the same curves
                 const int m = column_at(columns, c.m), n = column_at(columns, c.n),

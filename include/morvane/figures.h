@@ -50,12 +50,14 @@ MORVANE_API std::vector<FigureMarker> figure_markers(const ReportDescription& ki
 // at most most_mode_curves; lines of further modes are counted, not drawn.
 class MORVANE_API ModeCurves {
 public:
+    // tm_twins: a TM mode's curve lies on its TE twin's (SeriesDescription::ModeColumns).
+    explicit ModeCurves(bool tm_twins = true) : tm_twins_(tm_twins) {}
     static constexpr std::size_t most_mode_curves = 30;
     // The curve of a mode's line: its place, or -1 for a mode beyond the
     // first most_mode_curves. m, n and the cutoff as the row prints them.
     int curve_of(bool tm, std::string_view m, std::string_view n, std::string_view cutoff);
     // Each curve's legend: "TE10, fc 6.557 GHz", "TE(12,1), fc ..."; a TM
-    // mode's curve lies on its TE twin's: "TM11 (on TE11), fc ...".
+    // mode's curve on its TE twin's: "TM11 (on TE11), fc ...".
     const std::vector<std::string>& labels() const { return labels_; }
     const std::vector<bool>& tm() const { return tm_; }
     // "N lines of further modes not drawn", or "" when every line is drawn.
@@ -70,6 +72,7 @@ private:
     std::vector<std::string> labels_;
     std::vector<bool> tm_;
     std::size_t left_out_ = 0;
+    bool tm_twins_ = true;
 };
 
 // The figure's title (the kind's, with its function and option) and the

@@ -225,6 +225,9 @@ struct SeriesDescription {
     // with its cutoff.
     struct ModeColumns {
         std::string_view m = {}, n = {}, cutoff = {}, type = {};
+        // A TM mode's curve lies on its TE twin's (TM(m,n) and TE(m,n) share
+        // a cutoff in a rectangular guide, not in a round one).
+        bool tm_twins = true;
     } mode_columns = {};
 };
 // A vertical line across the panels at a heading value, labelled before + value + after.

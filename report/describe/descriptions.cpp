@@ -304,6 +304,8 @@ constexpr std::string_view round_impedance_inputs[] = {
     "units",     "stored-name", "diameter", "conductor",    "roughness",
     "from",      "to",          "step",     "permittivity", "loss-tangent",
     "breakdown", "vswr",        "altitude", "pressure",     "roughness-model"};
+constexpr std::string_view round_mode_inputs[] = {"units", "stored-name", "diameter", "from",
+                                                  "to",    "step",        "tm",       "permittivity"};
 constexpr std::string_view round_below_cutoff_inputs[] = {"units", "stored-name", "diameter", "permittivity",
                                                           "from",  "to",          "step",     "attenuation"};
 
@@ -379,6 +381,7 @@ constexpr HeadingValueDescription fc11{"fc11", "FC TE11", Measure::frequency, "G
 constexpr HeadingValueDescription fc01{"fc01", "FC TM01", Measure::frequency, "GHz"};
 constexpr HeadingValueDescription round_impedance_heading[] = {
     d, res, sr, lc11, fc11, fc01, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating, model};
+constexpr HeadingValueDescription round_mode_heading[] = {d, fill_er};
 constexpr HeadingValueDescription round_below_cutoff_heading[] = {d, fill_er, lowest_fc, lowest_lc,
                                                                   attenuation};
 
@@ -539,6 +542,22 @@ constexpr ColumnDescription round_impedance_columns[] = {
      row_field<&CircularAt::derated_peak_power>()},
 };
 
+// A round guide's modes: TE (and TM) by rising cutoff, each with its Bessel
+// zero j'(m,n) or j(m,n); its type last, as the rectangular guide's.
+constexpr ColumnDescription round_mode_columns[] = {
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 9, 4, A, row_field<&CircularModeRow::frequency>()},
+    {"wl_in", "Free-space λ", Measure::length, "in", 9, 4, A, row_field<&CircularModeRow::wavelength>()},
+    {"m", "m", Measure::count, "", 3, -1, A, row_field<&CircularModeRow::mode, &CircularMode::m>()},
+    {"n", "n", Measure::count, "", 3, -1, A, row_field<&CircularModeRow::mode, &CircularMode::n>()},
+    {"zero", "Bessel zero", Measure::ratio, "", 10, 4, A,
+     row_field<&CircularModeRow::mode, &CircularMode::root>()},
+    {"fc_GHz", "Cutoff", Measure::frequency, "GHz", 9, 4, A,
+     row_field<&CircularModeRow::mode, &CircularMode::cutoff_frequency>()},
+    {"wg_in", "Guide λ", Measure::length, "in", 10, 4, A, row_field<&CircularModeRow::guide_wavelength>()},
+    {"mode", "Mode", Measure::name, "", 0, 0, Variant::with_tm,
+     row_field<&CircularModeRow::mode, &CircularMode::transverse_magnetic>(), mode_types},
+};
+
 // The columns the report's text prints: the leading ones (a new quantity's
 // column follows them; the dialog's layouts stay as they are).
 constexpr std::size_t impedance_columns_printed = 8;
@@ -548,6 +567,7 @@ constexpr std::size_t synthesis_columns_printed = 10;  // the height's or the wi
 constexpr std::size_t below_cutoff_columns_printed = 3;
 constexpr std::size_t section_columns_printed = 8;
 constexpr std::size_t round_impedance_columns_printed = 6;
+constexpr std::size_t round_mode_columns_printed = 8;  // with the TM lines' type
 
 // ---- Figures ---------------------------------------------------------------------
 
@@ -592,6 +612,10 @@ constexpr PanelDescription sensitivity_panels[] = {
 constexpr SeriesDescription modes_drawn[] = {
     {.column = "wg_in", .per_mode = true, .variant = A, .mode_columns = {"m", "n", "fc_GHz", "mode"}}};
 constexpr PanelDescription mode_panels[] = {{"Guide wavelength ({length})", "", true, modes_drawn, A}};
+constexpr SeriesDescription round_modes_drawn[] = {
+    {.column = "wg_in", .per_mode = true, .variant = A, .mode_columns = {"m", "n", "fc_GHz", "mode", false}}};
+constexpr PanelDescription round_mode_panels[] = {
+    {"Guide wavelength ({length})", "", true, round_modes_drawn, A}};
 
 constexpr SeriesDescription height_drawn[] = {
     {"b_in", "Height B", 0, "", false, false, Variant::height_sought}};
@@ -705,6 +729,25 @@ constexpr ReportDescription round_impedance{
     .caption = round_impedance_caption,
     .example = "--diameter 0.7874 --conductor copper --from 9 --to 11 --step 0.5",
     .shape = GuideShape::circular};
+constexpr ReportDescription round_modes{
+    .kind = ReportKind::modes,
+    .name = "modes",
+    .title = "TE(m,n) mode analysis, round guide",
+    .tm_title = "TE/TM(m,n) mode analysis, round guide",
+    .summary =
+        "a round guide's TE(m,n) modes that propagate, each with its Bessel zero (--tm: the TM modes too)",
+    .inputs = round_mode_inputs,
+    .cutoff_note = "All modes in cutoff",
+    .cutoff_cells = 1,
+    .heading = round_mode_heading,
+    .columns = round_mode_columns,
+    .text_columns = round_mode_columns_printed,
+    .x_column = "f_GHz",
+    .x_title = by_frequency,
+    .panels = round_mode_panels,
+    .caption = mode_caption,
+    .example = "--diameter 0.7874 --from 8 --to 20 --step 4 --tm",
+    .shape = GuideShape::circular};
 constexpr ReportDescription round_below_cutoff{
     .kind = ReportKind::below_cutoff,
     .name = "below-cutoff",
@@ -800,7 +843,8 @@ constexpr ReportDescription reports[] = {
      .x_title = by_frequency,
      .panels = mode_panels,
      .caption = mode_caption,
-     .no_circular = "a round guide's mode table is not yet made"},
+     .circular = where_built(round_modes),
+     .no_circular = round_not_built},
     {.kind = ReportKind::synthesis,
      .name = "synthesis",
      .title = "Synthesis versus impedances",
@@ -953,7 +997,10 @@ consteval bool printed_in() {
            printed_as<Layouts::round_impedance_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
            printed_as<Layouts::round_impedance_derated_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5, 8},
                                                             units) &&
-           printed_as<Layouts::round_cutoff_row>(round_impedance_columns, {0, 1, 0}, units);
+           printed_as<Layouts::round_cutoff_row>(round_impedance_columns, {0, 1, 0}, units) &&
+           printed_as<Layouts::round_first_mode>(round_mode_columns, {0, 1, 2, 3, 4, 5, 6}, units) &&
+           printed_as<Layouts::round_further_mode>(round_mode_columns, {2, 3, 4, 5, 6}, units) &&
+           printed_as<Layouts::round_tm_mode>(round_mode_columns, {2, 3, 4, 5, 6}, units);
 }
 static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
 static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&

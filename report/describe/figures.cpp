@@ -119,7 +119,7 @@ std::vector<FigureMarker> figure_markers(const ReportDescription& kind, const Re
         return named;
     };
     std::string label = name(tm ? "TM" : "TE");
-    if (tm) label += " (on " + name("TE") + ")";
+    if (tm && tm_twins_) label += " (on " + name("TE") + ")";
     label.append(", fc ").append(cutoff).append(" GHz");
     const int curve = int(labels_.size());
     modes_.push_back(mode);

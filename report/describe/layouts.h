@@ -31,7 +31,11 @@
 //                                  round_impedance_row, round_cutoff_row, round_infinity_row,
 //                                  derated round_impedance_derated_column_heads,
 //                                  round_impedance_derated_row, round_infinity_derated_row;
-//                                  round_below_cutoff_heading (then the rectangular table)
+//                                  round_below_cutoff_heading (then the rectangular table);
+//                                  round_mode_heading, round_mode_column_heads, round_first_mode,
+//                                  round_further_mode, round_all_modes_cut_off, with TM modes
+//                                  round_te_tm_mode_heading, round_te_tm_mode_column_heads,
+//                                  round_tm_mode
 //   Header of every report ....... header (its date and time from the first pass),
 //                                  round_header of a round guide's
 //   Closing lines ................ closing_rule, output_stored
@@ -229,6 +233,24 @@ inline constexpr text::Layout round_cutoff_row =
 inline constexpr text::Layout round_infinity_row = text::layout<"(8X,'Infinity',17X,F10.2,10X,F10.2)">;
 inline constexpr text::Layout round_infinity_derated_row =
     text::layout<"(8X,'Infinity',17X,F10.2,10X,F10.2,F10.2)">;
+// d: a round guide's modes, TE (and TM) by rising cutoff, each with its Bessel zero
+inline constexpr text::Layout round_mode_heading = text::layout<
+    R"L((15X,'D =',F8.4,'"     TE(m,n) Mode Analysis',/,15X,'Round Guide',5X,'======================='))L">;
+inline constexpr text::Layout round_te_tm_mode_heading = text::layout<
+    R"L((15X,'D =',F8.4,'"     TE/TM(m,n) Mode Analysis',/,15X,'Round Guide',5X,'=========================='))L">;
+inline constexpr text::Layout round_mode_column_heads = text::layout<
+    R"L((/,39X,'Properties of TE(m,n) Mode:',/,38X,29(1H-),/,17X,'Analysis  Free-Space  Mode',6X,'Bessel',4X,'Cutoff',3X,'Guide',/,17X,'Frequency Wavelength  Index',7X,'Zero',1X,'Frequency',1X,'Wavelength',/,19X,'(GHz)      (In.)    m   n',15X,'(GHz)',6X,'(In.)',/,17X,59(1H-)))L">;
+inline constexpr text::Layout round_te_tm_mode_column_heads = text::layout<
+    R"L((/,37X,'Properties of TE/TM(m,n) Mode:',/,36X,32(1H-),/,17X,'Analysis  Free-Space  Mode',6X,'Bessel',4X,'Cutoff',3X,'Guide',/,17X,'Frequency Wavelength  Index',7X,'Zero',1X,'Frequency',1X,'Wavelength',/,19X,'(GHz)      (In.)    m   n',15X,'(GHz)',6X,'(In.)',/,17X,59(1H-)))L">;
+// f, wl, m, n, the zero, fc, wg: TE11, the first mode of each frequency
+inline constexpr text::Layout round_first_mode =
+    text::layout<"(16X,F9.4,1X,F9.4,2X,I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.4)">;
+// m, n, the zero, fc, wg of a further TE mode, and of a TM mode
+inline constexpr text::Layout round_further_mode = text::layout<"(37X,I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.4)">;
+inline constexpr text::Layout round_tm_mode = text::layout<"(35X,'TM',I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.4)">;
+// f, fc11
+inline constexpr text::Layout round_all_modes_cut_off =
+    text::layout<"(16X,F9.4,1X,'--All Modes in Cutoff(FC TE11=',F7.3,' GHz)--')">;
 // d, fc, lc, er: TE11's cutoff and cutoff wavelength in the fill; the column
 // heads and rows are the rectangular guide's
 inline constexpr text::Layout round_below_cutoff_heading = text::layout<
@@ -328,6 +350,18 @@ inline constexpr text::Layout round_impedance_derated_row =
     text::layout<"(8X,F8.4,F8.3,F9.3,F10.2,F10.4,F10.2,F10.2)">;
 inline constexpr text::Layout round_cutoff_row =
     text::layout<R"L((8X,F8.4,F8.3,1X,5(1H-),'Guide in Cutoff (FC TE11 =',F8.4,' GHz)',5(1H-)))L">;
+inline constexpr text::Layout round_mode_heading = text::layout<
+    R"L((15X,'D =',F8.3,' mm   TE(m,n) Mode Analysis',/,15X,'Round Guide',5X,'======================='))L">;
+inline constexpr text::Layout round_te_tm_mode_heading = text::layout<
+    R"L((15X,'D =',F8.3,' mm   TE/TM(m,n) Mode Analysis',/,15X,'Round Guide',5X,'=========================='))L">;
+inline constexpr text::Layout round_mode_column_heads = text::layout<
+    R"L((/,39X,'Properties of TE(m,n) Mode:',/,38X,29(1H-),/,17X,'Analysis  Free-Space  Mode',6X,'Bessel',4X,'Cutoff',3X,'Guide',/,17X,'Frequency Wavelength  Index',7X,'Zero',1X,'Frequency',1X,'Wavelength',/,19X,'(GHz)      (mm)     m   n',15X,'(GHz)',6X,'(mm)',/,17X,59(1H-)))L">;
+inline constexpr text::Layout round_te_tm_mode_column_heads = text::layout<
+    R"L((/,37X,'Properties of TE/TM(m,n) Mode:',/,36X,32(1H-),/,17X,'Analysis  Free-Space  Mode',6X,'Bessel',4X,'Cutoff',3X,'Guide',/,17X,'Frequency Wavelength  Index',7X,'Zero',1X,'Frequency',1X,'Wavelength',/,19X,'(GHz)      (mm)     m   n',15X,'(GHz)',6X,'(mm)',/,17X,59(1H-)))L">;
+inline constexpr text::Layout round_first_mode =
+    text::layout<"(16X,F9.4,1X,F9.3,2X,I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.3)">;
+inline constexpr text::Layout round_further_mode = text::layout<"(37X,I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.3)">;
+inline constexpr text::Layout round_tm_mode = text::layout<"(35X,'TM',I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.3)">;
 inline constexpr text::Layout round_below_cutoff_heading = text::layout<
     R"L((15X,'D =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'Round, TE11',5X,'==========================',4X,'LC =',F8.3,' mm',/,62X,'ER =',F8.3))L">;
 

@@ -51,6 +51,8 @@ constexpr HeadingLine heading_lines[] = {
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES  // the page's engine has none yet
     {&L::round_impedance_heading, {"d", "res", "sr", "lc11", "fc11", "fc01"}},
     {&L::round_below_cutoff_heading, {"d", "fc", "lc", "er"}},
+    {&L::round_mode_heading, {"d"}},
+    {&L::round_te_tm_mode_heading, {"d"}},
 #endif
     // The lines under a heading
     {&L::pick_recommended, {}, "held_to", "the recommended (EIA) bands"},

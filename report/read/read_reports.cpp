@@ -80,6 +80,7 @@ constexpr HeadingReading heading_readings[] = {
      {&L::pick_max_loss, &L::pick_min_power}},
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES
     {ReportKind::impedance, round, {&L::round_impedance_heading}},
+    {ReportKind::modes, round, {&L::round_mode_heading, &L::round_te_tm_mode_heading}},
     {ReportKind::below_cutoff, round, {&L::round_below_cutoff_heading}},
 #endif
 };
@@ -195,7 +196,11 @@ private:
                 false,
                 &L::round_impedance_derated_column_heads,
                 &Reader::round_impedance_table<L, true>};
+            static constexpr TableReading modes = {
+                {&L::round_mode_column_heads, &L::round_te_tm_mode_column_heads},
+                {&Reader::mode_table<L, false, RoundModes<L>>, &Reader::mode_table<L, true, RoundModes<L>>}};
             if (h.kind == ReportKind::impedance) return impedance;
+            if (h.kind == ReportKind::modes) return modes;
         }
 #endif
         return table_reading<L>(h.kind);
@@ -211,7 +216,8 @@ private:
             {{&L::sensitivity_column_heads, &L::sensitivity_column_heads},
              {&Reader::sensitivity_table<L>, &Reader::sensitivity_table<L>}},
             {{&L::mode_column_heads, &L::te_tm_mode_column_heads},
-             {&Reader::mode_table<L, false>, &Reader::mode_table<L, true>}},
+             {&Reader::mode_table<L, false, RectangularModes<L>>,
+              &Reader::mode_table<L, true, RectangularModes<L>>}},
             {{&L::synthesis_column_heads, &L::synthesis_column_heads},
              {&Reader::synthesis_table<L, false>, &Reader::synthesis_table<L, false>},
              false,
@@ -542,10 +548,34 @@ private:
         row.value[1] = block_wavelength_;
     }
 
-    // With TM lines the table has a seventh column, the mode's type.
-    template <typename L, bool with_tm>
+    // The lines of a mode table, and which column each of their fields fills:
+    // a frequency's first mode (with the frequency), a further TE mode, a TM
+    // mode, and the line of a frequency where none propagates. With TM lines
+    // the table has a column more, the mode's type.
+    template <typename L>
+    struct RectangularModes {
+        static constexpr const text::Layout &first = L::first_mode, &further = L::further_mode,
+                                            &tm = L::tm_mode, &cut_off = L::all_modes_cut_off;
+        static constexpr std::size_t te_columns = 6, first_fields = 6, further_fields = 4;
+        static constexpr std::array<std::uint8_t, max_columns> first_columns{0, 1, 2, 3, 4, 5},
+            further_columns{2, 3, 4, 5};
+        static constexpr unsigned converted = ~0b10010u;
+    };
+    template <typename L>
+    struct RoundModes {
+        static constexpr const text::Layout &first = L::round_first_mode, &further = L::round_further_mode,
+                                            &tm = L::round_tm_mode, &cut_off = L::round_all_modes_cut_off;
+        static constexpr std::size_t te_columns = 7, first_fields = 7, further_fields = 5;
+        static constexpr std::array<std::uint8_t, max_columns> first_columns{0, 1, 2, 3, 4, 5, 6},
+            further_columns{2, 3, 4, 5, 6};
+        static constexpr unsigned converted = ~0b100010u;
+    };
+
+    template <typename L, bool with_tm, typename M>
     bool mode_table(const Heading&) {
-        constexpr std::size_t columns = with_tm ? 7 : 6;
+        constexpr std::size_t columns = with_tm ? M::te_columns + 1 : M::te_columns;
+        constexpr CellPlan first{columns, M::first_columns, M::first_fields, M::converted},
+            further{columns, M::further_columns, M::further_fields, M::converted};
         Row row;
         // The frequency and wavelength of a block's first line stand for the
         // block's further lines; they are kept here, as printed.
@@ -554,11 +584,10 @@ private:
         bool in_block = false;
         for (;;) {
             std::string_view type = "TE";
-            if (row_of<L::all_modes_cut_off, CellPlan{columns, {0}, 1}>(row, RowKind::cutoff)) {
+            if (row_of<M::cut_off, CellPlan{columns, {0}, 1}>(row, RowKind::cutoff)) {
                 in_block = false;
                 type = {};
-            } else if (row_of<L::first_mode, CellPlan{columns, {0, 1, 2, 3, 4, 5}, 6, ~0b10010u}>(
-                           row, RowKind::data)) {
+            } else if (row_of<M::first, first>(row, RowKind::data)) {
                 frequency_size = row.cell[0].copy(frequency, sizeof frequency);
                 wavelength_size = row.cell[1].copy(wavelength, sizeof wavelength);
                 in_block = true;
@@ -566,18 +595,15 @@ private:
                 row.cell[1] = {wavelength, wavelength_size};
                 block_frequency_ = row.value[0];
                 block_wavelength_ = row.value[1];
-            } else if (in_block && row_of<L::further_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(
-                                       row, RowKind::data)) {
+            } else if (in_block && row_of<M::further, further>(row, RowKind::data)) {
                 in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
-            } else if (with_tm && in_block &&
-                       row_of<L::tm_mode, CellPlan{columns, {2, 3, 4, 5}, 4, ~0b10010u}>(row,
-                                                                                         RowKind::data)) {
+            } else if (with_tm && in_block && row_of<M::tm, further>(row, RowKind::data)) {
                 in_block_cells(row, frequency, frequency_size, wavelength, wavelength_size);
                 type = "TM";
             } else {
                 return closing_rule<L>();
             }
-            if constexpr (with_tm) row.cell[6] = type;
+            if constexpr (with_tm) row.cell[M::te_columns] = type;
             emit(row);
         }
     }

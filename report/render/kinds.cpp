@@ -387,6 +387,31 @@ struct RoundImpedanceKind {
     }
 };
 
+struct RoundModesKind : Closes {
+    static constexpr const text::Layout* header = &report::round_header;
+    static void compute(ComputedReport& c) {
+        c.round_band = circular_single_mode_band(c.in.round, c.in.fill);
+        c.steps = checked_step_count("frequency sweep", c.in.frequencies);
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        round_mode_opening<L>(out, L::length(c.in.round.diameter), c.request.tm_modes, c.in.fill);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t& counted) {
+        const float fc11 = c.round_band.lowest.cutoff_frequency;
+        circular_mode_rows(
+            c.in.round, c.in.frequencies, part, c.request.tm_modes, counted,
+            [&](const CircularModeRow& r) { round_mode_line<L>(out, r, fc11); }, c.in.fill);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        std::int32_t counted = 0;
+        circular_mode_rows(
+            c.in.round, c.in.frequencies, all_rows, c.request.tm_modes, counted,
+            [&](CircularModeRow r) { out.row(&r, r.propagates ? Kind::data : Kind::cutoff); }, c.in.fill);
+    }
+};
+
 struct RoundBelowCutoffKind : Closes {
     static constexpr const text::Layout* header = &report::round_header;
     static void compute(ComputedReport& c) {
@@ -470,7 +495,7 @@ constexpr KindOperations round_operations[] = {
     operations_of<RoundImpedanceKind>(checks::round_impedance, warnings::none, row_count::frequencies,
                                       nullptr),
     no_operations,
-    no_operations,
+    operations_of<RoundModesKind>(checks::round_modes, warnings::none, row_count::round_modes, nullptr),
     no_operations,
     no_operations,
     no_operations,

@@ -26,8 +26,8 @@
 //   pick_opening, pick_line
 //                      the choice of a standard size (the library's own report)
 //   round_impedance_opening, round_impedance_line, round_infinity_line,
-//   round_below_cutoff_opening
-//                      a round guide's TE11 analysis and vent (the library's own reports)
+//   round_below_cutoff_opening, round_mode_opening, round_mode_line
+//                      a round guide's TE11 analysis, vent and modes (the library's own reports)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
@@ -201,6 +201,14 @@ inline void round_below_cutoff_opening(Out& out, float d, float fc, float lc, fl
         out.statement(L::below_cutoff_column_heads, {});
 }
 
+// A round guide's modes: d in the layouts' units; with_tm: TM modes too.
+template <typename L = report::InchLayouts, typename Out>
+inline void round_mode_opening(Out& out, float d, bool with_tm, const Fill& fill = {}) {
+    out.statement(with_tm ? L::round_te_tm_mode_heading : L::round_mode_heading, {d});
+    permittivity_line<L>(out, fill);
+    out.statement(with_tm ? L::round_te_tm_mode_column_heads : L::round_mode_column_heads, {});
+}
+
 // ---- Rows and closing lines
 
 // derated: with the least peak power derated after the others.
@@ -247,6 +255,25 @@ inline void round_impedance_line(Out& out, const CircularAt& r, float fc11) {
                                                   L::loss(r.loss), r.peak_power);
     else
         out.template line<L::round_cutoff_row>(r.frequency, L::length(r.wavelength), fc11);
+}
+
+// A round guide's mode line: TE11 starts each frequency's lines; a TM mode's
+// line says so; where none propagates, TE11's cutoff fc11.
+template <typename L = report::InchLayouts, typename Out>
+inline void round_mode_line(Out& out, const CircularModeRow& r, float fc11) {
+    const CircularMode& m = r.mode;
+    const float zero = float(m.root);
+    if (!r.propagates)
+        out.template line<L::round_all_modes_cut_off>(r.frequency, fc11);
+    else if (!m.transverse_magnetic && m.m == 1 && m.n == 1)
+        out.template line<L::round_first_mode>(r.frequency, L::length(r.wavelength), m.m, m.n, zero,
+                                               m.cutoff_frequency, L::length(r.guide_wavelength));
+    else if (m.transverse_magnetic)
+        out.template line<L::round_tm_mode>(m.m, m.n, zero, m.cutoff_frequency,
+                                            L::length(r.guide_wavelength));
+    else
+        out.template line<L::round_further_mode>(m.m, m.n, zero, m.cutoff_frequency,
+                                                 L::length(r.guide_wavelength));
 }
 
 // The wave impedance and peak power at infinite frequency, and that derated where it is (not NaN).

@@ -460,6 +460,21 @@ void round_impedance(Problems& p, const ReportInputs& in) {
     check("to", "stop", in.frequencies.stop);
 }
 
+// A mode report may start in cutoff and sweep above every cutoff; its modes
+// at the stop, the most of any frequency, are held in memory.
+void round_modes(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    if (!check_round_guide(p, lengths, in)) return;
+    if (!p.passes("to", [&] { circular_modes(in.round, in.frequencies.stop, in.fill); })) return;
+    if (detail::circular_mode_table_rows(in.round, in.frequencies, true, detail::most_rows, in.fill) >
+        detail::most_rows)
+        p.add("step",
+              "the mode report has more than 100 million rows (a line for each mode that propagates at "
+              "each of its " +
+                  std::to_string(sweep_rows(in.frequencies)) + " frequencies, up to " +
+                  number(in.frequencies.stop) + " GHz in " + round_guide_named(lengths, in) + ")");
+}
+
 void round_below_cutoff(Problems& p, const ReportInputs& in) {
     const Lengths lengths(in.units);
     if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))
@@ -567,6 +582,10 @@ std::int64_t modes(const ReportRequest& request, std::int64_t most) {
 }
 std::int64_t pick(const ReportRequest& request, std::int64_t) {
     return std::int64_t(pick_sizes(pick_ask(request.inputs)).rows.size());
+}
+std::int64_t round_modes(const ReportRequest& request, std::int64_t most) {
+    const ReportInputs& in = request.inputs;
+    return detail::circular_mode_table_rows(in.round, in.frequencies, request.tm_modes, most, in.fill);
 }
 
 }  // namespace row_count

@@ -50,7 +50,7 @@ using Check = void(InputChecks& p, const ReportInputs& in);
 Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_sensitivity, below_cutoff,
     section, pick;
 // A round guide's.
-Check round_impedance, round_below_cutoff;
+Check round_impedance, round_modes, round_below_cutoff;
 }  // namespace checks
 
 struct ComputedReport;
@@ -61,7 +61,7 @@ Warnings none, synthesis, synthesized, pick;
 
 namespace row_count {
 using RowCount = std::int64_t(const ReportRequest& request, std::int64_t most);
-RowCount frequencies, levels, modes, pick;
+RowCount frequencies, levels, modes, pick, round_modes;
 }  // namespace row_count
 
 class DialogAnswers;
