@@ -156,6 +156,8 @@ class CircularLine {
 public:
     CircularLine(CircularGuide guide, const CircularMode& mode, Conductor conductor, const Fill& fill);
     CircularAt at(float frequency) const;
+    // A section of the length (inches) at the frequency (its line impedances NaN).
+    SectionAt section_at(float frequency, float length) const;
     const CircularMode& mode() const { return mode_; }
     // At infinite frequency: the wave impedance (the fill's eta) and TE11's
     // peak power (NaN for another mode).
@@ -163,6 +165,13 @@ public:
     float peak_power_at_infinity() const;
 
 private:
+    // At a frequency, SI: the fill's wavelength, sqrt(1 - (fc/f)^2), the wave
+    // impedance, and the walls' and fill's attenuations in nepers per metre.
+    struct InDouble {
+        bool propagates = false;
+        double wavelength = 0, beta_ratio = 0, impedance = 0, walls = 0, fill = 0;
+    };
+    InDouble in_double(float frequency) const;
     double radius_ = 0, root_er_ = 1, eta_ = 0, share_m_ = 0, peak_factor_ = 0;  // SI
     CircularGuide guide_;
     CircularMode mode_;
@@ -170,6 +179,9 @@ private:
     Fill fill_;
 };
 void circular_rows(const CircularLine& line, Range frequencies, Part part, const EachRow<CircularAt>& each);
+// A section of the line's mode, `length` inches long.
+void circular_section_rows(const CircularLine& line, float length, Range frequencies, Part part,
+                           const EachRow<SectionAt>& each);
 // The modes of each frequency (TE, and TM with `with_tm`) by rising cutoff,
 // or one row where none propagates; `rows` counts the rows so far, across parts.
 void circular_mode_rows(CircularGuide guide, Range frequencies, Part part, bool with_tm, std::int32_t& rows,

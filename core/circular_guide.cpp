@@ -20,11 +20,13 @@
 #include <boost/math/special_functions/bessel.hpp>
 #include <boost/math/special_functions/bessel_prime.hpp>
 #include <boost/math/tools/roots.hpp>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/arguments.h"
@@ -81,12 +83,6 @@ double bessel_derivative_zero(std::int32_t m, std::int32_t n) {
     const auto [a, b] = boost::math::tools::toms748_solve(
         slope, low, high, boost::math::tools::eps_tolerance<double>(), iterations);
     return (a + b) / 2.0;
-}
-
-std::string circular_mode_name(bool transverse_magnetic, std::int32_t m, std::int32_t n) {
-    std::string name = transverse_magnetic ? "TM" : "TE";
-    if (m < 10 && n < 10) return name + std::to_string(m) + std::to_string(n);
-    return name + "(" + std::to_string(m) + "," + std::to_string(n) + ")";
 }
 
 CircularMode circular_mode(CircularGuide guide, bool transverse_magnetic, std::int32_t m, std::int32_t n,
@@ -153,28 +149,19 @@ CircularLine::CircularLine(CircularGuide guide, const CircularMode& mode, Conduc
     }
 }
 
-CircularAt CircularLine::at(float frequency) const {
+CircularLine::InDouble CircularLine::in_double(float frequency) const {
     require_frequency(frequency);
-    CircularAt at;
-    at.frequency = frequency;
+    InDouble d;
     const double f = double(frequency) * 1e9;
-    const double wavelength = speed_of_light / (f * root_er_);  // metres, in the fill
-    at.wavelength = float(wavelength / metres_per_inch);
+    d.wavelength = speed_of_light / (f * root_er_);  // metres, in the fill
     const double fc = cutoff_of(mode_.root, guide_, fill_) * 1e9;
     const double x = (fc / f) * (fc / f);
-    if (!(x < 1.0)) {
-        at.guide_wavelength = at.wave_impedance = at.walls_loss = at.fill_loss = at.loss = at.peak_power =
-            none;
-        return at;
-    }
-    at.propagates = true;
-    const double beta_ratio = std::sqrt(1.0 - x);
-    at.guide_wavelength = float(wavelength / beta_ratio / metres_per_inch);
-    const double impedance = mode_.transverse_magnetic ? eta_ * beta_ratio : eta_ / beta_ratio;
-    at.wave_impedance = float(impedance);
+    d.propagates = x < 1.0;
+    if (!d.propagates) return d;
+    d.beta_ratio = std::sqrt(1.0 - x);
+    d.impedance = mode_.transverse_magnetic ? eta_ * d.beta_ratio : eta_ / d.beta_ratio;
     // The walls: Rs = sqrt(pi f mu0 rho) times the finish's roughness factor
     // at the skin depth sqrt(rho / (pi f mu0)).
-    double walls = 0;
     if (conductor_.resistivity > 0.0f) {
         const double rho = double(conductor_.resistivity) * 1e-8;  // ohm metres
         const double skin_depth = std::sqrt(rho / (M_PI * f * vacuum_permeability));
@@ -182,15 +169,61 @@ CircularAt CircularLine::at(float frequency) const {
         const double rs = std::sqrt(M_PI * f * vacuum_permeability * rho) *
                           double(roughness_factor(conductor_.model, float(ratio)));
         const double share = mode_.transverse_magnetic ? 1.0 : x + share_m_;
-        walls = rs / (radius_ * eta_ * beta_ratio) * share;
+        d.walls = rs / (radius_ * eta_ * d.beta_ratio) * share;
     }
-    const double fill_part = wavenumber(frequency, fill_) * double(fill_.loss_tangent) / (2.0 * beta_ratio);
+    d.fill = wavenumber(frequency, fill_) * double(fill_.loss_tangent) / (2.0 * d.beta_ratio);
+    return d;
+}
+
+CircularAt CircularLine::at(float frequency) const {
+    const InDouble d = in_double(frequency);
+    CircularAt at;
+    at.frequency = frequency;
+    at.wavelength = float(d.wavelength / metres_per_inch);
+    if (!d.propagates) {
+        at.guide_wavelength = at.wave_impedance = at.walls_loss = at.fill_loss = at.loss = at.peak_power =
+            none;
+        return at;
+    }
+    at.propagates = true;
+    at.guide_wavelength = float(d.wavelength / d.beta_ratio / metres_per_inch);
+    at.wave_impedance = float(d.impedance);
     const double per_foot = db_per_neper * metres_per_foot;
-    at.peak_power = peak_factor_ > 0 ? float(peak_factor_ / impedance / 1e3) : none;
-    at.walls_loss = float(walls * per_foot);
-    at.fill_loss = float(fill_part * per_foot);
-    at.loss = float((walls + fill_part) * per_foot);
+    at.peak_power = peak_factor_ > 0 ? float(peak_factor_ / d.impedance / 1e3) : none;
+    at.walls_loss = float(d.walls * per_foot);
+    at.fill_loss = float(d.fill * per_foot);
+    at.loss = float((d.walls + d.fill) * per_foot);
     return at;
+}
+
+SectionAt CircularLine::section_at(float frequency, float length) const {
+    const InDouble d = in_double(frequency);
+    SectionAt s;
+    s.frequency = frequency;
+    s.propagates = d.propagates;
+    if (!d.propagates) {
+        s.phase_constant = s.electrical_length = s.phase_velocity = s.group_velocity = s.group_delay =
+            s.conductor_loss = s.dielectric_loss = s.loss = s.s21_db = s.s21_degrees = s.wave_impedance =
+                s.zpi = s.zvi = s.zpv = none;
+        return s;
+    }
+    const double l = double(length) * metres_per_inch;
+    const double beta = 2.0 * M_PI / d.wavelength * d.beta_ratio;  // radians per metre
+    s.phase_constant = float(beta * metres_per_inch);
+    const double degrees = beta * l * 180.0 / M_PI;
+    s.electrical_length = float(degrees);
+    s.phase_velocity = float(1.0 / (root_er_ * d.beta_ratio));
+    s.group_velocity = float(d.beta_ratio / root_er_);
+    s.group_delay = float(l * root_er_ / (speed_of_light * d.beta_ratio) * 1e9);
+    const double walls = d.walls * l * db_per_neper, fill = d.fill * l * db_per_neper;
+    s.conductor_loss = float(walls);
+    s.dielectric_loss = float(fill);
+    s.loss = float(walls + fill);
+    s.s21_db = float(-(walls + fill));
+    s.s21_degrees = float(std::remainder(-degrees, 360.0));
+    s.wave_impedance = float(d.impedance);
+    s.zpi = s.zvi = s.zpv = none;  // the rectangular guide's line impedances
+    return s;
 }
 
 float CircularLine::wave_impedance_at_infinity() const {
@@ -203,6 +236,14 @@ float CircularLine::peak_power_at_infinity() const {
 void circular_rows(const CircularLine& line, Range frequencies, Part part, const EachRow<CircularAt>& each) {
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
     sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) { each(line.at(f)); });
+}
+
+void circular_section_rows(const CircularLine& line, float length, Range frequencies, Part part,
+                           const EachRow<SectionAt>& each) {
+    require_positive("the length of the section (inches)", length);
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    sweep_values(frequencies.start, frequencies.step, l, part,
+                 [&](float f) { each(line.section_at(f, length)); });
 }
 
 namespace {

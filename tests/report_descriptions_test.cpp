@@ -5,6 +5,8 @@
 // texts holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -69,7 +71,10 @@ TEST(ReportDescriptions, EveryKindsInputsAndColumnsAreWhatTheDoorsTake) {
             EXPECT_NE(morvane::report_input(name), nullptr) << name;
         const auto names = morvane::report_input_names(kind.name);
         std::vector<std::string_view> expected(kind.inputs.begin(), kind.inputs.end());
-        if (kind.circular != nullptr) expected.push_back("diameter");
+        if (kind.circular != nullptr)  // the round guide's inputs besides
+            for (const std::string_view name : kind.circular->inputs)
+                if (std::find(expected.begin(), expected.end(), name) == expected.end())
+                    expected.push_back(name);
         EXPECT_EQ(expected, names);
         EXPECT_LE(kind.text_columns, kind.columns.size());
         for (const morvane::PanelDescription& panel : kind.panels)

@@ -125,6 +125,53 @@ TEST(RoundGuideReports, ModeReportWithTheTmModes) {
     EXPECT_EQ(lines_from(text, "               D ="), expected) << text;
 }
 
+// A metre of the 20 mm copper guide carrying TE11, then TE01 (the low-loss
+// mode, its walls' loss falling with frequency): 0.149848 dB at 10 GHz and
+// 0.054935 dB at 30 GHz for TE11, 0.048802 dB at 30 GHz for TE01, as the
+// closed forms above give (beta = k sqrt(1 - x), delay = L / (c sqrt(1 - x))).
+TEST(RoundGuideReports, SectionsOfTe11AndTe01) {
+    Named metre = {{"units", "mm"},    {"diameter", "20"}, {"conductor", "1.724138"},
+                   {"roughness", "0"}, {"length", "1000"}, {"from", "10"},
+                   {"to", "30"},       {"step", "20"}};
+    const std::vector<std::string> te11 = {
+        "               D =  20.000 mm    Section of Guide          RES =  1.7241",
+        "               Round, TE11      ================            SR =  0.000 uin",
+        "               L =  1000.000 mm                        FC TE11 =  8.785 GHz",
+        "              ER =  1.0000    TAN D = 0.000000",
+        "",
+        "                   Phase     Elec.    Group     Loss over L (dB)        S21",
+        "     Frequency  Constant    Length    Delay -----------------------   Angle",
+        "         (GHz)   (Rad/m)     (Deg)     (ns)   Walls    Fill   Total   (Deg)",
+        "    -----------------------------------------------------------------------",
+        "       10.0000   100.130   5737.05   6.9819  0.1498  0.0000  0.1498   22.95",
+        // 34445.744 degrees, stored as the float 34445.746
+        "       30.0000   601.192  34445.75   3.4886  0.0549  0.0000  0.0549  114.26",
+    };
+    EXPECT_EQ(lines_from(report_text("section", metre), "               D ="), te11);
+    metre.emplace_back("mode", "TE01");
+    const morvane::ReportRequest request = morvane::report_request("section", metre);
+    std::vector<morvane::TableRow> rows;
+    std::vector<std::string> lengths;  // the cells' views live until the row's call returns
+    morvane::read_report_table(
+        request, [](const morvane::ReportHeading&) {},
+        [&](const morvane::TableRow& row) {
+            rows.push_back(row);
+            lengths.emplace_back(row.cell[2]);
+        });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(std::isnan(rows[0].value[1]));  // 10 GHz: below TE01's cutoff, 18.28 GHz
+    EXPECT_NEAR(rows[1].value[4], 0.048802, 1e-6);
+    EXPECT_EQ(lengths[1], "28562.46");
+    std::string touchstone;
+    morvane::write_touchstone(request, [&](std::string_view piece) { touchstone.append(piece); });
+    EXPECT_EQ(touchstone.substr(0, touchstone.find("! Conductor")),
+              "! A straight section of round waveguide, TE01, as a two-port (Touchstone 1.1), by "
+              "morvane " MORVANE_RELEASE
+              "\r\n! Guide: D = 20 mm, length L = 1000 mm\r\n! Fill: relative permittivity er = 1, loss "
+              "tangent tan d "
+              "= 0; TE01 cutoff 18.282393 GHz\r\n");
+}
+
 // The table read back from the text: the heading's values, each row's cells
 // as printed and its values in full, which hold the closed forms.
 TEST(RoundGuideReports, TableReadBackHoldsTheClosedForms) {

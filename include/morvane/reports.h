@@ -402,6 +402,7 @@ struct ReportInputs {
     GuideShape shape = GuideShape::rectangular;  // and so which of `guide` and `round` is given
     Guide guide;                                 // the analysis kinds
     CircularGuide round;                         // the same of a round guide (inches)
+    CircularMode round_mode = {false, 1, 1};     // a round guide's section: its mode (TE11 unless asked)
     Synthesized method = Synthesized::height;    // the synthesis kinds: the dimension sought,
     float given = 0;                             // and the other one (inches)
     Conductor conductor;                         // impedance, synthesis, synthesis_frequency

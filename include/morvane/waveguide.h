@@ -578,6 +578,9 @@ struct CircularMode {
 };
 // The mode's name: TE11, TM01, TE(12,3).
 MORVANE_API std::string circular_mode_name(bool transverse_magnetic, std::int32_t m, std::int32_t n);
+// The mode a name calls (TE11, tm01, TE(12,3)): its type and indices, its
+// root and cutoff left 0; invalid_argument for another name.
+MORVANE_API CircularMode circular_mode_called(std::string_view name);
 // A mode's cutoff in the guide (invalid_argument for a diameter not
 // positive and finite, m < 0 or n < 1).
 MORVANE_API CircularMode circular_mode(CircularGuide guide, bool transverse_magnetic, std::int32_t m,

@@ -263,6 +263,13 @@ constexpr InputDescription inputs[] = {
          "a pick: drop the sizes whose least peak power over the band (derated, where asked) is below it, "
          "kW",
      .group = "sweep"},
+    {.name = "mode",
+     .measure = Measure::name,
+     .label = "Mode",
+     .help = "the mode a round guide's section carries: TE11, the low-loss TE01, or any TE or TM mode by its "
+             "indices (TM01, TE(12,3))",
+     .fallback = "TE11",
+     .group = "guide"},
     {.name = "stored-name",
      .measure = Measure::name,
      .label = "Stored file name",
@@ -306,6 +313,9 @@ constexpr std::string_view round_impedance_inputs[] = {
     "breakdown", "vswr",        "altitude", "pressure",     "roughness-model"};
 constexpr std::string_view round_mode_inputs[] = {"units", "stored-name", "diameter", "from",
                                                   "to",    "step",        "tm",       "permittivity"};
+constexpr std::string_view round_section_inputs[] = {
+    "units",     "stored-name", "diameter", "mode", "permittivity", "loss-tangent",   "conductor",
+    "roughness", "length",      "from",     "to",   "step",         "roughness-model"};
 constexpr std::string_view round_below_cutoff_inputs[] = {"units", "stored-name", "diameter", "permittivity",
                                                           "from",  "to",          "step",     "attenuation"};
 
@@ -382,6 +392,9 @@ constexpr HeadingValueDescription fc01{"fc01", "FC TM01", Measure::frequency, "G
 constexpr HeadingValueDescription round_impedance_heading[] = {
     d, res, sr, lc11, fc11, fc01, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating, model};
 constexpr HeadingValueDescription round_mode_heading[] = {d, fill_er};
+constexpr HeadingValueDescription mode_name{"mode", "Mode", Measure::name, ""};
+constexpr HeadingValueDescription round_section_heading[] = {d,         mode_name, section_length, res,  sr,
+                                                             lowest_fc, fill_er,   fill_tand,      model};
 constexpr HeadingValueDescription round_below_cutoff_heading[] = {d, fill_er, lowest_fc, lowest_lc,
                                                                   attenuation};
 
@@ -689,6 +702,7 @@ constexpr std::string_view round_impedance_caption[] = {
     model_part};
 constexpr std::string_view round_below_cutoff_caption[] = {
     "Cutoff of TE11 = {fc} GHz, cutoff wavelength {lc} {length}"};
+constexpr std::string_view round_section_caption[] = {"{mode} cutoff = {fc} GHz", fill_part, model_part};
 constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part};
 constexpr std::string_view pick_caption[] = {fill_part, derated_part, model_part};
 
@@ -747,6 +761,25 @@ constexpr ReportDescription round_modes{
     .panels = round_mode_panels,
     .caption = mode_caption,
     .example = "--diameter 0.7874 --from 8 --to 20 --step 4 --tm",
+    .shape = GuideShape::circular};
+constexpr ReportDescription round_section{
+    .kind = ReportKind::section,
+    .name = "section",
+    .title = "Section of guide, round guide",
+    .summary =
+        "a length of round guide carrying TE11 (or --mode TE01, ...): phase, group delay, loss and S21 "
+        "(--touchstone: its .s2p)",
+    .inputs = round_section_inputs,
+    .heading = round_section_heading,
+    .columns = section_columns,
+    .text_columns = section_columns_printed,
+    .x_column = "f_GHz",
+    .x_title = by_frequency,
+    .markers = below_cutoff_markers,
+    .panels = section_panels,
+    .caption = round_section_caption,
+    .touchstone = true,
+    .example = "--diameter 2 --mode TE01 --conductor copper --length 120 --from 9 --to 12 --step 0.5",
     .shape = GuideShape::circular};
 constexpr ReportDescription round_below_cutoff{
     .kind = ReportKind::below_cutoff,
@@ -934,7 +967,8 @@ constexpr ReportDescription reports[] = {
      .caption = section_caption,
      .touchstone = true,
      .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.1",
-     .no_circular = "a round guide's section is not yet made"},
+     .circular = where_built(round_section),
+     .no_circular = round_not_built},
     {.kind = ReportKind::pick,
      .name = "pick",
      .title = "Choice of a standard size",

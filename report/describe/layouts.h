@@ -35,7 +35,8 @@
 //                                  round_mode_heading, round_mode_column_heads, round_first_mode,
 //                                  round_further_mode, round_all_modes_cut_off, with TM modes
 //                                  round_te_tm_mode_heading, round_te_tm_mode_column_heads,
-//                                  round_tm_mode
+//                                  round_tm_mode; round_section_heading (then the
+//                                  rectangular section's table)
 //   Header of every report ....... header (its date and time from the first pass),
 //                                  round_header of a round guide's
 //   Closing lines ................ closing_rule, output_stored
@@ -251,6 +252,9 @@ inline constexpr text::Layout round_tm_mode = text::layout<"(35X,'TM',I3,1X,I3,1
 // f, fc11
 inline constexpr text::Layout round_all_modes_cut_off =
     text::layout<"(16X,F9.4,1X,'--All Modes in Cutoff(FC TE11=',F7.3,' GHz)--')">;
+// d, res, the mode, sr, l, "FC " and the mode (right-aligned), its cutoff, er, tand: a round section
+inline constexpr text::Layout round_section_heading = text::layout<
+    R"L((15X,'D =',F8.4,'"      Section of Guide',10X,'RES =',F8.4,/,15X,'Round, ',A8,2X,'================',12X,'SR =',F7.3,' u"',/,15X,'L =',F10.4,'"',22X,A11,' =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
 // d, fc, lc, er: TE11's cutoff and cutoff wavelength in the fill; the column
 // heads and rows are the rectangular guide's
 inline constexpr text::Layout round_below_cutoff_heading = text::layout<
@@ -362,6 +366,8 @@ inline constexpr text::Layout round_first_mode =
     text::layout<"(16X,F9.4,1X,F9.3,2X,I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.3)">;
 inline constexpr text::Layout round_further_mode = text::layout<"(37X,I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.3)">;
 inline constexpr text::Layout round_tm_mode = text::layout<"(35X,'TM',I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.3)">;
+inline constexpr text::Layout round_section_heading = text::layout<
+    R"L((15X,'D =',F8.3,' mm    Section of Guide',10X,'RES =',F8.4,/,15X,'Round, ',A8,2X,'================',12X,'SR =',F7.3,' uin',/,15X,'L =',F10.3,' mm',20X,A11,' =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
 inline constexpr text::Layout round_below_cutoff_heading = text::layout<
     R"L((15X,'D =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'Round, TE11',5X,'==========================',4X,'LC =',F8.3,' mm',/,62X,'ER =',F8.3))L">;
 

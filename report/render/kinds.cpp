@@ -302,6 +302,15 @@ struct SectionKind : Closes {
     static void table(const ComputedReport& c, TableRows& out) {
         section_rows(line_of(c), c.in.frequencies, all_rows, [&](SectionAt r) { out.row(&r, Kind::data); });
     }
+    static void section(const ComputedReport& c, const EachRow<SectionAt>& each) {
+        section_rows(line_of(c), c.in.frequencies, all_rows, each);
+    }
+    static SectionGuide section_guide(const ComputedReport& c) {
+        return {"rectangular waveguide",
+                {{"A", c.guide.width}, {"B", c.guide.height}},
+                "TE10",
+                line_of(c).cutoff()};
+    }
 };
 
 struct PickKind {
@@ -412,6 +421,41 @@ struct RoundModesKind : Closes {
     }
 };
 
+struct RoundSectionKind : Closes {
+    static constexpr const text::Layout* header = &report::round_header;
+    static void compute(ComputedReport& c) {
+        c.round_line.emplace(c.in.round, c.in.round_mode, c.in.conductor, c.in.fill);
+        c.steps = checked_step_count("frequency sweep", c.in.frequencies);
+    }
+    static std::string mode_name(const ComputedReport& c) {
+        const CircularMode& m = c.round_line->mode();
+        return circular_mode_name(m.transverse_magnetic, m.m, m.n);
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        round_section_opening<L>(out, L::length(c.in.round.diameter), c.in.conductor.resistivity,
+                                 mode_name(c), c.in.conductor.roughness, L::length(c.in.length),
+                                 c.round_line->mode().cutoff_frequency, c.in.fill, c.in.conductor.model);
+    }
+    static void section(const ComputedReport& c, const EachRow<SectionAt>& each, Part part = all_rows) {
+        circular_section_rows(*c.round_line, c.in.length, c.in.frequencies, part, each);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        section(
+            c, [&](const SectionAt& r) { section_line<L>(out, r); }, part);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        section(c, [&](SectionAt r) { out.row(&r, Kind::data); });
+    }
+    static SectionGuide section_guide(const ComputedReport& c) {
+        return {"round waveguide",
+                {{"D", c.in.round.diameter}},
+                mode_name(c),
+                c.round_line->mode().cutoff_frequency};
+    }
+};
+
 struct RoundBelowCutoffKind : Closes {
     static constexpr const text::Layout* header = &report::round_header;
     static void compute(ComputedReport& c) {
@@ -459,6 +503,20 @@ constexpr KindOperations operations_of(checks::Check* check, warnings::Warnings*
                 else
                     return nullptr;
             }(),
+            [] {
+                if constexpr (requires { K::section_guide; })
+                    return +[](const ComputedReport& c, const EachRow<SectionAt>& each) {
+                        K::section(c, each);
+                    };
+                else
+                    return static_cast<void (*)(const ComputedReport&, const EachRow<SectionAt>&)>(nullptr);
+            }(),
+            [] {
+                if constexpr (requires { K::section_guide; })
+                    return K::section_guide;
+                else
+                    return static_cast<SectionGuide (*)(const ComputedReport&)>(nullptr);
+            }(),
             check,
             warned,
             rows,
@@ -501,7 +559,7 @@ constexpr KindOperations round_operations[] = {
     no_operations,
     operations_of<RoundBelowCutoffKind>(checks::round_below_cutoff, warnings::none, row_count::frequencies,
                                         nullptr),
-    no_operations,
+    operations_of<RoundSectionKind>(checks::round_section, warnings::none, row_count::frequencies, nullptr),
     no_operations,
 };
 #endif

@@ -61,6 +61,16 @@ protected:
     ~TableRows() = default;
 };
 
+// What a section's Touchstone file says of its guide: the cross-section and
+// mode ("rectangular waveguide, TE10"), its dimensions by name (inches),
+// and the mode's cutoff in the fill (GHz).
+struct SectionGuide {
+    std::string guide;
+    std::vector<std::pair<std::string, float>> dimensions;
+    std::string mode;
+    float cutoff = 0;
+};
+
 struct KindOperations {
     const text::Layout* header;  // the report's first lines: the guide's cross-section named
     using Lines = void (*)(ReportLines& out, const ComputedReport& report);
@@ -80,6 +90,9 @@ struct KindOperations {
     // inputs of its report (nullptr: none).
     void (*links)(const ComputedReport& report,
                   std::vector<std::vector<std::pair<std::string, std::string>>>& out);
+    // A section's rows and its guide (nullptr: not a section).
+    void (*section_rows)(const ComputedReport& report, const EachRow<SectionAt>& each);
+    SectionGuide (*section_guide)(const ComputedReport& report);
     checks::Check* check;
     warnings::Warnings* warnings;
     row_count::RowCount* row_count;

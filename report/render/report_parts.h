@@ -33,6 +33,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "core/arguments.h"
 #include "core/fixed_text.h"
@@ -207,6 +209,21 @@ inline void round_mode_opening(Out& out, float d, bool with_tm, const Fill& fill
     out.statement(with_tm ? L::round_te_tm_mode_heading : L::round_mode_heading, {d});
     permittivity_line<L>(out, fill);
     out.statement(with_tm ? L::round_te_tm_mode_column_heads : L::round_mode_column_heads, {});
+}
+
+// A round guide's section: d and l in the layouts' units, res and sr its
+// conductor, the mode's name and its cutoff fc in the fill.
+template <typename L = report::InchLayouts, typename Out>
+inline void round_section_opening(Out& out, float d, float res, std::string_view mode, float sr, float l,
+                                  float fc, Fill fill, RoughnessModel model = RoughnessModel::fit) {
+    std::string label = "FC ";
+    label.append(mode);
+    if (label.size() < 11) label.insert(0, 11 - label.size(), ' ');
+    out.statement(L::round_section_heading,
+                  {d, res, text::FixedText<8>::of(mode), sr, l, text::FixedText<11>::of(label), fc,
+                   fill.permittivity, fill.loss_tangent});
+    heading_notes<L>(out, {{}, {}, model});
+    out.statement(L::section_column_heads, {});
 }
 
 // ---- Rows and closing lines

@@ -11,6 +11,7 @@
 #include "core/physical_constants.h"
 #include "format/formatting.h"
 #include "morvane/reports.h"
+#include "report/render/kinds.h"
 
 namespace morvane {
 namespace {
@@ -84,25 +85,30 @@ void write_touchstone(const ReportRequest& request, const TextOut& out) {
     if (!report_description(in).touchstone)
         throw std::invalid_argument("only a section has a Touchstone file, not the " +
                                     std::string(report_description(in).name) + " report");
-    const detail::SectionLine line(in.guide, in.conductor, in.length, in.fill);
+    const detail::ComputedReport report(request);
+    const detail::KindOperations& kind = detail::kind_operations(in);
+    const detail::SectionGuide guide = kind.section_guide(report);
     const bool renormalizing = !std::isnan(in.reference);
     const std::string_view z_label = impedance_name(in.type).label;
     const std::string_view length_unit = request.units == LengthUnits::millimetres ? " mm" : " in";
 
     TouchstoneText t(out);
-    t << "! A straight section of rectangular waveguide, TE10, as a two-port (Touchstone 1.1), by morvane "
-      << MORVANE_RELEASE;
+    t << "! A straight section of " << guide.guide << ", " << guide.mode
+      << ", as a two-port (Touchstone 1.1), by morvane " << MORVANE_RELEASE;
     t.end_line();
-    t << "! Guide: A = ";
-    t.length(in.guide.width, request.units);
-    t << length_unit << ", B = ";
-    t.length(in.guide.height, request.units);
-    t << length_unit << ", length L = ";
+    t << "! Guide: ";
+    for (const auto& [name, inches] : guide.dimensions) {
+        t << name << " = ";
+        t.length(inches, request.units);
+        t << length_unit << ", ";
+    }
+    t << "length L = ";
     t.length(in.length, request.units);
     t << length_unit;
     t.end_line();
     t << "! Fill: relative permittivity er = " << in.fill.permittivity
-      << ", loss tangent tan d = " << in.fill.loss_tangent << "; TE10 cutoff " << line.cutoff() << " GHz";
+      << ", loss tangent tan d = " << in.fill.loss_tangent << "; " << guide.mode << " cutoff " << guide.cutoff
+      << " GHz";
     t.end_line();
     t << "! Conductor: resistivity " << in.conductor.resistivity << " micro-ohm-cm, RMS roughness "
       << in.conductor.roughness
@@ -114,7 +120,8 @@ void write_touchstone(const ReportRequest& request, const TextOut& out) {
           << " of the section at each frequency (S11 = S22, S21 = S12); ";
         t << z_label << " in ohms follows each line";
     } else {
-        t << "! Ports: each matched to the section's own TE10 wave impedance at each frequency, "
+        t << "! Ports: each matched to the section's own " << guide.mode
+          << " wave impedance at each frequency, "
              "so S11 = S22 = 0 and S21 = S12 = exp(-gamma L); R below is nominal; the wave impedance in "
              "ohms follows each line";
     }
@@ -124,7 +131,7 @@ void write_touchstone(const ReportRequest& request, const TextOut& out) {
     t << "# GHZ S MA R " << (renormalizing ? in.reference : 50.0f);
     t.end_line();
     const text::SweepDecimals frequencies(in.frequencies.start, in.frequencies.step);
-    detail::section_rows(line, in.frequencies, detail::all_rows, [&](const SectionAt& s) {
+    kind.section_rows(report, [&](const SectionAt& s) {
         TwoPort p{0, 0, float(std::pow(10.0, double(s.s21_db) / 20.0)), s.s21_degrees};
         const float z = renormalizing ? line_impedance(s, in.type) : s.wave_impedance;
         if (renormalizing) p = renormalized(s, z, in.reference);

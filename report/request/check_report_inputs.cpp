@@ -475,6 +475,20 @@ void round_modes(Problems& p, const ReportInputs& in) {
                   number(in.frequencies.stop) + " GHz in " + round_guide_named(lengths, in) + ")");
 }
 
+// The section's mode propagates from the sweep's start.
+void round_section(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const bool length = positive_length(p, lengths, "length", "the length L", in.length);
+    if (!check_round_guide(p, lengths, in) || !length) return;
+    const CircularMode& asked = in.round_mode;
+    const CircularMode mode = circular_mode(in.round, asked.transverse_magnetic, asked.m, asked.n, in.fill);
+    if (!(in.frequencies.start > mode.cutoff_frequency))
+        p.add("from", "a section's sweep must lie above the cutoff of its mode, " +
+                          circular_mode_name(mode.transverse_magnetic, mode.m, mode.n) + " at " +
+                          number(mode.cutoff_frequency) + " GHz in " + round_guide_named(lengths, in) +
+                          "; it starts at " + number(in.frequencies.start) + " GHz");
+}
+
 void round_below_cutoff(Problems& p, const ReportInputs& in) {
     const Lengths lengths(in.units);
     if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))

@@ -50,7 +50,7 @@ using Check = void(InputChecks& p, const ReportInputs& in);
 Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_sensitivity, below_cutoff,
     section, pick;
 // A round guide's.
-Check round_impedance, round_modes, round_below_cutoff;
+Check round_impedance, round_modes, round_below_cutoff, round_section;
 }  // namespace checks
 
 struct ComputedReport;

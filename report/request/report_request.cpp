@@ -348,6 +348,13 @@ ReportRequest report_request(std::string_view kind_name,
     if (r.has("pressure")) in.derating.pressure = value("pressure");
     if (taken("length")) in.length = length("length");
     if (r.has("reference")) in.reference = value("reference");
+    if (taken("mode")) {
+        try {
+            in.round_mode = circular_mode_called(*r.find_or_fallback("mode"));
+        } catch (const std::invalid_argument& e) {
+            r.misuse("mode", r.called("mode") + ": " + e.what());
+        }
+    }
     if (guide_given && taken("impedance")) impedance_type();  // a section's ports' line impedance
     return request;
 }

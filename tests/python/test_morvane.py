@@ -488,6 +488,8 @@ def test_without_numpy_the_import_names_it():
                    "--step", "0.5", "--vswr", "2", "--permittivity", "1.05", "--loss-tangent", "0.0003"]),
     ("below-cutoff", ["--diameter", "0.25", "--from", "1", "--to", "5", "--step", "1", "--attenuation", "60"]),
     ("modes", ["--diameter", "0.7874", "--from", "9", "--to", "25", "--step", "4", "--tm"]),
+    ("section", ["--diameter", "2", "--mode", "TE01", "--conductor", "copper", "--length", "120", "--from", "9",
+                 "--to", "12", "--step", "0.5"]),
 ])
 def test_a_kinds_function_is_the_commands_csv(kind, options):
     command = os.environ.get("MORVANE_REPORT")
