@@ -20,9 +20,10 @@ std::string circular_mode_name(bool transverse_magnetic, std::int32_t m, std::in
 
 CircularMode circular_mode_called(std::string_view name) {
     const auto refused = [&] {
-        return std::invalid_argument(
-            "\"" + std::string(name) +
+        std::string message(1, '"');
+        message.append(name).append(
             "\" names no mode: TE or TM, then the indices m and n (TE11, TM01, TE(12,3))");
+        return std::invalid_argument(message);
     };
     std::string type(name.substr(0, std::min<std::size_t>(2, name.size())));
     for (char& c : type) c = char(std::toupper(static_cast<unsigned char>(c)));
