@@ -186,6 +186,9 @@ void circular_section_rows(const CircularLine& line, float length, Range frequen
 // or one row where none propagates; `rows` counts the rows so far, across parts.
 void circular_mode_rows(CircularGuide guide, Range frequencies, Part part, bool with_tm, std::int32_t& rows,
                         const EachRow<CircularModeRow>& each, const Fill& fill = {});
+// A bound below the number of modes (TE, and TM with `with_tm`) that
+// propagate at f, from Weyl's law, without finding them.
+std::int64_t circular_modes_below(CircularGuide guide, float frequency, bool with_tm, const Fill& fill = {});
 std::int64_t circular_mode_table_rows(CircularGuide guide, Range frequencies, bool with_tm, std::int64_t most,
                                       const Fill& fill = {});
 // Below TE11's cutoff: its attenuation, and the depth for `attenuation` dB (0: none).

@@ -100,6 +100,9 @@ std::vector<CircularMode> circular_modes(CircularGuide guide, float frequency, c
     // The roots below ka: for each m, n up while the zero stays below it;
     // j'(m,1) > m, so m stops once m passes ka.
     const double ka = wavenumber(frequency, fill) * radius(guide);
+    if (detail::circular_modes_below(guide, frequency, true, fill) > std::int64_t(most_modes))
+        throw std::invalid_argument("more than 10 million modes propagate at " + detail::number(frequency) +
+                                    " GHz in this guide");
     std::vector<CircularMode> out;
     for (std::int32_t m = 0; double(m) < ka; ++m) {
         for (const bool tm : {false, true}) {
@@ -126,6 +129,14 @@ CircularBand circular_single_mode_band(CircularGuide guide, const Fill& fill) {
 }
 
 namespace detail {
+
+// Weyl's law: about (ka)^2 / 4 modes, TE and TM alike, each (m, n) once,
+// lie below ka; less the perimeter's term, ka / 2 each, a bound below.
+std::int64_t circular_modes_below(CircularGuide guide, float frequency, bool with_tm, const Fill& fill) {
+    const double ka = wavenumber(frequency, fill) * radius(guide);
+    const double each = ka * ka / 8 - ka / 2;
+    return each <= 0 ? 0 : std::int64_t(std::min(each * (with_tm ? 2 : 1), 1e18));
+}
 
 CircularLine::CircularLine(CircularGuide guide, const CircularMode& mode, Conductor conductor,
                            const Fill& fill)

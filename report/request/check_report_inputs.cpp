@@ -465,7 +465,17 @@ void round_impedance(Problems& p, const ReportInputs& in) {
 void round_modes(Problems& p, const ReportInputs& in) {
     const Lengths lengths(in.units);
     if (!check_round_guide(p, lengths, in)) return;
-    if (!p.passes("to", [&] { circular_modes(in.round, in.frequencies.stop, in.fill); })) return;
+    // Each mode's zero is found afresh (tens of microseconds each, more at high
+    // orders): the table holds at most so many modes at a frequency.
+    constexpr std::int64_t most_modes = 20'000;
+    const float top = in.frequencies.stop;
+    const auto refuse = [&] {
+        p.add("to", "more than 20,000 modes propagate at " + number(top) + " GHz in " +
+                        round_guide_named(lengths, in) +
+                        ": a mode report lists at most 20,000 at a frequency");
+    };
+    if (detail::circular_modes_below(in.round, top, true, in.fill) > most_modes) return refuse();
+    if (std::int64_t(circular_modes(in.round, top, in.fill).size()) > most_modes) return refuse();
     if (detail::circular_mode_table_rows(in.round, in.frequencies, true, detail::most_rows, in.fill) >
         detail::most_rows)
         p.add("step",
