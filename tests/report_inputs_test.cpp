@@ -68,6 +68,20 @@ Named in_millimetres(Named named) {
     return named;
 }
 
+// Each kind's descriptions: its rectangular guide's, then its round guide's where it has one.
+std::vector<const morvane::ReportDescription*> every_form() {
+    std::vector<const morvane::ReportDescription*> forms;
+    for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
+        forms.push_back(&kind);
+        if (kind.circular != nullptr) forms.push_back(kind.circular);
+    }
+    return forms;
+}
+
+bool takes_input(const morvane::ReportDescription& kind, std::string_view name) {
+    return std::find(kind.inputs.begin(), kind.inputs.end(), name) != kind.inputs.end();
+}
+
 // A value off each fallback, with what the kind needs beside it (the units apart).
 const std::pair<std::string_view, Named> off_fallback[] = {
     {"method", {{"method", "width"}, {"given", "1.34"}}},
@@ -80,13 +94,15 @@ const std::pair<std::string_view, Named> off_fallback[] = {
     {"breakdown", {{"breakdown", "20"}}},
     {"vswr", {{"vswr", "2"}}},
     {"altitude", {{"altitude", "3000"}}},
+    {"mode", {{"mode", "TE21"}}},
 };
 
 TEST(ReportInputs, LeftOutIsTheFallbackAndAnotherValueShows) {
-    for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
+    for (const morvane::ReportDescription* form : every_form()) {
+        const morvane::ReportDescription& kind = *form;
         // A section's line impedance shows in its ports renormalized to a reference.
-        const Named base =
-            kind.touchstone ? with(base_inputs(kind), {{"reference", "50"}}) : base_inputs(kind);
+        const Named base = takes_input(kind, "reference") ? with(base_inputs(kind), {{"reference", "50"}})
+                                                          : base_inputs(kind);
         const std::string as_given = shown(kind, base);
         ASSERT_FALSE(as_given.starts_with("refused")) << kind.name << ": " << as_given;
         for (std::string_view name : kind.inputs) {
@@ -143,8 +159,12 @@ TEST(ReportInputs, ExtremeInputsAreRefusedOrCarried) {
         {{"reference", "1e-30"}},
         {{"width", "1e6"}, {"height", "1"}},
         {{"width", "1e30"}, {"height", "1"}},
+        {{"diameter", "1e6"}},
+        {{"diameter", "1e30"}},
+        {{"diameter", "1e-30"}},
     };
-    for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
+    for (const morvane::ReportDescription* form : every_form()) {
+        const morvane::ReportDescription& kind = *form;
         for (const Named& extreme : extremes) {
             if (std::find(kind.inputs.begin(), kind.inputs.end(), extreme.front().first) == kind.inputs.end())
                 continue;
@@ -162,10 +182,13 @@ TEST(ReportInputs, ExtremeInputsAreRefusedOrCarried) {
             if (out.starts_with("refused")) continue;
             for (const char* bad : {"nan", "NaN", "-inf", ",inf", " inf"})
                 EXPECT_EQ(out.find(bad), std::string::npos) << bad << " in\n" << out.substr(0, 3000);
-            // The heading's and closing lines' values stand after an "=".
+            // The heading's and closing lines' values stand after an "=". A
+            // row's field may be too narrow, as the program's own: a mode
+            // table's line in cutoff prints its cutoff so ("FC10=*******").
             std::istringstream lines(out);
             for (std::string line; std::getline(lines, line);) {
-                if (line.find('=') != std::string::npos) {
+                if (line.find('=') != std::string::npos &&
+                    line.find("All Modes in Cutoff") == std::string::npos) {
                     EXPECT_EQ(line.find("**"), std::string::npos) << line;
                 }
             }
