@@ -191,6 +191,9 @@ void circular_mode_rows(CircularGuide guide, Range frequencies, Part part, bool 
 std::int64_t circular_modes_below(CircularGuide guide, float frequency, bool with_tm, const Fill& fill = {});
 std::int64_t circular_mode_table_rows(CircularGuide guide, Range frequencies, bool with_tm, std::int64_t most,
                                       const Fill& fill = {});
+// A synthesis of the diameter for each TE11 cutoff of `cutoffs` (GHz), TE11 at f.
+void circular_synthesis_rows(Range cutoffs, float frequency, Conductor conductor, Part part,
+                             const EachRow<CircularSynthesisRow>& each, const Fill& fill = {});
 // Below TE11's cutoff: its attenuation, and the depth for `attenuation` dB (0: none).
 void circular_below_cutoff_rows(CircularGuide guide, Range frequencies, float attenuation, Part part,
                                 const EachRow<BelowCutoffRow>& each, const Fill& fill = {});

@@ -257,6 +257,13 @@ void circular_section_rows(const CircularLine& line, float length, Range frequen
                  [&](float f) { each(line.section_at(f, length)); });
 }
 
+void circular_synthesis_rows(Range cutoffs, float frequency, Conductor conductor, Part part,
+                             const EachRow<CircularSynthesisRow>& each, const Fill& fill) {
+    const std::int32_t l = checked_step_count("cutoff sweep", cutoffs);
+    sweep_values(cutoffs.start, cutoffs.step, l, part,
+                 [&](float fc) { each(circular_synthesis(fc, frequency, conductor, fill)); });
+}
+
 namespace {
 
 // The modes of the sweep's last frequency, the most of any: a frequency's
@@ -338,6 +345,24 @@ void circular_below_cutoff_rows(CircularGuide guide, Range frequencies, float at
 CircularAt circular_at(CircularGuide guide, const CircularMode& mode, Conductor conductor, float frequency,
                        const Fill& fill) {
     return detail::CircularLine(guide, mode, conductor, fill).at(frequency);
+}
+
+CircularSynthesisRow circular_synthesis(float te11_cutoff, float frequency, Conductor conductor,
+                                        const Fill& fill) {
+    detail::require_positive("the TE11 cutoff (GHz)", te11_cutoff);
+    detail::require_fill(fill);
+    CircularSynthesisRow row;
+    row.cutoff = te11_cutoff;
+    const double root_er = std::sqrt(double(fill.permittivity)), j11 = bessel_derivative_zero(1, 1);
+    row.diameter =
+        float(j11 * speed_of_light / (M_PI * double(te11_cutoff) * 1e9 * root_er) / metres_per_inch);
+    detail::require_positive("the diameter D (inches) for that cutoff", row.diameter);
+    row.tm01_cutoff = float(double(te11_cutoff) * bessel_zero(0, 1) / j11);
+    const CircularGuide guide{row.diameter};
+    row.at =
+        detail::CircularLine(guide, circular_mode(guide, false, 1, 1, fill), conductor, fill).at(frequency);
+    row.single_mode = row.at.propagates && frequency < row.tm01_cutoff;
+    return row;
 }
 
 float circular_below_cutoff_attenuation(CircularGuide guide, float frequency, const Fill& fill) {

@@ -228,7 +228,13 @@ TEST_F(PlotRoundGuides, TablesAreReadBackAsPrinted) {
     ASSERT_EQ(support::run_report(dir, "modes --diameter 0.7874 --from 8 --to 16 --step 4 --tm -o modes.txt")
                   .status,
               0);
-    const support::Outcome plotted = support::run_plot(dir, "--csv round.txt vent.txt modes.txt");
+    ASSERT_EQ(support::run_report(dir,
+                                  "synthesis --shape circular --cutoffs 6:7:1 --at 10 --conductor 1.724138 "
+                                  "--roughness 0 -o synthesis.txt")
+                  .status,
+              0);
+    const support::Outcome plotted =
+        support::run_plot(dir, "--csv round.txt vent.txt modes.txt synthesis.txt");
     ASSERT_EQ(plotted.status, 0) << plotted.err;
     EXPECT_EQ(plotted.err, "");
     const std::vector<std::string> round = {
@@ -246,6 +252,10 @@ TEST_F(PlotRoundGuides, TablesAreReadBackAsPrinted) {
                   "12.0000,0.9836,1,1,1.8412,8.7849,1.4438,TE", "12.0000,0.9836,0,1,2.4048,11.4743,3.3598,TM",
                   "16.0000,0.7377,1,1,1.8412,8.7849,0.8826,TE", "16.0000,0.7377,0,1,2.4048,11.4743,1.0585,TM",
                   "16.0000,0.7377,2,1,3.0542,14.5728,1.7868,TE"}));
+    EXPECT_EQ(csv_lines(dir + "/round-4.csv"),
+              (std::vector<std::string>{"fc11_GHz,d_in,fc01_GHz,wl_in,wg_in,z_te_ohm,loss_dB_per_ft,power_kW",
+                                        "6.0000,1.1529,7.8368,1.1803,1.4754,470.91,0.0122,717.73",
+                                        "7.0000,0.9882,9.1429,1.1803,1.6527,527.53,0.0186,470.72"}));
     EXPECT_TRUE(std::filesystem::exists(dir + "/round-1.svg"));
 }
 

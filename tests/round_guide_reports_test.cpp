@@ -172,6 +172,37 @@ TEST(RoundGuideReports, SectionsOfTe11AndTe01) {
               "= 0; TE01 cutoff 18.282393 GHz\r\n");
 }
 
+// The diameter for each TE11 cutoff, D = j'(1,1) c / (pi fc), TM01's cutoff
+// j(0,1) / j'(1,1) = 1.3061 times it, and TE11 at the design frequency in
+// that guide (the diameter as its float in inches); guides that carry TM01
+// at the design frequency are said to.
+TEST(RoundGuideReports, DiameterSynthesisForEachTe11Cutoff) {
+    const Named named = {{"shape", "circular"},
+                         {"cutoffs", "6:7.5:0.5"},
+                         {"at", "10"},
+                         {"conductor", "1.724138"},
+                         {"roughness", "0"}};
+    const std::vector<std::string> expected = {
+        "               F = 10.0000 GHz   Diameter Synthesis        RES =  1.7241",
+        "               Round, TE11       ==================         SR =  0.000 u\"",
+        "",
+        "        TE11 Diameter     TM01   Wavelength          Wave     Total      Peak",
+        "      Cutoff        D   Cutoff ---------------- Impedance      Loss     Power",
+        "       (GHz)    (In.)    (GHz) Free-Sp    Guide    (Ohms)   (dB/Ft)      (kW)",
+        "    -------------------------------------------------------------------------",
+        "      6.0000   1.1529   7.8368  1.1803   1.4754    470.91    0.0122    717.73",
+        "      6.5000   1.0642   8.4898  1.1803   1.5531    495.74    0.0150    580.93",
+        "      7.0000   0.9882   9.1429  1.1803   1.6527    527.53    0.0186    470.72",
+        "      7.5000   0.9223   9.7960  1.1803   1.7844    569.56    0.0232    379.79",
+    };
+    EXPECT_EQ(lines_from(report_text("synthesis", named), "               F ="), expected);
+    const morvane::ReportRequest request = morvane::report_request("synthesis", named);
+    EXPECT_EQ(morvane::report_warnings(request.inputs),
+              std::vector<std::string>{
+                  "at 10 GHz the guides of TE11 cutoffs below 7.65638 GHz carry TM01 too (its "
+                  "cutoff 1.3061 times TE11's); the single_mode column marks each such cutoff"});
+}
+
 // The table read back from the text: the heading's values, each row's cells
 // as printed and its values in full, which hold the closed forms.
 TEST(RoundGuideReports, TableReadBackHoldsTheClosedForms) {
@@ -248,18 +279,32 @@ TEST(RoundGuideReports, KindsWithoutARoundGuideSayWhy) {
          {{"diameter", "1"}},
          "--diameter: the sensitivity report has no round guide (its sensitivities are to the width A and "
          "height B of a rectangular guide)"},
-        {"synthesis",
+        {"synthesis-frequency",
          {{"diameter", "1"}},
-         "--diameter: the synthesis report has no round guide (a synthesis seeks the height B or width A of "
-         "a "
-         "rectangular guide for an impedance Z(P,I), Z(V,I) or Z(P,V), which the literature defines for the "
-         "rectangular guide's TE10 alone)"},
+         "--diameter: the synthesis-frequency report has no round guide (a synthesis seeks the height B or "
+         "width A of a rectangular guide for an impedance Z(P,I), Z(V,I) or Z(P,V), which the literature "
+         "defines for the rectangular guide's TE10 alone)"},
+        // A shape where no form of the kind takes one; a diameter where its round form takes none.
+        {"synthesis-frequency",
+         {{"shape", "circular"}},
+         "--shape is not an input of the synthesis-frequency report"},
+        {"impedance", {{"shape", "circular"}}, "--shape is not an input of the impedance report"},
+        {"synthesis", {{"diameter", "1"}}, "--diameter is not an input of the synthesis report"},
+        {"synthesis",
+         {{"shape", "round"}},
+         "--shape: \"round\" is neither rectangular nor circular, the synthesis report's cross-sections"},
         {"impedance",
          {{"diameter", "1"}, {"width", "2"}},
          "--diameter with --width: the impedance report of a round guide takes its diameter alone"},
         {"impedance",
          {{"diameter", "1"}, {"central", "0.5"}},
          "--central is not an input of the impedance report of a round guide"},
+        {"section",
+         {{"diameter", "1"}, {"mode", "TE1"}, {"from", "9"}, {"to", "10"}, {"step", "1"}, {"length", "1"}},
+         "--mode: \"TE1\" names no mode: TE or TM, then the indices m and n (TE11, TM01, TE(12,3))"},
+        {"section",
+         {{"diameter", "1"}, {"reference", "50"}},
+         "--reference is not an input of the section report of a round guide"},
     };
     for (const auto& c : cases) {
         try {

@@ -159,9 +159,9 @@ struct HeadingValueDescription {
 template <typename Row>
 using RowReader = float (*)(const Row&);
 template <template <typename> class Of>
-using OfEachRow =
-    std::variant<std::monostate, Of<ImpedanceRow>, Of<SensitivityRow>, Of<PickRow>, Of<ModeRow>,
-                 Of<SynthesisRow>, Of<BelowCutoffRow>, Of<SectionAt>, Of<CircularAt>, Of<CircularModeRow>>;
+using OfEachRow = std::variant<std::monostate, Of<ImpedanceRow>, Of<SensitivityRow>, Of<PickRow>, Of<ModeRow>,
+                               Of<SynthesisRow>, Of<BelowCutoffRow>, Of<SectionAt>, Of<CircularAt>,
+                               Of<CircularModeRow>, Of<CircularSynthesisRow>>;
 using RowField = OfEachRow<RowReader>;
 
 namespace detail {

@@ -630,6 +630,18 @@ MORVANE_API float circular_below_cutoff_attenuation(CircularGuide guide, float f
 MORVANE_API std::vector<CircularAt> circular_sweep(CircularGuide guide, const CircularMode& mode,
                                                    Conductor conductor, Range frequencies,
                                                    const Fill& fill = {});
+// A round guide synthesized for a TE11 cutoff (GHz, in the fill): its
+// diameter D = j'(1,1) c / (pi fc sqrt(er)) (inches), TM01's cutoff, and TE11
+// at the design frequency as circular_at gives it; whether TE11 alone
+// propagates there (below TM01's cutoff).
+struct CircularSynthesisRow {
+    float cutoff = 0, diameter = 0, tm01_cutoff = 0;
+    CircularAt at;
+    bool single_mode = false;
+};
+MORVANE_API CircularSynthesisRow circular_synthesis(float te11_cutoff, float frequency, Conductor conductor,
+                                                    const Fill& fill = {});
+
 // A row of a round guide's mode table: a mode that propagates at the
 // frequency, with its guide wavelength (inches); or, where none does, the
 // frequency alone (propagates false, the mode TE11 with its cutoff).

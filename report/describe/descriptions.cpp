@@ -36,8 +36,10 @@ constexpr std::string_view method_labels[] = {"height B", "width A"};
 constexpr std::string_view units[] = {"in", "mm"};
 constexpr std::string_view range_parts[] = {"from", "to", "step"};
 constexpr std::string_view unit_labels[] = {"inches", "millimetres"};
+constexpr std::string_view shapes[] = {"rectangular", "circular"};
 // A request takes a choice's place among them as the enumeration's value.
-static_assert(methods[int(Synthesized::width)] == "width" && units[int(LengthUnits::millimetres)] == "mm");
+static_assert(methods[int(Synthesized::width)] == "width" && units[int(LengthUnits::millimetres)] == "mm" &&
+              shapes[int(GuideShape::circular)] == "circular");
 
 constexpr InputDescription inputs[] = {
     {.name = "size",
@@ -263,6 +265,22 @@ constexpr InputDescription inputs[] = {
          "a pick: drop the sizes whose least peak power over the band (derated, where asked) is below it, "
          "kW",
      .group = "sweep"},
+    {.name = "shape",
+     .measure = Measure::choice,
+     .label = "Cross-section",
+     .help =
+         "the cross-section a synthesis seeks: rectangular (its height or width) or circular (its diameter); "
+         "a diameter given makes any report's guide circular",
+     .fallback = "rectangular",
+     .choices = shapes,
+     .group = "guide"},
+    {.name = "cutoffs",
+     .measure = Measure::frequency,
+     .label = "TE11 cutoffs",
+     .unit = "GHz",
+     .help = "the TE11 cutoffs a round guide's diameter is synthesized for, FROM:TO:STEP GHz",
+     .group = "sweep",
+     .parts = range_parts},
     {.name = "mode",
      .measure = Measure::name,
      .label = "Mode",
@@ -316,6 +334,9 @@ constexpr std::string_view round_mode_inputs[] = {"units", "stored-name", "diame
 constexpr std::string_view round_section_inputs[] = {
     "units",     "stored-name", "diameter", "mode", "permittivity", "loss-tangent",   "conductor",
     "roughness", "length",      "from",     "to",   "step",         "roughness-model"};
+constexpr std::string_view round_synthesis_inputs[] = {
+    "units",        "stored-name",  "shape",     "cutoffs", "at",       "conductor", "roughness",
+    "permittivity", "loss-tangent", "breakdown", "vswr",    "altitude", "pressure",  "roughness-model"};
 constexpr std::string_view round_below_cutoff_inputs[] = {"units", "stored-name", "diameter", "permittivity",
                                                           "from",  "to",          "step",     "attenuation"};
 
@@ -392,6 +413,8 @@ constexpr HeadingValueDescription fc01{"fc01", "FC TM01", Measure::frequency, "G
 constexpr HeadingValueDescription round_impedance_heading[] = {
     d, res, sr, lc11, fc11, fc01, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating, model};
 constexpr HeadingValueDescription round_mode_heading[] = {d, fill_er};
+constexpr HeadingValueDescription round_synthesis_heading[] = {
+    design, res, sr, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating, model};
 constexpr HeadingValueDescription mode_name{"mode", "Mode", Measure::name, ""};
 constexpr HeadingValueDescription round_section_heading[] = {d,         mode_name, section_length, res,  sr,
                                                              lowest_fc, fill_er,   fill_tand,      model};
@@ -571,6 +594,35 @@ constexpr ColumnDescription round_mode_columns[] = {
      row_field<&CircularModeRow::mode, &CircularMode::transverse_magnetic>(), mode_types},
 };
 
+// A round guide synthesized for each TE11 cutoff, TE11 at the design frequency.
+constexpr ColumnDescription round_synthesis_columns[] = {
+    {"fc11_GHz", "TE11 cutoff", Measure::frequency, "GHz", 8, 4, A,
+     row_field<&CircularSynthesisRow::cutoff>()},
+    {"d_in", "D", Measure::length, "in", 9, 4, A, row_field<&CircularSynthesisRow::diameter>()},
+    {"fc01_GHz", "TM01 cutoff", Measure::frequency, "GHz", 9, 4, A,
+     row_field<&CircularSynthesisRow::tm01_cutoff>()},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A,
+     row_field<&CircularSynthesisRow::at, &CircularAt::wavelength>()},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A,
+     row_field<&CircularSynthesisRow::at, &CircularAt::guide_wavelength>()},
+    {"z_te_ohm", "Wave impedance", Measure::impedance, "ohms", 10, 2, A,
+     row_field<&CircularSynthesisRow::at, &CircularAt::wave_impedance>()},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 10, 4, A,
+     row_field<&CircularSynthesisRow::at, &CircularAt::loss>()},
+    {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A,
+     row_field<&CircularSynthesisRow::at, &CircularAt::peak_power>()},
+    // Not in the report's text: whether TE11 alone propagates at the design frequency,
+    {"single_mode", "Single mode", Measure::flag, "", 0, 0, A,
+     row_field<&CircularSynthesisRow::single_mode>(), no_yes},
+    // the loss's parts in a filled guide, and the peak power derated.
+    {"walls_loss_dB_per_ft", "Walls' loss", Measure::loss, "dB/ft", 10, 4, Variant::filled,
+     row_field<&CircularSynthesisRow::at, &CircularAt::walls_loss>()},
+    {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 10, 4, Variant::filled,
+     row_field<&CircularSynthesisRow::at, &CircularAt::fill_loss>()},
+    {"power_derated_kW", "Derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
+     row_field<&CircularSynthesisRow::at, &CircularAt::derated_peak_power>()},
+};
+
 // The columns the report's text prints: the leading ones (a new quantity's
 // column follows them; the dialog's layouts stay as they are).
 constexpr std::size_t impedance_columns_printed = 8;
@@ -581,6 +633,7 @@ constexpr std::size_t below_cutoff_columns_printed = 3;
 constexpr std::size_t section_columns_printed = 8;
 constexpr std::size_t round_impedance_columns_printed = 6;
 constexpr std::size_t round_mode_columns_printed = 8;  // with the TM lines' type
+constexpr std::size_t round_synthesis_columns_printed = 8;
 
 // ---- Figures ---------------------------------------------------------------------
 
@@ -607,6 +660,18 @@ constexpr PanelDescription round_impedance_panels[] = {
     {"Wave impedance (ohms)", "", false, wave_impedance_drawn, A},
     {"Total loss ({loss})", "", false, loss_drawn, A},
     {"Peak power (kW)", "", false, power_drawn, A},
+};
+
+constexpr SeriesDescription round_loss_and_power_drawn[] = {
+    {"loss_dB_per_ft", "Total loss", 3, "", false, false, A},
+    {"power_kW", "Peak power", 4, "", true, false, A},
+    {"power_derated_kW", "Derated power", 5, "", true, false, Variant::derated},
+};
+constexpr SeriesDescription diameter_drawn[] = {{"d_in", "Diameter D", 0, "", false, false, A}};
+constexpr PanelDescription round_synthesis_panels[] = {
+    {"Synthesized D ({length})", "", false, diameter_drawn, A},
+    {"Total loss ({loss}) at {design} GHz", "Peak power at {design} GHz (kW)", false,
+     round_loss_and_power_drawn, A},
 };
 
 constexpr SeriesDescription impedance_sensitivities[] = {
@@ -703,6 +768,11 @@ constexpr std::string_view round_impedance_caption[] = {
 constexpr std::string_view round_below_cutoff_caption[] = {
     "Cutoff of TE11 = {fc} GHz, cutoff wavelength {lc} {length}"};
 constexpr std::string_view round_section_caption[] = {"{mode} cutoff = {fc} GHz", fill_part, model_part};
+constexpr std::string_view round_synthesis_caption[] = {
+    fill_part, "Each row is a round guide synthesized for its TE11 cutoff; TM01's is 1.3061 times it",
+    "TE11's peak power at a breakdown field of {breakdown} kV/cm at the centre, in the fill|"
+    "TE11's peak power at a breakdown field of {air_breakdown} at the centre",
+    derated_part, model_part};
 constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part};
 constexpr std::string_view pick_caption[] = {fill_part, derated_part, model_part};
 
@@ -780,6 +850,21 @@ constexpr ReportDescription round_section{
     .caption = round_section_caption,
     .touchstone = true,
     .example = "--diameter 2 --mode TE01 --conductor copper --length 120 --from 9 --to 12 --step 0.5",
+    .shape = GuideShape::circular};
+constexpr ReportDescription round_synthesis{
+    .kind = ReportKind::synthesis,
+    .name = "synthesis",
+    .title = "Synthesis of the diameter, round guide",
+    .summary = "--shape circular: the diameter of a round guide for each TE11 cutoff, TE11 at one frequency",
+    .inputs = round_synthesis_inputs,
+    .heading = round_synthesis_heading,
+    .columns = round_synthesis_columns,
+    .text_columns = round_synthesis_columns_printed,
+    .x_column = "fc11_GHz",
+    .x_title = "TE11 cutoff (GHz)",
+    .panels = round_synthesis_panels,
+    .caption = round_synthesis_caption,
+    .example = "--shape circular --cutoffs 6:7.5:0.25 --at 10 --conductor copper",
     .shape = GuideShape::circular};
 constexpr ReportDescription round_below_cutoff{
     .kind = ReportKind::below_cutoff,
@@ -893,7 +978,8 @@ constexpr ReportDescription reports[] = {
      .x_title = "Required impedance {x} (ohms) at {design} GHz",
      .panels = synthesis_panels,
      .caption = synthesis_caption,
-     .no_circular = synthesis_rectangular},
+     .circular = where_built(round_synthesis),
+     .no_circular = round_not_built},
     {.kind = ReportKind::synthesis_frequency,
      .table = ReportKind::impedance,
      .name = "synthesis-frequency",
@@ -1034,7 +1120,11 @@ consteval bool printed_in() {
            printed_as<Layouts::round_cutoff_row>(round_impedance_columns, {0, 1, 0}, units) &&
            printed_as<Layouts::round_first_mode>(round_mode_columns, {0, 1, 2, 3, 4, 5, 6}, units) &&
            printed_as<Layouts::round_further_mode>(round_mode_columns, {2, 3, 4, 5, 6}, units) &&
-           printed_as<Layouts::round_tm_mode>(round_mode_columns, {2, 3, 4, 5, 6}, units);
+           printed_as<Layouts::round_tm_mode>(round_mode_columns, {2, 3, 4, 5, 6}, units) &&
+           printed_as<Layouts::round_synthesis_row>(round_synthesis_columns, {0, 1, 2, 3, 4, 5, 6, 7},
+                                                    units) &&
+           printed_as<Layouts::round_synthesis_derated_row>(round_synthesis_columns,
+                                                            {0, 1, 2, 3, 4, 5, 6, 7, 11}, units);
 }
 static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
 static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&

@@ -36,7 +36,9 @@
 //                                  round_further_mode, round_all_modes_cut_off, with TM modes
 //                                  round_te_tm_mode_heading, round_te_tm_mode_column_heads,
 //                                  round_tm_mode; round_section_heading (then the
-//                                  rectangular section's table)
+//                                  rectangular section's table); round_synthesis_heading,
+//                                  round_synthesis_column_heads, round_synthesis_row, derated
+//                                  round_synthesis_derated_column_heads, round_synthesis_derated_row
 //   Header of every report ....... header (its date and time from the first pass),
 //                                  round_header of a round guide's
 //   Closing lines ................ closing_rule, output_stored
@@ -255,6 +257,19 @@ inline constexpr text::Layout round_all_modes_cut_off =
 // d, res, the mode, sr, l, "FC " and the mode (right-aligned), its cutoff, er, tand: a round section
 inline constexpr text::Layout round_section_heading = text::layout<
     R"L((15X,'D =',F8.4,'"      Section of Guide',10X,'RES =',F8.4,/,15X,'Round, ',A8,2X,'================',12X,'SR =',F7.3,' u"',/,15X,'L =',F10.4,'"',22X,A11,' =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
+// f, res, sr: a synthesis of a round guide's diameter for each TE11 cutoff, at the design frequency f
+inline constexpr text::Layout round_synthesis_heading = text::layout<
+    R"L((15X,'F =',F8.4,' GHz   Diameter Synthesis',8X,'RES =',F8.4,/,15X,'Round, TE11',7X,'==================',9X,'SR =',F7.3,' u"'))L">;
+inline constexpr text::Layout round_synthesis_column_heads = text::layout<
+    R"L((/,'        TE11 Diameter     TM01   Wavelength          Wave     Total      Peak',/,'      Cutoff        D   Cutoff ---------------- Impedance      Loss     Power',/,'       (GHz)    (In.)    (GHz) Free-Sp    Guide    (Ohms)   (dB/Ft)      (kW)',/,4X,73(1H-)))L">;
+// fc11, d, fc01, wl, wg, the wave impedance, the loss, the peak power at f
+inline constexpr text::Layout round_synthesis_row =
+    text::layout<"(4X,F8.4,F9.4,F9.4,F8.4,F9.4,F10.2,F10.4,F10.2)">;
+// The same with the peak power derated after it
+inline constexpr text::Layout round_synthesis_derated_column_heads = text::layout<
+    R"L((/,'        TE11 Diameter     TM01   Wavelength          Wave     Total      Peak   Derated',/,'      Cutoff        D   Cutoff ---------------- Impedance      Loss     Power     Power',/,'       (GHz)    (In.)    (GHz) Free-Sp    Guide    (Ohms)   (dB/Ft)      (kW)      (kW)',/,4X,83(1H-)))L">;
+inline constexpr text::Layout round_synthesis_derated_row =
+    text::layout<"(4X,F8.4,F9.4,F9.4,F8.4,F9.4,F10.2,F10.4,F10.2,F10.2)">;
 // d, fc, lc, er: TE11's cutoff and cutoff wavelength in the fill; the column
 // heads and rows are the rectangular guide's
 inline constexpr text::Layout round_below_cutoff_heading = text::layout<
@@ -368,6 +383,16 @@ inline constexpr text::Layout round_further_mode = text::layout<"(37X,I3,1X,I3,1
 inline constexpr text::Layout round_tm_mode = text::layout<"(35X,'TM',I3,1X,I3,1X,F10.4,1X,F9.4,1X,F10.3)">;
 inline constexpr text::Layout round_section_heading = text::layout<
     R"L((15X,'D =',F8.3,' mm    Section of Guide',10X,'RES =',F8.4,/,15X,'Round, ',A8,2X,'================',12X,'SR =',F7.3,' uin',/,15X,'L =',F10.3,' mm',20X,A11,' =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
+inline constexpr text::Layout round_synthesis_heading = text::layout<
+    R"L((15X,'F =',F8.4,' GHz   Diameter Synthesis',8X,'RES =',F8.4,/,15X,'Round, TE11',7X,'==================',9X,'SR =',F7.3,' uin'))L">;
+inline constexpr text::Layout round_synthesis_column_heads = text::layout<
+    R"L((/,'        TE11 Diameter     TM01   Wavelength          Wave     Total      Peak',/,'      Cutoff        D   Cutoff ---------------- Impedance      Loss     Power',/,'       (GHz)     (mm)    (GHz) Free-Sp    Guide    (Ohms)    (dB/m)      (kW)',/,4X,73(1H-)))L">;
+inline constexpr text::Layout round_synthesis_row =
+    text::layout<"(4X,F8.4,F9.3,F9.4,F8.3,F9.3,F10.2,F10.4,F10.2)">;
+inline constexpr text::Layout round_synthesis_derated_column_heads = text::layout<
+    R"L((/,'        TE11 Diameter     TM01   Wavelength          Wave     Total      Peak   Derated',/,'      Cutoff        D   Cutoff ---------------- Impedance      Loss     Power     Power',/,'       (GHz)     (mm)    (GHz) Free-Sp    Guide    (Ohms)    (dB/m)      (kW)      (kW)',/,4X,83(1H-)))L">;
+inline constexpr text::Layout round_synthesis_derated_row =
+    text::layout<"(4X,F8.4,F9.3,F9.4,F8.3,F9.3,F10.2,F10.4,F10.2,F10.2)">;
 inline constexpr text::Layout round_below_cutoff_heading = text::layout<
     R"L((15X,'D =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'Round, TE11',5X,'==========================',4X,'LC =',F8.3,' mm',/,62X,'ER =',F8.3))L">;
 

@@ -52,6 +52,7 @@ constexpr HeadingLine heading_lines[] = {
     {&L::round_impedance_heading, {"d", "res", "sr", "lc11", "fc11", "fc01"}},
     {&L::round_below_cutoff_heading, {"d", "fc", "lc", "er"}},
     {&L::round_mode_heading, {"d"}},
+    {&L::round_synthesis_heading, {"design", "res", "sr"}},
     {&L::round_te_tm_mode_heading, {"d"}},
 #endif
     // The lines under a heading

@@ -81,6 +81,7 @@ constexpr HeadingReading heading_readings[] = {
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES
     {ReportKind::impedance, round, {&L::round_impedance_heading}},
     {ReportKind::modes, round, {&L::round_mode_heading, &L::round_te_tm_mode_heading}},
+    {ReportKind::synthesis, round, {&L::round_synthesis_heading}},
     {ReportKind::below_cutoff, round, {&L::round_below_cutoff_heading}},
 #endif
 };
@@ -199,6 +200,13 @@ private:
             static constexpr TableReading modes = {
                 {&L::round_mode_column_heads, &L::round_te_tm_mode_column_heads},
                 {&Reader::mode_table<L, false, RoundModes<L>>, &Reader::mode_table<L, true, RoundModes<L>>}};
+            static constexpr TableReading synthesis = {
+                {&L::round_synthesis_column_heads, &L::round_synthesis_column_heads},
+                {&Reader::round_synthesis_table<L, false>, &Reader::round_synthesis_table<L, false>},
+                false,
+                &L::round_synthesis_derated_column_heads,
+                &Reader::round_synthesis_table<L, true>};
+            if (h.kind == ReportKind::synthesis) return synthesis;
             if (h.kind == ReportKind::impedance) return impedance;
             if (h.kind == ReportKind::modes) return modes;
         }
@@ -491,6 +499,23 @@ private:
             in_.advance(lines_taken_);
         }
         return closing_rule<L>();
+    }
+
+    // A round guide synthesized for each TE11 cutoff.
+    template <typename L, bool derated>
+    bool round_synthesis_table(const Heading&) {
+        Row row;
+        for (;;) {
+            bool read = false;
+            if constexpr (derated)
+                read = row_of<L::round_synthesis_derated_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9}>(
+                    row, RowKind::data);
+            else
+                read = row_of<L::round_synthesis_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>(
+                    row, RowKind::data);
+            if (!read) return closing_rule<L>();
+            emit(row);
+        }
     }
 
     // A round guide's TE11 table, with its Infinity row.

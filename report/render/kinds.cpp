@@ -456,6 +456,34 @@ struct RoundSectionKind : Closes {
     }
 };
 
+struct RoundSynthesisKind : Closes {
+    static constexpr const text::Layout* header = &report::round_header;
+    static void compute(ComputedReport& c) {
+        c.steps = checked_step_count("cutoff sweep", levels_swept(c.in));
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        round_synthesis_opening<L>(out, c.in.at, c.in.conductor.resistivity, c.in.conductor.roughness,
+                                   heading_notes_of(c.in));
+    }
+    static void each(const ComputedReport& c, Part part, const EachRow<CircularSynthesisRow>& each) {
+        circular_synthesis_rows(levels_swept(c.in), c.in.at, c.in.conductor, part, each, c.in.fill);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        each(c, part, [&](CircularSynthesisRow r) {
+            if (derates(c.in.derating)) r.at.derated_peak_power = c.derated(r.at.peak_power);
+            round_synthesis_line<L>(out, r);
+        });
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        each(c, all_rows, [&](CircularSynthesisRow r) {
+            r.at.derated_peak_power = c.derated(r.at.peak_power);
+            out.row(&r, Kind::data);
+        });
+    }
+};
+
 struct RoundBelowCutoffKind : Closes {
     static constexpr const text::Layout* header = &report::round_header;
     static void compute(ComputedReport& c) {
@@ -554,7 +582,8 @@ constexpr KindOperations round_operations[] = {
                                       nullptr),
     no_operations,
     operations_of<RoundModesKind>(checks::round_modes, warnings::none, row_count::round_modes, nullptr),
-    no_operations,
+    operations_of<RoundSynthesisKind>(checks::round_synthesis, warnings::round_synthesis, row_count::levels,
+                                      nullptr),
     no_operations,
     no_operations,
     operations_of<RoundBelowCutoffKind>(checks::round_below_cutoff, warnings::none, row_count::frequencies,

@@ -26,8 +26,10 @@
 //   pick_opening, pick_line
 //                      the choice of a standard size (the library's own report)
 //   round_impedance_opening, round_impedance_line, round_infinity_line,
-//   round_below_cutoff_opening, round_mode_opening, round_mode_line
-//                      a round guide's TE11 analysis, vent and modes (the library's own reports)
+//   round_below_cutoff_opening, round_mode_opening, round_mode_line,
+//   round_section_opening, round_synthesis_opening, round_synthesis_line
+//                      a round guide's TE11 analysis, vent, modes, section and diameter synthesis (the
+//                      library's own reports)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
@@ -226,6 +228,16 @@ inline void round_section_opening(Out& out, float d, float res, std::string_view
     out.statement(L::section_column_heads, {});
 }
 
+// A synthesis of a round guide's diameter: f the design frequency, res and sr its conductor as given.
+template <typename L = report::InchLayouts, typename Out>
+inline void round_synthesis_opening(Out& out, float f, float res, float sr, const HeadingNotes& notes = {}) {
+    out.statement(L::round_synthesis_heading, {f, res, sr});
+    heading_notes<L>(out, notes);
+    out.statement(
+        derates(notes.derating) ? L::round_synthesis_derated_column_heads : L::round_synthesis_column_heads,
+        {});
+}
+
 // ---- Rows and closing lines
 
 // derated: with the least peak power derated after the others.
@@ -291,6 +303,22 @@ inline void round_mode_line(Out& out, const CircularModeRow& r, float fc11) {
     else
         out.template line<L::round_further_mode>(m.m, m.n, zero, m.cutoff_frequency,
                                                  L::length(r.guide_wavelength));
+}
+
+// A round guide synthesized for its TE11 cutoff; one whose derated peak power is set prints it after the
+// others.
+template <typename L = report::InchLayouts, typename Out>
+inline void round_synthesis_line(Out& out, const CircularSynthesisRow& r) {
+    const CircularAt& at = r.at;
+    if (!std::isnan(at.derated_peak_power))
+        out.template line<L::round_synthesis_derated_row>(
+            r.cutoff, L::length(r.diameter), r.tm01_cutoff, L::length(at.wavelength),
+            L::length(at.guide_wavelength), at.wave_impedance, L::loss(at.loss), at.peak_power,
+            at.derated_peak_power);
+    else
+        out.template line<L::round_synthesis_row>(r.cutoff, L::length(r.diameter), r.tm01_cutoff,
+                                                  L::length(at.wavelength), L::length(at.guide_wavelength),
+                                                  at.wave_impedance, L::loss(at.loss), at.peak_power);
 }
 
 // The wave impedance and peak power at infinite frequency, and that derated where it is (not NaN).

@@ -499,6 +499,28 @@ void round_section(Problems& p, const ReportInputs& in) {
                           "; it starts at " + number(in.frequencies.start) + " GHz");
 }
 
+// The cutoffs a diameter is synthesized for, and a design frequency above
+// the highest, where every guide swept carries TE11.
+void round_synthesis(Problems& p, const ReportInputs& in) {
+    check_conductor(p, in);
+    if (!check_fill(p, in)) return;
+    const Range z = in.levels;
+    const bool first = positive(p, "cutoffs", "the first TE11 cutoff (GHz)", z.start);
+    const bool last = positive(p, "cutoffs", "the last TE11 cutoff (GHz)", z.stop);
+    const bool cutoffs = positive(p, "cutoffs", "the TE11 cutoff step (GHz)", z.step) && first && last;
+    if (cutoffs) {
+        Range counted = z;
+        if (counted.stop < counted.start)
+            counted.stop = counted.start;  // one cutoff, as a synthesis takes it
+        p.passes("cutoffs", [&] { detail::checked_step_count("cutoff sweep", counted); });
+    }
+    if (positive(p, "at", "the design frequency (GHz)", in.at) && cutoffs &&
+        !(in.at > std::max(z.start, z.stop)))
+        p.add("at", "the design frequency " + number(in.at) +
+                        " GHz must lie above every TE11 cutoff swept, up to " +
+                        number(std::max(z.start, z.stop)) + " GHz");
+}
+
 void round_below_cutoff(Problems& p, const ReportInputs& in) {
     const Lengths lengths(in.units);
     if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))
@@ -584,6 +606,19 @@ std::vector<std::string> synthesized(const ComputedReport& report) {
                     " synthesized for " + number(in.level) + " ohms " + why};
     }
     return {};
+}
+
+// The guides of the sweep's ends that carry TM01 too at the design
+// frequency (the lowest cutoffs, the largest diameters).
+std::vector<std::string> round_synthesis(const ComputedReport& report) {
+    const ReportInputs& in = report.in;
+    const Range cutoffs = levels_swept(in);
+    const CircularSynthesisRow first = circular_synthesis(cutoffs.start, in.at, in.conductor, in.fill);
+    if (first.single_mode) return {};
+    return {"at " + number(in.at) + " GHz the guides of TE11 cutoffs below " +
+            number(float(double(in.at) / 1.3061)) +
+            " GHz carry TM01 too (its cutoff 1.3061 times TE11's); the single_mode column marks each such "
+            "cutoff"};
 }
 
 std::vector<std::string> pick(const ComputedReport& report) {

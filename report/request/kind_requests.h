@@ -50,13 +50,13 @@ using Check = void(InputChecks& p, const ReportInputs& in);
 Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_sensitivity, below_cutoff,
     section, pick;
 // A round guide's.
-Check round_impedance, round_modes, round_below_cutoff, round_section;
+Check round_impedance, round_modes, round_below_cutoff, round_section, round_synthesis;
 }  // namespace checks
 
 struct ComputedReport;
 namespace warnings {
 using Warnings = std::vector<std::string>(const ComputedReport& report);
-Warnings none, synthesis, synthesized, pick;
+Warnings none, synthesis, synthesized, pick, round_synthesis;
 }  // namespace warnings
 
 namespace row_count {

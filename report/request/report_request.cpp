@@ -159,6 +159,18 @@ public:
             if (menu[k] == value) choice = std::int32_t(k + 1);
     }
 
+    // A value given as FROM:TO:STEP.
+    Range range(std::string_view name) const {
+        const std::string& text = need(name);
+        const std::size_t first = text.find(':'), second = text.find(':', first + 1);
+        if (first == std::string::npos || second == std::string::npos ||
+            text.find(':', second + 1) != std::string::npos)
+            misuse(std::string(name), called(name) + ": \"" + text + "\" is not FROM:TO:STEP");
+        return {number(name, text.substr(0, first), false, LengthUnits::inches),
+                number(name, text.substr(first + 1, second - first - 1), false, LengthUnits::inches),
+                number(name, text.substr(second + 1), false, LengthUnits::inches)};
+    }
+
     std::string kind_name_;
 
 private:
@@ -218,12 +230,25 @@ ReportRequest report_request(std::string_view kind_name,
     ReportInputs& in = request.inputs;
     const ReportDescription& rectangular = kind_called(kind_name);  // an unknown kind throws
     in.kind = rectangular.kind;
-    // A diameter makes the guide a round one: the kind's form for it, if it has one.
-    if (r.has("diameter")) {
-        if (rectangular.circular == nullptr)
-            r.misuse("diameter", r.called("diameter") + ": the " + r.kind_name_ +
-                                     " report has no round guide (" + std::string(rectangular.no_circular) +
-                                     ")");
+    // A diameter makes the guide a round one, and so does --shape circular
+    // (a synthesis, given none): the kind's form for it, if it has one.
+    // --shape where a form of the kind takes it (a synthesis), else its usual refusal.
+    const ReportDescription* round_form = rectangular.circular;
+    const std::string* shape =
+        round_form != nullptr && takes(*round_form, "shape") ? r.find("shape") : nullptr;
+    if (shape != nullptr && *shape != "rectangular" && *shape != "circular")
+        r.misuse("shape", r.called("shape") + ": \"" + *shape +
+                              "\" is neither rectangular nor circular, the " + r.kind_name_ +
+                              " report's cross-sections");
+    const bool by_diameter = r.has("diameter") && (round_form == nullptr || takes(*round_form, "diameter"));
+    const bool round = by_diameter || (shape != nullptr && *shape == "circular");
+    if (by_diameter && shape != nullptr && *shape == "rectangular")
+        r.misuse("shape", r.called("shape") + " rectangular with " + r.called("diameter"));
+    if (round) {
+        const std::string asking = by_diameter ? "diameter" : "shape";
+        if (round_form == nullptr)
+            r.misuse(asking, r.called(asking) + ": the " + r.kind_name_ + " report has no round guide (" +
+                                 std::string(rectangular.no_circular) + ")");
         in.shape = GuideShape::circular;
         for (const std::string_view rectangle : {"size", "width", "height"})
             if (r.has(rectangle))
@@ -236,7 +261,7 @@ ReportRequest report_request(std::string_view kind_name,
     const auto taken = [&](std::string_view name) { return takes(kind, name); };
     const bool guide_given = taken("width"), guide_sought = taken("method");
     for (const auto& [name, value] : r.given()) {
-        if (taken(name)) continue;
+        if (taken(name) || (name == "shape" && shape != nullptr && value == "rectangular")) continue;
         r.misuse(name, r.called(name) + " is not an input of the " + r.kind_name_ + " report" +
                            (in.shape == GuideShape::circular ? " of a round guide" : ""));
     }
@@ -314,16 +339,9 @@ ReportRequest report_request(std::string_view kind_name,
     if (r.has("max-loss")) in.max_loss = from_units(value("max-loss"), Measure::loss, request.units);
     if (r.has("min-power")) in.min_power = value("min-power");
     if (taken("central")) in.central = length("central");
-    if (taken("levels")) {
-        const std::string& text = r.need("levels");
-        const std::size_t first = text.find(':'), second = text.find(':', first + 1);
-        if (first == std::string::npos || second == std::string::npos ||
-            text.find(':', second + 1) != std::string::npos)
-            r.misuse("levels", r.called("levels") + ": \"" + text + "\" is not FROM:TO:STEP");
-        in.levels = {r.number("levels", text.substr(0, first), false, request.units),
-                     r.number("levels", text.substr(first + 1, second - first - 1), false, request.units),
-                     r.number("levels", text.substr(second + 1), false, request.units)};
-    }
+    if (taken("levels")) in.levels = r.range("levels");
+    if (taken("cutoffs")) in.levels = r.range("cutoffs");
+    if (taken("at") && !guide_sought) in.at = value("at");  // a round guide's diameter sought
     if (taken("level")) in.level = value("level");
     if (r.has("attenuation")) in.attenuation = value("attenuation");  // the kinds that take it
     // Each of these, left out, is its description's fallback.

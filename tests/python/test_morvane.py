@@ -488,6 +488,7 @@ def test_without_numpy_the_import_names_it():
                    "--step", "0.5", "--vswr", "2", "--permittivity", "1.05", "--loss-tangent", "0.0003"]),
     ("below-cutoff", ["--diameter", "0.25", "--from", "1", "--to", "5", "--step", "1", "--attenuation", "60"]),
     ("modes", ["--diameter", "0.7874", "--from", "9", "--to", "25", "--step", "4", "--tm"]),
+    ("synthesis", ["--shape", "circular", "--cutoffs", "6:7.5:0.5", "--at", "10", "--vswr", "2"]),
     ("section", ["--diameter", "2", "--mode", "TE01", "--conductor", "copper", "--length", "120", "--from", "9",
                  "--to", "12", "--step", "0.5"]),
 ])
