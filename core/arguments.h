@@ -104,6 +104,14 @@ inline float peak_power_in_fill(float air, const Fill& fill) {
     return float(double(air) * double(root_permittivity(fill)) * double(field) * double(field));
 }
 float attenuation_below(const LowestCutoff& cutoff, float frequency);
+// A vent's row at f of the attenuation `alpha` (dB per inch), with the depth
+// for `attenuation` dB (0: none; refused when not positive and finite).
+void require_vent_attenuation(float attenuation);
+inline BelowCutoffRow vent_row(float frequency, float alpha, float attenuation) {
+    return {frequency, alpha,
+            attenuation > 0 ? float(double(attenuation) / double(alpha))
+                            : std::numeric_limits<float>::quiet_NaN()};
+}
 // The sweeps over rows first to last of their ranges (a report written a
 // piece at a time), with the checks of the whole sweeps.
 struct Part {

@@ -327,16 +327,10 @@ std::int64_t circular_mode_table_rows(CircularGuide guide, Range frequencies, bo
 
 void circular_below_cutoff_rows(CircularGuide guide, Range frequencies, float attenuation, Part part,
                                 const EachRow<BelowCutoffRow>& each, const Fill& fill) {
-    if (!(attenuation >= 0) || std::isinf(attenuation))
-        throw std::invalid_argument("the attenuation (dB) must be positive and finite, not " +
-                                    number(attenuation));
+    require_vent_attenuation(attenuation);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
     sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
-        BelowCutoffRow row;
-        row.frequency = f;
-        row.attenuation = circular_below_cutoff_attenuation(guide, f, fill);
-        row.depth = attenuation > 0 ? float(double(attenuation) / double(row.attenuation)) : none;
-        each(row);
+        each(vent_row(f, circular_below_cutoff_attenuation(guide, f, fill), attenuation));
     });
 }
 

@@ -198,20 +198,19 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
         synthesis_table_rows(in, part, row_of);
 }
 
-void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part part,
-                       const EachRow<BelowCutoffRow>& each, Fill fill) {
-    const LowestCutoff c = lowest_cutoff(guide, fill);
+void require_vent_attenuation(float attenuation) {
     if (!(attenuation >= 0) || std::isinf(attenuation))
         throw std::invalid_argument("the attenuation (dB) must be positive and finite, not " +
                                     number(attenuation));
+}
+
+void below_cutoff_rows(Guide guide, Range frequencies, float attenuation, Part part,
+                       const EachRow<BelowCutoffRow>& each, Fill fill) {
+    const LowestCutoff c = lowest_cutoff(guide, fill);
+    require_vent_attenuation(attenuation);
     const std::int32_t l = checked_step_count("frequency sweep", frequencies);
-    sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
-        BelowCutoffRow row;
-        row.frequency = f;
-        row.attenuation = attenuation_below(c, f);
-        row.depth = attenuation > 0 ? float(double(attenuation) / double(row.attenuation)) : none;
-        each(row);
-    });
+    sweep_values(frequencies.start, frequencies.step, l, part,
+                 [&](float f) { each(vent_row(f, attenuation_below(c, f), attenuation)); });
 }
 
 void section_rows(const SectionLine& line, Range frequencies, Part part, const EachRow<SectionAt>& each) {

@@ -396,12 +396,16 @@ struct RoundImpedanceKind {
     }
 };
 
-struct RoundModesKind : Closes {
+// A round guide's frequency sweep, its TE11 and TM01 known.
+struct RoundSwept : Closes {
     static constexpr const text::Layout* header = &report::round_header;
     static void compute(ComputedReport& c) {
         c.round_band = circular_single_mode_band(c.in.round, c.in.fill);
         c.steps = checked_step_count("frequency sweep", c.in.frequencies);
     }
+};
+
+struct RoundModesKind : RoundSwept {
     template <typename L>
     static void opening(ReportLines& out, const ComputedReport& c) {
         round_mode_opening<L>(out, L::length(c.in.round.diameter), c.request.tm_modes, c.in.fill);
@@ -484,12 +488,7 @@ struct RoundSynthesisKind : Closes {
     }
 };
 
-struct RoundBelowCutoffKind : Closes {
-    static constexpr const text::Layout* header = &report::round_header;
-    static void compute(ComputedReport& c) {
-        c.round_band = circular_single_mode_band(c.in.round, c.in.fill);
-        c.steps = checked_step_count("frequency sweep", c.in.frequencies);
-    }
+struct RoundBelowCutoffKind : RoundSwept {
     template <typename L>
     static void opening(ReportLines& out, const ComputedReport& c) {
         const CircularMode& te11 = c.round_band.lowest;
