@@ -190,26 +190,32 @@ private:
     template <typename L>
     static const TableReading& table_reading(const Heading& h) {
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES
-        if (h.shape == morvane::GuideShape::circular) {
-            static constexpr TableReading impedance = {
-                {&L::round_impedance_column_heads, &L::round_impedance_column_heads},
-                {&Reader::round_impedance_table<L, false>, &Reader::round_impedance_table<L, false>},
-                false,
-                &L::round_impedance_derated_column_heads,
-                &Reader::round_impedance_table<L, true>};
-            static constexpr TableReading modes = {
-                {&L::round_mode_column_heads, &L::round_te_tm_mode_column_heads},
-                {&Reader::mode_table<L, false, RoundModes<L>>, &Reader::mode_table<L, true, RoundModes<L>>}};
-            static constexpr TableReading synthesis = {
-                {&L::round_synthesis_column_heads, &L::round_synthesis_column_heads},
-                {&Reader::round_synthesis_table<L, false>, &Reader::round_synthesis_table<L, false>},
-                false,
-                &L::round_synthesis_derated_column_heads,
-                &Reader::round_synthesis_table<L, true>};
-            if (h.kind == ReportKind::synthesis) return synthesis;
-            if (h.kind == ReportKind::impedance) return impedance;
-            if (h.kind == ReportKind::modes) return modes;
-        }
+        // A round guide's tables, in the order of ReportKind; none where its
+        // table is the rectangular guide's (below cutoff, a section).
+        static constexpr TableReading round[] = {
+            {{&L::round_impedance_column_heads, &L::round_impedance_column_heads},
+             {&Reader::round_impedance_table<L, false>, &Reader::round_impedance_table<L, false>},
+             false,
+             &L::round_impedance_derated_column_heads,
+             &Reader::round_impedance_table<L, true>},
+            {},
+            {{&L::round_mode_column_heads, &L::round_te_tm_mode_column_heads},
+             {&Reader::mode_table<L, false, RoundModes<L>>, &Reader::mode_table<L, true, RoundModes<L>>}},
+            {{&L::round_synthesis_column_heads, &L::round_synthesis_column_heads},
+             {&Reader::round_synthesis_table<L, false>, &Reader::round_synthesis_table<L, false>},
+             false,
+             &L::round_synthesis_derated_column_heads,
+             &Reader::round_synthesis_table<L, true>},
+            {},
+            {},
+            {},
+            {},
+            {},
+        };
+        static_assert(std::size(round) == std::size_t(ReportKind::pick),
+                      "an entry per kind, in the order of ReportKind");
+        const TableReading& reading = round[std::size_t(h.kind) - 1];
+        if (h.shape == morvane::GuideShape::circular && reading.heads[0] != nullptr) return reading;
 #endif
         return table_reading<L>(h.kind);
     }
