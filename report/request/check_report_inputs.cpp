@@ -224,6 +224,24 @@ void check_synthesis_ends(Problems& p, const ReportInputs& in) {
                         "overflows there");
 }
 
+// The levels a synthesis sweeps (impedances, or a round guide's TE11
+// cutoffs): the first, last and step positive, and not too many; a stop
+// below the start is one level, as the program takes it. Whether they passed.
+bool check_levels(Problems& p, const char* input, const std::string& level, const char* unit, Range z,
+                  const char* sweep) {
+    const std::string of = " " + level + " (" + unit + ")";
+    const bool first = positive(p, input, ("the first" + of).c_str(), z.start);
+    const bool last = positive(p, input, ("the last" + of).c_str(), z.stop);
+    const bool fine =
+        positive(p, input, ("the" + of.substr(0, of.find(" (")) + " step (" + unit + ")").c_str(), z.step) &&
+        first && last;
+    if (fine) {
+        if (z.stop < z.start) z.stop = z.start;
+        p.passes(input, [&] { detail::checked_step_count(sweep, z); });
+    }
+    return fine;
+}
+
 // A derating's VSWR, and its altitude or pressure.
 void check_derating(Problems& p, const Derating& d) {
     p.passes("vswr", [&] { peak_power_derating(d.vswr, 0.0f); });
@@ -335,14 +353,7 @@ void synthesis(Problems& p, const ReportInputs& in) {
     if (!check_synthesis_given(p, lengths, in, s)) return;
     const bool height = in.method == Synthesized::height;
     const Range z = in.levels;
-    const bool first = positive(p, "levels", "the first impedance level (ohms)", z.start);
-    const bool last = positive(p, "levels", "the last impedance level (ohms)", z.stop);
-    const bool levels = positive(p, "levels", "the impedance level step (ohms)", z.step) && first && last;
-    if (levels) {
-        Range counted = z;
-        if (counted.stop < counted.start) counted.stop = counted.start;  // as the program takes it
-        p.passes("levels", [&] { detail::checked_step_count("impedance sweep", counted); });
-    }
+    const bool levels = check_levels(p, "levels", "impedance level", "ohms", z, "impedance sweep");
     if (s.given && s.at && height && !(in.at > in_fill(te10_cutoff(in.given), in.fill)))
         p.add("at", "the design frequency " + number(in.at) + " GHz must lie above the TE10 cutoff " +
                         number(in_fill(te10_cutoff(in.given), in.fill)) + " GHz of a guide " +
@@ -505,15 +516,7 @@ void round_synthesis(Problems& p, const ReportInputs& in) {
     check_conductor(p, in);
     if (!check_fill(p, in)) return;
     const Range z = in.levels;
-    const bool first = positive(p, "cutoffs", "the first TE11 cutoff (GHz)", z.start);
-    const bool last = positive(p, "cutoffs", "the last TE11 cutoff (GHz)", z.stop);
-    const bool cutoffs = positive(p, "cutoffs", "the TE11 cutoff step (GHz)", z.step) && first && last;
-    if (cutoffs) {
-        Range counted = z;
-        if (counted.stop < counted.start)
-            counted.stop = counted.start;  // one cutoff, as a synthesis takes it
-        p.passes("cutoffs", [&] { detail::checked_step_count("cutoff sweep", counted); });
-    }
+    const bool cutoffs = check_levels(p, "cutoffs", "TE11 cutoff", "GHz", z, "cutoff sweep");
     if (positive(p, "at", "the design frequency (GHz)", in.at) && cutoffs &&
         !(in.at > std::max(z.start, z.stop)))
         p.add("at", "the design frequency " + number(in.at) +
