@@ -177,7 +177,7 @@ function load(search) {
   }
   for (const i of described.inputs.filter((i) => i.parts.length)) {
     // The last part keeps whatever follows, for the engine to name.
-    const parts = from(i.name, delivered[i.name]).split(':');
+    const parts = (from(i.name, delivered[i.name]) ?? '').split(':');  // none delivered: empty fields
     i.parts.forEach((p, k) => {
       $(`${i.name}-${p}`).value = (k + 1 < i.parts.length ? parts[k] : parts.slice(k).join(':')) ?? '';
     });
