@@ -63,12 +63,14 @@ constexpr InputDescription inputs[] = {
      .shown_as = "b",
      .group = "guide",
      .by_size = true},
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES  // a build without round guides names none of their inputs
     {.name = "diameter",
      .measure = Measure::length,
      .label = "Diameter D",
      .help = "the inside diameter D of a round guide (in place of the width and height)",
      .shown_as = "d",
      .group = "guide"},
+#endif
     {.name = "method",
      .measure = Measure::choice,
      .label = "Synthesize the",
@@ -265,6 +267,7 @@ constexpr InputDescription inputs[] = {
          "a pick: drop the sizes whose least peak power over the band (derated, where asked) is below it, "
          "kW",
      .group = "sweep"},
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES
     {.name = "shape",
      .measure = Measure::choice,
      .label = "Cross-section",
@@ -288,6 +291,7 @@ constexpr InputDescription inputs[] = {
              "indices (TM01, TE(12,3))",
      .fallback = "TE11",
      .group = "guide"},
+#endif
     {.name = "stored-name",
      .measure = Measure::name,
      .label = "Stored file name",

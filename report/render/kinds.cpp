@@ -572,9 +572,7 @@ static_assert(int(ReportKind::impedance) == 1 && int(ReportKind::pick) == int(st
 
 // A round guide's, of the kinds that have one (ReportDescription::circular),
 // where the build has round guides.
-#ifdef MORVANE_WITHOUT_ROUND_GUIDES
-constexpr KindOperations round_operations[std::size(operations)] = {};
-#else
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES
 constexpr KindOperations no_operations{};
 constexpr KindOperations round_operations[] = {
     operations_of<RoundImpedanceKind>(checks::round_impedance, warnings::none, row_count::frequencies,
@@ -590,8 +588,8 @@ constexpr KindOperations round_operations[] = {
     operations_of<RoundSectionKind>(checks::round_section, warnings::none, row_count::frequencies, nullptr),
     no_operations,
 };
-#endif
 static_assert(std::size(round_operations) == std::size(operations), "an entry per kind");
+#endif
 
 }  // namespace
 
@@ -606,8 +604,12 @@ const KindOperations& kind_operations(const ReportInputs& in) {
     if (k >= std::size(operations))
         throw std::invalid_argument("no report kind " + std::to_string(int(in.kind)));
     if (in.shape != GuideShape::circular) return operations[k];
-    report_description(in);  // a kind without a round guide says why
+    report_description(in);  // a kind without a round guide says why (without round guides, every kind)
+#ifdef MORVANE_WITHOUT_ROUND_GUIDES
+    return operations[k];  // not reached
+#else
     return round_operations[k];
+#endif
 }
 
 }  // namespace morvane::detail

@@ -232,10 +232,11 @@ ReportRequest report_request(std::string_view kind_name,
     in.kind = rectangular.kind;
     // A diameter makes the guide a round one, and so does --shape circular
     // (a synthesis, given none): the kind's form for it, if it has one.
+    const std::string* shape = nullptr;
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES  // else no input names a round guide
     // --shape where a form of the kind takes it (a synthesis), else its usual refusal.
     const ReportDescription* round_form = rectangular.circular;
-    const std::string* shape =
-        round_form != nullptr && takes(*round_form, "shape") ? r.find("shape") : nullptr;
+    shape = round_form != nullptr && takes(*round_form, "shape") ? r.find("shape") : nullptr;
     if (shape != nullptr && *shape != "rectangular" && *shape != "circular")
         r.misuse("shape", r.called("shape") + ": \"" + *shape +
                               "\" is neither rectangular nor circular, the " + r.kind_name_ +
@@ -255,6 +256,7 @@ ReportRequest report_request(std::string_view kind_name,
                 r.misuse("diameter", r.called("diameter") + " with " + r.called(rectangle) + ": the " +
                                          r.kind_name_ + " report of a round guide takes its diameter alone");
     }
+#endif
     const ReportDescription& kind = report_description(in);
     // What the kind does is what it takes: a guide given (the analyses, below
     // cutoff, a section), a guide sought (the syntheses) or the sizes of a pick.
@@ -366,6 +368,7 @@ ReportRequest report_request(std::string_view kind_name,
     if (r.has("pressure")) in.derating.pressure = value("pressure");
     if (taken("length")) in.length = length("length");
     if (r.has("reference")) in.reference = value("reference");
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES  // a round guide's section
     if (taken("mode")) {
         try {
             in.round_mode = circular_mode_called(*r.find_or_fallback("mode"));
@@ -373,6 +376,7 @@ ReportRequest report_request(std::string_view kind_name,
             r.misuse("mode", r.called("mode") + ": " + e.what());
         }
     }
+#endif
     if (guide_given && taken("impedance")) impedance_type();  // a section's ports' line impedance
     return request;
 }
