@@ -359,6 +359,31 @@ CircularSynthesisRow circular_synthesis(float te11_cutoff, float frequency, Cond
     return row;
 }
 
+Range circular_band_cutoffs(float band_start, float band_stop, float margin_low, float margin_high) {
+    detail::require_positive("the band's start F1 (GHz)", band_start);
+    detail::require_band_stop(band_start, band_stop);
+    detail::require_low_margin(margin_low);
+    detail::require_high_margin(margin_high);
+    const double ratio = bessel_zero(0, 1) / bessel_derivative_zero(1, 1);
+    const double lowest =
+        double(band_stop) / double(margin_high) / ratio;             // TM01's cutoff at the stop over HIGH
+    const double highest = double(band_start) / double(margin_low);  // TE11's at the start over LOW
+    if (!(lowest <= highest))
+        throw std::invalid_argument(
+            "the band " + detail::number(band_start) + " to " + detail::number(band_stop) +
+            " GHz with margins " + detail::number(margin_low) + ":" + detail::number(margin_high) +
+            " is wider than a round guide carries TE11 alone: where TE11's cutoff is the start over LOW, " +
+            detail::number(float(highest)) + " GHz, TM01's is " + detail::number(float(highest * ratio)) +
+            " GHz, below the stop over HIGH, " +
+            detail::number(float(double(band_stop) / double(margin_high))) + " GHz");
+    Range cutoffs{float(lowest), float(highest), float((highest - lowest) / 4)};
+    // One guide where the band leaves no room for steps that single precision separates.
+    if (!(cutoffs.step >=
+          std::nextafter(cutoffs.stop, std::numeric_limits<float>::infinity()) - cutoffs.stop))
+        cutoffs = {cutoffs.stop, cutoffs.stop, 1.0f};
+    return cutoffs;
+}
+
 float circular_below_cutoff_attenuation(CircularGuide guide, float frequency, const Fill& fill) {
     const CircularMode te11 = circular_mode(guide, false, 1, 1, fill);
     detail::require_frequency(frequency);

@@ -233,8 +233,15 @@ TEST_F(PlotRoundGuides, TablesAreReadBackAsPrinted) {
                                   "--roughness 0 -o synthesis.txt")
                   .status,
               0);
+    // The guides that hold a band, its line under the heading.
+    ASSERT_EQ(
+        support::run_report(dir,
+                            "synthesis --shape circular --from 8.5 --to 10 --margins 1.05:0.97 --at 9.25 "
+                            "--conductor 1.724138 --roughness 0 -o band.txt")
+            .status,
+        0);
     const support::Outcome plotted =
-        support::run_plot(dir, "--csv round.txt vent.txt modes.txt synthesis.txt");
+        support::run_plot(dir, "--csv round.txt vent.txt modes.txt synthesis.txt band.txt");
     ASSERT_EQ(plotted.status, 0) << plotted.err;
     EXPECT_EQ(plotted.err, "");
     const std::vector<std::string> round = {
@@ -256,6 +263,13 @@ TEST_F(PlotRoundGuides, TablesAreReadBackAsPrinted) {
               (std::vector<std::string>{"fc11_GHz,d_in,fc01_GHz,wl_in,wg_in,z_te_ohm,loss_dB_per_ft,power_kW",
                                         "6.0000,1.1529,7.8368,1.1803,1.4754,470.91,0.0122,717.73",
                                         "7.0000,0.9882,9.1429,1.1803,1.6527,527.53,0.0186,470.72"}));
+    EXPECT_EQ(csv_lines(dir + "/round-5.csv"),
+              (std::vector<std::string>{"fc11_GHz,d_in,fc01_GHz,wl_in,wg_in,z_te_ohm,loss_dB_per_ft,power_kW",
+                                        "7.8930,0.8764,10.3093,1.2760,2.4471,722.50,0.0348,270.32",
+                                        "7.9436,0.8708,10.3753,1.2760,2.4903,735.27,0.0360,262.26",
+                                        "7.9941,0.8653,10.4414,1.2760,2.5362,748.82,0.0372,254.26",
+                                        "8.0447,0.8599,10.5074,1.2760,2.5851,763.25,0.0384,246.33",
+                                        "8.0952,0.8545,10.5734,1.2760,2.6372,778.64,0.0398,238.46"}));
     EXPECT_TRUE(std::filesystem::exists(dir + "/round-1.svg"));
 }
 

@@ -203,6 +203,44 @@ TEST(RoundGuideReports, DiameterSynthesisForEachTe11Cutoff) {
                   "cutoff 1.3061 times TE11's); the single_mode column marks each such cutoff"});
 }
 
+// The guides that hold a band with margins LOW:HIGH: TE11's cutoff from the
+// stop over HIGH over j(0,1)/j'(1,1) (TM01's cutoff the stop over HIGH) to the
+// start over LOW, in four steps; each row as above. The band and its margins
+// are stated under the heading and read back from it.
+TEST(RoundGuideReports, DiameterSynthesisHoldingABandWithMargins) {
+    const Named named = {{"shape", "circular"},    {"from", "8.5"}, {"to", "10"},
+                         {"margins", "1.05:0.97"}, {"at", "9.25"},  {"conductor", "1.724138"},
+                         {"roughness", "0"}};
+    const std::vector<std::string> expected = {
+        "               F =  9.2500 GHz   Diameter Synthesis        RES =  1.7241",
+        "               Round, TE11       ==================         SR =  0.000 u\"",
+        "               Band   8.500 to  10.000 GHz held to 1.050 x TE11 to 0.970 x TM01",
+        "",
+        "        TE11 Diameter     TM01   Wavelength          Wave     Total      Peak",
+        "      Cutoff        D   Cutoff ---------------- Impedance      Loss     Power",
+        "       (GHz)    (In.)    (GHz) Free-Sp    Guide    (Ohms)   (dB/Ft)      (kW)",
+        "    -------------------------------------------------------------------------",
+        "      7.8930   0.8764  10.3093  1.2760   2.4471    722.50    0.0348    270.32",
+        "      7.9436   0.8708  10.3753  1.2760   2.4903    735.27    0.0360    262.26",
+        "      7.9941   0.8653  10.4414  1.2760   2.5362    748.82    0.0372    254.26",
+        "      8.0447   0.8599  10.5074  1.2760   2.5851    763.25    0.0384    246.33",
+        "      8.0952   0.8545  10.5734  1.2760   2.6372    778.64    0.0398    238.46",
+    };
+    EXPECT_EQ(lines_from(report_text("synthesis", named), "               F ="), expected);
+    const morvane::ReportRequest request = morvane::report_request("synthesis", named);
+    EXPECT_TRUE(morvane::report_warnings(request.inputs).empty());
+    const morvane::ReportHeading heading = morvane::read_report_table(
+        request, [](const morvane::ReportHeading&) {}, [](const morvane::TableRow&) {});
+    for (const auto& [key, value] : {std::pair{"band_from", "8.500"}, std::pair{"band_to", "10.000"},
+                                     std::pair{"margin_low", "1.050"}, std::pair{"margin_high", "0.970"}})
+        EXPECT_EQ(heading.value(key), value) << key;
+
+    // Without margins the band is held to TE11's and TM01's cutoffs themselves.
+    const Named exactly = {{"shape", "circular"}, {"from", "8"}, {"to", "10"}, {"at", "9"}};
+    EXPECT_EQ(lines_from(report_text("synthesis", exactly), "               Band").front(),
+              "               Band   8.000 to  10.000 GHz held to 1.000 x TE11 to 1.000 x TM01");
+}
+
 // The table read back from the text: the heading's values, each row's cells
 // as printed and its values in full, which hold the closed forms.
 TEST(RoundGuideReports, TableReadBackHoldsTheClosedForms) {
@@ -264,6 +302,28 @@ TEST(RoundGuideReports, RefusalsNameTheirInputs) {
          "in "
          "a "
          "round guide 0.25 inches across; it reaches 30 GHz"},
+        // A band wider than TE11 alone crosses with its margins: TM01's
+        // cutoff 1.3061 times TE11's at 8.5 / 1.1 GHz is 10.0928 GHz.
+        {"synthesis",
+         {{"shape", "circular"}, {"from", "8.5"}, {"to", "10"}, {"margins", "1.1:0.97"}, {"at", "9"}},
+         "refused: margins: the band 8.5 to 10 GHz with margins 1.1:0.97 is wider than a round guide carries "
+         "TE11 alone: where TE11's cutoff is the start over LOW, 7.72727 GHz, TM01's is 10.0928 GHz, below "
+         "the stop over HIGH, 10.3093 GHz"},
+        {"synthesis",
+         {{"shape", "circular"}, {"from", "8.5"}, {"to", "12"}, {"at", "9"}},
+         "refused: to: the band 8.5 to 12 GHz with margins 1:1 is wider than a round guide carries TE11 "
+         "alone: where TE11's cutoff is the start over LOW, 8.5 GHz, TM01's is 11.1021 GHz, below the stop "
+         "over HIGH, 12 GHz"},
+        {"synthesis",
+         {{"shape", "circular"}, {"from", "10"}, {"to", "9"}, {"at", "9"}},
+         "refused: to: the band's stop F2 must lie above its start F1, 10 GHz, not 9 GHz"},
+        {"synthesis",
+         {{"shape", "circular"}, {"from", "8"}, {"to", "9"}, {"margins", "0.9:0.95"}, {"at", "9"}},
+         "refused: margins: the low margin must be at least 1 (the band's start at least that times the "
+         "lowest cutoff), not 0.9"},
+        {"synthesis",
+         {{"shape", "circular"}, {"from", "8"}, {"to", "9"}, {"at", "7.5"}},
+         "refused: at: the design frequency 7.5 GHz must lie above every TE11 cutoff swept, up to 8 GHz"},
     };
     for (const auto& c : cases) EXPECT_EQ(report_text(c.kind, c.named), c.refused) << c.kind;
 }
@@ -302,6 +362,10 @@ TEST(RoundGuideReports, KindsWithoutARoundGuideSayWhy) {
         {"section",
          {{"diameter", "1"}, {"mode", "TE1"}, {"from", "9"}, {"to", "10"}, {"step", "1"}, {"length", "1"}},
          "--mode: \"TE1\" names no mode: TE or TM, then the indices m and n (TE11, TM01, TE(12,3))"},
+        {"synthesis",
+         {{"shape", "circular"}, {"from", "8"}, {"to", "9"}, {"cutoffs", "6:7:1"}, {"at", "9.5"}},
+         "--cutoffs with --from and --to: a round guide's diameters are synthesized for the TE11 cutoffs or "
+         "to hold a band, not both"},
         {"section",
          {{"diameter", "1"}, {"reference", "50"}},
          "--reference is not an input of the section report of a round guide"},

@@ -410,10 +410,13 @@ struct ReportInputs {
     float central = 0;                           // impedance: the central region S (inches)
     Impedance type = Impedance::power_current;   // the synthesis kinds
     float level = 0;                             // synthesis_frequency, synthesis_sensitivity (ohms)
-    Range levels;                                // synthesis (ohms)
-    float at = 0;                                // the synthesis kinds: the design frequency (GHz)
-    Fill fill;                                   // below_cutoff, section: the guide's fill (air by default)
-    float length = 0;                            // section: its length (inches)
+    Range levels;                                // synthesis (ohms; a round guide's: TE11 cutoffs, GHz)
+    // a round guide's synthesis: its cutoffs those of the guides that hold the
+    // band `frequencies` with the margins (1:1 where none are given)
+    bool band_held = false;
+    float at = 0;      // the synthesis kinds: the design frequency (GHz)
+    Fill fill;         // below_cutoff, section: the guide's fill (air by default)
+    float length = 0;  // section: its length (inches)
     // section: the real reference (ohms) its Touchstone file's ports are
     // renormalized to through the line impedance `type`; NaN: none, each
     // port matched to the section's TE10 wave impedance.
@@ -422,9 +425,9 @@ struct ReportInputs {
     Derating derating;
     // below_cutoff: the attenuation a vent's depth is given for (dB; NaN: none asked)
     float attenuation = std::numeric_limits<float>::quiet_NaN();
-    // pick: the margins of the single-mode band (0 and 0: the recommended
-    // bands), and the limits (NaN: none): the worst loss (dB per foot) and
-    // the least peak power (kW, derated where a derating is asked).
+    // pick and a band held: the margins of the single-mode band (0 and 0:
+    // the recommended bands; 1:1 for a band held), and the limits (NaN: none): the worst loss (dB per foot)
+    // and the least peak power (kW, derated where a derating is asked).
     float margin_low = 0, margin_high = 0;
     float max_loss = std::numeric_limits<float>::quiet_NaN();
     float min_power = std::numeric_limits<float>::quiet_NaN();

@@ -641,6 +641,14 @@ struct CircularSynthesisRow {
 };
 MORVANE_API CircularSynthesisRow circular_synthesis(float te11_cutoff, float frequency, Conductor conductor,
                                                     const Fill& fill = {});
+// The TE11 cutoffs (GHz, in the fill) of the round guides that hold a band
+// with margins LOW:HIGH: its start at least LOW times TE11's cutoff, its
+// stop at most HIGH times TM01's. From the largest such guide (TM01's cutoff
+// the stop over HIGH) to the smallest (TE11's the start over LOW) in four
+// steps. invalid_argument for a band or margins refused, or a band wider
+// than TE11 alone crosses with them, naming TM01 and its cutoff.
+MORVANE_API Range circular_band_cutoffs(float band_start, float band_stop, float margin_low = 1,
+                                        float margin_high = 1);
 
 // A row of a round guide's mode table: a mode that propagates at the
 // frequency, with its guide wavelength (inches); or, where none does, the

@@ -251,7 +251,8 @@ constexpr InputDescription inputs[] = {
      .help =
          "a pick: hold each size to its single-mode band with margins LOW:HIGH (the band's start at least "
          "LOW times the lowest cutoff, its stop at most HIGH times the next mode's; 1.25:0.95 for "
-         "example) in place of its recommended band",
+         "example) in place of its recommended band; a round guide's diameter synthesis: hold the band "
+         "--from, --to so (1:1 without them)",
      .group = "sweep"},
     {.name = "max-loss",
      .measure = Measure::loss,
@@ -281,7 +282,8 @@ constexpr InputDescription inputs[] = {
      .measure = Measure::frequency,
      .label = "TE11 cutoffs",
      .unit = "GHz",
-     .help = "the TE11 cutoffs a round guide's diameter is synthesized for, FROM:TO:STEP GHz",
+     .help = "the TE11 cutoffs a round guide's diameter is synthesized for, FROM:TO:STEP GHz (or a band "
+             "--from, --to that each guide holds)",
      .group = "sweep",
      .parts = range_parts},
     {.name = "mode",
@@ -339,8 +341,9 @@ constexpr std::string_view round_section_inputs[] = {
     "units",     "stored-name", "diameter", "mode", "permittivity", "loss-tangent",   "conductor",
     "roughness", "length",      "from",     "to",   "step",         "roughness-model"};
 constexpr std::string_view round_synthesis_inputs[] = {
-    "units",        "stored-name",  "shape",     "cutoffs", "at",       "conductor", "roughness",
-    "permittivity", "loss-tangent", "breakdown", "vswr",    "altitude", "pressure",  "roughness-model"};
+    "units",     "stored-name", "shape",     "cutoffs",   "from",           "to",
+    "margins",   "at",          "conductor", "roughness", "permittivity",   "loss-tangent",
+    "breakdown", "vswr",        "altitude",  "pressure",  "roughness-model"};
 constexpr std::string_view round_below_cutoff_inputs[] = {"units", "stored-name", "diameter", "permittivity",
                                                           "from",  "to",          "step",     "attenuation"};
 
@@ -391,14 +394,17 @@ constexpr HeadingValueDescription synthesis_frequency_heading[] = {
     fc20, fill_er, fill_tand,   fill_breakdown, vswr,  pressure_ratio, derating, model};
 constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
     a, b, synthesized, impedance, level, design, lc10, fc10, fc20, fill_er};
+// The margins a band is held to.
+constexpr HeadingValueDescription margin_low{"margin_low", "Low margin", Measure::ratio, ""};
+constexpr HeadingValueDescription margin_high{"margin_high", "High margin", Measure::ratio, ""};
 constexpr HeadingValueDescription pick_heading[] = {
     {"from", "F1", Measure::frequency, "GHz"},
     {"to", "F2", Measure::frequency, "GHz"},
     res,
     sr,
     {"held_to", "Held to", Measure::name, ""},
-    {"margin_low", "Low margin", Measure::ratio, ""},
-    {"margin_high", "High margin", Measure::ratio, ""},
+    margin_low,
+    margin_high,
     {"max_loss", "Largest worst loss", Measure::loss, "dB/ft"},
     {"min_power", "Least peak power", Measure::power, "kW"},
     fill_er,
@@ -418,7 +424,20 @@ constexpr HeadingValueDescription round_impedance_heading[] = {
     d, res, sr, lc11, fc11, fc01, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating, model};
 constexpr HeadingValueDescription round_mode_heading[] = {d, fill_er};
 constexpr HeadingValueDescription round_synthesis_heading[] = {
-    design, res, sr, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating, model};
+    design,
+    res,
+    sr,
+    fill_er,
+    fill_tand,
+    fill_breakdown,
+    vswr,
+    pressure_ratio,
+    derating,
+    model,
+    {"band_from", "Band from", Measure::frequency, "GHz"},
+    {"band_to", "Band to", Measure::frequency, "GHz"},
+    margin_low,
+    margin_high};
 constexpr HeadingValueDescription mode_name{"mode", "Mode", Measure::name, ""};
 constexpr HeadingValueDescription round_section_heading[] = {d,         mode_name, section_length, res,  sr,
                                                              lowest_fc, fill_er,   fill_tand,      model};
@@ -859,7 +878,9 @@ constexpr ReportDescription round_synthesis{
     .kind = ReportKind::synthesis,
     .name = "synthesis",
     .title = "Synthesis of the diameter, round guide",
-    .summary = "--shape circular: the diameter of a round guide for each TE11 cutoff, TE11 at one frequency",
+    .summary =
+        "--shape circular: the diameter of a round guide for each TE11 cutoff (or each of five that "
+        "hold a band --from, --to with --margins), TE11 at one frequency",
     .inputs = round_synthesis_inputs,
     .heading = round_synthesis_heading,
     .columns = round_synthesis_columns,

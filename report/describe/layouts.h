@@ -37,8 +37,8 @@
 //                                  round_te_tm_mode_heading, round_te_tm_mode_column_heads,
 //                                  round_tm_mode; round_section_heading (then the
 //                                  rectangular section's table); round_synthesis_heading,
-//                                  round_synthesis_column_heads, round_synthesis_row, derated
-//                                  round_synthesis_derated_column_heads, round_synthesis_derated_row
+//                                  round_synthesis_band, round_synthesis_column_heads, round_synthesis_row,
+//                                  derated round_synthesis_derated_column_heads, round_synthesis_derated_row
 //   Header of every report ....... header (its date and time from the first pass),
 //                                  round_header of a round guide's
 //   Closing lines ................ closing_rule, output_stored
@@ -260,6 +260,9 @@ inline constexpr text::Layout round_section_heading = text::layout<
 // f, res, sr: a synthesis of a round guide's diameter for each TE11 cutoff, at the design frequency f
 inline constexpr text::Layout round_synthesis_heading = text::layout<
     R"L((15X,'F =',F8.4,' GHz   Diameter Synthesis',8X,'RES =',F8.4,/,15X,'Round, TE11',7X,'==================',9X,'SR =',F7.3,' u"'))L">;
+// from, to, low, high: the band each guide holds, with its margins (under the heading of a band held)
+inline constexpr text::Layout round_synthesis_band =
+    text::layout<"(15X,'Band',F8.3,' to',F8.3,' GHz held to',F6.3,' x TE11 to',F6.3,' x TM01')">;
 inline constexpr text::Layout round_synthesis_column_heads = text::layout<
     R"L((/,'        TE11 Diameter     TM01   Wavelength          Wave     Total      Peak',/,'      Cutoff        D   Cutoff ---------------- Impedance      Loss     Power',/,'       (GHz)    (In.)    (GHz) Free-Sp    Guide    (Ohms)   (dB/Ft)      (kW)',/,4X,73(1H-)))L">;
 // fc11, d, fc01, wl, wg, the wave impedance, the loss, the peak power at f

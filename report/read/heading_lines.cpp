@@ -54,6 +54,7 @@ constexpr HeadingLine heading_lines[] = {
     {&L::round_mode_heading, {"d"}},
     {&L::round_synthesis_heading, {"design", "res", "sr"}},
     {&L::round_te_tm_mode_heading, {"d"}},
+    {&L::round_synthesis_band, {"band_from", "band_to", "margin_low", "margin_high"}},
 #endif
     // The lines under a heading
     {&L::pick_recommended, {}, "held_to", "the recommended (EIA) bands"},

@@ -81,7 +81,7 @@ constexpr HeadingReading heading_readings[] = {
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES
     {ReportKind::impedance, round, {&L::round_impedance_heading}},
     {ReportKind::modes, round, {&L::round_mode_heading, &L::round_te_tm_mode_heading}},
-    {ReportKind::synthesis, round, {&L::round_synthesis_heading}},
+    {ReportKind::synthesis, round, {&L::round_synthesis_heading}, {}, {&L::round_synthesis_band}},
     {ReportKind::below_cutoff, round, {&L::round_below_cutoff_heading}},
 #endif
 };

@@ -467,8 +467,9 @@ struct RoundSynthesisKind : Closes {
     }
     template <typename L>
     static void opening(ReportLines& out, const ComputedReport& c) {
+        const HeldBand held{c.in.frequencies.start, c.in.frequencies.stop, c.in.margin_low, c.in.margin_high};
         round_synthesis_opening<L>(out, c.in.at, c.in.conductor.resistivity, c.in.conductor.roughness,
-                                   heading_notes_of(c.in));
+                                   heading_notes_of(c.in), c.in.band_held ? &held : nullptr);
     }
     static void each(const ComputedReport& c, Part part, const EachRow<CircularSynthesisRow>& each) {
         circular_synthesis_rows(levels_swept(c.in), c.in.at, c.in.conductor, part, each, c.in.fill);

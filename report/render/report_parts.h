@@ -228,10 +228,19 @@ inline void round_section_opening(Out& out, float d, float res, std::string_view
     out.statement(L::section_column_heads, {});
 }
 
-// A synthesis of a round guide's diameter: f the design frequency, res and sr its conductor as given.
+// The band a round guide's diameter synthesis holds, with its margins.
+struct HeldBand {
+    float start = 0, stop = 0, low = 1, high = 1;
+};
+
+// A synthesis of a round guide's diameter: f the design frequency, res and
+// sr its conductor as given; held, where its guides hold a band.
 template <typename L = report::InchLayouts, typename Out>
-inline void round_synthesis_opening(Out& out, float f, float res, float sr, const HeadingNotes& notes = {}) {
+inline void round_synthesis_opening(Out& out, float f, float res, float sr, const HeadingNotes& notes = {},
+                                    const HeldBand* held = nullptr) {
     out.statement(L::round_synthesis_heading, {f, res, sr});
+    if (held != nullptr)
+        out.statement(L::round_synthesis_band, {held->start, held->stop, held->low, held->high});
     heading_notes<L>(out, notes);
     out.statement(
         derates(notes.derating) ? L::round_synthesis_derated_column_heads : L::round_synthesis_column_heads,

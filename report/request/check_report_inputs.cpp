@@ -516,7 +516,21 @@ void round_synthesis(Problems& p, const ReportInputs& in) {
     check_conductor(p, in);
     if (!check_fill(p, in)) return;
     const Range z = in.levels;
-    const bool cutoffs = check_levels(p, "cutoffs", "TE11 cutoff", "GHz", z, "cutoff sweep");
+    bool cutoffs = false;
+    if (in.band_held) {
+        // The band, its margins, and then whether TE11 alone can hold it.
+        const Range band = in.frequencies;
+        const bool start = positive(p, "from", "the band's start F1 (GHz)", band.start);
+        const bool stop = p.passes("to", [&] { detail::require_band_stop(band.start, band.stop); });
+        const bool low = p.passes("margins", [&] { detail::require_low_margin(in.margin_low); });
+        const bool high = p.passes("margins", [&] { detail::require_high_margin(in.margin_high); });
+        cutoffs = start && stop && low && high &&
+                  p.passes(in.margin_low == 1.0f && in.margin_high == 1.0f ? "to" : "margins", [&] {
+                      circular_band_cutoffs(band.start, band.stop, in.margin_low, in.margin_high);
+                  });
+    } else {
+        cutoffs = check_levels(p, "cutoffs", "TE11 cutoff", "GHz", z, "cutoff sweep");
+    }
     if (positive(p, "at", "the design frequency (GHz)", in.at) && cutoffs &&
         !(in.at > std::max(z.start, z.stop)))
         p.add("at", "the design frequency " + number(in.at) +

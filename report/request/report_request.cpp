@@ -327,8 +327,18 @@ ReportRequest report_request(std::string_view kind_name,
     // A pick's step may be left to it: 0, a hundredth of the band. The step
     // input is every sweep's, its fallback none; this one is the pick's alone.
     const bool pick = in.kind == ReportKind::pick;
-    if (taken("from"))
+    // A round guide's diameters are synthesized for TE11 cutoffs or to hold a band.
+    const bool round_synthesis = in.kind == ReportKind::synthesis && in.shape == GuideShape::circular;
+    in.band_held = round_synthesis && (r.has("from") || r.has("to"));
+    if (in.band_held) {
+        in.frequencies = {value("from"), value("to"), 0.0f};
+        if (r.has("cutoffs"))
+            r.misuse("cutoffs", r.called("cutoffs") + " with " + r.called("from") + " and " + r.called("to") +
+                                    ": a round guide's diameters are synthesized for the TE11 cutoffs or to "
+                                    "hold a band, not both");
+    } else if (taken("from") && !round_synthesis) {
         in.frequencies = {value("from"), value("to"), pick && !r.has("step") ? 0.0f : value("step")};
+    }
     if (const std::string* margins = r.find("margins")) {
         const std::size_t colon = margins->find(':');
         if (colon == std::string::npos || margins->find(':', colon + 1) != std::string::npos)
@@ -342,7 +352,18 @@ ReportRequest report_request(std::string_view kind_name,
     if (r.has("min-power")) in.min_power = value("min-power");
     if (taken("central")) in.central = length("central");
     if (taken("levels")) in.levels = r.range("levels");
-    if (taken("cutoffs")) in.levels = r.range("cutoffs");
+    if (in.band_held) {
+        if (!r.has("margins")) in.margin_low = in.margin_high = 1.0f;
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES  // else no round guide is asked
+        try {                         // else the checks name what is wrong
+            in.levels = circular_band_cutoffs(in.frequencies.start, in.frequencies.stop, in.margin_low,
+                                              in.margin_high);
+        } catch (const std::invalid_argument&) {
+        }
+#endif
+    } else if (taken("cutoffs")) {
+        in.levels = r.range("cutoffs");
+    }
     if (taken("at") && !guide_sought) in.at = value("at");  // a round guide's diameter sought
     if (taken("level")) in.level = value("level");
     if (r.has("attenuation")) in.attenuation = value("attenuation");  // the kinds that take it
