@@ -9,7 +9,7 @@
 set -euo pipefail
 
 build=(g++ cmake make pkg-config libcli11-dev libedit-dev libplplot-dev plplot-driver-cairo pybind11-dev python3-dev python3-numpy
-       libboost-dev)
+       libboost-dev libeigen3-dev libspectra-dev)
 fuzz=(clang-16 libclang-rt-16-dev)  # libFuzzer and the sanitizers' runtimes
 case "${1:-build}" in
   build)   wanted=("${build[@]}") ;;

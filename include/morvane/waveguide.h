@@ -38,6 +38,9 @@
 //                                                and TM(m,n) modes from the zeros of Jm'
 //                                                and Jm, their wavelengths, impedances and
 //                                                losses, computed in double
+//   ridged guides ............................... morvane/ridged_guide.h: the cutoffs of
+//                                                a cross-section made of rectangles (single
+//                                                and double ridge) from a mode solver
 //
 // The reports by name, the dialog's six and the library's own (their
 // descriptions, requests, checks, text, tables and the dialog's answers),

@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: MIT
+// The cutoffs of a cross-section made of rectangles (morvane/ridged_guide.h):
+// bilinear elements on grids whose lines pass through every corner, the
+// lowest eigenvalues by shift-and-invert Lanczos, extrapolated over grids
+// refined by halves.
+#include <Spectra/MatOp/SparseSymMatProd.h>
+#include <Spectra/SymGEigsShiftSolver.h>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/arguments.h"
+#include "morvane/ridged_guide.h"
+
+namespace morvane {
+namespace {
+
+constexpr double speed_of_light = 299792458.0;  // m/s
+constexpr double metres_per_inch = 0.0254;
+
+// The cross-section in units of its width A: the lines through its corners
+// and its metal rectangles (the ridges), x across, y up.
+struct CrossSection {
+    std::vector<double> x_lines, y_lines;
+    std::vector<std::array<double, 4>> metal;  // x0, x1, y0, y1
+
+    bool is_metal(double x, double y) const {
+        for (const auto& m : metal)
+            if (x > m[0] && x < m[1] && y > m[2] && y < m[3]) return true;
+        return false;
+    }
+};
+
+CrossSection cross_section(const RidgedGuide& g) {
+    detail::require_positive("the width A (inches)", g.width);
+    detail::require_positive("the height B (inches)", g.height);
+    const double a = g.width, b = double(g.height) / a;
+    CrossSection s{{0.0, 1.0}, {0.0, b}, {}};
+    if (g.ridges == Ridges::none) return s;
+    detail::require_positive("the ridge width S (inches)", g.ridge_width);
+    detail::require_positive("the gap D (inches)", g.gap);
+    if (!(g.ridge_width < g.width))
+        throw std::invalid_argument("the ridge width S " + detail::number(g.ridge_width) +
+                                    " inches must be below the width A " + detail::number(g.width));
+    if (!(g.gap < g.height))
+        throw std::invalid_argument("the gap D " + detail::number(g.gap) +
+                                    " inches must be below the height B " + detail::number(g.height));
+    const double s_half = double(g.ridge_width) / a / 2, d = double(g.gap) / a;
+    s.x_lines = {0.0, 0.5 - s_half, 0.5 + s_half, 1.0};
+    if (g.ridges == Ridges::single) {
+        s.y_lines = {0.0, b - d, b};
+        s.metal.push_back({0.5 - s_half, 0.5 + s_half, 0.0, b - d});
+    } else {
+        const double ridge = (b - d) / 2;
+        s.y_lines = {0.0, ridge, ridge + d, b};
+        s.metal.push_back({0.5 - s_half, 0.5 + s_half, 0.0, ridge});
+        s.metal.push_back({0.5 - s_half, 0.5 + s_half, ridge + d, b});
+    }
+    return s;
+}
+
+// Where a side's i-th of n cells ends, as a share of the side: cells
+// shrinking as the square toward an end that a ridge's corner stands on,
+// where the field is singular (as r^(2/3)), so that the eigenvalues
+// converge as h^2 there as elsewhere. The same shares at every refinement:
+// a finer grid holds every line of a coarser one.
+double graded(std::int32_t i, std::int32_t n, bool toward_start, bool toward_end) {
+    const double s = double(i) / n, t = 1 - s;
+    if (toward_start && toward_end) return s < 0.5 ? 4 * s * s * s : 1 - 4 * t * t * t;
+    if (toward_start) return s * s * s;
+    if (toward_end) return 1 - t * t * t;
+    return s;
+}
+
+// The grid lines of one direction: each side between two lines cut into
+// `cells[k] * scale` cells, graded toward the lines within the walls (those
+// of a ridge's corners).
+std::vector<double> grid_lines(const std::vector<double>& lines, const std::vector<std::int32_t>& cells,
+                               std::int32_t scale) {
+    std::vector<double> out{lines.front()};
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+        const std::int32_t n = cells[k] * scale;
+        const bool toward_start = k > 0, toward_end = k + 2 < lines.size();
+        for (std::int32_t i = 1; i <= n; ++i)
+            out.push_back(i == n ? lines[k + 1]
+                                 : lines[k] +
+                                       (lines[k + 1] - lines[k]) * graded(i, n, toward_start, toward_end));
+    }
+    return out;
+}
+
+// The cells of each side on the coarsest grid, cells about h across.
+std::vector<std::int32_t> coarse_cells(const std::vector<double>& lines, double h) {
+    std::vector<std::int32_t> cells;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+        cells.push_back(std::max<std::int32_t>(1, std::int32_t(std::lround((lines[k + 1] - lines[k]) / h))));
+    return cells;
+}
+
+using SparseMatrix = Eigen::SparseMatrix<double>;
+
+// (K - sigma M)^-1 as Spectra's shift-and-invert mode takes it: with the
+// shift below the spectrum K - sigma M is positive definite, and Eigen's
+// sparse Cholesky factors it.
+class ShiftedInverse {
+public:
+    using Scalar = double;
+    ShiftedInverse(const SparseMatrix& k, const SparseMatrix& m) : k_(k), m_(m) {}
+    Eigen::Index rows() const { return k_.rows(); }
+    Eigen::Index cols() const { return k_.cols(); }
+    void set_shift(double sigma) {
+        factors_.compute(k_ - sigma * m_);
+        if (factors_.info() != Eigen::Success)
+            throw std::runtime_error("the mode solver's shifted matrix is not positive definite");
+    }
+    void perform_op(const double* in, double* out) const {
+        Eigen::Map<Eigen::VectorXd>(out, rows()) =
+            factors_.solve(Eigen::Map<const Eigen::VectorXd>(in, rows()));
+    }
+
+private:
+    const SparseMatrix &k_, &m_;
+    Eigen::SimplicialLLT<SparseMatrix> factors_;
+};
+
+// The lowest `count` eigenvalues kc^2 (in units of 1/A^2) of one family on
+// one grid.
+std::vector<double> grid_eigenvalues(const CrossSection& s, const std::vector<double>& x,
+                                     const std::vector<double>& y, bool tm, std::int32_t count) {
+    const std::int32_t nx = std::int32_t(x.size()) - 1, ny = std::int32_t(y.size()) - 1;
+    std::vector<char> fluid(std::size_t(nx) * std::size_t(ny));
+    for (std::int32_t j = 0; j < ny; ++j)
+        for (std::int32_t i = 0; i < nx; ++i)
+            fluid[std::size_t(j) * nx + i] = !s.is_metal((x[i] + x[i + 1]) / 2, (y[j] + y[j + 1]) / 2);
+    const auto cell_is_fluid = [&](std::int32_t i, std::int32_t j) {
+        return i >= 0 && j >= 0 && i < nx && j < ny && fluid[std::size_t(j) * nx + i];
+    };
+    // Nine nodes to a cell: its corners, the middles of its sides and its
+    // centre, (I, J) = (2i + a, 2j + b). A node's cells: two across a grid
+    // line (I even), one within a cell (I odd); out of the grid is metal.
+    const std::int32_t nodes_x = 2 * nx + 1, nodes_y = 2 * ny + 1;
+    const auto node_cells = [&](std::int32_t node_i, std::int32_t node_j, bool all) {
+        const auto cells_of = [](std::int32_t node, std::int32_t(&cells)[2]) {
+            cells[0] = node % 2 == 1 ? node / 2 : node / 2 - 1;
+            cells[1] = node / 2;
+            return node % 2 == 1 ? 1 : 2;
+        };
+        std::int32_t across[2], up[2];
+        const int count_x = cells_of(node_i, across), count_y = cells_of(node_j, up);
+        int fluid_cells = 0;
+        for (int a = 0; a < count_x; ++a)
+            for (int b = 0; b < count_y; ++b) fluid_cells += cell_is_fluid(across[a], up[b]);
+        return all ? fluid_cells == count_x * count_y : fluid_cells > 0;
+    };
+    // The unknowns: a TE field at every node of the fluid, a TM field at
+    // every node that no wall touches.
+    std::vector<std::int32_t> unknown(std::size_t(nodes_x) * std::size_t(nodes_y), -1);
+    std::int32_t n = 0;
+    for (std::int32_t node_j = 0; node_j < nodes_y; ++node_j)
+        for (std::int32_t node_i = 0; node_i < nodes_x; ++node_i)
+            if (node_cells(node_i, node_j, tm)) unknown[std::size_t(node_j) * nodes_x + node_i] = n++;
+    const std::int32_t wanted = count + (tm ? 0 : 1);  // TE's constant field aside
+    const std::int32_t subspace = std::min(n, std::max(2 * wanted + 1, wanted + 20));
+    if (n <= wanted + 1 || subspace <= wanted)
+        throw std::invalid_argument("the grid is too coarse for the modes asked");
+
+    // The lower triangles of K and M (the unknowns numbered row by row: a
+    // node's later neighbours within its cells, at most 13 with itself).
+    SparseMatrix k(n, n), m(n, n);
+    k.reserve(Eigen::VectorXi::Constant(n, 13));
+    m.reserve(Eigen::VectorXi::Constant(n, 13));
+    for (std::int32_t j = 0; j < ny; ++j)
+        for (std::int32_t i = 0; i < nx; ++i) {
+            if (!cell_is_fluid(i, j)) continue;
+            // The stiffness and mass of a side of quadratic elements (nodes
+            // at its ends and middle); a cell's are their products.
+            const auto side = [](double h, double(&stiff)[3][3], double(&mass)[3][3]) {
+                const double ks[3][3] = {{7, -8, 1}, {-8, 16, -8}, {1, -8, 7}};
+                const double ms[3][3] = {{4, 2, -1}, {2, 16, 2}, {-1, 2, 4}};
+                for (int r = 0; r < 3; ++r)
+                    for (int c = 0; c < 3; ++c) {
+                        stiff[r][c] = ks[r][c] / (3 * h);
+                        mass[r][c] = ms[r][c] * h / 30;
+                    }
+            };
+            double kx[3][3], mx[3][3], ky[3][3], my[3][3];
+            side(x[i + 1] - x[i], kx, mx);
+            side(y[j + 1] - y[j], ky, my);
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) {
+                    const std::int32_t row = unknown[std::size_t(2 * j + b) * nodes_x + 2 * i + a];
+                    if (row < 0) continue;
+                    for (int c = 0; c < 3; ++c)
+                        for (int d = 0; d < 3; ++d) {
+                            const std::int32_t col = unknown[std::size_t(2 * j + d) * nodes_x + 2 * i + c];
+                            if (col < 0 || row < col) continue;
+                            k.coeffRef(row, col) += kx[a][c] * my[b][d] + mx[a][c] * ky[b][d];
+                            m.coeffRef(row, col) += mx[a][c] * my[b][d];
+                        }
+                }
+        }
+    k.makeCompressed();
+    m.makeCompressed();
+
+    // Nearest a shift below the spectrum (TE's constant field at 0, the
+    // lowest TM eigenvalue above pi^2 / B^2 > 0), where K - sigma M stays regular.
+    using Mass = Spectra::SparseSymMatProd<double>;
+    ShiftedInverse op(k, m);
+    Mass mass_op(m);
+    Spectra::SymGEigsShiftSolver<ShiftedInverse, Mass, Spectra::GEigsMode::ShiftInvert> solver(
+        op, mass_op, wanted, subspace, -1.0);
+    solver.init();
+    solver.compute(Spectra::SortRule::LargestMagn, 1000, 1e-12);
+    if (solver.info() != Spectra::CompInfo::Successful)
+        throw std::runtime_error("the mode solver did not converge on a grid of " + std::to_string(nx) +
+                                 " by " + std::to_string(ny) + " cells");
+    const Eigen::VectorXd found = solver.eigenvalues();
+    std::vector<double> values(found.data(), found.data() + found.size());
+    std::sort(values.begin(), values.end());
+    if (!tm) values.erase(values.begin());  // the constant field
+    values.resize(std::size_t(count));
+    return values;
+}
+
+// The most cells a solve refines to: a few hundred thousand unknowns, a
+// second or so natively.
+constexpr std::int64_t most_cells = 1 << 18;
+
+// One family's lowest `count` cutoffs (GHz: `ghz` times the square root of an
+// eigenvalue), the grids halved until each is within the tolerance;
+// `cells` those of the finest grid solved.
+std::vector<SolvedCutoff> solved_family(const CrossSection& s, const std::vector<std::int32_t>& x_cells,
+                                        const std::vector<std::int32_t>& y_cells, bool tm, std::int32_t count,
+                                        double tolerance, double ghz, std::int64_t& cells) {
+    std::vector<SolvedCutoff> family(std::size_t(count), SolvedCutoff{tm, 0, 0, {}});
+    std::vector<std::vector<double>> eigenvalues;  // by grid, then mode
+    std::vector<double> extrapolated(std::size_t(count), 0.0);
+    for (std::int32_t scale = 1;; scale *= 2) {
+        const std::vector<double> x = grid_lines(s.x_lines, x_cells, scale),
+                                  y = grid_lines(s.y_lines, y_cells, scale);
+        const std::int64_t grid_cells = std::int64_t(x.size() - 1) * std::int64_t(y.size() - 1);
+        if (grid_cells > most_cells && eigenvalues.size() >= 3) break;
+        cells = grid_cells;
+        eigenvalues.push_back(grid_eigenvalues(s, x, y, tm, count));
+        const std::size_t g = eigenvalues.size();
+        bool within = g >= 3;
+        for (std::size_t mode = 0; mode < std::size_t(count); ++mode) {
+            SolvedCutoff& c = family[mode];
+            c.on_grids.push_back(ghz * std::sqrt(eigenvalues[g - 1][mode]));
+            c.frequency = c.on_grids.back();
+            c.error = g >= 2 ? std::abs(c.on_grids[g - 1] - c.on_grids[g - 2])
+                             : std::numeric_limits<double>::infinity();
+            if (g < 3) continue;
+            // The order from the last three grids (as h^2 where they do not
+            // tell), and the extrapolation it gives.
+            const double l0 = eigenvalues[g - 3][mode], l1 = eigenvalues[g - 2][mode],
+                         l2 = eigenvalues[g - 1][mode];
+            const double ratio = (l0 - l1) / (l1 - l2);
+            const double order = ratio > 1 ? std::clamp(std::log2(ratio), 1.0, 6.0) : 2.0;
+            const double value = l2 + (l2 - l1) / (std::exp2(order) - 1);
+            const double before = extrapolated[mode];
+            extrapolated[mode] = value;
+            c.frequency = ghz * std::sqrt(value);
+            // The extrapolation's own step bounds the finest grid's error, and
+            // so its own; from four grids on, the extrapolations converge at
+            // least as h^2 (the next term's order): their last change over 2^2 - 1.
+            c.error = std::abs(c.frequency - c.on_grids.back());
+            if (g >= 4) c.error = std::min(c.error, std::abs(c.frequency - ghz * std::sqrt(before)) / 3);
+            within = within && c.error <= tolerance * c.frequency;
+        }
+        if (within) break;
+    }
+    return family;
+}
+
+}  // namespace
+
+RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, double tolerance,
+                             const Fill& fill) {
+    if (count < 1 || count > 20)
+        throw std::invalid_argument("between 1 and 20 modes of each family are solved");
+    if (!(tolerance > 0)) throw std::invalid_argument("the tolerance must be positive");
+    detail::require_fill(fill);
+    const CrossSection s = cross_section(guide);
+    // The coarsest grid: some two cells over the smallest side, and at least
+    // four over the height.
+    double smallest_side = s.y_lines.back();
+    for (const auto* lines : {&s.x_lines, &s.y_lines})
+        for (std::size_t k = 0; k + 1 < lines->size(); ++k)
+            smallest_side = std::min(smallest_side, (*lines)[k + 1] - (*lines)[k]);
+    double smallest = s.y_lines.back() / 4;
+    for (const auto* lines : {&s.x_lines, &s.y_lines})
+        for (std::size_t k = 0; k + 1 < lines->size(); ++k)
+            smallest = std::min(smallest, ((*lines)[k + 1] - (*lines)[k]) / 2);
+    const std::vector<std::int32_t> x_cells = coarse_cells(s.x_lines, smallest),
+                                    y_cells = coarse_cells(s.y_lines, smallest);
+    std::int64_t coarse = 1;
+    for (const auto* cells : {&x_cells, &y_cells}) {
+        std::int64_t sum = 0;
+        for (const std::int32_t c : *cells) sum += c;
+        coarse *= sum;
+    }
+    // Three grids at least, the last of 16 times the first's cells.
+    if (coarse * 16 > most_cells)
+        throw std::invalid_argument("the cross-section's smallest side, " +
+                                    detail::number(float(smallest_side * double(guide.width))) +
+                                    " inches, is too small beside its width " + detail::number(guide.width) +
+                                    " inches for the solver's grids");
+    // GHz from an eigenvalue in units of 1/A^2.
+    const double ghz = speed_of_light / (2 * M_PI * double(guide.width) * metres_per_inch) /
+                       std::sqrt(double(fill.permittivity)) / 1e9;
+
+    RidgedCutoffs out;
+    std::int64_t te_cells = 0, tm_cells = 0;
+    const auto solve = [&](bool tm) {
+        (tm ? out.tm : out.te) =
+            solved_family(s, x_cells, y_cells, tm, count, tolerance, ghz, tm ? tm_cells : te_cells);
+    };
+#ifdef __EMSCRIPTEN__
+    solve(false);
+    solve(true);
+#else
+    // The families apart, each on a core of its own where there are two.
+    std::exception_ptr failed;
+    std::thread tm_family([&] {
+        try {
+            solve(true);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    try {
+        solve(false);
+    } catch (...) {
+        tm_family.join();
+        throw;
+    }
+    tm_family.join();
+    if (failed) std::rethrow_exception(failed);
+#endif
+    out.cells = std::max(te_cells, tm_cells);
+    return out;
+}
+
+}  // namespace morvane

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Guides whose cross-section is made of rectangles: the rectangular guide,
+// and the single- and double-ridge guides, whose modes have no closed form.
+// Their cutoffs come from a two-dimensional eigenproblem, solved in double:
+//
+//   the field    Hz of a TE mode (its normal derivative zero on the walls) or
+//                Ez of a TM mode (zero on the walls), with -laplacian u = kc^2 u
+//   the grid     rectangles whose lines pass through every corner of the
+//                cross-section, each side of it cut into equal cells
+//   the solver   bilinear finite elements (stiffness and consistent mass), whose
+//                eigenvalues lie above the exact ones and approach them as the
+//                cells shrink: as h^2 where the field is smooth, as h^(4/3) where
+//                a ridge's corner (a 270-degree corner) makes it singular; the
+//                lowest eigenvalues by shift-and-invert Lanczos (Spectra, on
+//                Eigen's sparse matrices)
+//   the error    the cells halved grid by grid; each mode's order p of
+//                convergence taken from three grids and its eigenvalue
+//                extrapolated (Richardson), the estimated error the change of
+//                that extrapolation from one grid to the next; the grids are
+//                halved until every mode asked for is within the tolerance
+//
+// Dimensions in inches, cutoffs in GHz (in the fill, over sqrt(er)), as in
+// morvane/waveguide.h; invalid_argument for a cross-section that is none.
+
+#include <cstdint>
+#include <vector>
+
+#include "morvane/waveguide.h"
+
+namespace morvane {
+
+enum class Ridges : std::uint8_t {
+    none,    // the rectangular guide
+    single,  // one ridge, from the middle of the bottom wall
+    twin,    // a ridge from the middle of each broad wall, the gap between them centred
+};
+
+struct RidgedGuide {
+    float width = 0;        // A
+    float height = 0;       // B
+    float ridge_width = 0;  // S, below A (with ridges)
+    float gap = 0;          // D, below B: between the ridge and the top wall, or between the ridges
+    Ridges ridges = Ridges::none;
+};
+
+// A mode's cutoff as solved: its family, the extrapolated cutoff and its
+// estimated error (GHz), and the cutoffs of the grids it came from (the
+// coarsest first), each on a grid of cells half the size of the one before.
+struct SolvedCutoff {
+    bool transverse_magnetic = false;
+    double frequency = 0;
+    double error = 0;
+    std::vector<double> on_grids;
+};
+// The lowest `count` TE modes and `count` TM modes, each family by rising
+// cutoff, to a relative error `tolerance` (where the grids allowed: the
+// error each mode reached is given beside it); `cells` the cells of the
+// finest grid solved.
+struct RidgedCutoffs {
+    std::vector<SolvedCutoff> te, tm;
+    std::int64_t cells = 0;
+};
+MORVANE_API RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, double tolerance = 1e-5,
+                                         const Fill& fill = {});
+
+}  // namespace morvane

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The mode solver of cross-sections made of rectangles: the rectangular
+// guide against its closed forms (fc = c / 2 sqrt((m/A)^2 + (n/B)^2), in
+// double with c = 299792458 m/s), the limits and symmetries a ridged guide
+// must keep, a double ridge against an independent grid solution, and the
+// solver's error estimate as its grids are refined.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "morvane/ridged_guide.h"
+
+namespace {
+
+using morvane::RidgedGuide;
+using morvane::Ridges;
+
+constexpr double c_inches = 299792458.0 / 0.0254;  // inches per second
+
+double rectangular_cutoff(double a, double b, int m, int n) {
+    return c_inches / 2 * std::sqrt((m / a) * (m / a) + (n / b) * (n / b)) / 1e9;
+}
+
+// WR-90 (0.9 by 0.4 inches) and a guide filled with er 2.25: the lowest TE
+// modes TE10, TE20, TE01 and TM modes TM11, TM21 within 1e-5, and within the
+// error the solver states.
+TEST(RidgedModes, RectangularGuideGivesTheClosedForms) {
+    const struct {
+        float permittivity;
+        int te[3][2], tm[2][2];
+    } cases[] = {
+        {1.0f, {{1, 0}, {2, 0}, {0, 1}}, {{1, 1}, {2, 1}}},
+        {2.25f, {{1, 0}, {2, 0}, {0, 1}}, {{1, 1}, {2, 1}}},
+    };
+    for (const auto& c : cases) {
+        const morvane::RidgedCutoffs solved =
+            morvane::ridged_cutoffs({0.9f, 0.4f, 0, 0, Ridges::none}, 3, 1e-5, {c.permittivity, 0});
+        const double root_er = std::sqrt(double(c.permittivity));
+        for (int k = 0; k < 3; ++k) {
+            const double exact = rectangular_cutoff(0.9, 0.4, c.te[k][0], c.te[k][1]) / root_er;
+            const morvane::SolvedCutoff& mode = solved.te[std::size_t(k)];
+            EXPECT_FALSE(mode.transverse_magnetic);
+            EXPECT_NEAR(mode.frequency, exact, 1e-5 * exact) << "TE" << c.te[k][0] << c.te[k][1];
+            EXPECT_LE(std::abs(mode.frequency - exact), mode.error) << "TE" << c.te[k][0] << c.te[k][1];
+        }
+        for (int k = 0; k < 2; ++k) {
+            const double exact = rectangular_cutoff(0.9, 0.4, c.tm[k][0], c.tm[k][1]) / root_er;
+            const morvane::SolvedCutoff& mode = solved.tm[std::size_t(k)];
+            EXPECT_TRUE(mode.transverse_magnetic);
+            EXPECT_NEAR(mode.frequency, exact, 1e-5 * exact) << "TM" << c.tm[k][0] << c.tm[k][1];
+            EXPECT_LE(std::abs(mode.frequency - exact), mode.error) << "TM" << c.tm[k][0] << c.tm[k][1];
+        }
+    }
+}
+
+// A ridge lowers TE10's cutoff, the less the lower it stands: as its
+// height halves, the cutoff nears WR-90's 6.55714 GHz, the shift falling
+// toward half of itself (first order in the ridge's height as it vanishes).
+TEST(RidgedModes, ALowerRidgeNearsTheRectangularGuide) {
+    const double rectangular = rectangular_cutoff(0.9, 0.4, 1, 0);
+    double shift_before = 0;
+    for (const float height : {0.16f, 0.08f, 0.04f}) {
+        const double cutoff =
+            morvane::ridged_cutoffs({0.9f, 0.4f, 0.3f, 0.4f - height, Ridges::single}, 1).te[0].frequency;
+        const double shift = rectangular - cutoff;
+        EXPECT_GT(shift, 0) << height;
+        if (shift_before > 0) {
+            EXPECT_LT(shift, shift_before * 0.55) << height;
+            EXPECT_GT(shift, shift_before * 0.35) << height;
+        }
+        shift_before = shift;
+    }
+}
+
+// Across the middle of a double ridge guide TE10's field Hz keeps its slope
+// zero, as on a wall: its cutoff is that of the single ridge guide of half
+// the height and half the gap. The double ridge of b/a = 0.5, s/a = 0.25,
+// d/b = 0.25 has lambda_c/a of about 3.445 (an independent grid solution's
+// value, to the digits it gives).
+TEST(RidgedModes, DoubleRidgeIsTwoSingleRidgesBackToBack) {
+    const morvane::RidgedCutoffs twin = morvane::ridged_cutoffs({1.0f, 0.5f, 0.25f, 0.125f, Ridges::twin}, 1);
+    const morvane::RidgedCutoffs half =
+        morvane::ridged_cutoffs({1.0f, 0.25f, 0.25f, 0.0625f, Ridges::single}, 1);
+    EXPECT_NEAR(twin.te[0].frequency, half.te[0].frequency, 2e-5 * half.te[0].frequency);
+    EXPECT_NEAR(c_inches / 1e9 / twin.te[0].frequency, 3.445, 0.0005);
+}
+
+// The cutoff on each grid moves less and less as the cells halve (the
+// corners' singular field allows an order of 4/3 at least), the estimated
+// error of the extrapolated cutoff lies below the last grid's step, and
+// within the tolerance.
+TEST(RidgedModes, ErrorShrinksAsTheGridsAreRefined) {
+    for (const RidgedGuide& guide : {RidgedGuide{1.0f, 0.5f, 0.25f, 0.125f, Ridges::twin},
+                                     RidgedGuide{0.9f, 0.4f, 0.3f, 0.2f, Ridges::single}}) {
+        const morvane::RidgedCutoffs solved = morvane::ridged_cutoffs(guide, 2);
+        for (const auto* family : {&solved.te, &solved.tm})
+            for (const morvane::SolvedCutoff& mode : *family) {
+                const std::vector<double>& f = mode.on_grids;
+                ASSERT_GE(f.size(), 3u);
+                for (std::size_t k = 2; k < f.size(); ++k)
+                    EXPECT_LT(std::abs(f[k] - f[k - 1]), std::abs(f[k - 1] - f[k - 2]) / std::exp2(4.0 / 3.0))
+                        << "grid " << k;
+                EXPECT_LT(mode.error, std::abs(f.back() - f[f.size() - 2]));
+                EXPECT_LE(mode.error, 1e-5 * mode.frequency);
+            }
+    }
+}
+
+TEST(RidgedModes, CrossSectionsThatAreNoneAreRefused) {
+    const struct {
+        RidgedGuide guide;
+        const char* reason;
+    } cases[] = {
+        {{0.0f, 0.4f, 0, 0, Ridges::none}, "the width A (inches) must be positive and finite, not 0"},
+        {{0.9f, -1.0f, 0, 0, Ridges::none}, "the height B (inches) must be positive and finite, not -1"},
+        {{0.9f, 0.4f, 0.9f, 0.2f, Ridges::single},
+         "the ridge width S 0.9 inches must be below the width A 0.9"},
+        {{0.9f, 0.4f, 0.3f, 0.4f, Ridges::twin}, "the gap D 0.4 inches must be below the height B 0.4"},
+        {{0.9f, 0.4f, 0.3f, 0.0f, Ridges::twin}, "the gap D (inches) must be positive and finite, not 0"},
+        {{0.9f, 0.4f, 0.3f, 0.001f, Ridges::single},
+         "the cross-section's smallest side, 0.001 inches, is too small beside its width 0.9 inches for the "
+         "solver's grids"},
+    };
+    for (const auto& c : cases) {
+        try {
+            morvane::ridged_cutoffs(c.guide, 1);
+            ADD_FAILURE() << c.reason;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), c.reason);
+        }
+    }
+}
+
+}  // namespace
