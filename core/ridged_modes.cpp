@@ -297,12 +297,9 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
     for (const auto* lines : {&s.x_lines, &s.y_lines})
         for (std::size_t k = 0; k + 1 < lines->size(); ++k)
             smallest_side = std::min(smallest_side, (*lines)[k + 1] - (*lines)[k]);
-    double smallest = s.y_lines.back() / 4;
-    for (const auto* lines : {&s.x_lines, &s.y_lines})
-        for (std::size_t k = 0; k + 1 < lines->size(); ++k)
-            smallest = std::min(smallest, ((*lines)[k + 1] - (*lines)[k]) / 2);
-    const std::vector<std::int32_t> x_cells = coarse_cells(s.x_lines, smallest),
-                                    y_cells = coarse_cells(s.y_lines, smallest);
+    const double h = std::min(s.y_lines.back() / 4, smallest_side / 2);
+    const std::vector<std::int32_t> x_cells = coarse_cells(s.x_lines, h),
+                                    y_cells = coarse_cells(s.y_lines, h);
     std::int64_t coarse = 1;
     for (const auto* cells : {&x_cells, &y_cells}) {
         std::int64_t sum = 0;
