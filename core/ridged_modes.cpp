@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/arguments.h"
@@ -26,12 +27,14 @@ namespace {
 
 constexpr double speed_of_light = 299792458.0;  // m/s
 constexpr double metres_per_inch = 0.0254;
+constexpr double vacuum_permeability = 1.25663706212e-6;  // H/m, CODATA 2018
 
 // The cross-section in units of its width A: the lines through its corners
 // and its metal rectangles (the ridges), x across, y up.
 struct CrossSection {
     std::vector<double> x_lines, y_lines;
     std::vector<std::array<double, 4>> metal;  // x0, x1, y0, y1
+    double gap_bottom = 0, gap_top = 0;        // the gap at the middle (x = 1/2), the voltage's path
 
     bool is_metal(double x, double y) const {
         for (const auto& m : metal)
@@ -44,7 +47,7 @@ CrossSection cross_section(const RidgedGuide& g) {
     detail::require_positive("the width A (inches)", g.width);
     detail::require_positive("the height B (inches)", g.height);
     const double a = g.width, b = double(g.height) / a;
-    CrossSection s{{0.0, 1.0}, {0.0, b}, {}};
+    CrossSection s{{0.0, 1.0}, {0.0, b}, {}, 0.0, b};
     if (g.ridges == Ridges::none) return s;
     detail::require_positive("the ridge width S (inches)", g.ridge_width);
     detail::require_positive("the gap D (inches)", g.gap);
@@ -59,11 +62,14 @@ CrossSection cross_section(const RidgedGuide& g) {
     if (g.ridges == Ridges::single) {
         s.y_lines = {0.0, b - d, b};
         s.metal.push_back({0.5 - s_half, 0.5 + s_half, 0.0, b - d});
+        s.gap_bottom = b - d;
     } else {
         const double ridge = (b - d) / 2;
         s.y_lines = {0.0, ridge, ridge + d, b};
         s.metal.push_back({0.5 - s_half, 0.5 + s_half, 0.0, ridge});
         s.metal.push_back({0.5 - s_half, 0.5 + s_half, ridge + d, b});
+        s.gap_bottom = ridge;
+        s.gap_top = ridge + d;
     }
     return s;
 }
@@ -98,11 +104,16 @@ std::vector<double> grid_lines(const std::vector<double>& lines, const std::vect
     return out;
 }
 
-// The cells of each side on the coarsest grid, cells about h across.
-std::vector<std::int32_t> coarse_cells(const std::vector<double>& lines, double h) {
+// The cells of each side on the coarsest grid, cells about h across; an
+// even count on a side across the middle (x = 1/2), which then is a grid
+// line (the sides' grading is symmetric about their middle).
+std::vector<std::int32_t> coarse_cells(const std::vector<double>& lines, double h, bool middle_line = false) {
     std::vector<std::int32_t> cells;
-    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
-        cells.push_back(std::max<std::int32_t>(1, std::int32_t(std::lround((lines[k + 1] - lines[k]) / h))));
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+        std::int32_t n = std::max<std::int32_t>(1, std::int32_t(std::lround((lines[k + 1] - lines[k]) / h)));
+        if (middle_line && lines[k] < 0.5 && 0.5 < lines[k + 1]) n += n % 2;
+        cells.push_back(n);
+    }
     return cells;
 }
 
@@ -132,10 +143,17 @@ private:
     Eigen::SimplicialLLT<SparseMatrix> factors_;
 };
 
-// The lowest `count` eigenvalues kc^2 (in units of 1/A^2) of one family on
-// one grid.
-std::vector<double> grid_eigenvalues(const CrossSection& s, const std::vector<double>& x,
-                                     const std::vector<double>& y, bool tm, std::int32_t count) {
+// One family on one grid: its lowest `count` eigenvalues kc^2 (in units of
+// 1/A^2) and, of TE's lowest mode, V^2 / integral |grad Hz|^2: the square of
+// the voltage across the gap at the middle over the field's energy, both
+// from the transverse E = z x grad Hz, which makes Z0 at infinite frequency
+// eta V^2 / integral |E|^2.
+struct GridModes {
+    std::vector<double> eigenvalues;
+    double voltage_ratio = 0;
+};
+GridModes grid_modes(const CrossSection& s, const std::vector<double>& x, const std::vector<double>& y,
+                     bool tm, std::int32_t count) {
     const std::int32_t nx = std::int32_t(x.size()) - 1, ny = std::int32_t(y.size()) - 1;
     std::vector<char> fluid(std::size_t(nx) * std::size_t(ny));
     for (std::int32_t j = 0; j < ny; ++j)
@@ -223,63 +241,104 @@ std::vector<double> grid_eigenvalues(const CrossSection& s, const std::vector<do
     if (solver.info() != Spectra::CompInfo::Successful)
         throw std::runtime_error("the mode solver did not converge on a grid of " + std::to_string(nx) +
                                  " by " + std::to_string(ny) + " cells");
+    // By rising eigenvalue (Spectra orders them as it converged them).
     const Eigen::VectorXd found = solver.eigenvalues();
-    std::vector<double> values(found.data(), found.data() + found.size());
-    std::sort(values.begin(), values.end());
-    if (!tm) values.erase(values.begin());  // the constant field
-    values.resize(std::size_t(count));
-    return values;
+    std::vector<Eigen::Index> order(std::size_t(found.size()));
+    for (std::size_t r = 0; r < order.size(); ++r) order[r] = Eigen::Index(r);
+    std::sort(order.begin(), order.end(),
+              [&](Eigen::Index p, Eigen::Index q) { return found[p] < found[q]; });
+    GridModes out;
+    for (std::size_t r = tm ? 0 : 1; r < order.size(); ++r)  // TE's constant field aside
+        out.eigenvalues.push_back(found[order[r]]);
+    if (tm) return out;
+    const Eigen::VectorXd field = solver.eigenvectors().col(order[1]);
+    // The voltage across the gap at the middle is the flux of grad Hz
+    // through the line x = 1/2 (the walls have none, the line is all fluid
+    // in the gap), and so kc^2 times the integral of Hz over the left half:
+    // an integral of the field, which converges as fast as the eigenvalues,
+    // where the slope on the line would not. By Simpson's weights, exact
+    // on the elements; the line x = 1/2 is a grid line.
+    const double simpson[3] = {1.0 / 6, 4.0 / 6, 1.0 / 6};
+    double left_half = 0;
+    for (std::int32_t j = 0; j < ny; ++j)
+        for (std::int32_t i = 0; i < nx && x[i + 1] <= 0.5; ++i) {
+            if (!cell_is_fluid(i, j)) continue;
+            const double area = (x[i + 1] - x[i]) * (y[j + 1] - y[j]);
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) {
+                    const std::int32_t node = unknown[std::size_t(2 * j + b) * nodes_x + 2 * i + a];
+                    left_half += field[node] * area * simpson[a] * simpson[b];
+                }
+        }
+    const double kc2 = out.eigenvalues.front(), voltage = kc2 * left_half;
+    const double energy = kc2 * field.dot(m.selfadjointView<Eigen::Lower>() * field);  // integral |grad Hz|^2
+    out.voltage_ratio = voltage * voltage / energy;
+    return out;
 }
 
 // The most cells a solve refines to: a few hundred thousand unknowns, a
 // second or so natively.
 constexpr std::int64_t most_cells = 1 << 18;
 
-// One family's lowest `count` cutoffs (GHz: `ghz` times the square root of an
-// eigenvalue), the grids halved until each is within the tolerance;
-// `cells` those of the finest grid solved.
-std::vector<SolvedCutoff> solved_family(const CrossSection& s, const std::vector<std::int32_t>& x_cells,
-                                        const std::vector<std::int32_t>& y_cells, bool tm, std::int32_t count,
-                                        double tolerance, double ghz, std::int64_t& cells) {
-    std::vector<SolvedCutoff> family(std::size_t(count), SolvedCutoff{tm, 0, 0, {}});
-    std::vector<std::vector<double>> eigenvalues;  // by grid, then mode
-    std::vector<double> extrapolated(std::size_t(count), 0.0);
+// A value on grids whose cells halve one after another, extrapolated
+// (Richardson: its order from the last three grids, as h^2 where they do not
+// tell) with its estimated error: the extrapolation's own step, which bounds
+// the finest grid's error and so its own, and from four grids on a third of
+// the extrapolations' last change (they converge at least as h^2).
+SolvedValue extrapolated(const std::vector<double>& on_grids) {
+    const std::vector<double>& v = on_grids;
+    const std::size_t g = v.size();
+    if (g < 3) return {v.back(), g == 2 ? std::abs(v[1] - v[0]) : std::numeric_limits<double>::infinity(), v};
+    const auto from_three = [&](std::size_t last) {
+        const double ratio = (v[last - 2] - v[last - 1]) / (v[last - 1] - v[last]);
+        const double order = ratio > 1 ? std::clamp(std::log2(ratio), 1.0, 6.0) : 2.0;
+        return v[last] + (v[last] - v[last - 1]) / (std::exp2(order) - 1);
+    };
+    const double value = from_three(g - 1);
+    double error = std::abs(value - v.back());
+    if (g >= 4) error = std::min(error, std::abs(value - from_three(g - 2)) / 3);
+    return {value, error, v};
+}
+
+// One family's lowest `count` cutoffs (GHz: `ghz` times the square root of
+// an eigenvalue) and, of TE's lowest mode, Z0 at infinite frequency (`eta`
+// times the voltage ratio), the grids halved until each is within the
+// tolerance; `cells` those of the finest grid solved.
+struct FamilySolution {
+    std::vector<SolvedCutoff> modes;
+    SolvedValue impedance;
+    std::int64_t cells = 0;
+};
+FamilySolution solved_family(const CrossSection& s, const std::vector<std::int32_t>& x_cells,
+                             const std::vector<std::int32_t>& y_cells, bool tm, std::int32_t count,
+                             double tolerance, double ghz, double eta) {
+    FamilySolution out;
+    out.modes.assign(std::size_t(count), SolvedCutoff{tm, 0, 0, {}});
+    std::vector<std::vector<double>> cutoffs(static_cast<std::size_t>(count));  // by mode, then grid
+    std::vector<double> impedances;
     for (std::int32_t scale = 1;; scale *= 2) {
         const std::vector<double> x = grid_lines(s.x_lines, x_cells, scale),
                                   y = grid_lines(s.y_lines, y_cells, scale);
-        const std::int64_t grid_cells = std::int64_t(x.size() - 1) * std::int64_t(y.size() - 1);
-        if (grid_cells > most_cells && eigenvalues.size() >= 3) break;
-        cells = grid_cells;
-        eigenvalues.push_back(grid_eigenvalues(s, x, y, tm, count));
-        const std::size_t g = eigenvalues.size();
-        bool within = g >= 3;
+        const std::int64_t cells = std::int64_t(x.size() - 1) * std::int64_t(y.size() - 1);
+        if (cells > most_cells && impedances.size() + cutoffs[0].size() >= 3) break;
+        out.cells = cells;
+        const GridModes grid = grid_modes(s, x, y, tm, count);
+        bool within = true;
         for (std::size_t mode = 0; mode < std::size_t(count); ++mode) {
-            SolvedCutoff& c = family[mode];
-            c.on_grids.push_back(ghz * std::sqrt(eigenvalues[g - 1][mode]));
-            c.frequency = c.on_grids.back();
-            c.error = g >= 2 ? std::abs(c.on_grids[g - 1] - c.on_grids[g - 2])
-                             : std::numeric_limits<double>::infinity();
-            if (g < 3) continue;
-            // The order from the last three grids (as h^2 where they do not
-            // tell), and the extrapolation it gives.
-            const double l0 = eigenvalues[g - 3][mode], l1 = eigenvalues[g - 2][mode],
-                         l2 = eigenvalues[g - 1][mode];
-            const double ratio = (l0 - l1) / (l1 - l2);
-            const double order = ratio > 1 ? std::clamp(std::log2(ratio), 1.0, 6.0) : 2.0;
-            const double value = l2 + (l2 - l1) / (std::exp2(order) - 1);
-            const double before = extrapolated[mode];
-            extrapolated[mode] = value;
-            c.frequency = ghz * std::sqrt(value);
-            // The extrapolation's own step bounds the finest grid's error, and
-            // so its own; from four grids on, the extrapolations converge at
-            // least as h^2 (the next term's order): their last change over 2^2 - 1.
-            c.error = std::abs(c.frequency - c.on_grids.back());
-            if (g >= 4) c.error = std::min(c.error, std::abs(c.frequency - ghz * std::sqrt(before)) / 3);
-            within = within && c.error <= tolerance * c.frequency;
+            cutoffs[mode].push_back(ghz * std::sqrt(grid.eigenvalues[mode]));
+            const SolvedValue solved = extrapolated(cutoffs[mode]);
+            out.modes[mode] = {tm, solved.value, solved.error, solved.on_grids};
+            within = within && cutoffs[mode].size() >= 3 && solved.error <= tolerance * solved.value;
+        }
+        if (!tm) {
+            impedances.push_back(eta * grid.voltage_ratio);
+            out.impedance = extrapolated(impedances);
+            within =
+                within && impedances.size() >= 3 && out.impedance.error <= tolerance * out.impedance.value;
         }
         if (within) break;
     }
-    return family;
+    return out;
 }
 
 }  // namespace
@@ -298,7 +357,7 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
         for (std::size_t k = 0; k + 1 < lines->size(); ++k)
             smallest_side = std::min(smallest_side, (*lines)[k + 1] - (*lines)[k]);
     const double h = std::min(s.y_lines.back() / 4, smallest_side / 2);
-    const std::vector<std::int32_t> x_cells = coarse_cells(s.x_lines, h),
+    const std::vector<std::int32_t> x_cells = coarse_cells(s.x_lines, h, true),
                                     y_cells = coarse_cells(s.y_lines, h);
     std::int64_t coarse = 1;
     for (const auto* cells : {&x_cells, &y_cells}) {
@@ -316,11 +375,10 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
     const double ghz = speed_of_light / (2 * M_PI * double(guide.width) * metres_per_inch) /
                        std::sqrt(double(fill.permittivity)) / 1e9;
 
-    RidgedCutoffs out;
-    std::int64_t te_cells = 0, tm_cells = 0;
-    const auto solve = [&](bool tm) {
-        (tm ? out.tm : out.te) =
-            solved_family(s, x_cells, y_cells, tm, count, tolerance, ghz, tm ? tm_cells : te_cells);
+    const double eta = speed_of_light * vacuum_permeability / std::sqrt(double(fill.permittivity));
+    FamilySolution te, tm;
+    const auto solve = [&](bool magnetic) {
+        (magnetic ? tm : te) = solved_family(s, x_cells, y_cells, magnetic, count, tolerance, ghz, eta);
     };
 #ifdef __EMSCRIPTEN__
     solve(false);
@@ -344,7 +402,11 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
     tm_family.join();
     if (failed) std::rethrow_exception(failed);
 #endif
-    out.cells = std::max(te_cells, tm_cells);
+    RidgedCutoffs out;
+    out.te = std::move(te.modes);
+    out.tm = std::move(tm.modes);
+    out.impedance_at_infinity = std::move(te.impedance);
+    out.cells = std::max(te.cells, tm.cells);
     return out;
 }
 

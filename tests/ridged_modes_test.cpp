@@ -25,7 +25,8 @@ double rectangular_cutoff(double a, double b, int m, int n) {
 
 // WR-90 (0.9 by 0.4 inches) and a guide filled with er 2.25: the lowest TE
 // modes TE10, TE20, TE01 and TM modes TM11, TM21 within 1e-5, and within the
-// error the solver states.
+// error the solver states; TE10's Z0 at infinite frequency by power and
+// voltage 2 eta B / A (eta = mu0 c / sqrt(er), mu0 = 1.25663706212e-6 H/m).
 TEST(RidgedModes, RectangularGuideGivesTheClosedForms) {
     const struct {
         float permittivity;
@@ -45,6 +46,10 @@ TEST(RidgedModes, RectangularGuideGivesTheClosedForms) {
             EXPECT_NEAR(mode.frequency, exact, 1e-5 * exact) << "TE" << c.te[k][0] << c.te[k][1];
             EXPECT_LE(std::abs(mode.frequency - exact), mode.error) << "TE" << c.te[k][0] << c.te[k][1];
         }
+        const double impedance = 2 * 299792458.0 * 1.25663706212e-6 / root_er * 0.4 / 0.9;
+        EXPECT_NEAR(solved.impedance_at_infinity.value, impedance, 1e-5 * impedance);
+        EXPECT_LE(std::abs(solved.impedance_at_infinity.value - impedance),
+                  solved.impedance_at_infinity.error);
         for (int k = 0; k < 2; ++k) {
             const double exact = rectangular_cutoff(0.9, 0.4, c.tm[k][0], c.tm[k][1]) / root_er;
             const morvane::SolvedCutoff& mode = solved.tm[std::size_t(k)];
@@ -76,14 +81,17 @@ TEST(RidgedModes, ALowerRidgeNearsTheRectangularGuide) {
 
 // Across the middle of a double ridge guide TE10's field Hz keeps its slope
 // zero, as on a wall: its cutoff is that of the single ridge guide of half
-// the height and half the gap. The double ridge of b/a = 0.5, s/a = 0.25,
-// d/b = 0.25 has lambda_c/a of about 3.445 (an independent grid solution's
-// value, to the digits it gives).
+// the height and half the gap, and its Z0 twice that one's (twice the
+// voltage across the gap, twice the power). The double ridge of b/a = 0.5,
+// s/a = 0.25, d/b = 0.25 has lambda_c/a of about 3.445 (an independent grid
+// solution's value, to the digits it gives).
 TEST(RidgedModes, DoubleRidgeIsTwoSingleRidgesBackToBack) {
     const morvane::RidgedCutoffs twin = morvane::ridged_cutoffs({1.0f, 0.5f, 0.25f, 0.125f, Ridges::twin}, 1);
     const morvane::RidgedCutoffs half =
         morvane::ridged_cutoffs({1.0f, 0.25f, 0.25f, 0.0625f, Ridges::single}, 1);
     EXPECT_NEAR(twin.te[0].frequency, half.te[0].frequency, 2e-5 * half.te[0].frequency);
+    EXPECT_NEAR(twin.impedance_at_infinity.value, 2 * half.impedance_at_infinity.value,
+                4e-5 * twin.impedance_at_infinity.value);
     EXPECT_NEAR(c_inches / 1e9 / twin.te[0].frequency, 3.445, 0.0005);
 }
 
@@ -105,6 +113,9 @@ TEST(RidgedModes, ErrorShrinksAsTheGridsAreRefined) {
                 EXPECT_LT(mode.error, std::abs(f.back() - f[f.size() - 2]));
                 EXPECT_LE(mode.error, 1e-5 * mode.frequency);
             }
+        const morvane::SolvedValue& z = solved.impedance_at_infinity;
+        EXPECT_LT(z.error, std::abs(z.on_grids.back() - z.on_grids[z.on_grids.size() - 2]));
+        EXPECT_LE(z.error, 1e-5 * z.value);
     }
 }
 

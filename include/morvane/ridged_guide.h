@@ -44,9 +44,16 @@ struct RidgedGuide {
     Ridges ridges = Ridges::none;
 };
 
-// A mode's cutoff as solved: its family, the extrapolated cutoff and its
-// estimated error (GHz), and the cutoffs of the grids it came from (the
-// coarsest first), each on a grid of cells half the size of the one before.
+// A value as solved: extrapolated, its estimated error, and its values on
+// the grids it came from (the coarsest first), each grid of cells half the
+// size of the one before.
+struct SolvedValue {
+    double value = 0;
+    double error = 0;
+    std::vector<double> on_grids;
+};
+// A mode's cutoff as solved (GHz): its family, the extrapolated cutoff and
+// its estimated error, and its cutoffs on the grids.
 struct SolvedCutoff {
     bool transverse_magnetic = false;
     double frequency = 0;
@@ -55,13 +62,18 @@ struct SolvedCutoff {
 };
 // The lowest `count` TE modes and `count` TM modes, each family by rising
 // cutoff, to a relative error `tolerance` (where the grids allowed: the
-// error each mode reached is given beside it); `cells` the cells of the
-// finest grid solved.
+// error each reached is given beside it), and of the lowest TE mode the
+// impedance at infinite frequency by power and voltage, Z0 = V^2 / 2P with
+// V the voltage across the gap at the middle of the guide (across the
+// whole height without ridges: 2 eta B / A, the rectangular guide's
+// Z(P,V)), ohms, eta the fill's; at a frequency f above the cutoff fc it is
+// Z0 / sqrt(1 - (fc/f)^2). `cells` the cells of the finest grid solved.
 struct RidgedCutoffs {
     std::vector<SolvedCutoff> te, tm;
+    SolvedValue impedance_at_infinity;
     std::int64_t cells = 0;
 };
-MORVANE_API RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, double tolerance = 1e-5,
-                                         const Fill& fill = {});
+MORVANE_API RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count,
+                                         double tolerance = 1e-5, const Fill& fill = {});
 
 }  // namespace morvane
