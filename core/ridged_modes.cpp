@@ -143,14 +143,31 @@ private:
     Eigen::SimplicialLLT<SparseMatrix> factors_;
 };
 
+// The quadratic side's shape functions (nodes at 0, 1/2 and 1) and their slopes, at t.
+std::array<double, 3> shapes(double t) {
+    return {2 * (t - 0.5) * (t - 1), -4 * t * (t - 1), 2 * t * (t - 0.5)};
+}
+std::array<double, 3> slopes(double t) { return {4 * t - 3, 4 - 8 * t, 4 * t - 1}; }
+
+// Three-point Gauss on [0, 1]: points and weights (exact to degree five).
+constexpr double gauss_at[3] = {0.5 - 0.3872983346207417, 0.5, 0.5 + 0.3872983346207417};
+constexpr double gauss_weight[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
+
 // One family on one grid: its lowest `count` eigenvalues kc^2 (in units of
-// 1/A^2) and, of TE's lowest mode, V^2 / integral |grad Hz|^2: the square of
-// the voltage across the gap at the middle over the field's energy, both
-// from the transverse E = z x grad Hz, which makes Z0 at infinite frequency
-// eta V^2 / integral |E|^2.
+// 1/A^2) and, of TE's lowest mode Hz = u (lengths in units of A), the
+// measures of its field that its impedance, loss and peak power come from:
+//   V^2 / integral |grad u|^2 .... the voltage across the gap at the middle
+//                                  over the field's energy, both of the
+//                                  transverse E = z x grad u: Z0 at infinite
+//                                  frequency is eta times it
+//   walls_u2, walls_slope2 ........ the integrals over the walls of u^2 and of
+//                                  u's slope along them, over integral u^2
+//   centre ........................ kc^2 integral u^2 / |grad u|^2 at the
+//                                  middle of the gap, where E is taken for
+//                                  the peak power
 struct GridModes {
     std::vector<double> eigenvalues;
-    double voltage_ratio = 0;
+    double voltage_ratio = 0, walls_u2 = 0, walls_slope2 = 0, centre = 0;
 };
 GridModes grid_modes(const CrossSection& s, const std::vector<double>& x, const std::vector<double>& y,
                      bool tm, std::int32_t count) {
@@ -271,8 +288,68 @@ GridModes grid_modes(const CrossSection& s, const std::vector<double>& x, const 
                 }
         }
     const double kc2 = out.eigenvalues.front(), voltage = kc2 * left_half;
-    const double energy = kc2 * field.dot(m.selfadjointView<Eigen::Lower>() * field);  // integral |grad Hz|^2
-    out.voltage_ratio = voltage * voltage / energy;
+    const double u2 = field.dot(m.selfadjointView<Eigen::Lower>() * field);  // integral u^2
+    out.voltage_ratio = voltage * voltage / (kc2 * u2);
+    const auto value = [&](std::int32_t i, std::int32_t j, int a, int b) {
+        const std::int32_t node = unknown[std::size_t(2 * j + b) * nodes_x + 2 * i + a];
+        return node >= 0 ? field[node] : 0.0;
+    };
+    // The walls: each side of a fluid cell with no fluid across it, u along
+    // it a quadratic of its three nodes.
+    for (std::int32_t j = 0; j < ny; ++j)
+        for (std::int32_t i = 0; i < nx; ++i) {
+            if (!cell_is_fluid(i, j)) continue;
+            const double hx = x[i + 1] - x[i], hy = y[j + 1] - y[j];
+            const struct {
+                bool wall;
+                bool along_x;
+                int fixed;  // the side's row (b) or column (a) of the cell's nodes
+            } sides[4] = {{!cell_is_fluid(i, j - 1), true, 0},
+                          {!cell_is_fluid(i, j + 1), true, 2},
+                          {!cell_is_fluid(i - 1, j), false, 0},
+                          {!cell_is_fluid(i + 1, j), false, 2}};
+            for (const auto& side : sides) {
+                if (!side.wall) continue;
+                const double length = side.along_x ? hx : hy;
+                double on_side[3];
+                for (int n = 0; n < 3; ++n)
+                    on_side[n] = side.along_x ? value(i, j, n, side.fixed) : value(i, j, side.fixed, n);
+                for (int g = 0; g < 3; ++g) {
+                    const std::array<double, 3> l = shapes(gauss_at[g]), dl = slopes(gauss_at[g]);
+                    double u = 0, slope = 0;
+                    for (int n = 0; n < 3; ++n) {
+                        u += on_side[n] * l[std::size_t(n)];
+                        slope += on_side[n] * dl[std::size_t(n)] / length;
+                    }
+                    out.walls_u2 += u * u * gauss_weight[g] * length;
+                    out.walls_slope2 += slope * slope * gauss_weight[g] * length;
+                }
+            }
+        }
+    out.walls_u2 /= u2;
+    out.walls_slope2 /= u2;
+    // grad u at the middle of the gap, from each cell that holds it (the
+    // point may lie on grid lines).
+    const double centre_x = 0.5, centre_y = (s.gap_bottom + s.gap_top) / 2;
+    double gradient_x = 0, gradient_y = 0;
+    std::int32_t cells_at = 0;
+    for (std::int32_t j = 0; j < ny; ++j)
+        for (std::int32_t i = 0; i < nx; ++i) {
+            if (!(x[i] <= centre_x && centre_x <= x[i + 1] && y[j] <= centre_y && centre_y <= y[j + 1]))
+                continue;
+            const double hx = x[i + 1] - x[i], hy = y[j + 1] - y[j];
+            const double tx = (centre_x - x[i]) / hx, ty = (centre_y - y[j]) / hy;
+            const std::array<double, 3> lx = shapes(tx), dlx = slopes(tx), ly = shapes(ty), dly = slopes(ty);
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) {
+                    gradient_x += value(i, j, a, b) * dlx[std::size_t(a)] / hx * ly[std::size_t(b)];
+                    gradient_y += value(i, j, a, b) * lx[std::size_t(a)] * dly[std::size_t(b)] / hy;
+                }
+            ++cells_at;
+        }
+    gradient_x /= cells_at;
+    gradient_y /= cells_at;
+    out.centre = kc2 * u2 / (gradient_x * gradient_x + gradient_y * gradient_y);
     return out;
 }
 
@@ -306,7 +383,7 @@ SolvedValue extrapolated(const std::vector<double>& on_grids) {
 // tolerance; `cells` those of the finest grid solved.
 struct FamilySolution {
     std::vector<SolvedCutoff> modes;
-    SolvedValue impedance;
+    SolvedValue impedance, walls_u2, walls_slope2, centre;
     std::int64_t cells = 0;
 };
 FamilySolution solved_family(const CrossSection& s, const std::vector<std::int32_t>& x_cells,
@@ -315,7 +392,7 @@ FamilySolution solved_family(const CrossSection& s, const std::vector<std::int32
     FamilySolution out;
     out.modes.assign(std::size_t(count), SolvedCutoff{tm, 0, 0, {}});
     std::vector<std::vector<double>> cutoffs(static_cast<std::size_t>(count));  // by mode, then grid
-    std::vector<double> impedances;
+    std::vector<double> impedances, walls_u2, walls_slope2, centre;
     for (std::int32_t scale = 1;; scale *= 2) {
         const std::vector<double> x = grid_lines(s.x_lines, x_cells, scale),
                                   y = grid_lines(s.y_lines, y_cells, scale);
@@ -333,6 +410,12 @@ FamilySolution solved_family(const CrossSection& s, const std::vector<std::int32
         if (!tm) {
             impedances.push_back(eta * grid.voltage_ratio);
             out.impedance = extrapolated(impedances);
+            walls_u2.push_back(grid.walls_u2);
+            walls_slope2.push_back(grid.walls_slope2);
+            centre.push_back(grid.centre);
+            out.walls_u2 = extrapolated(walls_u2);
+            out.walls_slope2 = extrapolated(walls_slope2);
+            out.centre = extrapolated(centre);
             within =
                 within && impedances.size() >= 3 && out.impedance.error <= tolerance * out.impedance.value;
         }
@@ -406,8 +489,58 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
     out.te = std::move(te.modes);
     out.tm = std::move(tm.modes);
     out.impedance_at_infinity = std::move(te.impedance);
+    out.walls_field = std::move(te.walls_u2);
+    out.walls_slope = std::move(te.walls_slope2);
+    out.gap_field = std::move(te.centre);
     out.cells = std::max(te.cells, tm.cells);
     return out;
+}
+
+RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
+                   float frequency, const Fill& fill) {
+    detail::require_frequency(frequency);
+    detail::require_conductor(conductor);
+    detail::require_fill(fill);
+    if (solved.te.empty()) throw std::invalid_argument("the solution holds no TE mode");
+    RidgedAt at;
+    at.frequency = frequency;
+    const double f = double(frequency) * 1e9, root_er = std::sqrt(double(fill.permittivity));
+    const double wavelength = speed_of_light / (f * root_er);  // metres, in the fill
+    at.wavelength = float(wavelength / metres_per_inch);
+    const double fc = solved.te.front().frequency * 1e9, x = (fc / f) * (fc / f);
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    if (!(x < 1.0)) {
+        at.guide_wavelength = at.impedance = at.walls_loss = at.fill_loss = at.loss = at.peak_power = none;
+        return at;
+    }
+    at.propagates = true;
+    const double beta_ratio = std::sqrt(1.0 - x), eta = speed_of_light * vacuum_permeability / root_er;
+    const double a = double(guide.width) * metres_per_inch, k = 2 * M_PI / wavelength, kc = k * (fc / f);
+    const double beta = k * beta_ratio, omega_mu = 2 * M_PI * f * vacuum_permeability;
+    at.guide_wavelength = float(wavelength / beta_ratio / metres_per_inch);
+    at.impedance = float(solved.impedance_at_infinity.value / beta_ratio);
+    const double db_per_foot = 20.0 / std::log(10.0) * 0.3048;
+    // The walls: Hz and the transverse H's part along them, -j beta / kc^2
+    // times u's slope, each carrying Rs |H|^2 / 2 over the power
+    // omega mu beta / (2 kc^2) integral u^2.
+    if (conductor.resistivity > 0.0f) {
+        const double rho = double(conductor.resistivity) * 1e-8;  // ohm metres
+        const double skin_depth = std::sqrt(rho / (M_PI * f * vacuum_permeability));
+        const double ratio = double(conductor.roughness) * 1e-6 * metres_per_inch / skin_depth;
+        const double rs = std::sqrt(M_PI * f * vacuum_permeability * rho) *
+                          double(roughness_factor(conductor.model, float(ratio)));
+        const double walls = solved.walls_field.value / a +
+                             beta * beta / (kc * kc * kc * kc) * solved.walls_slope.value / (a * a * a);
+        at.walls_loss = float(rs * kc * kc * walls / (2 * omega_mu * beta) * db_per_foot);
+    }
+    at.fill_loss = float(k * double(fill.loss_tangent) / (2 * beta_ratio) * db_per_foot);
+    at.loss = float(double(at.walls_loss) + double(at.fill_loss));
+    // The breakdown field at the middle of the gap: E^2 A^2 times the field's
+    // measure there over twice the wave impedance.
+    const double breakdown = double(fill.breakdown) * 1e5;  // V/m
+    at.peak_power =
+        float(breakdown * breakdown * a * a * solved.gap_field.value / (2 * eta / beta_ratio) / 1e3);
+    return at;
 }
 
 }  // namespace morvane

@@ -60,6 +60,46 @@ TEST(RidgedModes, RectangularGuideGivesTheClosedForms) {
     }
 }
 
+// TE10 of WR-90 in smooth copper (1.724138 micro-ohm-cm) from the solved
+// field against the closed forms in double: the walls' loss
+// Rs / (eta b sqrt(1 - x)) (1 + 2 b / a x) with Rs = sqrt(pi f mu0 rho), the
+// fill's k tan d / (2 sqrt(1 - x)), the peak power E^2 a b / (4 Z_TE) at
+// 14.5 kV/cm, Z(P,V) = 2 eta b / a / sqrt(1 - x); below the cutoff no wave.
+TEST(RidgedModes, RectangularGuideAtAFrequencyGivesTheClosedForms) {
+    const RidgedGuide wr90{0.9f, 0.4f, 0, 0, Ridges::none};
+    const struct {
+        float permittivity, loss_tangent, frequency;
+    } cases[] = {{1.0f, 0.0f, 10.0f}, {1.0f, 0.0f, 7.0f}, {2.25f, 0.0004f, 8.0f}};
+    morvane::Conductor copper;
+    copper.resistivity = 1.724138f;
+    copper.roughness = 0;
+    for (const auto& c : cases) {
+        const morvane::Fill fill{c.permittivity, c.loss_tangent};
+        const morvane::RidgedCutoffs solved = morvane::ridged_cutoffs(wr90, 1, 1e-5, fill);
+        const morvane::RidgedAt at = morvane::ridged_at(wr90, solved, copper, c.frequency, fill);
+        const double mu0 = 1.25663706212e-6, root_er = std::sqrt(double(c.permittivity));
+        const double eta = 299792458.0 * mu0 / root_er, a = 0.9 * 0.0254, b = 0.4 * 0.0254;
+        const double f = double(c.frequency) * 1e9, fc = 299792458.0 / (2 * a * root_er);
+        const double x = (fc / f) * (fc / f), root = std::sqrt(1 - x),
+                     db_per_foot = 20 / std::log(10.0) * 0.3048;
+        const double rs = std::sqrt(M_PI * f * mu0 * 1.724138e-8);
+        const double walls = rs / (eta * b * root) * (1 + 2 * b / a * x) * db_per_foot;
+        const double fill_loss =
+            2 * M_PI * f * root_er / 299792458.0 * double(c.loss_tangent) / (2 * root) * db_per_foot;
+        const double power = 14.5e5 * 14.5e5 * a * b / (4 * eta / root) / 1e3;
+        SCOPED_TRACE(c.frequency);
+        ASSERT_TRUE(at.propagates);
+        EXPECT_NEAR(at.walls_loss, walls, 1e-5 * walls);
+        EXPECT_NEAR(at.fill_loss, fill_loss, 1e-5 * fill_loss + 1e-12);
+        EXPECT_NEAR(at.peak_power, power, 1e-4 * power);
+        EXPECT_NEAR(at.impedance, 2 * eta * b / a / root, 1e-5 * eta);
+        EXPECT_NEAR(at.guide_wavelength, 299792458.0 / root_er / f / root / 0.0254, 1e-5);
+    }
+    const morvane::RidgedAt below = morvane::ridged_at(wr90, morvane::ridged_cutoffs(wr90, 1), copper, 6.0f);
+    EXPECT_FALSE(below.propagates);
+    EXPECT_TRUE(std::isnan(below.walls_loss) && std::isnan(below.peak_power) && std::isnan(below.impedance));
+}
+
 // A ridge lowers TE10's cutoff, the less the lower it stands: as its
 // height halves, the cutoff nears WR-90's 6.55714 GHz, the shift falling
 // toward half of itself (first order in the ridge's height as it vanishes).

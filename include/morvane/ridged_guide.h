@@ -71,9 +71,34 @@ struct SolvedCutoff {
 struct RidgedCutoffs {
     std::vector<SolvedCutoff> te, tm;
     SolvedValue impedance_at_infinity;
+    // The lowest TE mode's field Hz = u, lengths in units of A, over the
+    // integral of u^2 over the cross-section: the integrals over the walls
+    // of u^2 and of the square of u's slope along them (the walls' loss);
+    // and kc^2 integral u^2 / |grad u|^2 at the middle of the gap, where
+    // ridged_at takes E for the peak power.
+    SolvedValue walls_field, walls_slope, gap_field;
     std::int64_t cells = 0;
 };
 MORVANE_API RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count,
                                          double tolerance = 1e-5, const Fill& fill = {});
+
+// The lowest TE mode of a solved cross-section at a frequency, as
+// circular_at gives a round guide's: wavelengths (inches), Z0 / sqrt(1 - x)
+// (x = (fc/f)^2, ohms), the walls' loss (the conductor's Rs with its
+// roughness factor, |H|^2 along every wall, ridges' included), the fill's
+// (k tan d / (2 sqrt(1 - x))) and their sum (dB per foot), and the peak power
+// at the fill's breakdown field at the middle of the gap (kW; the sharp
+// corners' field is larger, and rounded ridges lower it there). NaN but the
+// frequency and the wavelength at or below the cutoff (`propagates` false).
+struct RidgedAt {
+    float frequency = 0;
+    bool propagates = false;
+    float wavelength = 0, guide_wavelength = 0;
+    float impedance = 0;
+    float walls_loss = 0, fill_loss = 0, loss = 0;
+    float peak_power = 0;
+};
+MORVANE_API RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
+                               float frequency, const Fill& fill = {});
 
 }  // namespace morvane
