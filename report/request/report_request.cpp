@@ -327,18 +327,17 @@ ReportRequest report_request(std::string_view kind_name,
     // A pick's step may be left to it: 0, a hundredth of the band. The step
     // input is every sweep's, its fallback none; this one is the pick's alone.
     const bool pick = in.kind == ReportKind::pick;
-    // A round guide's diameters are synthesized for TE11 cutoffs or to hold a band.
-    const bool round_synthesis = in.kind == ReportKind::synthesis && in.shape == GuideShape::circular;
-    in.band_held = round_synthesis && (r.has("from") || r.has("to"));
-    if (in.band_held) {
-        in.frequencies = {value("from"), value("to"), 0.0f};
-        if (r.has("cutoffs"))
-            r.misuse("cutoffs", r.called("cutoffs") + " with " + r.called("from") + " and " + r.called("to") +
-                                    ": a round guide's diameters are synthesized for the TE11 cutoffs or to "
-                                    "hold a band, not both");
-    } else if (taken("from") && !round_synthesis) {
-        in.frequencies = {value("from"), value("to"), pick && !r.has("step") ? 0.0f : value("step")};
-    }
+    // A kind that takes TE11 cutoffs and a band (a round guide's diameter
+    // synthesis) holds the band where one is given, else sweeps the cutoffs.
+    in.band_held = taken("cutoffs") && taken("from") && (r.has("from") || r.has("to"));
+    if (in.band_held && r.has("cutoffs"))
+        r.misuse("cutoffs",
+                 r.called("cutoffs") + " with " + r.called("from") + " and " + r.called("to") +
+                     ": a round guide's diameters are synthesized for the TE11 cutoffs or to hold a "
+                     "band, not both");
+    if (taken("from") && (!taken("cutoffs") || in.band_held))
+        in.frequencies = {value("from"), value("to"),
+                          taken("step") && (!pick || r.has("step")) ? value("step") : 0.0f};
     if (const std::string* margins = r.find("margins")) {
         const std::size_t colon = margins->find(':');
         if (colon == std::string::npos || margins->find(':', colon + 1) != std::string::npos)
