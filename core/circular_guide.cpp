@@ -32,16 +32,17 @@
 #include "core/arguments.h"
 #include "core/row_sweeps.h"
 #include "core/sweep.h"
+#include "core/walls_in_double.h"
 #include "morvane/waveguide.h"
 
 namespace morvane {
 namespace {
 
-// SI: the speed of light (exact) and the vacuum permeability (CODATA 2018).
-constexpr double speed_of_light = 299792458.0;            // m/s
-constexpr double vacuum_permeability = 1.25663706212e-6;  // H/m
-constexpr double metres_per_inch = 0.0254, metres_per_foot = 0.3048;
-constexpr double db_per_neper = 8.685889638065036;  // 20 / ln 10
+using si::db_per_neper;
+using si::metres_per_foot;
+using si::metres_per_inch;
+using si::speed_of_light;
+using si::vacuum_permeability;
 constexpr std::size_t most_modes = 10'000'000;
 
 void require_mode(std::int32_t m, std::int32_t n) {
@@ -171,14 +172,8 @@ CircularLine::InDouble CircularLine::in_double(float frequency) const {
     if (!d.propagates) return d;
     d.beta_ratio = std::sqrt(1.0 - x);
     d.impedance = mode_.transverse_magnetic ? eta_ * d.beta_ratio : eta_ / d.beta_ratio;
-    // The walls: Rs = sqrt(pi f mu0 rho) times the finish's roughness factor
-    // at the skin depth sqrt(rho / (pi f mu0)).
     if (conductor_.resistivity > 0.0f) {
-        const double rho = double(conductor_.resistivity) * 1e-8;  // ohm metres
-        const double skin_depth = std::sqrt(rho / (M_PI * f * vacuum_permeability));
-        const double ratio = double(conductor_.roughness) * 1e-6 * metres_per_inch / skin_depth;
-        const double rs = std::sqrt(M_PI * f * vacuum_permeability * rho) *
-                          double(roughness_factor(conductor_.model, float(ratio)));
+        const double rs = si::surface_resistance(conductor_, f);
         const double share = mode_.transverse_magnetic ? 1.0 : x + share_m_;
         d.walls = rs / (radius_ * eta_ * d.beta_ratio) * share;
     }

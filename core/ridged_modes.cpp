@@ -20,14 +20,15 @@
 #include <vector>
 
 #include "core/arguments.h"
+#include "core/walls_in_double.h"
 #include "morvane/ridged_guide.h"
 
 namespace morvane {
 namespace {
 
-constexpr double speed_of_light = 299792458.0;  // m/s
-constexpr double metres_per_inch = 0.0254;
-constexpr double vacuum_permeability = 1.25663706212e-6;  // H/m, CODATA 2018
+using si::metres_per_inch;
+using si::speed_of_light;
+using si::vacuum_permeability;
 
 // The cross-section in units of its width A: the lines through its corners
 // and its metal rectangles (the ridges), x across, y up.
@@ -519,16 +520,12 @@ RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conduc
     const double beta = k * beta_ratio, omega_mu = 2 * M_PI * f * vacuum_permeability;
     at.guide_wavelength = float(wavelength / beta_ratio / metres_per_inch);
     at.impedance = float(solved.impedance_at_infinity.value / beta_ratio);
-    const double db_per_foot = 20.0 / std::log(10.0) * 0.3048;
+    const double db_per_foot = si::db_per_neper * si::metres_per_foot;
     // The walls: Hz and the transverse H's part along them, -j beta / kc^2
     // times u's slope, each carrying Rs |H|^2 / 2 over the power
     // omega mu beta / (2 kc^2) integral u^2.
     if (conductor.resistivity > 0.0f) {
-        const double rho = double(conductor.resistivity) * 1e-8;  // ohm metres
-        const double skin_depth = std::sqrt(rho / (M_PI * f * vacuum_permeability));
-        const double ratio = double(conductor.roughness) * 1e-6 * metres_per_inch / skin_depth;
-        const double rs = std::sqrt(M_PI * f * vacuum_permeability * rho) *
-                          double(roughness_factor(conductor.model, float(ratio)));
+        const double rs = si::surface_resistance(conductor, f);
         const double walls = solved.walls_field.value / a +
                              beta * beta / (kc * kc * kc * kc) * solved.walls_slope.value / (a * a * a);
         at.walls_loss = float(rs * kc * kc * walls / (2 * omega_mu * beta) * db_per_foot);
