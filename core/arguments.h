@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "morvane/ridged_guide.h"
 #include "morvane/waveguide.h"
 
 namespace morvane::detail {
@@ -205,6 +207,15 @@ void circular_synthesis_rows(Range cutoffs, float frequency, Conductor conductor
 // Below TE11's cutoff: its attenuation, and the depth for `attenuation` dB (0: none).
 void circular_below_cutoff_rows(CircularGuide guide, Range frequencies, float attenuation, Part part,
                                 const EachRow<BelowCutoffRow>& each, const Fill& fill = {});
+
+// A ridged guide's cross-section solved for the reports: the lowest
+// `solved_modes` of each family to 1e-5 (morvane/ridged_guide.h), kept for
+// the cross-sections solved last, so that one request solves once.
+inline constexpr std::int32_t solved_modes = 2;
+std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& guide, const Fill& fill);
+// Its lowest TE mode at each frequency of the sweep.
+void ridged_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor, const Fill& fill,
+                 Range frequencies, Part part, const EachRow<RidgedAt>& each);
 
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
                     Conductor conductor, Part part, const EachRow<SynthesisRow>& each, const Fill& fill = {});

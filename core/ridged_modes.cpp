@@ -11,8 +11,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "core/arguments.h"
+#include "core/row_sweeps.h"
 #include "core/walls_in_double.h"
 #include "morvane/ridged_guide.h"
 
@@ -168,8 +172,24 @@ constexpr double gauss_weight[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
 //                                  the peak power
 struct GridModes {
     std::vector<double> eigenvalues;
+    std::vector<std::array<std::int32_t, 2>> indices;  // each mode's m and n, as mode_indices gives
     double voltage_ratio = 0, walls_u2 = 0, walls_slope2 = 0, centre = 0;
 };
+// The sign changes of the values along a path, a value within a millionth
+// of the largest taken as none (a node on a nodal line).
+std::int32_t sign_changes(const std::vector<double>& path) {
+    double largest = 0;
+    for (const double v : path) largest = std::max(largest, std::abs(v));
+    std::int32_t changes = 0, sign = 0;
+    for (const double v : path) {
+        if (!(std::abs(v) > 1e-6 * largest)) continue;
+        const std::int32_t s = v > 0 ? 1 : -1;
+        if (sign != 0 && s != sign) ++changes;
+        sign = s;
+    }
+    return changes;
+}
+
 GridModes grid_modes(const CrossSection& s, const std::vector<double>& x, const std::vector<double>& y,
                      bool tm, std::int32_t count) {
     const std::int32_t nx = std::int32_t(x.size()) - 1, ny = std::int32_t(y.size()) - 1;
@@ -266,10 +286,30 @@ GridModes grid_modes(const CrossSection& s, const std::vector<double>& x, const 
     std::sort(order.begin(), order.end(),
               [&](Eigen::Index p, Eigen::Index q) { return found[p] < found[q]; });
     GridModes out;
-    for (std::size_t r = tm ? 0 : 1; r < order.size(); ++r)  // TE's constant field aside
+    const Eigen::MatrixXd& fields = solver.eigenvectors();
+    for (std::size_t r = tm ? 0 : 1; r < order.size(); ++r) {  // TE's constant field aside
         out.eigenvalues.push_back(found[order[r]]);
+        // The mode named as the rectangular guide's TE(m,n) or TM(m,n) that it
+        // grows from: the sign changes of its field along the lowest nodes
+        // of each column (the bottom wall, over the ridge) give m, along the
+        // leftmost of each row (the side wall) n; a TM field, zero on the
+        // walls, is taken a node inside them and changes sign once fewer.
+        const auto along = [&](std::int32_t lines, std::int32_t points, bool columns) {
+            std::vector<double> path;
+            for (std::int32_t line = 0; line < lines; ++line)
+                for (std::int32_t point = 0; point < points; ++point) {
+                    const std::int32_t node = columns ? unknown[std::size_t(point) * nodes_x + line]
+                                                      : unknown[std::size_t(line) * nodes_x + point];
+                    if (node < 0) continue;
+                    path.push_back(fields(node, order[r]));
+                    break;
+                }
+            return sign_changes(path) + (tm ? 1 : 0);
+        };
+        out.indices.push_back({along(nodes_x, nodes_y, true), along(nodes_y, nodes_x, false)});
+    }
     if (tm) return out;
-    const Eigen::VectorXd field = solver.eigenvectors().col(order[1]);
+    const Eigen::VectorXd field = fields.col(order[1]);
     // The voltage across the gap at the middle is the flux of grad Hz
     // through the line x = 1/2 (the walls have none, the line is all fluid
     // in the gap), and so kc^2 times the integral of Hz over the left half:
@@ -405,7 +445,12 @@ FamilySolution solved_family(const CrossSection& s, const std::vector<std::int32
         for (std::size_t mode = 0; mode < std::size_t(count); ++mode) {
             cutoffs[mode].push_back(ghz * std::sqrt(grid.eigenvalues[mode]));
             const SolvedValue solved = extrapolated(cutoffs[mode]);
-            out.modes[mode] = {tm, solved.value, solved.error, solved.on_grids};
+            out.modes[mode] = {tm,
+                               solved.value,
+                               solved.error,
+                               solved.on_grids,
+                               grid.indices[mode][0],
+                               grid.indices[mode][1]};
             within = within && cutoffs[mode].size() >= 3 && solved.error <= tolerance * solved.value;
         }
         if (!tm) {
@@ -497,6 +542,20 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
     return out;
 }
 
+namespace {
+
+// The power (W) that the lowest TE mode carries at infinite frequency when
+// its field at the middle of the gap is the fill's breakdown field: E^2 A^2
+// times the field's measure there over twice the fill's eta (at a frequency,
+// the wave impedance's sqrt(1 - x) more).
+double peak_power_watts(const RidgedGuide& guide, const RidgedCutoffs& solved, const Fill& fill) {
+    const double eta = speed_of_light * vacuum_permeability / std::sqrt(double(fill.permittivity));
+    const double a = double(guide.width) * metres_per_inch, breakdown = double(fill.breakdown) * 1e5;  // V/m
+    return breakdown * breakdown * a * a * solved.gap_field.value / (2 * eta);
+}
+
+}  // namespace
+
 RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
                    float frequency, const Fill& fill) {
     detail::require_frequency(frequency);
@@ -515,7 +574,7 @@ RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conduc
         return at;
     }
     at.propagates = true;
-    const double beta_ratio = std::sqrt(1.0 - x), eta = speed_of_light * vacuum_permeability / root_er;
+    const double beta_ratio = std::sqrt(1.0 - x);
     const double a = double(guide.width) * metres_per_inch, k = 2 * M_PI / wavelength, kc = k * (fc / f);
     const double beta = k * beta_ratio, omega_mu = 2 * M_PI * f * vacuum_permeability;
     at.guide_wavelength = float(wavelength / beta_ratio / metres_per_inch);
@@ -532,12 +591,62 @@ RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conduc
     }
     at.fill_loss = float(k * double(fill.loss_tangent) / (2 * beta_ratio) * db_per_foot);
     at.loss = float(double(at.walls_loss) + double(at.fill_loss));
-    // The breakdown field at the middle of the gap: E^2 A^2 times the field's
-    // measure there over twice the wave impedance.
-    const double breakdown = double(fill.breakdown) * 1e5;  // V/m
-    at.peak_power =
-        float(breakdown * breakdown * a * a * solved.gap_field.value / (2 * eta / beta_ratio) / 1e3);
+    at.peak_power = float(peak_power_watts(guide, solved, fill) * beta_ratio / 1e3);
     return at;
 }
+
+float ridged_peak_power_at_infinity(const RidgedGuide& guide, const RidgedCutoffs& solved, const Fill& fill) {
+    detail::require_fill(fill);
+    return float(peak_power_watts(guide, solved, fill) / 1e3);
+}
+
+std::string ridged_mode_name(const SolvedCutoff& mode) {
+    return circular_mode_name(mode.transverse_magnetic, mode.m, mode.n);
+}
+
+double RidgedCutoffs::largest_error() const {
+    double largest = impedance_at_infinity.error / impedance_at_infinity.value;
+    for (const SolvedCutoff* mode : {&lowest(), &next()})
+        largest = std::max(largest, mode->error / mode->frequency);
+    return largest;
+}
+
+namespace detail {
+
+std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& guide, const Fill& fill) {
+    // The last few solved, so that a request's checks, text, table and
+    // warnings share one solve (each computes its report afresh).
+    struct Solved {
+        RidgedGuide guide;
+        float permittivity;
+        std::shared_ptr<const RidgedCutoffs> cutoffs;
+    };
+    static std::mutex guard;
+    static std::deque<Solved> kept;
+    const auto same = [&](const Solved& k) {
+        return k.guide.width == guide.width && k.guide.height == guide.height &&
+               k.guide.ridge_width == guide.ridge_width && k.guide.gap == guide.gap &&
+               k.guide.ridges == guide.ridges && k.permittivity == fill.permittivity;
+    };
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        for (const Solved& k : kept)
+            if (same(k)) return k.cutoffs;
+    }
+    auto cutoffs = std::make_shared<const RidgedCutoffs>(ridged_cutoffs(guide, solved_modes, 1e-5, fill));
+    const std::lock_guard<std::mutex> lock(guard);
+    kept.push_front({guide, fill.permittivity, cutoffs});
+    if (kept.size() > 4) kept.pop_back();
+    return cutoffs;
+}
+
+void ridged_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor, const Fill& fill,
+                 Range frequencies, Part part, const EachRow<RidgedAt>& each) {
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    sweep_values(frequencies.start, frequencies.step, l, part,
+                 [&](float f) { each(ridged_at(guide, solved, conductor, f, fill)); });
+}
+
+}  // namespace detail
 
 }  // namespace morvane

@@ -33,7 +33,7 @@ std::string kinds_and_examples() {
     std::string text =
         "KIND is one of the six reports of morvane, in its order, or one that only the library makes,\n"
         "with the inputs it takes and the columns of its table (as --csv names them):\n";
-    const auto listed = [&text](const char* what, const std::vector<std::string>& names) {
+    const auto listed = [&text](const std::string& what, const std::vector<std::string>& names) {
         const std::string indent(25, ' ');
         std::string line = indent + what;
         for (const std::string& name : names) {
@@ -52,12 +52,14 @@ std::string kinds_and_examples() {
         for (const morvane::ColumnDescription& c : kind.columns) columns.emplace_back(c.key);
         listed("takes", options);
         listed("table", columns);
-        if (const morvane::ReportDescription* round = kind.circular) {
+        for (const auto& [shape, named] :
+             {std::pair{kind.circular, "round guide"}, {kind.ridged, "ridged guide"}}) {
+            if (shape == nullptr) continue;
             options.clear(), columns.clear();
-            for (const std::string_view name : round->inputs) options.push_back("--" + std::string(name));
-            for (const morvane::ColumnDescription& c : round->columns) columns.emplace_back(c.key);
-            listed("round guide takes", options);
-            listed("round guide table", columns);
+            for (const std::string_view name : shape->inputs) options.push_back("--" + std::string(name));
+            for (const morvane::ColumnDescription& c : shape->columns) columns.emplace_back(c.key);
+            listed(std::string(named) + " takes", options);
+            listed(std::string(named) + " table", columns);
         }
     }
     text +=
@@ -69,7 +71,8 @@ std::string kinds_and_examples() {
         "the inputs:\n";
     for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
         std::string example = "  morvane-report " + std::string(kind.name);
-        if (kind.circular != nullptr) text += example + " " + std::string(kind.circular->example) + "\n";
+        for (const morvane::ReportDescription* shape : {kind.circular, kind.ridged})
+            if (shape != nullptr) text += example + " " + std::string(shape->example) + "\n";
         if (!kind.example.empty()) {
             text += example + " " + std::string(kind.example) + "\n";
             continue;

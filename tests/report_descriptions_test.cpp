@@ -71,10 +71,11 @@ TEST(ReportDescriptions, EveryKindsInputsAndColumnsAreWhatTheDoorsTake) {
             EXPECT_NE(morvane::report_input(name), nullptr) << name;
         const auto names = morvane::report_input_names(kind.name);
         std::vector<std::string_view> expected(kind.inputs.begin(), kind.inputs.end());
-        if (kind.circular != nullptr)  // the round guide's inputs besides
-            for (const std::string_view name : kind.circular->inputs)
-                if (std::find(expected.begin(), expected.end(), name) == expected.end())
-                    expected.push_back(name);
+        for (const morvane::ReportDescription* shaped : {kind.circular, kind.ridged})  // their inputs besides
+            if (shaped != nullptr)
+                for (const std::string_view name : shaped->inputs)
+                    if (std::find(expected.begin(), expected.end(), name) == expected.end())
+                        expected.push_back(name);
         EXPECT_EQ(expected, names);
         EXPECT_LE(kind.text_columns, kind.columns.size());
         for (const morvane::PanelDescription& panel : kind.panels)
@@ -139,7 +140,7 @@ TEST(ReportDescriptions, HeadingLinesShowDescribedValues) {
     for (const std::string_view key : report::heading_line_keys()) {
         bool described = false;
         for (const morvane::ReportDescription& kind : morvane::report_descriptions())
-            for (const morvane::ReportDescription* shaped : {&kind, kind.circular})
+            for (const morvane::ReportDescription* shaped : {&kind, kind.circular, kind.ridged})
                 for (const morvane::HeadingValueDescription& v :
                      shaped ? shaped->heading : std::span<const morvane::HeadingValueDescription>())
                     described = described || v.key == key;

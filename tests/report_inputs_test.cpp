@@ -68,12 +68,14 @@ Named in_millimetres(Named named) {
     return named;
 }
 
-// Each kind's descriptions: its rectangular guide's, then its round guide's where it has one.
+// Each kind's descriptions: its rectangular guide's, then its round and
+// ridged guides' where it has them.
 std::vector<const morvane::ReportDescription*> every_form() {
     std::vector<const morvane::ReportDescription*> forms;
     for (const morvane::ReportDescription& kind : morvane::report_descriptions()) {
         forms.push_back(&kind);
-        if (kind.circular != nullptr) forms.push_back(kind.circular);
+        for (const morvane::ReportDescription* shaped : {kind.circular, kind.ridged})
+            if (shaped != nullptr) forms.push_back(shaped);
     }
     return forms;
 }

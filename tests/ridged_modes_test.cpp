@@ -24,7 +24,8 @@ double rectangular_cutoff(double a, double b, int m, int n) {
 }
 
 // WR-90 (0.9 by 0.4 inches) and a guide filled with er 2.25: the lowest TE
-// modes TE10, TE20, TE01 and TM modes TM11, TM21 within 1e-5, and within the
+// modes TE10, TE20, TE01 and TM modes TM11, TM21, each named so from its
+// field's half-waves, within 1e-5, and within the
 // error the solver states; TE10's Z0 at infinite frequency by power and
 // voltage 2 eta B / A (eta = mu0 c / sqrt(er), mu0 = 1.25663706212e-6 H/m).
 TEST(RidgedModes, RectangularGuideGivesTheClosedForms) {
@@ -43,6 +44,8 @@ TEST(RidgedModes, RectangularGuideGivesTheClosedForms) {
             const double exact = rectangular_cutoff(0.9, 0.4, c.te[k][0], c.te[k][1]) / root_er;
             const morvane::SolvedCutoff& mode = solved.te[std::size_t(k)];
             EXPECT_FALSE(mode.transverse_magnetic);
+            EXPECT_EQ(morvane::ridged_mode_name(mode),
+                      "TE" + std::to_string(c.te[k][0]) + std::to_string(c.te[k][1]));
             EXPECT_NEAR(mode.frequency, exact, 1e-5 * exact) << "TE" << c.te[k][0] << c.te[k][1];
             EXPECT_LE(std::abs(mode.frequency - exact), mode.error) << "TE" << c.te[k][0] << c.te[k][1];
         }
@@ -54,6 +57,8 @@ TEST(RidgedModes, RectangularGuideGivesTheClosedForms) {
             const double exact = rectangular_cutoff(0.9, 0.4, c.tm[k][0], c.tm[k][1]) / root_er;
             const morvane::SolvedCutoff& mode = solved.tm[std::size_t(k)];
             EXPECT_TRUE(mode.transverse_magnetic);
+            EXPECT_EQ(morvane::ridged_mode_name(mode),
+                      "TM" + std::to_string(c.tm[k][0]) + std::to_string(c.tm[k][1]));
             EXPECT_NEAR(mode.frequency, exact, 1e-5 * exact) << "TM" << c.tm[k][0] << c.tm[k][1];
             EXPECT_LE(std::abs(mode.frequency - exact), mode.error) << "TM" << c.tm[k][0] << c.tm[k][1];
         }

@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "morvane/ridged_guide.h"
 #include "morvane/waveguide.h"
 
 namespace morvane {
@@ -43,9 +44,10 @@ enum class ReportKind : std::int32_t {
     pick,          // the standard sizes that carry a band, by their worst loss (pick_sizes)
 };
 
-// The cross-section of a report's guide: rectangular (A by B), or circular
-// (a round guide of diameter D, given by --diameter).
-enum class GuideShape : std::int32_t { rectangular, circular };
+// The cross-section of a report's guide: rectangular (A by B), circular
+// (a round guide of diameter D, given by --diameter), or ridged (A by B
+// with one ridge or two, S wide, a gap D: --ridge).
+enum class GuideShape : std::int32_t { rectangular, circular, ridged };
 
 // The units of a report's lengths: inches (and losses in dB per foot), or
 // millimetres (and dB per metre). The conversions are those of the units'
@@ -154,14 +156,14 @@ struct HeadingValueDescription {
 // A column's value in a row of its kind's sweep (ImpedanceRow for the
 // impedance kinds, SensitivityRow, PickRow, ModeRow, SynthesisRow,
 // BelowCutoffRow, SectionAt; of a round guide CircularAt and
-// CircularModeRow), read through the row's own type: see
+// CircularModeRow; of a ridged guide RidgedAt), read through the row's own type: see
 // row_field and row_value.
 template <typename Row>
 using RowReader = float (*)(const Row&);
 template <template <typename> class Of>
 using OfEachRow = std::variant<std::monostate, Of<ImpedanceRow>, Of<SensitivityRow>, Of<PickRow>, Of<ModeRow>,
                                Of<SynthesisRow>, Of<BelowCutoffRow>, Of<SectionAt>, Of<CircularAt>,
-                               Of<CircularModeRow>, Of<CircularSynthesisRow>>;
+                               Of<CircularModeRow>, Of<CircularSynthesisRow>, Of<RidgedAt>>;
 using RowField = OfEachRow<RowReader>;
 
 namespace detail {
@@ -295,6 +297,9 @@ struct ReportDescription {
     GuideShape shape = GuideShape::rectangular;
     const ReportDescription* circular = nullptr;
     std::string_view no_circular = {};
+    // The same of a ridged guide.
+    const ReportDescription* ridged = nullptr;
+    std::string_view no_ridged = {};
 };
 
 // Whether the kind's text prints its column k (in a form that has it): one
@@ -402,6 +407,7 @@ struct ReportInputs {
     GuideShape shape = GuideShape::rectangular;  // and so which of `guide` and `round` is given
     Guide guide;                                 // the analysis kinds
     CircularGuide round;                         // the same of a round guide (inches)
+    RidgedGuide ridged;                          // and of a ridged one (its A and B those of `guide`)
     CircularMode round_mode = {false, 1, 1};     // a round guide's section: its mode (TE11 unless asked)
     Synthesized method = Synthesized::height;    // the synthesis kinds: the dimension sought,
     float given = 0;                             // and the other one (inches)

@@ -8,12 +8,12 @@
 //                Ez of a TM mode (zero on the walls), with -laplacian u = kc^2 u
 //   the grid     rectangles whose lines pass through every corner of the
 //                cross-section, each side of it cut into equal cells
-//   the solver   bilinear finite elements (stiffness and consistent mass), whose
-//                eigenvalues lie above the exact ones and approach them as the
-//                cells shrink: as h^2 where the field is smooth, as h^(4/3) where
-//                a ridge's corner (a 270-degree corner) makes it singular; the
-//                lowest eigenvalues by shift-and-invert Lanczos (Spectra, on
-//                Eigen's sparse matrices)
+//   the solver   biquadratic finite elements (stiffness and consistent mass),
+//                whose eigenvalues lie above the exact ones and approach them
+//                as the cells shrink, the cells graded toward a ridge's
+//                corners (270-degree corners, where the field is singular);
+//                the lowest eigenvalues by shift-and-invert Lanczos (Spectra,
+//                on Eigen's sparse matrices)
 //   the error    the cells halved grid by grid; each mode's order p of
 //                convergence taken from three grids and its eigenvalue
 //                extrapolated (Richardson), the estimated error the change of
@@ -24,6 +24,8 @@
 // morvane/waveguide.h; invalid_argument for a cross-section that is none.
 
 #include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "morvane/waveguide.h"
@@ -54,12 +56,19 @@ struct SolvedValue {
 };
 // A mode's cutoff as solved (GHz): its family, the extrapolated cutoff and
 // its estimated error, and its cutoffs on the grids.
+// Each mode is named as the rectangular guide's mode it grows from as the
+// ridges shrink, TE(m,n) or TM(m,n): m and n count its field's half-waves
+// across the width and up the height (the sign changes of Hz, or of Ez
+// less one, along the bottom wall and the side wall).
 struct SolvedCutoff {
     bool transverse_magnetic = false;
     double frequency = 0;
     double error = 0;
     std::vector<double> on_grids;
+    std::int32_t m = 0, n = 0;
 };
+// Its name: TE10, TE20, TM11, TE(12,3).
+MORVANE_API std::string ridged_mode_name(const SolvedCutoff& mode);
 // The lowest `count` TE modes and `count` TM modes, each family by rising
 // cutoff, to a relative error `tolerance` (where the grids allowed: the
 // error each reached is given beside it), and of the lowest TE mode the
@@ -78,6 +87,13 @@ struct RidgedCutoffs {
     // ridged_at takes E for the peak power.
     SolvedValue walls_field, walls_slope, gap_field;
     std::int64_t cells = 0;
+    // The lowest TE mode, and the next mode of either family: the single-mode band.
+    const SolvedCutoff& lowest() const { return te.front(); }
+    const SolvedCutoff& next() const {
+        return te.size() > 1 && !(tm.front().frequency < te[1].frequency) ? te[1] : tm.front();
+    }
+    // The largest relative error of the cutoffs of the band and of Z0.
+    double largest_error() const;
 };
 MORVANE_API RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count,
                                          double tolerance = 1e-5, const Fill& fill = {});
@@ -97,8 +113,14 @@ struct RidgedAt {
     float impedance = 0;
     float walls_loss = 0, fill_loss = 0, loss = 0;
     float peak_power = 0;
+    float derated_peak_power = std::numeric_limits<float>::quiet_NaN();  // where a report derates it
 };
 MORVANE_API RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
                                float frequency, const Fill& fill = {});
+
+// The peak power at infinite frequency (kW), at the fill's breakdown field
+// at the middle of the gap.
+MORVANE_API float ridged_peak_power_at_infinity(const RidgedGuide& guide, const RidgedCutoffs& solved,
+                                                const Fill& fill = {});
 
 }  // namespace morvane

@@ -37,6 +37,8 @@ constexpr std::string_view units[] = {"in", "mm"};
 constexpr std::string_view range_parts[] = {"from", "to", "step"};
 constexpr std::string_view unit_labels[] = {"inches", "millimetres"};
 constexpr std::string_view shapes[] = {"rectangular", "circular"};
+constexpr std::string_view ridge_choices[] = {"single", "double"};
+constexpr std::string_view ridge_labels[] = {"one ridge", "two ridges"};
 // A request takes a choice's place among them as the enumeration's value.
 static_assert(methods[int(Synthesized::width)] == "width" && units[int(LengthUnits::millimetres)] == "mm" &&
               shapes[int(GuideShape::circular)] == "circular");
@@ -69,6 +71,28 @@ constexpr InputDescription inputs[] = {
      .label = "Diameter D",
      .help = "the inside diameter D of a round guide (in place of the width and height)",
      .shown_as = "d",
+     .group = "guide"},
+#endif
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // a build without ridged guides names none of their inputs
+    {.name = "ridge",
+     .measure = Measure::choice,
+     .label = "Ridges",
+     .help = "makes the guide A by B a ridged one: a single ridge from the middle of the bottom wall, or a "
+             "double ridge, one from the middle of each broad wall",
+     .choices = ridge_choices,
+     .choice_labels = ridge_labels,
+     .group = "guide"},
+    {.name = "ridge-width",
+     .measure = Measure::length,
+     .label = "Ridge width S",
+     .help = "the width S of a ridged guide's ridges",
+     .shown_as = "s",
+     .group = "guide"},
+    {.name = "gap",
+     .measure = Measure::length,
+     .label = "Gap D",
+     .help = "the gap D of a ridged guide: between the ridge and the top wall, or between the ridges",
+     .shown_as = "gap",
      .group = "guide"},
 #endif
     {.name = "method",
@@ -347,6 +371,12 @@ constexpr std::string_view round_synthesis_inputs[] = {
 constexpr std::string_view round_below_cutoff_inputs[] = {"units", "stored-name", "diameter", "permittivity",
                                                           "from",  "to",          "step",     "attenuation"};
 
+// A ridged guide's: its ridges and their width and gap beside A and B, no central region.
+constexpr std::string_view ridged_impedance_inputs[] = {
+    "units",     "stored-name", "width",    "height",   "ridge",          "ridge-width",  "gap",
+    "conductor", "roughness",   "from",     "to",       "step",           "permittivity", "loss-tangent",
+    "breakdown", "vswr",        "altitude", "pressure", "roughness-model"};
+
 // ---- Heading values -------------------------------------------------------------
 
 constexpr HeadingValueDescription a{"a", "A", Measure::length, "in"};
@@ -443,6 +473,20 @@ constexpr HeadingValueDescription round_section_heading[] = {d,         mode_nam
                                                              lowest_fc, fill_er,   fill_tand,      model};
 constexpr HeadingValueDescription round_below_cutoff_heading[] = {d, fill_er, lowest_fc, lowest_lc,
                                                                   attenuation};
+
+// A ridged guide's: its ridges, S and D, the next mode and its cutoff, and
+// the solver's largest relative error of the cutoffs and Z0.
+constexpr HeadingValueDescription ridges{"ridges", "Ridges", Measure::name, ""};
+constexpr HeadingValueDescription ridge_s{"s", "S", Measure::length, "in"};
+constexpr HeadingValueDescription ridge_gap{"gap", "D", Measure::length, "in"};
+constexpr HeadingValueDescription next_mode{"next_mode", "Next mode", Measure::name, ""};
+constexpr HeadingValueDescription fc_next{"fc_next", "FC next", Measure::frequency, "GHz"};
+constexpr HeadingValueDescription solver_error{"error_ppm", "Solved within", Measure::ratio, "ppm"};
+constexpr HeadingValueDescription ridged_impedance_heading[] = {
+    a,       b,         ridge_s,        ridge_gap, ridges,         res,
+    sr,      lc10,      fc10,           next_mode, fc_next,        solver_error,
+    fill_er, fill_tand, fill_breakdown, vswr,      pressure_ratio, derating,
+    model};
 
 // ---- Columns --------------------------------------------------------------------
 
@@ -601,6 +645,23 @@ constexpr ColumnDescription round_impedance_columns[] = {
      row_field<&CircularAt::derated_peak_power>()},
 };
 
+// A ridged guide's lowest TE mode: Z0 by power and voltage across the gap.
+constexpr ColumnDescription ridged_impedance_columns[] = {
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 8, 4, A, row_field<&RidgedAt::frequency>()},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A, row_field<&RidgedAt::wavelength>()},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A, row_field<&RidgedAt::guide_wavelength>()},
+    {"z0_ohm", "Z0 (P,V)", Measure::impedance, "ohms", 10, 2, A, row_field<&RidgedAt::impedance>()},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 10, 4, A, row_field<&RidgedAt::loss>()},
+    {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A, row_field<&RidgedAt::peak_power>()},
+    // Not in the report's text: the loss's parts in a filled guide.
+    {"walls_loss_dB_per_ft", "Walls' loss", Measure::loss, "dB/ft", 10, 4, Variant::filled,
+     row_field<&RidgedAt::walls_loss>()},
+    {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 10, 4, Variant::filled,
+     row_field<&RidgedAt::fill_loss>()},
+    {"power_derated_kW", "Derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
+     row_field<&RidgedAt::derated_peak_power>()},
+};
+
 // A round guide's modes: TE (and TM) by rising cutoff, each with its Bessel
 // zero j'(m,n) or j(m,n); its type last, as the rectangular guide's.
 constexpr ColumnDescription round_mode_columns[] = {
@@ -657,6 +718,7 @@ constexpr std::size_t section_columns_printed = 8;
 constexpr std::size_t round_impedance_columns_printed = 6;
 constexpr std::size_t round_mode_columns_printed = 8;  // with the TM lines' type
 constexpr std::size_t round_synthesis_columns_printed = 8;
+constexpr std::size_t ridged_impedance_columns_printed = 6;
 
 // ---- Figures ---------------------------------------------------------------------
 
@@ -681,6 +743,14 @@ constexpr SeriesDescription wave_impedance_drawn[] = {
     {"z_te_ohm", "TE11 wave impedance", 0, "TE11 at infinite f", false, false, A}};
 constexpr PanelDescription round_impedance_panels[] = {
     {"Wave impedance (ohms)", "", false, wave_impedance_drawn, A},
+    {"Total loss ({loss})", "", false, loss_drawn, A},
+    {"Peak power (kW)", "", false, power_drawn, A},
+};
+
+constexpr SeriesDescription ridged_impedance_drawn[] = {
+    {"z0_ohm", "Z0 (P,V)", 0, "Z0 at infinite f", false, false, A}};
+constexpr PanelDescription ridged_impedance_panels[] = {
+    {"Impedance Z0 (ohms)", "", false, ridged_impedance_drawn, A},
     {"Total loss ({loss})", "", false, loss_drawn, A},
     {"Peak power (kW)", "", false, power_drawn, A},
 };
@@ -809,6 +879,16 @@ constexpr MarkerDescription synthesis_frequency_markers[] = {fc10_marker, fc20_m
                                                              design_level_marker};
 constexpr MarkerDescription synthesis_sensitivity_markers[] = {fc10_marker, design_marker};
 constexpr MarkerDescription below_cutoff_markers[] = {{"fc", "Cutoff = ", " GHz"}};
+constexpr std::string_view ridged_impedance_caption[] = {
+    "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
+    "TE10 cutoff = {fc10} GHz, {next_mode} = {fc_next} GHz (the mode solver's, within {error_ppm} ppm)",
+    fill_part,
+    "Z0 by power and the voltage across the gap at the middle",
+    "Peak power at a breakdown field of {breakdown} kV/cm in the middle of the gap, in the fill|"
+    "Peak power at a breakdown field of {air_breakdown} in the middle of the gap",
+    derated_part,
+    model_part};
+constexpr MarkerDescription ridged_impedance_markers[] = {fc10_marker, {"fc_next", "Next mode = ", " GHz"}};
 constexpr MarkerDescription round_impedance_markers[] = {{"fc11", "TE11 = ", " GHz"},
                                                          {"fc01", "TM01 = ", " GHz"}};
 
@@ -908,6 +988,41 @@ constexpr ReportDescription round_below_cutoff{
     .example = "--diameter 0.25 --from 0.5 --to 3 --step 0.5 --attenuation 60",
     .shape = GuideShape::circular};
 
+// ---- The kinds of a ridged guide --------------------------------------------------------
+
+constexpr ReportDescription ridged_impedance{
+    .kind = ReportKind::impedance,
+    .name = "impedance",
+    .title = "Impedance analysis, ridged guide",
+    .summary =
+        "a ridged guide's TE10 from the mode solver: wavelengths, Z0, loss and peak power against "
+        "frequency",
+    .inputs = ridged_impedance_inputs,
+    .cutoff_note = guide_in_cutoff,
+    .cutoff_cells = 2,
+    .infinity_label = "Infinity",
+    .heading = ridged_impedance_heading,
+    .columns = ridged_impedance_columns,
+    .text_columns = ridged_impedance_columns_printed,
+    .x_column = "f_GHz",
+    .x_title = by_frequency,
+    .markers = ridged_impedance_markers,
+    .panels = ridged_impedance_panels,
+    .caption = ridged_impedance_caption,
+    .example =
+        "--width 0.64 --height 0.29 --ridge double --ridge-width 0.16 --gap 0.07 --conductor copper "
+        "--from 7.5 --to 18 --step 1.5",
+    .shape = GuideShape::ridged};
+
+#ifdef MORVANE_WITHOUT_RIDGED_GUIDES
+constexpr const ReportDescription* ridged_where_built(const ReportDescription&) { return nullptr; }
+constexpr std::string_view ridged_not_built = "this build has no ridged guides";
+#else
+constexpr const ReportDescription* ridged_where_built(const ReportDescription& ridged) { return &ridged; }
+constexpr std::string_view ridged_not_built = {};
+#endif
+constexpr std::string_view ridged_not_yet = "so far a ridged guide has its impedance report only";
+
 // A kind's round guide, where the build has them. The page's engine has none
 // yet: Boost's Bessel functions would take its files past 400 kB.
 #ifdef MORVANE_WITHOUT_ROUND_GUIDES
@@ -948,7 +1063,9 @@ constexpr ReportDescription reports[] = {
      .panels = impedance_panels,
      .caption = impedance_caption,
      .circular = where_built(round_impedance),
-     .no_circular = round_not_built},
+     .no_circular = round_not_built,
+     .ridged = ridged_where_built(ridged_impedance),
+     .no_ridged = ridged_not_built},
     {.kind = ReportKind::sensitivity,
      .name = "sensitivity",
      .title = "Sensitivity analysis",
@@ -967,7 +1084,8 @@ constexpr ReportDescription reports[] = {
      .markers = sensitivity_markers,
      .panels = sensitivity_panels,
      .caption = sensitivity_caption,
-     .no_circular = sensitivities_rectangular},
+     .no_circular = sensitivities_rectangular,
+     .no_ridged = sensitivities_rectangular},
     {.kind = ReportKind::modes,
      .name = "modes",
      .title = "TE(m,n) mode analysis",
@@ -987,7 +1105,8 @@ constexpr ReportDescription reports[] = {
      .panels = mode_panels,
      .caption = mode_caption,
      .circular = where_built(round_modes),
-     .no_circular = round_not_built},
+     .no_circular = round_not_built,
+     .no_ridged = ridged_not_yet},
     {.kind = ReportKind::synthesis,
      .name = "synthesis",
      .title = "Synthesis versus impedances",
@@ -1004,7 +1123,8 @@ constexpr ReportDescription reports[] = {
      .panels = synthesis_panels,
      .caption = synthesis_caption,
      .circular = where_built(round_synthesis),
-     .no_circular = round_not_built},
+     .no_circular = round_not_built,
+     .no_ridged = synthesis_rectangular},
     {.kind = ReportKind::synthesis_frequency,
      .table = ReportKind::impedance,
      .name = "synthesis-frequency",
@@ -1025,7 +1145,8 @@ constexpr ReportDescription reports[] = {
      .markers = synthesis_frequency_markers,
      .panels = impedance_panels,
      .caption = synthesis_frequency_caption,
-     .no_circular = synthesis_rectangular},
+     .no_circular = synthesis_rectangular,
+     .no_ridged = synthesis_rectangular},
     {.kind = ReportKind::synthesis_sensitivity,
      .table = ReportKind::sensitivity,
      .name = "synthesis-sensitivity",
@@ -1045,7 +1166,8 @@ constexpr ReportDescription reports[] = {
      .markers = synthesis_sensitivity_markers,
      .panels = sensitivity_panels,
      .caption = synthesis_sensitivity_caption,
-     .no_circular = synthesis_rectangular},
+     .no_circular = synthesis_rectangular,
+     .no_ridged = synthesis_rectangular},
     {.kind = ReportKind::below_cutoff,
      .name = "below-cutoff",
      .title = "Below-cutoff attenuation",
@@ -1061,7 +1183,8 @@ constexpr ReportDescription reports[] = {
      .caption = below_cutoff_caption,
      .example = "--size WR-284 --from 0.5 --to 2 --step 0.1 --attenuation 60",
      .circular = where_built(round_below_cutoff),
-     .no_circular = round_not_built},
+     .no_circular = round_not_built,
+     .no_ridged = ridged_not_yet},
     {.kind = ReportKind::section,
      .name = "section",
      .title = "Section of guide",
@@ -1079,7 +1202,8 @@ constexpr ReportDescription reports[] = {
      .touchstone = true,
      .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.1",
      .circular = where_built(round_section),
-     .no_circular = round_not_built},
+     .no_circular = round_not_built,
+     .no_ridged = ridged_not_yet},
     {.kind = ReportKind::pick,
      .name = "pick",
      .title = "Choice of a standard size",
@@ -1093,7 +1217,8 @@ constexpr ReportDescription reports[] = {
      .links_to = ReportKind::impedance,
      .warnings_in_text = true,
      .example = "--from 8.2 --to 12.4",
-     .no_circular = "the standard sizes are rectangular"},
+     .no_circular = "the standard sizes are rectangular",
+     .no_ridged = "the standard sizes are rectangular"},
 };
 
 // A metric report prints a length and an attenuation with a decimal fewer:
@@ -1149,7 +1274,10 @@ consteval bool printed_in() {
            printed_as<Layouts::round_synthesis_row>(round_synthesis_columns, {0, 1, 2, 3, 4, 5, 6, 7},
                                                     units) &&
            printed_as<Layouts::round_synthesis_derated_row>(round_synthesis_columns,
-                                                            {0, 1, 2, 3, 4, 5, 6, 7, 11}, units);
+                                                            {0, 1, 2, 3, 4, 5, 6, 7, 11}, units) &&
+           printed_as<Layouts::round_impedance_row>(ridged_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
+           printed_as<Layouts::round_impedance_derated_row>(ridged_impedance_columns, {0, 1, 2, 3, 4, 5, 8},
+                                                            units);
 }
 static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
 static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&
@@ -1180,15 +1308,20 @@ const ReportDescription& report_description(ReportKind kind) {
 
 const ReportDescription* report_description(ReportKind kind, GuideShape shape) {
     const ReportDescription& rectangular = report_description(kind);
-    return shape == GuideShape::circular ? rectangular.circular : &rectangular;
+    return shape == GuideShape::circular ? rectangular.circular
+           : shape == GuideShape::ridged ? rectangular.ridged
+                                         : &rectangular;
 }
 
 const ReportDescription& report_description(const ReportInputs& in) {
     const ReportDescription* described = report_description(in.kind, in.shape);
-    if (described == nullptr)
-        throw std::invalid_argument(
-            "the " + std::string(report_description(in.kind).name) +
-            " report has no round guide: " + std::string(report_description(in.kind).no_circular));
+    if (described == nullptr) {
+        const ReportDescription& kind = report_description(in.kind);
+        const bool round = in.shape == GuideShape::circular;
+        throw std::invalid_argument("the " + std::string(kind.name) + " report has no " +
+                                    (round ? "round" : "ridged") +
+                                    " guide: " + std::string(round ? kind.no_circular : kind.no_ridged));
+    }
     return *described;
 }
 

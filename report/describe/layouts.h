@@ -39,8 +39,11 @@
 //                                  rectangular section's table); round_synthesis_heading,
 //                                  round_synthesis_band, round_synthesis_column_heads, round_synthesis_row,
 //                                  derated round_synthesis_derated_column_heads, round_synthesis_derated_row
+//   A ridged guide's reports ..... ridged_impedance_heading, ridged_impedance_column_heads,
+//                                  derated ridged_impedance_derated_column_heads (the rows
+//                                  the round guide's)
 //   Header of every report ....... header (its date and time from the first pass),
-//                                  round_header of a round guide's
+//                                  round_header of a round guide's, ridged_header of a ridged one's
 //   Closing lines ................ closing_rule, output_stored
 //   Metric reports ............... metric::, the same names where a line
 //                                  shows lengths (mm, a decimal fewer) or losses (dB/m)
@@ -59,6 +62,14 @@ inline constexpr text::Layout header =
                  "' Hours',/,15X,'  Morvane Project contributors, free software for RF use',/,15X,"
                  "' RF/Microwave Computer-Aided Engineering Design Data For',/,15X,"
                  "'        Rectangular Waveguide Transmission Lines:',/)">;
+
+// The same of a report on a ridged guide (morvane-report and the page only)
+inline constexpr text::Layout ridged_header =
+    text::layout<"(/,6X,72(1H-),/,8X,'Morvane (v. " MORVANE_RELEASE
+                 ")',21X,'Date:',I2,'/',I2,'/',I4,' at ',I2,':',I2,':',I2,"
+                 "' Hours',/,15X,'  Morvane Project contributors, free software for RF use',/,15X,"
+                 "' RF/Microwave Computer-Aided Engineering Design Data For',/,15X,"
+                 "'          Ridged Waveguide Transmission Lines:',/)">;
 
 // The same of a report on a round guide (morvane-report and the page only)
 inline constexpr text::Layout round_header =
@@ -278,6 +289,21 @@ inline constexpr text::Layout round_synthesis_derated_row =
 inline constexpr text::Layout round_below_cutoff_heading = text::layout<
     R"L((15X,'D =',F8.4,'"     Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'Round, TE11',5X,'==========================',4X,'LC =',F8.4,'"',/,62X,'ER =',F8.3))L">;
 
+// ---- A ridged guide's reports (morvane-report and the page only): its
+// lowest TE mode from the mode solver. a, res, b, sr, s, the ridges
+// ("Single" or "Double"), fc10, d, the next mode's name (TE20, TM11) and
+// its cutoff, lc10, the solver's largest relative error of
+// those cutoffs and Z0 (parts per million)
+inline constexpr text::Layout ridged_impedance_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"      Impedance Analysis',8X,'RES =',F8.4,/,15X,'B =',F8.4,'"     ====================',8X,'SR =',F7.3,' u"',/,15X,'S =',F8.4,'"',5X,A6,' Ridge, TE10',8X,'FC10 =',F7.3,' GHz',/,15X,'D =',F8.4,'"',28X,'FC ',A4,' =',F7.3,' GHz',/,12X,'LC10 =',F8.4,'"',5X,'Solved within',F7.3,' ppm'))L">;
+// The columns of the round guide's rows, Z0 by power and voltage in place
+// of the wave impedance; the rows are the round guide's, a row in cutoff
+// and the Infinity row the rectangular and the round guide's.
+inline constexpr text::Layout ridged_impedance_column_heads = text::layout<
+    R"L((/,20X,'Wavelength',10X,'Z0',5X,'Total',6X,'Peak',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',/,9X,'quency  Free-Sp    Guide',5X,'(P,V)',/,10X,'(GHz)   (In.)     (In.)    (Ohms)   (dB/Ft)',6X,'(kW)',/,8X,55(1H-)))L">;
+inline constexpr text::Layout ridged_impedance_derated_column_heads = text::layout<
+    R"L((/,20X,'Wavelength',10X,'Z0',5X,'Total',6X,'Peak',4X,'Derated',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',5X,'Power',/,9X,'quency  Free-Sp    Guide',5X,'(P,V)',/,10X,'(GHz)   (In.)     (In.)    (Ohms)   (dB/Ft)',6X,'(kW)',6X,'(kW)',/,8X,65(1H-)))L">;
+
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule = text::layout<"(6X,72(1H-))">;
 // fn
@@ -398,6 +424,13 @@ inline constexpr text::Layout round_synthesis_derated_row =
     text::layout<"(4X,F8.4,F9.3,F9.4,F8.3,F9.3,F10.2,F10.4,F10.2,F10.2)">;
 inline constexpr text::Layout round_below_cutoff_heading = text::layout<
     R"L((15X,'D =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'Round, TE11',5X,'==========================',4X,'LC =',F8.3,' mm',/,62X,'ER =',F8.3))L">;
+
+inline constexpr text::Layout ridged_impedance_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm    Impedance Analysis',8X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ====================',8X,'SR =',F7.3,' uin',/,15X,'S =',F8.3,' mm',3X,A6,' Ridge, TE10',8X,'FC10 =',F7.3,' GHz',/,15X,'D =',F8.3,' mm',26X,'FC ',A4,' =',F7.3,' GHz',/,12X,'LC10 =',F8.3,' mm',3X,'Solved within',F7.3,' ppm'))L">;
+inline constexpr text::Layout ridged_impedance_column_heads = text::layout<
+    R"L((/,20X,'Wavelength',10X,'Z0',5X,'Total',6X,'Peak',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',/,9X,'quency  Free-Sp    Guide',5X,'(P,V)',/,10X,'(GHz)   (mm)      (mm)     (Ohms)    (dB/m)',6X,'(kW)',/,8X,55(1H-)))L">;
+inline constexpr text::Layout ridged_impedance_derated_column_heads = text::layout<
+    R"L((/,20X,'Wavelength',10X,'Z0',5X,'Total',6X,'Peak',4X,'Derated',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',5X,'Power',/,9X,'quency  Free-Sp    Guide',5X,'(P,V)',/,10X,'(GHz)   (mm)      (mm)     (Ohms)    (dB/m)',6X,'(kW)',6X,'(kW)',/,8X,65(1H-)))L">;
 
 }  // namespace metric
 

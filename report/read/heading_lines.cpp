@@ -27,7 +27,7 @@ struct Field {
 
 struct HeadingLine {
     const text::Layout* layout;
-    std::array<Field, 10> fields;  // the heading value of each value field in order; none: not one
+    std::array<Field, 12> fields;  // the heading value of each value field in order; none: not one
     // A value the line states by being there: what a pick's sizes are held to.
     std::string_view stated = {};
     std::string_view statement = {};
@@ -55,6 +55,10 @@ constexpr HeadingLine heading_lines[] = {
     {&L::round_synthesis_heading, {"design", "res", "sr"}},
     {&L::round_te_tm_mode_heading, {"d"}},
     {&L::round_synthesis_band, {"band_from", "band_to", "margin_low", "margin_high"}},
+#endif
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // nor ridged guides
+    {&L::ridged_impedance_heading,
+     {"a", "res", "b", "sr", "s", "ridges", "fc10", "gap", "next_mode", "fc_next", "lc10", "error_ppm"}},
 #endif
     // The lines under a heading
     {&L::pick_recommended, {}, "held_to", "the recommended (EIA) bands"},

@@ -84,6 +84,9 @@ constexpr HeadingReading heading_readings[] = {
     {ReportKind::synthesis, round, {&L::round_synthesis_heading}, {}, {&L::round_synthesis_band}},
     {ReportKind::below_cutoff, round, {&L::round_below_cutoff_heading}},
 #endif
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES
+    {ReportKind::impedance, morvane::GuideShape::ridged, {&L::ridged_impedance_heading}},
+#endif
 };
 
 // A heading of the layouts L: the first line of a kind's heading, then the
@@ -216,6 +219,28 @@ private:
                       "an entry per kind, in the order of ReportKind");
         const TableReading& reading = round[std::size_t(h.kind) - 1];
         if (h.shape == morvane::GuideShape::circular && reading.heads[0] != nullptr) return reading;
+#endif
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES
+        // A ridged guide's tables, in the order of ReportKind.
+        static constexpr TableReading ridged[] = {
+            {{&L::ridged_impedance_column_heads, &L::ridged_impedance_column_heads},
+             {&Reader::round_impedance_table<L, false, true>, &Reader::round_impedance_table<L, false, true>},
+             false,
+             &L::ridged_impedance_derated_column_heads,
+             &Reader::round_impedance_table<L, true, true>},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+        };
+        static_assert(std::size(ridged) == std::size_t(ReportKind::pick),
+                      "an entry per kind, in the order of ReportKind");
+        if (h.shape == morvane::GuideShape::ridged && ridged[std::size_t(h.kind) - 1].heads[0] != nullptr)
+            return ridged[std::size_t(h.kind) - 1];
 #endif
         return table_reading<L>(h.kind);
     }
@@ -524,9 +549,17 @@ private:
         }
     }
 
-    // A round guide's TE11 table, with its Infinity row.
-    template <typename L, bool derated>
+    // A round guide's TE11 table, with its Infinity row; a ridged guide's
+    // TE10 table, in the same columns, its rows in cutoff the rectangular guide's.
+    template <typename L, bool derated, bool ridged = false>
     bool round_impedance_table(const Heading&) {
+        const auto cutoff = [&](Row& row) {
+            if constexpr (ridged)
+                return row_of<L::cutoff_row, CellPlan{derated ? 7u : 6u, {0, 1}, 2}>(row, RowKind::cutoff);
+            else
+                return row_of<L::round_cutoff_row, CellPlan{derated ? 7u : 6u, {0, 1}, 2}>(row,
+                                                                                           RowKind::cutoff);
+        };
         Row row;
         constexpr std::size_t columns = derated ? 7 : 6;
         for (;;) {
@@ -546,7 +579,7 @@ private:
                     return row_of<L::round_infinity_row, CellPlan{columns, {3, 5}, 2}>(row,
                                                                                        RowKind::infinity);
             };
-            if (data() || row_of<L::round_cutoff_row, CellPlan{columns, {0, 1}, 2}>(row, RowKind::cutoff)) {
+            if (data() || cutoff(row)) {
                 emit(row);
             } else if (infinity()) {
                 row.cell[0] = "inf";

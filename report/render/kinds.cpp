@@ -4,11 +4,13 @@
 // (row_sweeps.h), and the one table that reaches them by kind.
 #include "report/render/kinds.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/walls_in_double.h"
 #include "report/describe/layout_sets.h"
 #include "report/render/report_lines.h"
 #include "report/render/report_parts.h"
@@ -511,6 +513,72 @@ struct RoundBelowCutoffKind : RoundSwept {
     }
 };
 
+// ---- A ridged guide's kinds ------------------------------------------------------
+
+struct RidgedImpedanceKind {
+    static constexpr const text::Layout* header = &report::ridged_header;
+    static void compute(ComputedReport& c) {
+        c.ridged = solved_cross_section(c.in.ridged, c.in.fill);
+        c.steps = checked_step_count("frequency sweep", c.in.frequencies);
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const RidgedGuide& g = c.in.ridged;
+        const RidgedCutoffs& solved = *c.ridged;
+        const double fc10 = solved.lowest().frequency;
+        // TE10's cutoff wavelength: the fill's wavelength at its cutoff (inches).
+        const float lc10 =
+            float(si::speed_of_light / (fc10 * 1e9 * std::sqrt(double(c.in.fill.permittivity))) /
+                  si::metres_per_inch);
+        const std::string next = ridged_mode_name(solved.next());
+        ridged_impedance_opening<L>(
+            out,
+            {L::length(g.width), L::length(g.height), L::length(g.ridge_width), L::length(g.gap),
+             L::length(lc10), g.ridges == Ridges::single ? "Single" : "Double", next, float(fc10),
+             float(solved.next().frequency), float(solved.largest_error() * 1e6)},
+            c.in.conductor.resistivity, c.in.conductor.roughness, heading_notes_of(c.in));
+    }
+    static void each(const ComputedReport& c, Part part, const EachRow<RidgedAt>& each) {
+        ridged_rows(c.in.ridged, *c.ridged, c.in.conductor, c.in.fill, c.in.frequencies, part, each);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        const float fc10 = float(c.ridged->lowest().frequency);
+        each(c, part, [&](RidgedAt r) {
+            if (derates(c.in.derating)) r.derated_peak_power = c.derated(r.peak_power);
+            ridged_impedance_line<L>(out, r, fc10);
+        });
+    }
+    static float power_at_infinity(const ComputedReport& c) {
+        return ridged_peak_power_at_infinity(c.in.ridged, *c.ridged, c.in.fill);
+    }
+    static float impedance_at_infinity(const ComputedReport& c) {
+        return float(c.ridged->impedance_at_infinity.value);
+    }
+    template <typename L>
+    static void closing(ReportLines& out, const ComputedReport& c) {
+        const float power = power_at_infinity(c);
+        round_infinity_line<L>(
+            out, impedance_at_infinity(c), power,
+            derates(c.in.derating) ? c.derated(power) : std::numeric_limits<float>::quiet_NaN());
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        each(c, all_rows, [&](RidgedAt r) {
+            r.derated_peak_power = c.derated(r.peak_power);
+            out.row(&r, r.propagates ? Kind::data : Kind::cutoff);
+        });
+        RidgedAt infinity;
+        infinity.frequency = std::numeric_limits<float>::infinity();
+        infinity.propagates = true;
+        infinity.wavelength = infinity.guide_wavelength = infinity.loss = infinity.walls_loss =
+            infinity.fill_loss = none;
+        infinity.impedance = impedance_at_infinity(c);
+        infinity.peak_power = power_at_infinity(c);
+        infinity.derated_peak_power = c.derated(infinity.peak_power);
+        out.row(&infinity, Kind::infinity);
+    }
+};
+
 template <typename K>
 constexpr KindOperations operations_of(checks::Check* check, warnings::Warnings* warned,
                                        row_count::RowCount* rows, answers::Answering* answered) {
@@ -592,6 +660,23 @@ constexpr KindOperations round_operations[] = {
 static_assert(std::size(round_operations) == std::size(operations), "an entry per kind");
 #endif
 
+// A ridged guide's, of the kinds that have one (ReportDescription::ridged).
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES
+constexpr KindOperations ridged_operations[] = {
+    operations_of<RidgedImpedanceKind>(checks::ridged_impedance, warnings::none, row_count::frequencies,
+                                       nullptr),
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+};
+static_assert(std::size(ridged_operations) == std::size(operations), "an entry per kind");
+#endif
+
 }  // namespace
 
 ComputedReport::ComputedReport(const ReportRequest& report_request)
@@ -604,13 +689,18 @@ const KindOperations& kind_operations(const ReportInputs& in) {
     const auto k = std::size_t(in.kind) - 1;
     if (k >= std::size(operations))
         throw std::invalid_argument("no report kind " + std::to_string(int(in.kind)));
-    if (in.shape != GuideShape::circular) return operations[k];
-    report_description(in);  // a kind without a round guide says why (without round guides, every kind)
-#ifdef MORVANE_WITHOUT_ROUND_GUIDES
-    return operations[k];  // not reached
-#else
-    return round_operations[k];
+    if (in.shape == GuideShape::rectangular) return operations[k];
+    report_description(in);  // a kind without the shape says why (without the shape built, every kind)
+    if (in.shape == GuideShape::ridged) {
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES
+        return ridged_operations[k];
 #endif
+    } else {
+#ifndef MORVANE_WITHOUT_ROUND_GUIDES
+        return round_operations[k];
+#endif
+    }
+    return operations[k];  // not reached
 }
 
 }  // namespace morvane::detail

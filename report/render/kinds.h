@@ -11,6 +11,7 @@
 //   KindOperations ..... a kind's operations, and kind_operations(inputs) of a kind and cross-section
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +44,8 @@ struct ComputedReport {
     // A round guide's TE11 and TM01, and the mode its table sweeps.
     CircularBand round_band;
     std::optional<CircularLine> round_line;
+    // A ridged guide's cross-section as solved.
+    std::shared_ptr<const RidgedCutoffs> ridged;
     // A peak power derated as the request asks.
     float derated(float peak_power) const { return float(double(peak_power) * double(derating)); }
 };

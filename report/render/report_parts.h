@@ -30,6 +30,8 @@
 //   round_section_opening, round_synthesis_opening, round_synthesis_line
 //                      a round guide's TE11 analysis, vent, modes, section and diameter synthesis (the
 //                      library's own reports)
+//   ridged_impedance_opening, ridged_impedance_line
+//                      a ridged guide's TE10 analysis (the library's own report)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
@@ -40,6 +42,7 @@
 
 #include "core/arguments.h"
 #include "core/fixed_text.h"
+#include "morvane/ridged_guide.h"
 #include "morvane/waveguide.h"
 #include "report/describe/layout_sets.h"
 
@@ -195,6 +198,27 @@ inline void round_impedance_opening(Out& out, float d, float res, float sr, floa
         {});
 }
 
+// A ridged guide's TE10 analysis: a, b, s, d, lc10 in the layouts' units,
+// res, sr the conductor as given, the ridges' name ("Single", "Double"),
+// the TE10 and next cutoffs and the next mode's name, the solver's largest
+// relative error in parts per million.
+struct RidgedHeading {
+    float a = 0, b = 0, s = 0, d = 0, lc10 = 0;
+    std::string_view ridges, next_mode;
+    float fc10 = 0, fc_next = 0, error_ppm = 0;
+};
+template <typename L = report::InchLayouts, typename Out>
+inline void ridged_impedance_opening(Out& out, const RidgedHeading& g, float res, float sr,
+                                     const HeadingNotes& notes = {}) {
+    out.statement(L::ridged_impedance_heading,
+                  {g.a, res, g.b, sr, g.s, text::FixedText<6>::of(g.ridges), g.fc10, g.d,
+                   text::FixedText<4>::of(g.next_mode), g.fc_next, g.lc10, g.error_ppm});
+    heading_notes<L>(out, notes);
+    out.statement(
+        derates(notes.derating) ? L::ridged_impedance_derated_column_heads : L::ridged_impedance_column_heads,
+        {});
+}
+
 // A round vent: d, lc in the layouts' units; fc TE11's cutoff; er, attenuation as below_cutoff_opening's.
 template <typename L = report::InchLayouts, typename Out>
 inline void round_below_cutoff_opening(Out& out, float d, float fc, float lc, float er, float attenuation) {
@@ -293,6 +317,21 @@ inline void round_impedance_line(Out& out, const CircularAt& r, float fc11) {
                                                   L::loss(r.loss), r.peak_power);
     else
         out.template line<L::round_cutoff_row>(r.frequency, L::length(r.wavelength), fc11);
+}
+
+// A ridged guide's row, in the round guide's columns; a row in cutoff as the rectangular guide's.
+template <typename L = report::InchLayouts, typename Out>
+inline void ridged_impedance_line(Out& out, const RidgedAt& r, float fc10) {
+    if (r.propagates && !std::isnan(r.derated_peak_power))
+        out.template line<L::round_impedance_derated_row>(
+            r.frequency, L::length(r.wavelength), L::length(r.guide_wavelength), r.impedance, L::loss(r.loss),
+            r.peak_power, r.derated_peak_power);
+    else if (r.propagates)
+        out.template line<L::round_impedance_row>(r.frequency, L::length(r.wavelength),
+                                                  L::length(r.guide_wavelength), r.impedance, L::loss(r.loss),
+                                                  r.peak_power);
+    else
+        out.template line<L::cutoff_row>(r.frequency, L::length(r.wavelength), fc10);
 }
 
 // A round guide's mode line: TE11 starts each frequency's lines; a TM mode's

@@ -471,6 +471,66 @@ void round_impedance(Problems& p, const ReportInputs& in) {
     check("to", "stop", in.frequencies.stop);
 }
 
+// ---- A ridged guide's
+
+namespace {
+
+// Whether the dimensions make a ridged cross-section: each positive, the
+// ridges narrower than the guide and the gap below its height, each problem named.
+bool check_ridged_guide(Problems& p, const Lengths& lengths, const RidgedGuide& g) {
+    bool ok = positive_length(p, lengths, "width", "the width A", g.width);
+    ok = positive_length(p, lengths, "height", "the height B", g.height) && ok;
+    const bool s = positive_length(p, lengths, "ridge-width", "the ridge width S", g.ridge_width);
+    const bool d = positive_length(p, lengths, "gap", "the gap D", g.gap);
+    if (!ok) return false;
+    if (s && !(g.ridge_width < g.width))
+        p.add("ridge-width", "the ridge width S " + lengths.of(g.ridge_width) +
+                                 " must be below the width A " + lengths.of(g.width) +
+                                 ": the ridge stands between the side walls");
+    if (d && !(g.gap < g.height))
+        p.add("gap", "the gap D " + lengths.of(g.gap) + " must be below the height B " +
+                         lengths.of(g.height) +
+                         (g.ridges == Ridges::twin ? ": the ridges stand out of the broad walls"
+                                                   : ": the ridge stands out of the bottom wall"));
+    return s && d && g.ridge_width < g.width && g.gap < g.height;
+}
+
+std::string ridged_guide_named(const Lengths& lengths, const ReportInputs& in) {
+    const RidgedGuide& g = in.ridged;
+    return std::string(g.ridges == Ridges::twin ? "a double-ridge" : "a single-ridge") + " guide " +
+           lengths.pair(g.width, g.height) + " (S " + lengths.of(g.ridge_width) + ", D " + lengths.of(g.gap) +
+           ")" + filled_with(in.fill);
+}
+
+}  // namespace
+
+// The cross-section solved (the solver refuses one too fine for its grids,
+// named by its smallest side's input), then TE10 alone propagates from the
+// start to the stop: above its cutoff, below the next mode's.
+void ridged_impedance(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const bool guide = check_ridged_guide(p, lengths, in.ridged);
+    check_conductor(p, in);
+    const bool fill = check_fill(p, in);
+    if (!check_sweep(p, in.frequencies) || !guide || !fill) return;
+    std::shared_ptr<const RidgedCutoffs> solved;
+    const RidgedGuide& g = in.ridged;
+    const float smallest = std::min({g.gap, g.height - g.gap, g.ridge_width, g.width - g.ridge_width});
+    const char* blamed = smallest == g.gap ? "gap" : smallest == g.ridge_width ? "ridge-width" : "height";
+    if (!p.passes(blamed, [&] { solved = detail::solved_cross_section(g, in.fill); })) return;
+    const float fc10 = float(solved->lowest().frequency), fc_next = float(solved->next().frequency);
+    const std::string next = ridged_mode_name(solved->next());
+    const auto check = [&](const char* input, const char* which, float value) {
+        if (!inside_te10_band(value, fc10, fc_next))
+            p.add(input, "the " + std::string(which) + " frequency " + number(value) +
+                             " GHz must lie above the TE10 cutoff " + number(fc10) + " GHz and below the " +
+                             next + " cutoff " + number(fc_next) + " GHz of " +
+                             ridged_guide_named(lengths, in));
+    };
+    check("from", "start", in.frequencies.start);
+    check("to", "stop", in.frequencies.stop);
+}
+
 // A mode report may start in cutoff and sweep above every cutoff; its modes
 // at the stop, the most of any frequency, are held in memory.
 void round_modes(Problems& p, const ReportInputs& in) {

@@ -51,6 +51,8 @@ Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_s
     section, pick;
 // A round guide's.
 Check round_impedance, round_modes, round_below_cutoff, round_section, round_synthesis;
+// A ridged guide's.
+Check ridged_impedance;
 }  // namespace checks
 
 struct ComputedReport;

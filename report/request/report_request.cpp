@@ -205,9 +205,10 @@ const ReportDescription& kind_called(std::string_view name) {
 std::vector<std::string_view> report_input_names(std::string_view kind_name) {
     const ReportDescription& kind = kind_called(kind_name);
     std::vector<std::string_view> names(kind.inputs.begin(), kind.inputs.end());
-    if (kind.circular != nullptr)
-        for (const std::string_view name : kind.circular->inputs)
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    for (const ReportDescription* shape : {kind.circular, kind.ridged})
+        if (shape != nullptr)
+            for (const std::string_view name : shape->inputs)
+                if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     return names;
 }
 
@@ -257,6 +258,22 @@ ReportRequest report_request(std::string_view kind_name,
                                          r.kind_name_ + " report of a round guide takes its diameter alone");
     }
 #endif
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // else no input names a ridged guide
+    // Ridges make the guide A by B a ridged one: the kind's form for it, if it has one.
+    if (const std::string* ridge = r.find("ridge")) {
+        if (rectangular.ridged != nullptr && *ridge != "single" && *ridge != "double")
+            r.misuse("ridge", r.called("ridge") + ": \"" + *ridge + "\" is neither single nor double, the " +
+                                  r.kind_name_ + " report's ridged guides");
+        if (in.shape == GuideShape::circular)
+            r.misuse("ridge",
+                     r.called("ridge") + " with " + r.called("diameter") + ": a round guide has no ridges");
+        if (rectangular.ridged == nullptr)
+            r.misuse("ridge", r.called("ridge") + ": the " + r.kind_name_ + " report has no ridged guide (" +
+                                  std::string(rectangular.no_ridged) + ")");
+        in.shape = GuideShape::ridged;
+        in.ridged.ridges = r.choice("ridge") == 0 ? Ridges::single : Ridges::twin;
+    }
+#endif
     const ReportDescription& kind = report_description(in);
     // What the kind does is what it takes: a guide given (the analyses, below
     // cutoff, a section), a guide sought (the syntheses) or the sizes of a pick.
@@ -265,7 +282,9 @@ ReportRequest report_request(std::string_view kind_name,
     for (const auto& [name, value] : r.given()) {
         if (taken(name) || (name == "shape" && shape != nullptr && value == "rectangular")) continue;
         r.misuse(name, r.called(name) + " is not an input of the " + r.kind_name_ + " report" +
-                           (in.shape == GuideShape::circular ? " of a round guide" : ""));
+                           (in.shape == GuideShape::circular ? " of a round guide"
+                            : in.shape == GuideShape::ridged ? " of a ridged guide"
+                                                             : ""));
     }
     if (const std::string* tm = r.find("tm")) {
         if (!tm->empty() && *tm != "1" && *tm != "true")
@@ -310,6 +329,10 @@ ReportRequest report_request(std::string_view kind_name,
                                  " together");
         in.guide = size ? Guide{size_gives(*size, "width", {}), size_gives(*size, "height", {})}
                         : Guide{length("width"), length("height")};
+        if (in.shape == GuideShape::ridged) {
+            in.ridged.width = in.guide.width, in.ridged.height = in.guide.height;
+            in.ridged.ridge_width = length("ridge-width"), in.ridged.gap = length("gap");
+        }
     } else if (guide_sought) {
         in.method = static_cast<Synthesized>(r.choice("method"));
         if (size && r.has("given"))

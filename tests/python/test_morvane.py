@@ -491,6 +491,10 @@ def test_without_numpy_the_import_names_it():
     ("synthesis", ["--shape", "circular", "--cutoffs", "6:7.5:0.5", "--at", "10", "--vswr", "2"]),
     ("section", ["--diameter", "2", "--mode", "TE01", "--conductor", "copper", "--length", "120", "--from", "9",
                  "--to", "12", "--step", "0.5"]),
+    # A ridged guide from the mode solver, filled and derated.
+    ("impedance", ["--width", "0.9", "--height", "0.4", "--ridge", "single", "--ridge-width", "0.3", "--gap",
+                   "0.2", "--from", "6", "--to", "10.5", "--step", "1.5", "--permittivity", "1.1", "--loss-tangent",
+                   "0.0002", "--vswr", "1.5"]),
 ])
 def test_a_kinds_function_is_the_commands_csv(kind, options):
     command = os.environ.get("MORVANE_REPORT")

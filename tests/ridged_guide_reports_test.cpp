@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+// The reports of a ridged guide by name: their text, their table and CSV,
+// and their refusals. The solver's values themselves are checked against
+// closed forms and an independent solution in ridged_modes_test.cpp; here
+// each cell of the report is the solver's value (morvane/ridged_guide.h)
+// printed to the layout's digits by printf, and the text around them is
+// spelled out. The double ridge of b/a = 0.5, s/a = 0.25, d/b = 0.25 has
+// lambda_c/a of about 3.445 (an independent grid solution), so a guide of
+// A = 1 inch has its TE10 cutoff at c / 3.445 in = 3.426 GHz.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "morvane/reports.h"
+#include "morvane/ridged_guide.h"
+
+namespace {
+
+using Named = std::vector<std::pair<std::string, std::string>>;
+
+std::string report_text(const Named& named, const std::string& kind = "impedance") {
+    const morvane::ReportRequest request = morvane::report_request(kind, named, "--");
+    const auto problems = morvane::check_report_inputs(request.inputs);
+    if (!problems.empty()) return "refused: " + problems.front().input + ": " + problems.front().message;
+    std::string text;
+    morvane::write_report(request, {1, 5, 2027, 9, 30, 0},
+                          [&](std::string_view piece) { text.append(piece); });
+    return text;
+}
+
+// The lines from the one starting with `first` to the one before the closing rule, CR LF taken off.
+std::vector<std::string> lines_from(const std::string& text, const std::string& first) {
+    std::vector<std::string> lines;
+    bool in = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        std::string line = text.substr(at, end - at);
+        at = end == std::string::npos ? text.size() : end + 2;
+        in = in || line.rfind(first, 0) == 0;
+        if (line.rfind("      -----", 0) == 0 && in) break;
+        if (in) lines.push_back(line);
+    }
+    return lines;
+}
+
+template <typename... Values>
+std::string printed(const char* format, Values... values) {
+    char line[200];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
+
+// A = 1, B = 0.5, S = 0.25, D = 0.125 inches, in smooth copper (1.724138 micro-ohm-cm).
+const Named double_ridge = {{"width", "1"},      {"height", "0.5"},
+                            {"ridge", "double"}, {"ridge-width", "0.25"},
+                            {"gap", "0.125"},    {"conductor", "1.724138"},
+                            {"roughness", "0"},  {"from", "4"},
+                            {"to", "10"},        {"step", "3"}};
+const morvane::RidgedGuide double_ridge_guide{1.0f, 0.5f, 0.25f, 0.125f, morvane::Ridges::twin};
+
+TEST(RidgedGuideReports, DoubleRidgeImpedanceReport) {
+    const std::string text = report_text(double_ridge);
+    EXPECT_NE(text.find("                         Ridged Waveguide Transmission Lines:\r\n"),
+              std::string::npos)
+        << text;
+    const morvane::RidgedCutoffs solved = morvane::ridged_cutoffs(double_ridge_guide, 2);
+    const double fc10 = solved.lowest().frequency;
+    EXPECT_NEAR(299792458.0 / 0.0254 / 1e9 / fc10, 3.445, 0.0005);
+    const morvane::SolvedCutoff& next = solved.next();
+    const double error_ppm =
+        std::max({solved.impedance_at_infinity.error / solved.impedance_at_infinity.value,
+                  solved.lowest().error / fc10, next.error / next.frequency}) *
+        1e6;
+    std::vector<std::string> expected = {
+        "               A =  1.0000\"      Impedance Analysis        RES =  1.7241",
+        "               B =  0.5000\"     ====================        SR =  0.000 u\"",
+        printed("               S =  0.2500\"     Double Ridge, TE10        FC10 =%7.3f GHz", fc10),
+        printed("               D =  0.1250\"                            FC %s =%7.3f GHz",
+                morvane::ridged_mode_name(next).c_str(), next.frequency),
+        printed("            LC10 =%8.4f\"     Solved within%7.3f ppm", 299792458.0 / 0.0254 / 1e9 / fc10,
+                error_ppm),
+        "",
+        "                    Wavelength          Z0     Total      Peak",
+        "          Fre-   ---------------- Impedance    Loss      Power",
+        "         quency  Free-Sp    Guide     (P,V)",
+        "          (GHz)   (In.)     (In.)    (Ohms)   (dB/Ft)      (kW)",
+        "        -------------------------------------------------------",
+    };
+    const morvane::Conductor copper{1.724138f, 0.0f};
+    for (const float f : {4.0f, 7.0f, 10.0f}) {
+        const morvane::RidgedAt at = morvane::ridged_at(double_ridge_guide, solved, copper, f);
+        expected.push_back(printed("        %8.4f%8.4f%9.4f%10.2f%10.4f%10.2f", f, at.wavelength,
+                                   at.guide_wavelength, at.impedance, at.loss, at.peak_power));
+    }
+    expected.push_back(printed("        Infinity                 %10.2f          %10.2f",
+                               solved.impedance_at_infinity.value,
+                               morvane::ridged_peak_power_at_infinity(double_ridge_guide, solved)));
+    EXPECT_EQ(lines_from(text, "               A ="), expected) << text;
+    // Its next mode: TE20 is raised by the ridges above TE01 (the rectangular guide's
+    // TE01 is at c / 2B = 11.80 GHz).
+    EXPECT_EQ(morvane::ridged_mode_name(next), "TE01");
+    EXPECT_GT(next.frequency, 11.80);
+}
+
+// The metric report: lengths in mm a decimal fewer, losses per metre, a
+// derated peak power after the matched one.
+TEST(RidgedGuideReports, MetricReportWithADeratedPeakPower) {
+    Named named = double_ridge;
+    named.insert(named.end(), {{"units", "mm"}, {"vswr", "2"}});
+    for (auto& [name, value] : named)
+        if (name == "width" || name == "height" || name == "ridge-width" || name == "gap")
+            value = std::to_string(std::stod(value) * 25.4);
+    const std::vector<std::string> lines = lines_from(report_text(named), "               A =");
+    ASSERT_GE(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "               A =  25.400 mm    Impedance Analysis        RES =  1.7241");
+    EXPECT_EQ(lines[2].substr(0, 50), "               S =   6.350 mm   Double Ridge, TE10");
+    EXPECT_EQ(lines[3].substr(0, 29), "               D =   3.175 mm");
+    EXPECT_EQ(lines[5], "               Derated: VSWR =  2.000   P/P0 = 1.0000   Peak power x 0.5625");
+    EXPECT_EQ(lines[10], "          (GHz)   (mm)      (mm)     (Ohms)    (dB/m)      (kW)      (kW)");
+}
+
+// The CSV gives the solver's values to the last digit, the loss's parts in
+// a filled guide, and the Infinity row.
+TEST(RidgedGuideReports, TableGivesTheSolvedValues) {
+    Named named = double_ridge;
+    named.insert(named.end(), {{"permittivity", "2.1"}, {"loss-tangent", "0.0004"}});
+    for (auto& [name, value] : named)
+        if (name == "from")
+            value = "3";
+        else if (name == "to")
+            value = "6";
+    const morvane::ReportRequest request = morvane::report_request("impedance", named, "--");
+    ASSERT_TRUE(morvane::check_report_inputs(request.inputs).empty());
+    std::string csv;
+    morvane::write_report_table(request, [&](std::string_view piece) { csv.append(piece); });
+    const morvane::Fill fill{2.1f, 0.0004f};
+    const morvane::RidgedCutoffs solved = morvane::ridged_cutoffs(double_ridge_guide, 2, 1e-5, fill);
+    const morvane::RidgedAt at =
+        morvane::ridged_at(double_ridge_guide, solved, {1.724138f, 0.0f}, 6.0f, fill);
+    // Its lines (CR LF) and cells; the shortest digits of each float read back as it.
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find("\r\n", at);
+        const std::string line = csv.substr(at, end - at);
+        at = end == std::string::npos ? csv.size() : end + 2;
+        rows.emplace_back();
+        for (std::size_t cell = 0; cell <= line.size();) {
+            const std::size_t comma = std::min(line.find(',', cell), line.size());
+            rows.back().push_back(line.substr(cell, comma - cell));
+            cell = comma + 1;
+        }
+    }
+    ASSERT_EQ(rows.size(), 4u) << csv;
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"f_GHz", "wl_in", "wg_in", "z0_ohm", "loss_dB_per_ft",
+                                                 "power_kW", "walls_loss_dB_per_ft", "fill_loss_dB_per_ft"}));
+    ASSERT_EQ(rows[2].size(), 8u);
+    std::vector<float> cells;
+    for (std::size_t k = 1; k < 8; ++k) cells.push_back(std::stof(rows[2][k]));
+    EXPECT_EQ(rows[2][0], "6");
+    EXPECT_EQ(cells, (std::vector<float>{at.wavelength, at.guide_wavelength, at.impedance, at.loss,
+                                         at.peak_power, at.walls_loss, at.fill_loss}));
+    EXPECT_EQ(rows[3][0], "inf");
+    EXPECT_EQ(std::stof(rows[3][3]), float(solved.impedance_at_infinity.value));
+}
+
+// Each input that makes no ridged cross-section, or a sweep outside its
+// single-mode band, is refused by name.
+TEST(RidgedGuideReports, RefusalsNameTheirInput) {
+    const auto with = [](Named named, const std::string& input, const std::string& value) {
+        for (auto& [name, v] : named)
+            if (name == input) return v = value, named;
+        named.emplace_back(input, value);
+        return named;
+    };
+    const struct {
+        Named named;
+        std::string refused;
+    } cases[] = {
+        {with(double_ridge, "ridge-width", "1"),
+         "refused: ridge-width: the ridge width S 1 inch must be below the width A 1 inch: the ridge stands "
+         "between the side walls"},
+        {with(double_ridge, "gap", "0.5"),
+         "refused: gap: the gap D 0.5 inches must be below the height B 0.5 inches: the ridges stand out of "
+         "the broad walls"},
+        {with(double_ridge, "gap", "-0.1"),
+         "refused: gap: the gap D (inches) must be positive and finite, not -0.1"},
+        {with(double_ridge, "gap", "0.001"),
+         "refused: gap: the cross-section's smallest side, 0.001 inches, is too small beside its width 1 "
+         "inches for the solver's grids"},
+        {with(double_ridge, "from", "3"),
+         "refused: from: the start frequency 3 GHz must lie above the TE10 cutoff 3.4257 GHz and below the "
+         "TE01 cutoff"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = report_text(c.named);
+        EXPECT_EQ(text.substr(0, c.refused.size()), c.refused) << text;
+    }
+    const struct {
+        std::string kind;
+        Named named;
+        std::string message;
+    } misused[] = {
+        {"impedance", with(double_ridge, "ridge", "triple"),
+         "--ridge: \"triple\" is neither single nor double, the impedance report's ridged guides"},
+        {"impedance", with(double_ridge, "central", "0.5"),
+         "--central is not an input of the impedance report of a ridged guide"},
+        {"sensitivity",
+         {{"width", "1"}, {"height", "0.5"}, {"ridge", "single"}},
+         "--ridge: the sensitivity report has no ridged guide (its sensitivities are to the width A and "
+         "height B of a rectangular guide)"},
+        {"impedance",
+         {{"diameter", "1"}, {"ridge", "single"}},
+         "--ridge with --diameter: a round guide has no ridges"},
+    };
+    for (const auto& c : misused) {
+        try {
+            morvane::report_request(c.kind, c.named, "--");
+            ADD_FAILURE() << c.message;
+        } catch (const morvane::NamedInputError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_TRUE(e.misused);
+        }
+    }
+}
+
+}  // namespace
