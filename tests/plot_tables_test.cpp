@@ -274,3 +274,66 @@ TEST_F(PlotRoundGuides, TablesAreReadBackAsPrinted) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlotRidgedGuides : public support::InTempDir {};
+
+// The table lines of a stored report (from the rule under the column heads
+// to the closing rule), each cell as printed: a row's blank-separated fields.
+std::vector<std::string> printed_cells(const std::string& text) {
+    std::vector<std::string> rows;
+    bool in_table = false;
+    for (const std::string& line : support::lines_of(text)) {
+        const bool rule = line.find("--------------------") != std::string::npos;
+        if (rule && in_table) break;
+        if (rule && line.rfind("        ---", 0) == 0) {
+            in_table = true;
+            continue;
+        }
+        if (!in_table) continue;
+        std::istringstream words(line);
+        std::vector<std::string> cells;
+        for (std::string word; words >> word;) cells.push_back(word);
+        // The Infinity row has no wavelengths and no loss.
+        if (!cells.empty() && cells[0] == "Infinity") {
+            cells.insert(cells.begin() + 2, "");
+            cells.insert(cells.begin() + 1, {"", ""});
+            cells[0] = "inf";
+        }
+        std::string row;
+        for (const std::string& cell : cells) row += (row.empty() ? "" : ",") + cell;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A ridged guide's impedance report as morvane-report stores it, in either
+// units and with a derated column, read back to the cells it prints.
+TEST_F(PlotRidgedGuides, TablesAreReadBackAsPrinted) {
+    const struct {
+        const char* options;
+        const char* columns;
+    } cases[] = {
+        {"--width 0.9 --height 0.4 --ridge single --ridge-width 0.3 --gap 0.2 --from 5 --to 11 --step 1.5",
+         "f_GHz,wl_in,wg_in,z0_ohm,loss_dB_per_ft,power_kW"},
+        {"--units mm --width 16 --height 7 --ridge double --ridge-width 4 --gap 2 --from 8 --to 20 --step 4 "
+         "--vswr 2",
+         "f_GHz,wl_mm,wg_mm,z0_ohm,loss_dB_per_m,power_kW,power_derated_kW"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        ASSERT_EQ(support::run_report(dir, std::string("impedance ") + c.options + " -o ridged.txt").status,
+                  0);
+        const support::Outcome plotted = support::run_plot(dir, "--csv ridged.txt");
+        ASSERT_EQ(plotted.status, 0) << plotted.err;
+        EXPECT_EQ(plotted.err, "");
+        std::vector<std::string> expected = printed_cells(read_file(dir + "/ridged.txt"));
+        ASSERT_GE(expected.size(), 4u);
+        expected.insert(expected.begin(), c.columns);
+        EXPECT_EQ(csv_lines(dir + "/ridged-1.csv"), expected);
+        EXPECT_TRUE(std::filesystem::exists(dir + "/ridged-1.svg"));
+    }
+}
+
+}  // namespace

@@ -1010,7 +1010,7 @@ constexpr ReportDescription ridged_impedance{
     .panels = ridged_impedance_panels,
     .caption = ridged_impedance_caption,
     .example =
-        "--width 0.64 --height 0.29 --ridge double --ridge-width 0.16 --gap 0.07 --conductor copper "
+        "--width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --gap 0.067 --conductor copper "
         "--from 7.5 --to 18 --step 1.5",
     .shape = GuideShape::ridged};
 
