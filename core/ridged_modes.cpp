@@ -275,7 +275,7 @@ GridModes grid_modes(const CrossSection& s, const std::vector<double>& x, const 
     Spectra::SymGEigsShiftSolver<ShiftedInverse, Mass, Spectra::GEigsMode::ShiftInvert> solver(
         op, mass_op, wanted, subspace, -1.0);
     solver.init();
-    solver.compute(Spectra::SortRule::LargestMagn, 1000, 1e-12);
+    solver.compute(Spectra::SortRule::LargestMagn, 1000, 1e-10);
     if (solver.info() != Spectra::CompInfo::Successful)
         throw std::runtime_error("the mode solver did not converge on a grid of " + std::to_string(nx) +
                                  " by " + std::to_string(ny) + " cells");
