@@ -216,6 +216,13 @@ std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& gui
 // Its lowest TE mode at each frequency of the sweep.
 void ridged_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor, const Fill& fill,
                  Range frequencies, Part part, const EachRow<RidgedAt>& each);
+// A section of it, `length` inches long; below its cutoff, a vent's rows
+// with the depth for `attenuation` dB (0: none).
+void ridged_section_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
+                         const Fill& fill, float length, Range frequencies, Part part,
+                         const EachRow<SectionAt>& each);
+void ridged_below_cutoff_rows(const RidgedCutoffs& solved, const Fill& fill, Range frequencies,
+                              float attenuation, Part part, const EachRow<BelowCutoffRow>& each);
 
 void synthesis_rows(Synthesized dimension, float given, Impedance type, Range levels, float frequency,
                     Conductor conductor, Part part, const EachRow<SynthesisRow>& each, const Fill& fill = {});

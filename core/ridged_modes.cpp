@@ -556,30 +556,29 @@ double peak_power_watts(const RidgedGuide& guide, const RidgedCutoffs& solved, c
 
 }  // namespace
 
-RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
+namespace {
+
+// The lowest TE mode at a frequency, SI: the fill's wavelength, sqrt(1 - x)
+// (x = (fc/f)^2) and the walls' and fill's attenuations in nepers per metre.
+struct InDouble {
+    bool propagates = false;
+    double wavelength = 0, beta_ratio = 0, walls = 0, fill = 0;
+};
+InDouble in_double(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
                    float frequency, const Fill& fill) {
     detail::require_frequency(frequency);
     detail::require_conductor(conductor);
     detail::require_fill(fill);
     if (solved.te.empty()) throw std::invalid_argument("the solution holds no TE mode");
-    RidgedAt at;
-    at.frequency = frequency;
+    InDouble d;
     const double f = double(frequency) * 1e9, root_er = std::sqrt(double(fill.permittivity));
-    const double wavelength = speed_of_light / (f * root_er);  // metres, in the fill
-    at.wavelength = float(wavelength / metres_per_inch);
+    d.wavelength = speed_of_light / (f * root_er);  // metres, in the fill
     const double fc = solved.te.front().frequency * 1e9, x = (fc / f) * (fc / f);
-    const float none = std::numeric_limits<float>::quiet_NaN();
-    if (!(x < 1.0)) {
-        at.guide_wavelength = at.impedance = at.walls_loss = at.fill_loss = at.loss = at.peak_power = none;
-        return at;
-    }
-    at.propagates = true;
-    const double beta_ratio = std::sqrt(1.0 - x);
-    const double a = double(guide.width) * metres_per_inch, k = 2 * M_PI / wavelength, kc = k * (fc / f);
-    const double beta = k * beta_ratio, omega_mu = 2 * M_PI * f * vacuum_permeability;
-    at.guide_wavelength = float(wavelength / beta_ratio / metres_per_inch);
-    at.impedance = float(solved.impedance_at_infinity.value / beta_ratio);
-    const double db_per_foot = si::db_per_neper * si::metres_per_foot;
+    if (!(x < 1.0)) return d;
+    d.propagates = true;
+    d.beta_ratio = std::sqrt(1.0 - x);
+    const double a = double(guide.width) * metres_per_inch, k = 2 * M_PI / d.wavelength, kc = k * (fc / f);
+    const double beta = k * d.beta_ratio, omega_mu = 2 * M_PI * f * vacuum_permeability;
     // The walls: Hz and the transverse H's part along them, -j beta / kc^2
     // times u's slope, each carrying Rs |H|^2 / 2 over the power
     // omega mu beta / (2 kc^2) integral u^2.
@@ -587,12 +586,83 @@ RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conduc
         const double rs = si::surface_resistance(conductor, f);
         const double walls = solved.walls_field.value / a +
                              beta * beta / (kc * kc * kc * kc) * solved.walls_slope.value / (a * a * a);
-        at.walls_loss = float(rs * kc * kc * walls / (2 * omega_mu * beta) * db_per_foot);
+        d.walls = rs * kc * kc * walls / (2 * omega_mu * beta);
     }
-    at.fill_loss = float(k * double(fill.loss_tangent) / (2 * beta_ratio) * db_per_foot);
+    d.fill = k * double(fill.loss_tangent) / (2 * d.beta_ratio);
+    return d;
+}
+
+}  // namespace
+
+RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
+                   float frequency, const Fill& fill) {
+    const InDouble d = in_double(guide, solved, conductor, frequency, fill);
+    RidgedAt at;
+    at.frequency = frequency;
+    at.wavelength = float(d.wavelength / metres_per_inch);
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    if (!d.propagates) {
+        at.guide_wavelength = at.impedance = at.walls_loss = at.fill_loss = at.loss = at.peak_power = none;
+        return at;
+    }
+    at.propagates = true;
+    at.guide_wavelength = float(d.wavelength / d.beta_ratio / metres_per_inch);
+    at.impedance = float(solved.impedance_at_infinity.value / d.beta_ratio);
+    const double db_per_foot = si::db_per_neper * si::metres_per_foot;
+    at.walls_loss = float(d.walls * db_per_foot);
+    at.fill_loss = float(d.fill * db_per_foot);
     at.loss = float(double(at.walls_loss) + double(at.fill_loss));
-    at.peak_power = float(peak_power_watts(guide, solved, fill) * beta_ratio / 1e3);
+    at.peak_power = float(peak_power_watts(guide, solved, fill) * d.beta_ratio / 1e3);
     return at;
+}
+
+SectionAt ridged_section_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
+                            float length, float frequency, const Fill& fill) {
+    detail::require_positive("the length of the section (inches)", length);
+    const InDouble d = in_double(guide, solved, conductor, frequency, fill);
+    SectionAt s;
+    s.frequency = frequency;
+    s.propagates = d.propagates;
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    s.zpi = s.zvi = none;  // the rectangular guide's impedances by current
+    if (!d.propagates) {
+        s.phase_constant = s.electrical_length = s.phase_velocity = s.group_velocity = s.group_delay =
+            s.conductor_loss = s.dielectric_loss = s.loss = s.s21_db = s.s21_degrees = s.wave_impedance =
+                s.zpv = none;
+        return s;
+    }
+    const double root_er = std::sqrt(double(fill.permittivity)), l = double(length) * metres_per_inch;
+    const double beta = 2.0 * M_PI / d.wavelength * d.beta_ratio;  // radians per metre
+    s.phase_constant = float(beta * metres_per_inch);
+    const double degrees = beta * l * 180.0 / M_PI;
+    s.electrical_length = float(degrees);
+    s.phase_velocity = float(1.0 / (root_er * d.beta_ratio));
+    s.group_velocity = float(d.beta_ratio / root_er);
+    s.group_delay = float(l * root_er / (speed_of_light * d.beta_ratio) * 1e9);
+    const double walls = d.walls * l * si::db_per_neper, fill_loss = d.fill * l * si::db_per_neper;
+    s.conductor_loss = float(walls);
+    s.dielectric_loss = float(fill_loss);
+    s.loss = float(walls + fill_loss);
+    s.s21_db = float(-(walls + fill_loss));
+    s.s21_degrees = float(std::remainder(-degrees, 360.0));
+    s.wave_impedance = float(speed_of_light * vacuum_permeability / root_er / d.beta_ratio);
+    s.zpv = float(solved.impedance_at_infinity.value / d.beta_ratio);
+    return s;
+}
+
+float ridged_below_cutoff_attenuation(const RidgedCutoffs& solved, float frequency, const Fill& fill) {
+    detail::require_frequency(frequency);
+    detail::require_fill(fill);
+    const double fc = solved.lowest().frequency;
+    if (!(frequency < fc))
+        throw std::invalid_argument("the frequency " + detail::number(frequency) +
+                                    " GHz is not below the cutoff of the guide's lowest mode, " +
+                                    detail::number(float(fc)) + " GHz");
+    // 2 pi / lambda_c = 2 pi fc sqrt(er) / c, per inch.
+    const double kc =
+        2.0 * M_PI * fc * 1e9 * std::sqrt(double(fill.permittivity)) / speed_of_light * metres_per_inch;
+    const double ratio = double(frequency) / fc;
+    return float(kc * std::sqrt(1.0 - ratio * ratio) * si::db_per_neper);
 }
 
 float ridged_peak_power_at_infinity(const RidgedGuide& guide, const RidgedCutoffs& solved, const Fill& fill) {
@@ -638,6 +708,24 @@ std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& gui
     kept.push_front({guide, fill.permittivity, cutoffs});
     if (kept.size() > 4) kept.pop_back();
     return cutoffs;
+}
+
+void ridged_section_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
+                         const Fill& fill, float length, Range frequencies, Part part,
+                         const EachRow<SectionAt>& each) {
+    require_positive("the length of the section (inches)", length);
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    sweep_values(frequencies.start, frequencies.step, l, part,
+                 [&](float f) { each(ridged_section_at(guide, solved, conductor, length, f, fill)); });
+}
+
+void ridged_below_cutoff_rows(const RidgedCutoffs& solved, const Fill& fill, Range frequencies,
+                              float attenuation, Part part, const EachRow<BelowCutoffRow>& each) {
+    require_vent_attenuation(attenuation);
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
+        each(vent_row(f, ridged_below_cutoff_attenuation(solved, f, fill), attenuation));
+    });
 }
 
 void ridged_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor, const Fill& fill,

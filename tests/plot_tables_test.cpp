@@ -279,19 +279,18 @@ namespace {
 
 class PlotRidgedGuides : public support::InTempDir {};
 
-// The table lines of a stored report (from the rule under the column heads
-// to the closing rule), each cell as printed: a row's blank-separated fields.
+// The table lines of a stored report (between the rule under the column
+// heads and the closing rule, the header's rule the first of the three),
+// each cell as printed: a row's blank-separated fields.
 std::vector<std::string> printed_cells(const std::string& text) {
     std::vector<std::string> rows;
-    bool in_table = false;
+    int rules = 0;
     for (const std::string& line : support::lines_of(text)) {
-        const bool rule = line.find("--------------------") != std::string::npos;
-        if (rule && in_table) break;
-        if (rule && line.rfind("        ---", 0) == 0) {
-            in_table = true;
+        if (line.find("-----") != std::string::npos && line.find_first_not_of(" -") == std::string::npos) {
+            ++rules;
             continue;
         }
-        if (!in_table) continue;
+        if (rules != 2) continue;
         std::istringstream words(line);
         std::vector<std::string> cells;
         for (std::string word; words >> word;) cells.push_back(word);
@@ -308,8 +307,8 @@ std::vector<std::string> printed_cells(const std::string& text) {
     return rows;
 }
 
-// A ridged guide's impedance report as morvane-report stores it, in either
-// units and with a derated column, read back to the cells it prints.
+// A ridged guide's reports as morvane-report stores them, in either units
+// and with a derated column, read back to the cells they print.
 TEST_F(PlotRidgedGuides, TablesAreReadBackAsPrinted) {
     const struct {
         const char* options;
@@ -320,16 +319,27 @@ TEST_F(PlotRidgedGuides, TablesAreReadBackAsPrinted) {
         {"--units mm --width 16 --height 7 --ridge double --ridge-width 4 --gap 2 --from 8 --to 20 --step 4 "
          "--vswr 2",
          "f_GHz,wl_mm,wg_mm,z0_ohm,loss_dB_per_m,power_kW,power_derated_kW"},
+        {"--kind section --width 0.9 --height 0.4 --ridge single --ridge-width 0.3 --gap 0.2 --length 12 "
+         "--from 5 --to 11 --step 3",
+         "f_GHz,beta_rad_per_in,length_deg,delay_ns,walls_loss_dB,fill_loss_dB,loss_dB,s21_deg"},
+        {"--kind below-cutoff --units mm --width 16 --height 7 --ridge double --ridge-width 4 --gap 2 --from "
+         "1 "
+         "--to 5 --step 2 --attenuation 60",
+         "f_GHz,alpha_dB_per_m,depth_mm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
-        ASSERT_EQ(support::run_report(dir, std::string("impedance ") + c.options + " -o ridged.txt").status,
-                  0);
+        std::string options = c.options, kind = "impedance";
+        if (options.starts_with("--kind ")) {
+            kind = options.substr(7, options.find(' ', 7) - 7);
+            options.erase(0, 8 + kind.size());
+        }
+        ASSERT_EQ(support::run_report(dir, kind + " " + options + " -o ridged.txt").status, 0);
         const support::Outcome plotted = support::run_plot(dir, "--csv ridged.txt");
         ASSERT_EQ(plotted.status, 0) << plotted.err;
         EXPECT_EQ(plotted.err, "");
         std::vector<std::string> expected = printed_cells(read_file(dir + "/ridged.txt"));
-        ASSERT_GE(expected.size(), 4u);
+        ASSERT_GE(expected.size(), 3u);
         expected.insert(expected.begin(), c.columns);
         EXPECT_EQ(csv_lines(dir + "/ridged-1.csv"), expected);
         EXPECT_TRUE(std::filesystem::exists(dir + "/ridged-1.svg"));

@@ -167,6 +167,84 @@ TEST(RidgedGuideReports, TableGivesTheSolvedValues) {
     EXPECT_EQ(std::stof(rows[3][3]), float(solved.impedance_at_infinity.value));
 }
 
+// A section's rows from the solved TE10 cutoff fc in closed form: beta =
+// 2 pi f sqrt(er) / c sqrt(1 - (fc/f)^2), the delay L sqrt(er) / (c sqrt(1 -
+// (fc/f)^2)), the walls' loss the impedance report's dB per foot times L;
+// its Touchstone file names the cross-section.
+TEST(RidgedGuideReports, SectionOfADoubleRidge) {
+    Named named = double_ridge;
+    named.emplace_back("length", "12");
+    const std::string text = report_text(named, "section");
+    const morvane::RidgedCutoffs solved = morvane::ridged_cutoffs(double_ridge_guide, 2);
+    const double fc = solved.lowest().frequency;
+    std::vector<std::string> expected = {
+        "               A =  1.0000\"      Section of Guide          RES =  1.7241",
+        "               B =  0.5000\"     ================            SR =  0.000 u\"",
+        printed("               S =  0.2500\"     Double Ridge, TE10        FC10 =%7.3f GHz", fc),
+        printed("               D =  0.1250\"     Solved within%7.3f ppm", solved.largest_error() * 1e6),
+        "               L =   12.0000\"",
+        "              ER =  1.0000    TAN D = 0.000000",
+        "",
+        "                   Phase     Elec.    Group     Loss over L (dB)        S21",
+        "     Frequency  Constant    Length    Delay -----------------------   Angle",
+        "         (GHz) (Rad/In.)     (Deg)     (ns)   Walls    Fill   Total   (Deg)",
+        "    -----------------------------------------------------------------------",
+    };
+    for (const double f : {4.0, 7.0, 10.0}) {
+        const double root = std::sqrt(1 - (fc / f) * (fc / f)),
+                     c = 299792458.0 / 0.0254;  // inches per second
+        const double beta = 2 * M_PI * f * 1e9 / c * root, degrees = beta * 12 * 180 / M_PI;
+        const double walls =
+            morvane::ridged_at(double_ridge_guide, solved, {1.724138f, 0.0f}, float(f)).walls_loss;
+        expected.push_back(printed("    %10.4f%10.4f%10.2f%9.4f%8.4f%8.4f%8.4f%8.2f", f, beta, degrees,
+                                   12 / (c * root) * 1e9, walls, 0.0, walls,
+                                   std::remainder(-degrees, 360.0)));
+    }
+    EXPECT_EQ(lines_from(text, "               A ="), expected) << text;
+    const morvane::ReportRequest request = morvane::report_request("section", named, "--");
+    std::string touchstone;
+    morvane::write_touchstone(request, [&](std::string_view piece) { touchstone.append(piece); });
+    EXPECT_EQ(
+        touchstone.substr(0, touchstone.find("\r\n! Fill")),
+        "! A straight section of double-ridge waveguide, TE10, as a two-port (Touchstone 1.1), by morvane " +
+            std::string(MORVANE_RELEASE) +
+            "\r\n! Guide: A = 1 in, B = 0.5 in, S = 0.25 in, D = 0.125 in, length L = 12 in");
+}
+
+// A vent below TE10's cutoff: alpha = (2 pi fc / c) sqrt(1 - (f/fc)^2) nepers
+// per inch, the depth for 60 dB 60 / alpha.
+TEST(RidgedGuideReports, VentBelowTheCutoff) {
+    Named named = double_ridge;
+    for (auto& [name, value] : named)
+        if (name == "from")
+            value = "1";
+        else if (name == "to")
+            value = "3";
+        else if (name == "step")
+            value = "2";
+    named.emplace_back("attenuation", "60");
+    std::erase_if(named, [](const auto& n) { return n.first == "conductor" || n.first == "roughness"; });
+    const std::string text = report_text(named, "below-cutoff");
+    const morvane::RidgedCutoffs solved = morvane::ridged_cutoffs(double_ridge_guide, 2);
+    const double fc = solved.lowest().frequency, c = 299792458.0 / 0.0254 / 1e9;  // inches per ns
+    std::vector<std::string> expected = {
+        printed("               A =  1.0000\"     Below-Cutoff Attenuation    FC =%8.3f GHz", fc),
+        printed("               B =  0.5000\"    ==========================    LC =%8.4f\"", c / fc),
+        "               S =  0.2500\"     Double Ridge, TE10            ER =   1.000",
+        printed("               D =  0.1250\"     Solved within%7.3f ppm", solved.largest_error() * 1e6),
+        "",
+        "                 Frequency  Attenuation   Vent Depth",
+        "                     (GHz)     (dB/In.)   for  60.00 dB",
+        "                                               (In.)",
+        "                ------------------------------------",
+    };
+    for (const double f : {1.0, 3.0}) {
+        const double alpha = 2 * M_PI * fc / c * std::sqrt(1 - (f / fc) * (f / fc)) * 20 / std::log(10.0);
+        expected.push_back(printed("                %10.4f   %10.3f   %10.4f", f, alpha, 60 / alpha));
+    }
+    EXPECT_EQ(lines_from(text, "               A ="), expected) << text;
+}
+
 // Each input that makes no ridged cross-section, or a sweep outside its
 // single-mode band, is refused by name.
 TEST(RidgedGuideReports, RefusalsNameTheirInput) {
@@ -179,6 +257,7 @@ TEST(RidgedGuideReports, RefusalsNameTheirInput) {
     const struct {
         Named named;
         std::string refused;
+        std::string kind = "impedance";
     } cases[] = {
         {with(double_ridge, "ridge-width", "1"),
          "refused: ridge-width: the ridge width S 1 inch must be below the width A 1 inch: the ridge stands "
@@ -194,9 +273,16 @@ TEST(RidgedGuideReports, RefusalsNameTheirInput) {
         {with(double_ridge, "from", "3"),
          "refused: from: the start frequency 3 GHz must lie above the TE10 cutoff 3.4257 GHz and below the "
          "TE01 cutoff"},
+        {with(with(double_ridge, "length", "12"), "from", "3"),
+         "refused: from: a section's sweep must lie above its TE10 cutoff, 3.4257 GHz in a double-ridge "
+         "guide 1 "
+         "by 0.5 inches (S 0.25 inches, D 0.125 inches); it starts at 3 GHz",
+         "section"},
+        {with(with(double_ridge, "length", "12"), "length", "0"),
+         "refused: length: the length L (inches) must be positive and finite, not 0", "section"},
     };
     for (const auto& c : cases) {
-        const std::string text = report_text(c.named);
+        const std::string text = report_text(c.named, c.kind);
         EXPECT_EQ(text.substr(0, c.refused.size()), c.refused) << text;
     }
     const struct {

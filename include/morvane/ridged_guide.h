@@ -118,6 +118,20 @@ struct RidgedAt {
 MORVANE_API RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
                                float frequency, const Fill& fill = {});
 
+// A section `length` inches long carrying the lowest TE mode at a
+// frequency, as section_at gives the rectangular guide's: its phase, group
+// delay, the walls' and fill's loss and S21 between ports matched to the
+// mode's wave impedance eta / sqrt(1 - x) (eta the fill's), and Z(P,V) its
+// Z0 by power and gap voltage (Z(P,I) and Z(V,I) NaN); NaN at or below the cutoff.
+MORVANE_API SectionAt ridged_section_at(const RidgedGuide& guide, const RidgedCutoffs& solved,
+                                        Conductor conductor, float length, float frequency,
+                                        const Fill& fill = {});
+// The lowest TE mode's attenuation below its cutoff, (2 pi / lambda_c)
+// sqrt(1 - (f/fc)^2) with lambda_c the fill's wavelength at the cutoff, dB
+// per inch; invalid_argument at or above the cutoff, naming it.
+MORVANE_API float ridged_below_cutoff_attenuation(const RidgedCutoffs& solved, float frequency,
+                                                  const Fill& fill = {});
+
 // The peak power at infinite frequency (kW), at the fill's breakdown field
 // at the middle of the gap.
 MORVANE_API float ridged_peak_power_at_infinity(const RidgedGuide& guide, const RidgedCutoffs& solved,

@@ -376,6 +376,12 @@ constexpr std::string_view ridged_impedance_inputs[] = {
     "units",     "stored-name", "width",    "height",   "ridge",          "ridge-width",  "gap",
     "conductor", "roughness",   "from",     "to",       "step",           "permittivity", "loss-tangent",
     "breakdown", "vswr",        "altitude", "pressure", "roughness-model"};
+constexpr std::string_view ridged_section_inputs[] = {
+    "units",        "stored-name", "width",     "height", "ridge", "ridge-width", "gap",  "permittivity",
+    "loss-tangent", "conductor",   "roughness", "length", "from",  "to",          "step", "roughness-model"};
+constexpr std::string_view ridged_below_cutoff_inputs[] = {"units", "stored-name", "width", "height",
+                                                           "ridge", "ridge-width", "gap",   "permittivity",
+                                                           "from",  "to",          "step",  "attenuation"};
 
 // ---- Heading values -------------------------------------------------------------
 
@@ -487,6 +493,10 @@ constexpr HeadingValueDescription ridged_impedance_heading[] = {
     sr,      lc10,      fc10,           next_mode, fc_next,        solver_error,
     fill_er, fill_tand, fill_breakdown, vswr,      pressure_ratio, derating,
     model};
+constexpr HeadingValueDescription ridged_section_heading[] = {
+    a, b, ridge_s, ridge_gap, ridges, section_length, res, sr, fc10, solver_error, fill_er, fill_tand, model};
+constexpr HeadingValueDescription ridged_below_cutoff_heading[] = {
+    a, b, ridge_s, ridge_gap, ridges, fill_er, lowest_fc, lowest_lc, solver_error, attenuation};
 
 // ---- Columns --------------------------------------------------------------------
 
@@ -888,6 +898,12 @@ constexpr std::string_view ridged_impedance_caption[] = {
     "Peak power at a breakdown field of {air_breakdown} in the middle of the gap",
     derated_part,
     model_part};
+constexpr std::string_view ridged_section_caption[] = {
+    "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
+    "TE10 cutoff = {fc10} GHz (the mode solver's, within {error_ppm} ppm)", fill_part, model_part};
+constexpr std::string_view ridged_below_cutoff_caption[] = {
+    "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
+    "Cutoff of TE10 = {fc} GHz, cutoff wavelength {lc} {length} (the mode solver's, within {error_ppm} ppm)"};
 constexpr MarkerDescription ridged_impedance_markers[] = {fc10_marker, {"fc_next", "Next mode = ", " GHz"}};
 constexpr MarkerDescription round_impedance_markers[] = {{"fc11", "TE11 = ", " GHz"},
                                                          {"fc01", "TM01 = ", " GHz"}};
@@ -1014,6 +1030,45 @@ constexpr ReportDescription ridged_impedance{
         "--from 7.5 --to 18 --step 1.5",
     .shape = GuideShape::ridged};
 
+constexpr ReportDescription ridged_section{
+    .kind = ReportKind::section,
+    .name = "section",
+    .title = "Section of guide, ridged guide",
+    .summary =
+        "a length of ridged guide carrying TE10: phase, group delay, loss and S21 (--touchstone: its .s2p)",
+    .inputs = ridged_section_inputs,
+    .heading = ridged_section_heading,
+    .columns = section_columns,
+    .text_columns = section_columns_printed,
+    .x_column = "f_GHz",
+    .x_title = by_frequency,
+    .markers = sensitivity_markers,
+    .panels = section_panels,
+    .caption = ridged_section_caption,
+    .touchstone = true,
+    .example =
+        "--width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --gap 0.067 --conductor copper "
+        "--length 12 --from 7.5 --to 18 --step 0.5",
+    .shape = GuideShape::ridged};
+constexpr ReportDescription ridged_below_cutoff{
+    .kind = ReportKind::below_cutoff,
+    .name = "below-cutoff",
+    .title = "Below-cutoff attenuation, ridged guide",
+    .summary = "a ridged vent: TE10's attenuation below its cutoff, and its depth for an attenuation",
+    .inputs = ridged_below_cutoff_inputs,
+    .heading = ridged_below_cutoff_heading,
+    .columns = below_cutoff_columns,
+    .text_columns = below_cutoff_columns_printed,
+    .x_column = "f_GHz",
+    .x_title = by_frequency,
+    .markers = below_cutoff_markers,
+    .panels = below_cutoff_panels,
+    .caption = ridged_below_cutoff_caption,
+    .example =
+        "--width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --gap 0.067 --from 1 --to 5 "
+        "--step 1 --attenuation 60",
+    .shape = GuideShape::ridged};
+
 #ifdef MORVANE_WITHOUT_RIDGED_GUIDES
 constexpr const ReportDescription* ridged_where_built(const ReportDescription&) { return nullptr; }
 constexpr std::string_view ridged_not_built = "this build has no ridged guides";
@@ -1021,7 +1076,8 @@ constexpr std::string_view ridged_not_built = "this build has no ridged guides";
 constexpr const ReportDescription* ridged_where_built(const ReportDescription& ridged) { return &ridged; }
 constexpr std::string_view ridged_not_built = {};
 #endif
-constexpr std::string_view ridged_not_yet = "so far a ridged guide has its impedance report only";
+constexpr std::string_view ridged_not_yet =
+    "so far a ridged guide has its impedance, section and below-cutoff reports only";
 
 // A kind's round guide, where the build has them. The page's engine has none
 // yet: Boost's Bessel functions would take its files past 400 kB.
@@ -1184,7 +1240,8 @@ constexpr ReportDescription reports[] = {
      .example = "--size WR-284 --from 0.5 --to 2 --step 0.1 --attenuation 60",
      .circular = where_built(round_below_cutoff),
      .no_circular = round_not_built,
-     .no_ridged = ridged_not_yet},
+     .ridged = ridged_where_built(ridged_below_cutoff),
+     .no_ridged = ridged_not_built},
     {.kind = ReportKind::section,
      .name = "section",
      .title = "Section of guide",
@@ -1203,7 +1260,8 @@ constexpr ReportDescription reports[] = {
      .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.1",
      .circular = where_built(round_section),
      .no_circular = round_not_built,
-     .no_ridged = ridged_not_yet},
+     .ridged = ridged_where_built(ridged_section),
+     .no_ridged = ridged_not_built},
     {.kind = ReportKind::pick,
      .name = "pick",
      .title = "Choice of a standard size",

@@ -41,7 +41,8 @@
 //                                  derated round_synthesis_derated_column_heads, round_synthesis_derated_row
 //   A ridged guide's reports ..... ridged_impedance_heading, ridged_impedance_column_heads,
 //                                  derated ridged_impedance_derated_column_heads (the rows
-//                                  the round guide's)
+//                                  the round guide's); ridged_section_heading and
+//                                  ridged_below_cutoff_heading (then the rectangular tables)
 //   Header of every report ....... header (its date and time from the first pass),
 //                                  round_header of a round guide's, ridged_header of a ridged one's
 //   Closing lines ................ closing_rule, output_stored
@@ -304,6 +305,15 @@ inline constexpr text::Layout ridged_impedance_column_heads = text::layout<
 inline constexpr text::Layout ridged_impedance_derated_column_heads = text::layout<
     R"L((/,20X,'Wavelength',10X,'Z0',5X,'Total',6X,'Peak',4X,'Derated',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',5X,'Power',/,9X,'quency  Free-Sp    Guide',5X,'(P,V)',/,10X,'(GHz)   (In.)     (In.)    (Ohms)   (dB/Ft)',6X,'(kW)',6X,'(kW)',/,8X,65(1H-)))L">;
 
+// a, res, b, sr, s, the ridges, fc10, d, the solver's error, l, er, tand:
+// a ridged guide's section (then the rectangular section's table)
+inline constexpr text::Layout ridged_section_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"      Section of Guide',10X,'RES =',F8.4,/,15X,'B =',F8.4,'"     ================',12X,'SR =',F7.3,' u"',/,15X,'S =',F8.4,'"',5X,A6,' Ridge, TE10',8X,'FC10 =',F7.3,' GHz',/,15X,'D =',F8.4,'"',5X,'Solved within',F7.3,' ppm',/,15X,'L =',F10.4,'"',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
+// a, fc, b, lc, s, the ridges, er, d, the solver's error: a ridged vent
+// (then the rectangular table)
+inline constexpr text::Layout ridged_below_cutoff_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"     Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.4,'"    ==========================',4X,'LC =',F8.4,'"',/,15X,'S =',F8.4,'"',5X,A6,' Ridge, TE10',12X,'ER =',F8.3,/,15X,'D =',F8.4,'"',5X,'Solved within',F7.3,' ppm'))L">;
+
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule = text::layout<"(6X,72(1H-))">;
 // fn
@@ -431,6 +441,11 @@ inline constexpr text::Layout ridged_impedance_column_heads = text::layout<
     R"L((/,20X,'Wavelength',10X,'Z0',5X,'Total',6X,'Peak',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',/,9X,'quency  Free-Sp    Guide',5X,'(P,V)',/,10X,'(GHz)   (mm)      (mm)     (Ohms)    (dB/m)',6X,'(kW)',/,8X,55(1H-)))L">;
 inline constexpr text::Layout ridged_impedance_derated_column_heads = text::layout<
     R"L((/,20X,'Wavelength',10X,'Z0',5X,'Total',6X,'Peak',4X,'Derated',/,10X,'Fre-',3X,16(1H-),1X,'Impedance',4X,'Loss',6X,'Power',5X,'Power',/,9X,'quency  Free-Sp    Guide',5X,'(P,V)',/,10X,'(GHz)   (mm)      (mm)     (Ohms)    (dB/m)',6X,'(kW)',6X,'(kW)',/,8X,65(1H-)))L">;
+
+inline constexpr text::Layout ridged_section_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm    Section of Guide',10X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ================',12X,'SR =',F7.3,' uin',/,15X,'S =',F8.3,' mm',3X,A6,' Ridge, TE10',8X,'FC10 =',F7.3,' GHz',/,15X,'D =',F8.3,' mm',3X,'Solved within',F7.3,' ppm',/,15X,'L =',F10.3,' mm',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
+inline constexpr text::Layout ridged_below_cutoff_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.3,' mm  ==========================',4X,'LC =',F8.3,' mm',/,15X,'S =',F8.3,' mm',3X,A6,' Ridge, TE10',12X,'ER =',F8.3,/,15X,'D =',F8.3,' mm',3X,'Solved within',F7.3,' ppm'))L">;
 
 }  // namespace metric
 

@@ -59,6 +59,9 @@ constexpr HeadingLine heading_lines[] = {
 #ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // nor ridged guides
     {&L::ridged_impedance_heading,
      {"a", "res", "b", "sr", "s", "ridges", "fc10", "gap", "next_mode", "fc_next", "lc10", "error_ppm"}},
+    {&L::ridged_section_heading,
+     {"a", "res", "b", "sr", "s", "ridges", "fc10", "gap", "error_ppm", "l", "er", "tand"}},
+    {&L::ridged_below_cutoff_heading, {"a", "fc", "b", "lc", "s", "ridges", "er", "gap", "error_ppm"}},
 #endif
     // The lines under a heading
     {&L::pick_recommended, {}, "held_to", "the recommended (EIA) bands"},

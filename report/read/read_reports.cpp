@@ -86,6 +86,8 @@ constexpr HeadingReading heading_readings[] = {
 #endif
 #ifndef MORVANE_WITHOUT_RIDGED_GUIDES
     {ReportKind::impedance, morvane::GuideShape::ridged, {&L::ridged_impedance_heading}},
+    {ReportKind::below_cutoff, morvane::GuideShape::ridged, {&L::ridged_below_cutoff_heading}},
+    {ReportKind::section, morvane::GuideShape::ridged, {&L::ridged_section_heading}},
 #endif
 };
 

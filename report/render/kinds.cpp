@@ -515,14 +515,15 @@ struct RoundBelowCutoffKind : RoundSwept {
 
 // ---- A ridged guide's kinds ------------------------------------------------------
 
-struct RidgedImpedanceKind {
+// A ridged guide's cross-section solved, and its heading's values in the layouts' units.
+struct RidgedSolved {
     static constexpr const text::Layout* header = &report::ridged_header;
     static void compute(ComputedReport& c) {
         c.ridged = solved_cross_section(c.in.ridged, c.in.fill);
         c.steps = checked_step_count("frequency sweep", c.in.frequencies);
     }
     template <typename L>
-    static void opening(ReportLines& out, const ComputedReport& c) {
+    static RidgedHeading heading(const ComputedReport& c) {
         const RidgedGuide& g = c.in.ridged;
         const RidgedCutoffs& solved = *c.ridged;
         const double fc10 = solved.lowest().frequency;
@@ -530,13 +531,25 @@ struct RidgedImpedanceKind {
         const float lc10 =
             float(si::speed_of_light / (fc10 * 1e9 * std::sqrt(double(c.in.fill.permittivity))) /
                   si::metres_per_inch);
-        const std::string next = ridged_mode_name(solved.next());
-        ridged_impedance_opening<L>(
-            out,
-            {L::length(g.width), L::length(g.height), L::length(g.ridge_width), L::length(g.gap),
-             L::length(lc10), g.ridges == Ridges::single ? "Single" : "Double", next, float(fc10),
-             float(solved.next().frequency), float(solved.largest_error() * 1e6)},
-            c.in.conductor.resistivity, c.in.conductor.roughness, heading_notes_of(c.in));
+        return {L::length(g.width),
+                L::length(g.height),
+                L::length(g.ridge_width),
+                L::length(g.gap),
+                L::length(lc10),
+                g.ridges == Ridges::single ? "Single" : "Double",
+                ridged_mode_name(solved.next()),
+                float(fc10),
+                float(solved.next().frequency),
+                float(solved.largest_error() * 1e6)};
+    }
+};
+
+struct RidgedImpedanceKind : RidgedSolved {
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const RidgedHeading h = heading<L>(c);
+        ridged_impedance_opening<L>(out, h, c.in.conductor.resistivity, c.in.conductor.roughness,
+                                    heading_notes_of(c.in));
     }
     static void each(const ComputedReport& c, Part part, const EachRow<RidgedAt>& each) {
         ridged_rows(c.in.ridged, *c.ridged, c.in.conductor, c.in.fill, c.in.frequencies, part, each);
@@ -576,6 +589,52 @@ struct RidgedImpedanceKind {
         infinity.peak_power = power_at_infinity(c);
         infinity.derated_peak_power = c.derated(infinity.peak_power);
         out.row(&infinity, Kind::infinity);
+    }
+};
+
+struct RidgedSectionKind : RidgedSolved, Closes {
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const RidgedHeading h = heading<L>(c);
+        ridged_section_opening<L>(out, h, L::length(c.in.length), c.in.conductor.resistivity,
+                                  c.in.conductor.roughness, c.in.fill, c.in.conductor.model);
+    }
+    static void section(const ComputedReport& c, const EachRow<SectionAt>& each, Part part = all_rows) {
+        ridged_section_rows(c.in.ridged, *c.ridged, c.in.conductor, c.in.fill, c.in.length, c.in.frequencies,
+                            part, each);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        section(
+            c, [&](const SectionAt& r) { section_line<L>(out, r); }, part);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        section(c, [&](SectionAt r) { out.row(&r, Kind::data); });
+    }
+    static SectionGuide section_guide(const ComputedReport& c) {
+        const RidgedGuide& g = c.in.ridged;
+        return {g.ridges == Ridges::single ? "single-ridge waveguide" : "double-ridge waveguide",
+                {{"A", g.width}, {"B", g.height}, {"S", g.ridge_width}, {"D", g.gap}},
+                "TE10",
+                float(c.ridged->lowest().frequency)};
+    }
+};
+
+struct RidgedBelowCutoffKind : RidgedSolved, Closes {
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const RidgedHeading h = heading<L>(c);
+        ridged_below_cutoff_opening<L>(out, h, c.in.fill.permittivity, vent_attenuation(c.in));
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        const bool with_depth = vent_attenuation(c.in) > 0;
+        ridged_below_cutoff_rows(*c.ridged, c.in.fill, c.in.frequencies, vent_attenuation(c.in), part,
+                                 [&](const BelowCutoffRow& r) { below_cutoff_line<L>(out, r, with_depth); });
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        ridged_below_cutoff_rows(*c.ridged, c.in.fill, c.in.frequencies, vent_attenuation(c.in), all_rows,
+                                 [&](BelowCutoffRow r) { out.row(&r, Kind::data); });
     }
 };
 
@@ -670,9 +729,11 @@ constexpr KindOperations ridged_operations[] = {
     {},
     {},
     {},
+    operations_of<RidgedBelowCutoffKind>(checks::ridged_below_cutoff, warnings::none, row_count::frequencies,
+                                         nullptr),
+    operations_of<RidgedSectionKind>(checks::ridged_section, warnings::none, row_count::frequencies, nullptr),
     {},
-    {},
-    {},
+
 };
 static_assert(std::size(ridged_operations) == std::size(operations), "an entry per kind");
 #endif

@@ -30,8 +30,9 @@
 //   round_section_opening, round_synthesis_opening, round_synthesis_line
 //                      a round guide's TE11 analysis, vent, modes, section and diameter synthesis (the
 //                      library's own reports)
-//   ridged_impedance_opening, ridged_impedance_line
-//                      a ridged guide's TE10 analysis (the library's own report)
+//   ridged_impedance_opening, ridged_impedance_line, ridged_section_opening,
+//   ridged_below_cutoff_opening
+//                      a ridged guide's TE10 analysis, section and vent (the library's own reports)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
@@ -204,7 +205,8 @@ inline void round_impedance_opening(Out& out, float d, float res, float sr, floa
 // relative error in parts per million.
 struct RidgedHeading {
     float a = 0, b = 0, s = 0, d = 0, lc10 = 0;
-    std::string_view ridges, next_mode;
+    std::string_view ridges;
+    std::string next_mode;
     float fc10 = 0, fc_next = 0, error_ppm = 0;
 };
 template <typename L = report::InchLayouts, typename Out>
@@ -217,6 +219,30 @@ inline void ridged_impedance_opening(Out& out, const RidgedHeading& g, float res
     out.statement(
         derates(notes.derating) ? L::ridged_impedance_derated_column_heads : L::ridged_impedance_column_heads,
         {});
+}
+
+// A ridged guide's section: its heading as the impedance report's, l in the
+// layouts' units, the conductor and fill.
+template <typename L = report::InchLayouts, typename Out>
+inline void ridged_section_opening(Out& out, const RidgedHeading& g, float l, float res, float sr, Fill fill,
+                                   RoughnessModel model = RoughnessModel::fit) {
+    out.statement(L::ridged_section_heading,
+                  {g.a, res, g.b, sr, g.s, text::FixedText<6>::of(g.ridges), g.fc10, g.d, g.error_ppm, l,
+                   fill.permittivity, fill.loss_tangent});
+    heading_notes<L>(out, {{}, {}, model});
+    out.statement(L::section_column_heads, {});
+}
+
+// A ridged vent: TE10's cutoff and cutoff wavelength (in the heading's lc10), er, attenuation as
+// below_cutoff_opening's.
+template <typename L = report::InchLayouts, typename Out>
+inline void ridged_below_cutoff_opening(Out& out, const RidgedHeading& g, float er, float attenuation) {
+    out.statement(L::ridged_below_cutoff_heading,
+                  {g.a, g.fc10, g.b, g.lc10, g.s, text::FixedText<6>::of(g.ridges), er, g.d, g.error_ppm});
+    if (attenuation > 0)
+        out.statement(L::below_cutoff_depth_column_heads, {attenuation});
+    else
+        out.statement(L::below_cutoff_column_heads, {});
 }
 
 // A round vent: d, lc in the layouts' units; fc TE11's cutoff; er, attenuation as below_cutoff_opening's.

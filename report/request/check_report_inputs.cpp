@@ -504,20 +504,32 @@ std::string ridged_guide_named(const Lengths& lengths, const ReportInputs& in) {
 
 }  // namespace
 
-// The cross-section solved (the solver refuses one too fine for its grids,
-// named by its smallest side's input), then TE10 alone propagates from the
-// start to the stop: above its cutoff, below the next mode's.
-void ridged_impedance(Problems& p, const ReportInputs& in) {
-    const Lengths lengths(in.units);
+namespace {
+
+// The guide, conductor, fill and sweep each checked so that each problem is
+// named, then the cross-section solved (the solver refuses one too fine for
+// its grids, named by its smallest side's input); none when any failed.
+std::shared_ptr<const RidgedCutoffs> solved_ridged_guide(Problems& p, const Lengths& lengths,
+                                                         const ReportInputs& in) {
     const bool guide = check_ridged_guide(p, lengths, in.ridged);
-    check_conductor(p, in);
+    if (takes_input(in, "conductor")) check_conductor(p, in);
     const bool fill = check_fill(p, in);
-    if (!check_sweep(p, in.frequencies) || !guide || !fill) return;
+    if (!check_sweep(p, in.frequencies) || !guide || !fill) return nullptr;
     std::shared_ptr<const RidgedCutoffs> solved;
     const RidgedGuide& g = in.ridged;
     const float smallest = std::min({g.gap, g.height - g.gap, g.ridge_width, g.width - g.ridge_width});
     const char* blamed = smallest == g.gap ? "gap" : smallest == g.ridge_width ? "ridge-width" : "height";
-    if (!p.passes(blamed, [&] { solved = detail::solved_cross_section(g, in.fill); })) return;
+    p.passes(blamed, [&] { solved = detail::solved_cross_section(g, in.fill); });
+    return solved;
+}
+
+}  // namespace
+
+// TE10 alone propagates from the start to the stop: above its cutoff, below the next mode's.
+void ridged_impedance(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const std::shared_ptr<const RidgedCutoffs> solved = solved_ridged_guide(p, lengths, in);
+    if (!solved) return;
     const float fc10 = float(solved->lowest().frequency), fc_next = float(solved->next().frequency);
     const std::string next = ridged_mode_name(solved->next());
     const auto check = [&](const char* input, const char* which, float value) {
@@ -529,6 +541,35 @@ void ridged_impedance(Problems& p, const ReportInputs& in) {
     };
     check("from", "start", in.frequencies.start);
     check("to", "stop", in.frequencies.stop);
+}
+
+// A section's sweep lies above TE10's cutoff.
+void ridged_section(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    const bool length = positive_length(p, lengths, "length", "the length L", in.length);
+    const std::shared_ptr<const RidgedCutoffs> solved = solved_ridged_guide(p, lengths, in);
+    if (!solved || !length) return;
+    const float fc10 = float(solved->lowest().frequency);
+    if (!(in.frequencies.start > fc10))
+        p.add("from", "a section's sweep must lie above its TE10 cutoff, " + number(fc10) + " GHz in " +
+                          ridged_guide_named(lengths, in) + "; it starts at " + number(in.frequencies.start) +
+                          " GHz");
+}
+
+// A vent's sweep lies below TE10's cutoff.
+void ridged_below_cutoff(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    if (!std::isnan(in.attenuation) && (!(in.attenuation > 0) || std::isinf(in.attenuation)))
+        p.add("attenuation",
+              "the attenuation must be a positive number of dB, not " + number(in.attenuation));
+    const std::shared_ptr<const RidgedCutoffs> solved = solved_ridged_guide(p, lengths, in);
+    if (!solved) return;
+    const float fc = float(solved->lowest().frequency);
+    if (!(in.frequencies.stop < fc))
+        p.add(in.frequencies.start < fc ? "to" : "from",
+              "the sweep must lie below the cutoff of the guide's lowest mode, TE10 at " + number(fc) +
+                  " GHz in " + ridged_guide_named(lengths, in) + "; it reaches " +
+                  number(in.frequencies.stop) + " GHz");
 }
 
 // A mode report may start in cutoff and sweep above every cutoff; its modes

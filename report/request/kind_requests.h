@@ -52,7 +52,7 @@ Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_s
 // A round guide's.
 Check round_impedance, round_modes, round_below_cutoff, round_section, round_synthesis;
 // A ridged guide's.
-Check ridged_impedance;
+Check ridged_impedance, ridged_section, ridged_below_cutoff;
 }  // namespace checks
 
 struct ComputedReport;

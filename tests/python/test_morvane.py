@@ -495,6 +495,10 @@ def test_without_numpy_the_import_names_it():
     ("impedance", ["--width", "0.9", "--height", "0.4", "--ridge", "single", "--ridge-width", "0.3", "--gap",
                    "0.2", "--from", "6", "--to", "10.5", "--step", "1.5", "--permittivity", "1.1", "--loss-tangent",
                    "0.0002", "--vswr", "1.5"]),
+    ("section", ["--width", "0.56", "--height", "0.26", "--ridge", "double", "--ridge-width", "0.15", "--gap",
+                 "0.067", "--conductor", "copper", "--length", "12", "--from", "7.5", "--to", "18", "--step", "3.5"]),
+    ("below-cutoff", ["--width", "0.56", "--height", "0.26", "--ridge", "double", "--ridge-width", "0.15", "--gap",
+                      "0.067", "--from", "1", "--to", "5", "--step", "2", "--attenuation", "60"]),
 ])
 def test_a_kinds_function_is_the_commands_csv(kind, options):
     command = os.environ.get("MORVANE_REPORT")
