@@ -221,6 +221,16 @@ void ridged_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conducto
 void ridged_section_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
                          const Fill& fill, float length, Range frequencies, Part part,
                          const EachRow<SectionAt>& each);
+// A gap synthesis started from a gap, its Z0 rising as the power `slope` of
+// it (0: from the middle of the height); each synthesis leaves its own for the next.
+struct GapHint {
+    double gap = 0, slope = 1;
+};
+RidgedSynthesisRow gap_synthesis(const RidgedGuide& guide, float level, float frequency, Conductor conductor,
+                                 const Fill& fill, GapHint& hint);
+// The gap synthesized for each level of `levels` (ohms), TE10 at f.
+void ridged_synthesis_rows(const RidgedGuide& guide, Range levels, float frequency, Conductor conductor,
+                           const Fill& fill, Part part, const EachRow<RidgedSynthesisRow>& each);
 void ridged_below_cutoff_rows(const RidgedCutoffs& solved, const Fill& fill, Range frequencies,
                               float attenuation, Part part, const EachRow<BelowCutoffRow>& each);
 

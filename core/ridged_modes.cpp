@@ -109,13 +109,13 @@ std::vector<double> grid_lines(const std::vector<double>& lines, const std::vect
     return out;
 }
 
-// The cells of each side on the coarsest grid, cells about h across; an
-// even count on a side across the middle (x = 1/2), which then is a grid
-// line (the sides' grading is symmetric about their middle).
+// The cells of each side on the coarsest grid, cells about h across and two
+// at least; an even count on a side across the middle (x = 1/2), which then
+// is a grid line (the sides' grading is symmetric about their middle).
 std::vector<std::int32_t> coarse_cells(const std::vector<double>& lines, double h, bool middle_line = false) {
     std::vector<std::int32_t> cells;
     for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
-        std::int32_t n = std::max<std::int32_t>(1, std::int32_t(std::lround((lines[k + 1] - lines[k]) / h)));
+        std::int32_t n = std::max<std::int32_t>(2, std::int32_t(std::lround((lines[k + 1] - lines[k]) / h)));
         if (middle_line && lines[k] < 0.5 && 0.5 < lines[k + 1]) n += n % 2;
         cells.push_back(n);
     }
@@ -479,13 +479,11 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
     if (!(tolerance > 0)) throw std::invalid_argument("the tolerance must be positive");
     detail::require_fill(fill);
     const CrossSection s = cross_section(guide);
-    // The coarsest grid: some two cells over the smallest side, and at least
-    // four over the height.
-    double smallest_side = s.y_lines.back();
-    for (const auto* lines : {&s.x_lines, &s.y_lines})
-        for (std::size_t k = 0; k + 1 < lines->size(); ++k)
-            smallest_side = std::min(smallest_side, (*lines)[k + 1] - (*lines)[k]);
-    const double h = std::min(s.y_lines.back() / 4, smallest_side / 2);
+    // The coarsest grid: cells about a quarter of the height across, and two
+    // at least over every side, so that a narrow gap or a low ridge costs
+    // cells across itself alone (the elements' shape functions take cells
+    // far longer than high; the grading and the refinements do the rest).
+    const double h = s.y_lines.back() / 4;
     const std::vector<std::int32_t> x_cells = coarse_cells(s.x_lines, h, true),
                                     y_cells = coarse_cells(s.y_lines, h);
     std::int64_t coarse = 1;
@@ -496,9 +494,8 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
     }
     // Three grids at least, the last of 16 times the first's cells.
     if (coarse * 16 > most_cells)
-        throw std::invalid_argument("the cross-section's smallest side, " +
-                                    detail::number(float(smallest_side * double(guide.width))) +
-                                    " inches, is too small beside its width " + detail::number(guide.width) +
+        throw std::invalid_argument("the height B " + detail::number(guide.height) +
+                                    " inches is too small beside the width A " + detail::number(guide.width) +
                                     " inches for the solver's grids");
     // GHz from an eigenvalue in units of 1/A^2.
     const double ghz = speed_of_light / (2 * M_PI * double(guide.width) * metres_per_inch) /
@@ -665,6 +662,12 @@ float ridged_below_cutoff_attenuation(const RidgedCutoffs& solved, float frequen
     return float(kc * std::sqrt(1.0 - ratio * ratio) * si::db_per_neper);
 }
 
+RidgedSynthesisRow ridged_gap_synthesis(const RidgedGuide& guide, float level, float frequency,
+                                        Conductor conductor, const Fill& fill) {
+    detail::GapHint hint;
+    return detail::gap_synthesis(guide, level, frequency, conductor, fill, hint);
+}
+
 float ridged_peak_power_at_infinity(const RidgedGuide& guide, const RidgedCutoffs& solved, const Fill& fill) {
     detail::require_fill(fill);
     return float(peak_power_watts(guide, solved, fill) / 1e3);
@@ -706,7 +709,7 @@ std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& gui
     auto cutoffs = std::make_shared<const RidgedCutoffs>(ridged_cutoffs(guide, solved_modes, 1e-5, fill));
     const std::lock_guard<std::mutex> lock(guard);
     kept.push_front({guide, fill.permittivity, cutoffs});
-    if (kept.size() > 4) kept.pop_back();
+    if (kept.size() > 32) kept.pop_back();
     return cutoffs;
 }
 
@@ -726,6 +729,64 @@ void ridged_below_cutoff_rows(const RidgedCutoffs& solved, const Fill& fill, Ran
     sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
         each(vent_row(f, ridged_below_cutoff_attenuation(solved, f, fill), attenuation));
     });
+}
+
+RidgedSynthesisRow gap_synthesis(const RidgedGuide& guide, float level, float frequency, Conductor conductor,
+                                 const Fill& fill, GapHint& hint) {
+    require_positive("the impedance level (ohms)", level);
+    require_frequency(frequency);
+    require_conductor(conductor);
+    require_fill(fill);
+    if (guide.ridges == Ridges::none) throw std::invalid_argument("a gap is synthesized for a ridged guide");
+    const auto impedance_at = [&](double gap) {
+        RidgedGuide g = guide;
+        g.gap = float(gap);
+        return std::log(solved_cross_section(g, fill)->impedance_at_infinity.value);
+    };
+    // Z0 at infinite frequency rises with the gap, about as its power `slope`
+    // (1 for a narrow gap, as between parallel plates): each step a secant's
+    // in the logarithms, within the gaps the solver takes.
+    const double b = double(guide.height), lowest = b / 10, highest = b - b / 10, target = std::log(level);
+    const auto refused = [&] {
+        return std::invalid_argument("the level " + number(level) + " ohms lies outside the Z0 at infinite " +
+                                     "frequency of the gaps from B/10 to 9 B/10, " +
+                                     number(float(std::exp(impedance_at(lowest)))) + " to " +
+                                     number(float(std::exp(impedance_at(highest)))) + " ohms");
+    };
+    double gap = hint.gap > lowest && hint.gap < highest ? hint.gap : b / 2, slope = hint.slope;
+    double z = impedance_at(gap);
+    for (int step = 0; std::abs(z - target) > 1e-6; ++step) {
+        if (step == 30)
+            throw std::runtime_error("the gap synthesis for " + number(level) + " ohms did not converge");
+        const double next = std::clamp(gap * std::exp((target - z) / slope), lowest, highest);
+        if (next == gap) throw refused();      // at an end of the gaps searched, the level beyond it
+        if (float(next) == float(gap)) break;  // the float nearest the gap
+        const double next_z = impedance_at(next);
+        const double secant = (next_z - z) / (std::log(next) - std::log(gap));
+        if (std::isfinite(secant) && secant > 0) slope = secant;
+        gap = next, z = next_z;
+    }
+    hint = {gap, slope};
+    RidgedSynthesisRow row;
+    row.level = level;
+    row.gap = float(gap);
+    RidgedGuide g = guide;
+    g.gap = row.gap;
+    const std::shared_ptr<const RidgedCutoffs> solved = solved_cross_section(g, fill);
+    row.cutoff = float(solved->lowest().frequency);
+    row.next_cutoff = float(solved->next().frequency);
+    row.solved_error = float(solved->largest_error());
+    row.at = ridged_at(g, *solved, conductor, frequency, fill);
+    row.single_mode = frequency > row.cutoff && frequency < row.next_cutoff;
+    return row;
+}
+
+void ridged_synthesis_rows(const RidgedGuide& guide, Range levels, float frequency, Conductor conductor,
+                           const Fill& fill, Part part, const EachRow<RidgedSynthesisRow>& each) {
+    const std::int32_t l = checked_step_count("impedance sweep", levels);
+    GapHint hint;
+    sweep_values(levels.start, levels.step, l, part,
+                 [&](float level) { each(gap_synthesis(guide, level, frequency, conductor, fill, hint)); });
 }
 
 void ridged_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor, const Fill& fill,

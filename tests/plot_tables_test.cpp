@@ -326,6 +326,11 @@ TEST_F(PlotRidgedGuides, TablesAreReadBackAsPrinted) {
          "1 "
          "--to 5 --step 2 --attenuation 60",
          "f_GHz,alpha_dB_per_m,depth_mm"},
+        {"--kind synthesis --width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --levels 80:140:30 "
+         "--at 12 "
+         "--vswr 1.5",
+         "z0_inf_ohm,gap_in,fc10_GHz,fc_next_GHz,wl_in,wg_in,z0_ohm,loss_dB_per_ft,power_kW,power_derated_"
+         "kW"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);

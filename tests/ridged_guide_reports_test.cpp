@@ -245,6 +245,60 @@ TEST(RidgedGuideReports, VentBelowTheCutoff) {
     EXPECT_EQ(lines_from(text, "               A ="), expected) << text;
 }
 
+// The gap for each Z0 at infinite frequency: the solved Z0 of the gap found
+// is the level within a millionth (beside the solver's own error); a level
+// made of a gap gives that gap back; the gap, TE10's cutoff and the peak
+// power rise with the level.
+TEST(RidgedGuideReports, GapSynthesis) {
+    const morvane::RidgedGuide given{0.56f, 0.26f, 0.15f, 0.067f, morvane::Ridges::twin};
+    const morvane::Conductor copper{1.7f, 1.0f};
+    const double z_of_given = morvane::ridged_cutoffs(given, 2).impedance_at_infinity.value;
+    const morvane::RidgedSynthesisRow back =
+        morvane::ridged_gap_synthesis(given, float(z_of_given), 12, copper);
+    EXPECT_NEAR(back.gap, 0.067, 0.067 * 1e-5);
+    float last_gap = 0, last_cutoff = 0, last_power = 0;
+    for (const float level : {80.0f, 100.0f, 120.0f, 140.0f}) {
+        const morvane::RidgedSynthesisRow row = morvane::ridged_gap_synthesis(given, level, 12, copper);
+        morvane::RidgedGuide found = given;
+        found.gap = row.gap;
+        const morvane::RidgedCutoffs solved = morvane::ridged_cutoffs(found, 2);
+        EXPECT_NEAR(solved.impedance_at_infinity.value, level, 1e-6 * level) << level;
+        EXPECT_EQ(row.cutoff, float(solved.lowest().frequency));
+        EXPECT_EQ(row.at.impedance, morvane::ridged_at(found, solved, copper, 12).impedance);
+        EXPECT_TRUE(row.single_mode);
+        EXPECT_GT(row.gap, last_gap);
+        EXPECT_GT(row.cutoff, last_cutoff);
+        EXPECT_GT(row.at.peak_power, last_power);
+        last_gap = row.gap, last_cutoff = row.cutoff, last_power = row.at.peak_power;
+    }
+    const std::string text = report_text({{"width", "0.56"},
+                                          {"height", "0.26"},
+                                          {"ridge", "double"},
+                                          {"ridge-width", "0.15"},
+                                          {"levels", "80:140:60"},
+                                          {"at", "12"},
+                                          {"conductor", "1.7"},
+                                          {"roughness", "1"}},
+                                         "synthesis");
+    std::vector<std::string> expected = {
+        "               A =  0.5600\"      Gap Synthesis             RES =  1.7000",
+        "               B =  0.2600\"     =============              SR =  1.000 u\"",
+        "               S =  0.1500\"     Double Ridge, TE10           F = 12.0000 GHz",
+        "",
+        "          Z0      Gap     TE10     Next    Wavelength           Z0     Total      Peak",
+        "     at Inf.        D   Cutoff   Cutoff ----------------     (P,V)      Loss     Power",
+        "      (Ohms)    (In.)    (GHz)    (GHz) Free-Sp    Guide    (Ohms)   (dB/Ft)      (kW)",
+        "    ----------------------------------------------------------------------------------",
+    };
+    for (const float level : {80.0f, 140.0f}) {
+        const morvane::RidgedSynthesisRow r = morvane::ridged_gap_synthesis(given, level, 12, copper);
+        expected.push_back(printed("    %8.2f%9.4f%9.4f%9.4f%8.4f%9.4f%10.2f%10.4f%10.2f", level, r.gap,
+                                   r.cutoff, r.next_cutoff, r.at.wavelength, r.at.guide_wavelength,
+                                   r.at.impedance, r.at.loss, r.at.peak_power));
+    }
+    EXPECT_EQ(lines_from(text, "               A ="), expected) << text;
+}
+
 // Each input that makes no ridged cross-section, or a sweep outside its
 // single-mode band, is refused by name.
 TEST(RidgedGuideReports, RefusalsNameTheirInput) {
@@ -267,9 +321,10 @@ TEST(RidgedGuideReports, RefusalsNameTheirInput) {
          "the broad walls"},
         {with(double_ridge, "gap", "-0.1"),
          "refused: gap: the gap D (inches) must be positive and finite, not -0.1"},
-        {with(double_ridge, "gap", "0.001"),
-         "refused: gap: the cross-section's smallest side, 0.001 inches, is too small beside its width 1 "
-         "inches for the solver's grids"},
+        {with(double_ridge, "width", "1000"),
+         "refused: height: the height B 0.5 inches is too small beside the width A 1000 inches for the "
+         "solver's "
+         "grids"},
         {with(double_ridge, "from", "3"),
          "refused: from: the start frequency 3 GHz must lie above the TE10 cutoff 3.4257 GHz and below the "
          "TE01 cutoff"},
@@ -285,6 +340,29 @@ TEST(RidgedGuideReports, RefusalsNameTheirInput) {
         const std::string text = report_text(c.named, c.kind);
         EXPECT_EQ(text.substr(0, c.refused.size()), c.refused) << text;
     }
+    const Named synthesis = {{"width", "0.56"},       {"height", "0.26"},      {"ridge", "double"},
+                             {"ridge-width", "0.15"}, {"levels", "80:400:20"}, {"at", "12"}};
+    // The ends of the gaps searched, B/10 and 9 B/10, and the TE10 cutoff of the highest level's guide,
+    // printed as the messages print numbers (six significant digits).
+    const auto z0_at_gap = [](float gap) {
+        return float(morvane::ridged_cutoffs({0.56f, 0.26f, 0.15f, gap, morvane::Ridges::twin}, 2)
+                         .impedance_at_infinity.value);
+    };
+    EXPECT_EQ(
+        report_text(synthesis, "synthesis"),
+        printed("refused: levels: the level 400 ohms lies outside the Z0 at infinite frequency of the gaps "
+                "from B/10 to 9 B/10, %g to %g ohms",
+                double(z0_at_gap(0.026f)), double(z0_at_gap(0.234f))));
+    const float cutoff =
+        morvane::ridged_gap_synthesis({0.56f, 0.26f, 0.15f, 0, morvane::Ridges::twin}, 140, 12, {1.7f, 1.0f})
+            .cutoff;
+    const std::string at_refused = printed(
+        "refused: at: the design frequency 5 GHz must lie above the TE10 cutoff %g GHz of the guide of 140 "
+        "ohms (its gap ",
+        double(cutoff));
+    EXPECT_EQ(report_text(with(with(synthesis, "levels", "80:140:20"), "at", "5"), "synthesis")
+                  .substr(0, at_refused.size()),
+              at_refused);
     const struct {
         std::string kind;
         Named named;

@@ -175,9 +175,8 @@ TEST(RidgedModes, CrossSectionsThatAreNoneAreRefused) {
          "the ridge width S 0.9 inches must be below the width A 0.9"},
         {{0.9f, 0.4f, 0.3f, 0.4f, Ridges::twin}, "the gap D 0.4 inches must be below the height B 0.4"},
         {{0.9f, 0.4f, 0.3f, 0.0f, Ridges::twin}, "the gap D (inches) must be positive and finite, not 0"},
-        {{0.9f, 0.4f, 0.3f, 0.001f, Ridges::single},
-         "the cross-section's smallest side, 0.001 inches, is too small beside its width 0.9 inches for the "
-         "solver's grids"},
+        {{1000.0f, 0.5f, 0.3f, 0.1f, Ridges::single},
+         "the height B 0.5 inches is too small beside the width A 1000 inches for the solver's grids"},
     };
     for (const auto& c : cases) {
         try {

@@ -156,14 +156,15 @@ struct HeadingValueDescription {
 // A column's value in a row of its kind's sweep (ImpedanceRow for the
 // impedance kinds, SensitivityRow, PickRow, ModeRow, SynthesisRow,
 // BelowCutoffRow, SectionAt; of a round guide CircularAt and
-// CircularModeRow; of a ridged guide RidgedAt), read through the row's own type: see
+// CircularModeRow; of a ridged guide RidgedAt and RidgedSynthesisRow), read through the row's own type: see
 // row_field and row_value.
 template <typename Row>
 using RowReader = float (*)(const Row&);
 template <template <typename> class Of>
-using OfEachRow = std::variant<std::monostate, Of<ImpedanceRow>, Of<SensitivityRow>, Of<PickRow>, Of<ModeRow>,
-                               Of<SynthesisRow>, Of<BelowCutoffRow>, Of<SectionAt>, Of<CircularAt>,
-                               Of<CircularModeRow>, Of<CircularSynthesisRow>, Of<RidgedAt>>;
+using OfEachRow =
+    std::variant<std::monostate, Of<ImpedanceRow>, Of<SensitivityRow>, Of<PickRow>, Of<ModeRow>,
+                 Of<SynthesisRow>, Of<BelowCutoffRow>, Of<SectionAt>, Of<CircularAt>, Of<CircularModeRow>,
+                 Of<CircularSynthesisRow>, Of<RidgedAt>, Of<RidgedSynthesisRow>>;
 using RowField = OfEachRow<RowReader>;
 
 namespace detail {

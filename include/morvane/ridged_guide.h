@@ -132,6 +132,23 @@ MORVANE_API SectionAt ridged_section_at(const RidgedGuide& guide, const RidgedCu
 MORVANE_API float ridged_below_cutoff_attenuation(const RidgedCutoffs& solved, float frequency,
                                                   const Fill& fill = {});
 
+// The gap synthesized for an impedance: the gap D (inches) of the guide (its
+// A, B, S and ridges; its own gap not read) whose solved Z0 at infinite
+// frequency is `level` ohms (its relative error below 1e-6 beside the
+// solver's own, which `solved_error` gives), and its lowest TE mode at the
+// frequency; single_mode where TE10 alone propagates there. invalid_argument
+// for a level no gap between B/10 and 9 B/10 gives, naming the levels
+// those give.
+struct RidgedSynthesisRow {
+    float level = 0, gap = 0;
+    float cutoff = 0, next_cutoff = 0;  // TE10's and the next mode's, GHz
+    float solved_error = 0;             // the solver's largest relative error, of those cutoffs and Z0
+    RidgedAt at;
+    bool single_mode = false;
+};
+MORVANE_API RidgedSynthesisRow ridged_gap_synthesis(const RidgedGuide& guide, float level, float frequency,
+                                                    Conductor conductor, const Fill& fill = {});
+
 // The peak power at infinite frequency (kW), at the fill's breakdown field
 // at the middle of the gap.
 MORVANE_API float ridged_peak_power_at_infinity(const RidgedGuide& guide, const RidgedCutoffs& solved,

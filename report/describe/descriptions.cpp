@@ -382,6 +382,10 @@ constexpr std::string_view ridged_section_inputs[] = {
 constexpr std::string_view ridged_below_cutoff_inputs[] = {"units", "stored-name", "width", "height",
                                                            "ridge", "ridge-width", "gap",   "permittivity",
                                                            "from",  "to",          "step",  "attenuation"};
+constexpr std::string_view ridged_synthesis_inputs[] = {
+    "units",     "stored-name", "width",     "height",    "ridge",          "ridge-width",
+    "levels",    "at",          "conductor", "roughness", "permittivity",   "loss-tangent",
+    "breakdown", "vswr",        "altitude",  "pressure",  "roughness-model"};
 
 // ---- Heading values -------------------------------------------------------------
 
@@ -497,6 +501,9 @@ constexpr HeadingValueDescription ridged_section_heading[] = {
     a, b, ridge_s, ridge_gap, ridges, section_length, res, sr, fc10, solver_error, fill_er, fill_tand, model};
 constexpr HeadingValueDescription ridged_below_cutoff_heading[] = {
     a, b, ridge_s, ridge_gap, ridges, fill_er, lowest_fc, lowest_lc, solver_error, attenuation};
+constexpr HeadingValueDescription ridged_synthesis_heading[] = {
+    a,       b,         ridge_s,        ridges, design,         res,      sr,
+    fill_er, fill_tand, fill_breakdown, vswr,   pressure_ratio, derating, model};
 
 // ---- Columns --------------------------------------------------------------------
 
@@ -672,6 +679,38 @@ constexpr ColumnDescription ridged_impedance_columns[] = {
      row_field<&RidgedAt::derated_peak_power>()},
 };
 
+// A ridged guide's gap synthesized for each Z0 at infinite frequency, TE10 at the design frequency.
+constexpr ColumnDescription ridged_synthesis_columns[] = {
+    {"z0_inf_ohm", "Z0 at ∞", Measure::impedance, "ohms", 8, 2, A, row_field<&RidgedSynthesisRow::level>()},
+    {"gap_in", "Gap D", Measure::length, "in", 9, 4, A, row_field<&RidgedSynthesisRow::gap>()},
+    {"fc10_GHz", "TE10 cutoff", Measure::frequency, "GHz", 9, 4, A, row_field<&RidgedSynthesisRow::cutoff>()},
+    {"fc_next_GHz", "Next cutoff", Measure::frequency, "GHz", 9, 4, A,
+     row_field<&RidgedSynthesisRow::next_cutoff>()},
+    {"wl_in", "Free-space λ", Measure::length, "in", 8, 4, A,
+     row_field<&RidgedSynthesisRow::at, &RidgedAt::wavelength>()},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A,
+     row_field<&RidgedSynthesisRow::at, &RidgedAt::guide_wavelength>()},
+    {"z0_ohm", "Z0 (P,V)", Measure::impedance, "ohms", 10, 2, A,
+     row_field<&RidgedSynthesisRow::at, &RidgedAt::impedance>()},
+    {"loss_dB_per_ft", "Total loss", Measure::loss, "dB/ft", 10, 4, A,
+     row_field<&RidgedSynthesisRow::at, &RidgedAt::loss>()},
+    {"power_kW", "Peak power", Measure::power, "kW", 10, 2, A,
+     row_field<&RidgedSynthesisRow::at, &RidgedAt::peak_power>()},
+    // Not in the report's text: whether TE10 alone propagates at the design
+    // frequency, the solver's error, the loss's parts in a filled guide, and
+    // the peak power derated.
+    {"single_mode", "Single mode", Measure::flag, "", 0, 0, A, row_field<&RidgedSynthesisRow::single_mode>(),
+     no_yes},
+    {"solved_error", "Solver's error", Measure::ratio, "", 10, 7, A,
+     row_field<&RidgedSynthesisRow::solved_error>()},
+    {"walls_loss_dB_per_ft", "Walls' loss", Measure::loss, "dB/ft", 10, 4, Variant::filled,
+     row_field<&RidgedSynthesisRow::at, &RidgedAt::walls_loss>()},
+    {"fill_loss_dB_per_ft", "Fill's loss", Measure::loss, "dB/ft", 10, 4, Variant::filled,
+     row_field<&RidgedSynthesisRow::at, &RidgedAt::fill_loss>()},
+    {"power_derated_kW", "Derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
+     row_field<&RidgedSynthesisRow::at, &RidgedAt::derated_peak_power>()},
+};
+
 // A round guide's modes: TE (and TM) by rising cutoff, each with its Bessel
 // zero j'(m,n) or j(m,n); its type last, as the rectangular guide's.
 constexpr ColumnDescription round_mode_columns[] = {
@@ -729,6 +768,7 @@ constexpr std::size_t round_impedance_columns_printed = 6;
 constexpr std::size_t round_mode_columns_printed = 8;  // with the TM lines' type
 constexpr std::size_t round_synthesis_columns_printed = 8;
 constexpr std::size_t ridged_impedance_columns_printed = 6;
+constexpr std::size_t ridged_synthesis_columns_printed = 9;
 
 // ---- Figures ---------------------------------------------------------------------
 
@@ -763,6 +803,21 @@ constexpr PanelDescription ridged_impedance_panels[] = {
     {"Impedance Z0 (ohms)", "", false, ridged_impedance_drawn, A},
     {"Total loss ({loss})", "", false, loss_drawn, A},
     {"Peak power (kW)", "", false, power_drawn, A},
+};
+
+constexpr SeriesDescription gap_drawn[] = {{"gap_in", "Gap D", 0, "", false, false, A}};
+constexpr SeriesDescription ridged_cutoffs_drawn[] = {{"fc10_GHz", "TE10", 2, "", false, false, A},
+                                                      {"fc_next_GHz", "Next mode", 1, "", false, false, A}};
+constexpr SeriesDescription ridged_loss_and_power_drawn[] = {
+    {"loss_dB_per_ft", "Total loss", 3, "", false, false, A},
+    {"power_kW", "Peak power", 4, "", true, false, A},
+    {"power_derated_kW", "Derated power", 5, "", true, false, Variant::derated},
+};
+constexpr PanelDescription ridged_synthesis_panels[] = {
+    {"Synthesized D ({length})", "", false, gap_drawn, A},
+    {"Cutoffs (GHz)", "", false, ridged_cutoffs_drawn, A},
+    {"Total loss ({loss}) at {design} GHz", "Peak power at {design} GHz (kW)", false,
+     ridged_loss_and_power_drawn, A},
 };
 
 constexpr SeriesDescription round_loss_and_power_drawn[] = {
@@ -904,6 +959,14 @@ constexpr std::string_view ridged_section_caption[] = {
 constexpr std::string_view ridged_below_cutoff_caption[] = {
     "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
     "Cutoff of TE10 = {fc} GHz, cutoff wavelength {lc} {length} (the mode solver's, within {error_ppm} ppm)"};
+constexpr std::string_view ridged_synthesis_caption[] = {
+    "{ridges} ridge: A = {a}, B = {b}, S = {s} {length}",
+    fill_part,
+    "Each row is the gap whose Z0 at infinite frequency (by power and gap voltage) is its level",
+    "Peak power at a breakdown field of {breakdown} kV/cm in the middle of the gap, in the fill|"
+    "Peak power at a breakdown field of {air_breakdown} in the middle of the gap",
+    derated_part,
+    model_part};
 constexpr MarkerDescription ridged_impedance_markers[] = {fc10_marker, {"fc_next", "Next mode = ", " GHz"}};
 constexpr MarkerDescription round_impedance_markers[] = {{"fc11", "TE11 = ", " GHz"},
                                                          {"fc01", "TM01 = ", " GHz"}};
@@ -1069,6 +1132,26 @@ constexpr ReportDescription ridged_below_cutoff{
         "--step 1 --attenuation 60",
     .shape = GuideShape::ridged};
 
+constexpr ReportDescription ridged_synthesis{
+    .kind = ReportKind::synthesis,
+    .name = "synthesis",
+    .title = "Synthesis of the gap, ridged guide",
+    .summary =
+        "--ridge single|double: the gap D of a ridged guide for each Z0 at infinite frequency, TE10 at "
+        "one frequency",
+    .inputs = ridged_synthesis_inputs,
+    .heading = ridged_synthesis_heading,
+    .columns = ridged_synthesis_columns,
+    .text_columns = ridged_synthesis_columns_printed,
+    .x_column = "z0_inf_ohm",
+    .x_title = "Z0 at infinite frequency (ohms)",
+    .panels = ridged_synthesis_panels,
+    .caption = ridged_synthesis_caption,
+    .example =
+        "--width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --levels 80:140:20 --at 12 "
+        "--conductor copper",
+    .shape = GuideShape::ridged};
+
 #ifdef MORVANE_WITHOUT_RIDGED_GUIDES
 constexpr const ReportDescription* ridged_where_built(const ReportDescription&) { return nullptr; }
 constexpr std::string_view ridged_not_built = "this build has no ridged guides";
@@ -1077,7 +1160,7 @@ constexpr const ReportDescription* ridged_where_built(const ReportDescription& r
 constexpr std::string_view ridged_not_built = {};
 #endif
 constexpr std::string_view ridged_not_yet =
-    "so far a ridged guide has its impedance, section and below-cutoff reports only";
+    "so far a ridged guide has its impedance, section, below-cutoff and gap synthesis reports only";
 
 // A kind's round guide, where the build has them. The page's engine has none
 // yet: Boost's Bessel functions would take its files past 400 kB.
@@ -1180,7 +1263,8 @@ constexpr ReportDescription reports[] = {
      .caption = synthesis_caption,
      .circular = where_built(round_synthesis),
      .no_circular = round_not_built,
-     .no_ridged = synthesis_rectangular},
+     .ridged = ridged_where_built(ridged_synthesis),
+     .no_ridged = ridged_not_built},
     {.kind = ReportKind::synthesis_frequency,
      .table = ReportKind::impedance,
      .name = "synthesis-frequency",
@@ -1335,7 +1419,11 @@ consteval bool printed_in() {
                                                             {0, 1, 2, 3, 4, 5, 6, 7, 11}, units) &&
            printed_as<Layouts::round_impedance_row>(ridged_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
            printed_as<Layouts::round_impedance_derated_row>(ridged_impedance_columns, {0, 1, 2, 3, 4, 5, 8},
-                                                            units);
+                                                            units) &&
+           printed_as<Layouts::ridged_synthesis_row>(ridged_synthesis_columns, {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                                                     units) &&
+           printed_as<Layouts::ridged_synthesis_derated_row>(ridged_synthesis_columns,
+                                                             {0, 1, 2, 3, 4, 5, 6, 7, 8, 13}, units);
 }
 static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
 static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&

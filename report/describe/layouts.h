@@ -42,7 +42,10 @@
 //   A ridged guide's reports ..... ridged_impedance_heading, ridged_impedance_column_heads,
 //                                  derated ridged_impedance_derated_column_heads (the rows
 //                                  the round guide's); ridged_section_heading and
-//                                  ridged_below_cutoff_heading (then the rectangular tables)
+//                                  ridged_below_cutoff_heading (then the rectangular tables);
+//                                  ridged_synthesis_heading, ridged_synthesis_column_heads,
+//                                  ridged_synthesis_row, derated ridged_synthesis_derated_column_heads,
+//                                  ridged_synthesis_derated_row
 //   Header of every report ....... header (its date and time from the first pass),
 //                                  round_header of a round guide's, ridged_header of a ridged one's
 //   Closing lines ................ closing_rule, output_stored
@@ -314,6 +317,20 @@ inline constexpr text::Layout ridged_section_heading = text::layout<
 inline constexpr text::Layout ridged_below_cutoff_heading = text::layout<
     R"L((15X,'A =',F8.4,'"     Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.4,'"    ==========================',4X,'LC =',F8.4,'"',/,15X,'S =',F8.4,'"',5X,A6,' Ridge, TE10',12X,'ER =',F8.3,/,15X,'D =',F8.4,'"',5X,'Solved within',F7.3,' ppm'))L">;
 
+// a, res, b, sr, s, the ridges, f: a ridged guide's gap synthesized for
+// each Z0 at infinite frequency, TE10 at the design frequency f
+inline constexpr text::Layout ridged_synthesis_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"      Gap Synthesis',13X,'RES =',F8.4,/,15X,'B =',F8.4,'"     =============',14X,'SR =',F7.3,' u"',/,15X,'S =',F8.4,'"',5X,A6,' Ridge, TE10',11X,'F =',F8.4,' GHz'))L">;
+inline constexpr text::Layout ridged_synthesis_column_heads = text::layout<
+    R"L((/,'          Z0      Gap     TE10     Next    Wavelength           Z0     Total      Peak',/,'     at Inf.        D   Cutoff   Cutoff ----------------     (P,V)      Loss     Power',/,'      (Ohms)    (In.)    (GHz)    (GHz) Free-Sp    Guide    (Ohms)   (dB/Ft)      (kW)',/,4X,82(1H-)))L">;
+// the level, d, fc10, the next cutoff, wl, wg, Z0, the loss, the peak power (and that derated)
+inline constexpr text::Layout ridged_synthesis_row =
+    text::layout<"(4X,F8.2,F9.4,F9.4,F9.4,F8.4,F9.4,F10.2,F10.4,F10.2)">;
+inline constexpr text::Layout ridged_synthesis_derated_column_heads = text::layout<
+    R"L((/,'          Z0      Gap     TE10     Next    Wavelength           Z0     Total      Peak   Derated',/,'     at Inf.        D   Cutoff   Cutoff ----------------     (P,V)      Loss     Power     Power',/,'      (Ohms)    (In.)    (GHz)    (GHz) Free-Sp    Guide    (Ohms)   (dB/Ft)      (kW)      (kW)',/,4X,92(1H-)))L">;
+inline constexpr text::Layout ridged_synthesis_derated_row =
+    text::layout<"(4X,F8.2,F9.4,F9.4,F9.4,F8.4,F9.4,F10.2,F10.4,F10.2,F10.2)">;
+
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule = text::layout<"(6X,72(1H-))">;
 // fn
@@ -446,6 +463,17 @@ inline constexpr text::Layout ridged_section_heading = text::layout<
     R"L((15X,'A =',F8.3,' mm    Section of Guide',10X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ================',12X,'SR =',F7.3,' uin',/,15X,'S =',F8.3,' mm',3X,A6,' Ridge, TE10',8X,'FC10 =',F7.3,' GHz',/,15X,'D =',F8.3,' mm',3X,'Solved within',F7.3,' ppm',/,15X,'L =',F10.3,' mm',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
 inline constexpr text::Layout ridged_below_cutoff_heading = text::layout<
     R"L((15X,'A =',F8.3,' mm   Below-Cutoff Attenuation',4X,'FC =',F8.3,' GHz',/,15X,'B =',F8.3,' mm  ==========================',4X,'LC =',F8.3,' mm',/,15X,'S =',F8.3,' mm',3X,A6,' Ridge, TE10',12X,'ER =',F8.3,/,15X,'D =',F8.3,' mm',3X,'Solved within',F7.3,' ppm'))L">;
+
+inline constexpr text::Layout ridged_synthesis_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm    Gap Synthesis',13X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   =============',14X,'SR =',F7.3,' uin',/,15X,'S =',F8.3,' mm',3X,A6,' Ridge, TE10',11X,'F =',F8.4,' GHz'))L">;
+inline constexpr text::Layout ridged_synthesis_column_heads = text::layout<
+    R"L((/,'          Z0      Gap     TE10     Next    Wavelength           Z0     Total      Peak',/,'     at Inf.        D   Cutoff   Cutoff ----------------     (P,V)      Loss     Power',/,'      (Ohms)     (mm)    (GHz)    (GHz) Free-Sp    Guide    (Ohms)    (dB/m)      (kW)',/,4X,82(1H-)))L">;
+inline constexpr text::Layout ridged_synthesis_row =
+    text::layout<"(4X,F8.2,F9.3,F9.4,F9.4,F8.3,F9.3,F10.2,F10.4,F10.2)">;
+inline constexpr text::Layout ridged_synthesis_derated_column_heads = text::layout<
+    R"L((/,'          Z0      Gap     TE10     Next    Wavelength           Z0     Total      Peak   Derated',/,'     at Inf.        D   Cutoff   Cutoff ----------------     (P,V)      Loss     Power     Power',/,'      (Ohms)     (mm)    (GHz)    (GHz) Free-Sp    Guide    (Ohms)    (dB/m)      (kW)      (kW)',/,4X,92(1H-)))L">;
+inline constexpr text::Layout ridged_synthesis_derated_row =
+    text::layout<"(4X,F8.2,F9.3,F9.4,F9.4,F8.3,F9.3,F10.2,F10.4,F10.2,F10.2)">;
 
 }  // namespace metric
 

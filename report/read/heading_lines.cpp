@@ -62,6 +62,7 @@ constexpr HeadingLine heading_lines[] = {
     {&L::ridged_section_heading,
      {"a", "res", "b", "sr", "s", "ridges", "fc10", "gap", "error_ppm", "l", "er", "tand"}},
     {&L::ridged_below_cutoff_heading, {"a", "fc", "b", "lc", "s", "ridges", "er", "gap", "error_ppm"}},
+    {&L::ridged_synthesis_heading, {"a", "res", "b", "sr", "s", "ridges", "design"}},
 #endif
     // The lines under a heading
     {&L::pick_recommended, {}, "held_to", "the recommended (EIA) bands"},

@@ -88,6 +88,7 @@ constexpr HeadingReading heading_readings[] = {
     {ReportKind::impedance, morvane::GuideShape::ridged, {&L::ridged_impedance_heading}},
     {ReportKind::below_cutoff, morvane::GuideShape::ridged, {&L::ridged_below_cutoff_heading}},
     {ReportKind::section, morvane::GuideShape::ridged, {&L::ridged_section_heading}},
+    {ReportKind::synthesis, morvane::GuideShape::ridged, {&L::ridged_synthesis_heading}},
 #endif
 };
 
@@ -232,7 +233,11 @@ private:
              &Reader::round_impedance_table<L, true, true>},
             {},
             {},
-            {},
+            {{&L::ridged_synthesis_column_heads, &L::ridged_synthesis_column_heads},
+             {&Reader::ridged_synthesis_table<L, false>, &Reader::ridged_synthesis_table<L, false>},
+             false,
+             &L::ridged_synthesis_derated_column_heads,
+             &Reader::ridged_synthesis_table<L, true>},
             {},
             {},
             {},
@@ -545,6 +550,24 @@ private:
                     row, RowKind::data);
             else
                 read = row_of<L::round_synthesis_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>(
+                    row, RowKind::data);
+            if (!read) return closing_rule<L>();
+            emit(row);
+        }
+    }
+
+    // A ridged guide's gap synthesized for each level.
+    template <typename L, bool derated>
+    bool ridged_synthesis_table(const Heading&) {
+        Row row;
+        for (;;) {
+            bool read = false;
+            if constexpr (derated)
+                read =
+                    row_of<L::ridged_synthesis_derated_row, CellPlan{10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10}>(
+                        row, RowKind::data);
+            else
+                read = row_of<L::ridged_synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9}>(
                     row, RowKind::data);
             if (!read) return closing_rule<L>();
             emit(row);

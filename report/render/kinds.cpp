@@ -638,6 +638,38 @@ struct RidgedBelowCutoffKind : RidgedSolved, Closes {
     }
 };
 
+struct RidgedSynthesisKind : Closes {
+    static constexpr const text::Layout* header = &report::ridged_header;
+    static void compute(ComputedReport& c) {
+        c.steps = checked_step_count("impedance sweep", levels_swept(c.in));
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const RidgedGuide& g = c.in.ridged;
+        ridged_synthesis_opening<L>(out, L::length(g.width), L::length(g.height), L::length(g.ridge_width),
+                                    g.ridges == Ridges::single ? "Single" : "Double", c.in.at,
+                                    c.in.conductor.resistivity, c.in.conductor.roughness,
+                                    heading_notes_of(c.in));
+    }
+    static void each(const ComputedReport& c, Part part, const EachRow<RidgedSynthesisRow>& each) {
+        ridged_synthesis_rows(c.in.ridged, levels_swept(c.in), c.in.at, c.in.conductor, c.in.fill, part,
+                              each);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        each(c, part, [&](RidgedSynthesisRow r) {
+            if (derates(c.in.derating)) r.at.derated_peak_power = c.derated(r.at.peak_power);
+            ridged_synthesis_line<L>(out, r);
+        });
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        each(c, all_rows, [&](RidgedSynthesisRow r) {
+            r.at.derated_peak_power = c.derated(r.at.peak_power);
+            out.row(&r, Kind::data);
+        });
+    }
+};
+
 template <typename K>
 constexpr KindOperations operations_of(checks::Check* check, warnings::Warnings* warned,
                                        row_count::RowCount* rows, answers::Answering* answered) {
@@ -726,7 +758,8 @@ constexpr KindOperations ridged_operations[] = {
                                        nullptr),
     {},
     {},
-    {},
+    operations_of<RidgedSynthesisKind>(checks::ridged_synthesis, warnings::ridged_synthesis,
+                                       row_count::levels, nullptr),
     {},
     {},
     operations_of<RidgedBelowCutoffKind>(checks::ridged_below_cutoff, warnings::none, row_count::frequencies,

@@ -31,8 +31,9 @@
 //                      a round guide's TE11 analysis, vent, modes, section and diameter synthesis (the
 //                      library's own reports)
 //   ridged_impedance_opening, ridged_impedance_line, ridged_section_opening,
-//   ridged_below_cutoff_opening
-//                      a ridged guide's TE10 analysis, section and vent (the library's own reports)
+//   ridged_below_cutoff_opening, ridged_synthesis_opening, ridged_synthesis_line
+//                      a ridged guide's TE10 analysis, section, vent and gap synthesis (the library's
+//                      own reports)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
 
@@ -243,6 +244,32 @@ inline void ridged_below_cutoff_opening(Out& out, const RidgedHeading& g, float 
         out.statement(L::below_cutoff_depth_column_heads, {attenuation});
     else
         out.statement(L::below_cutoff_column_heads, {});
+}
+
+// A ridged guide's gap synthesis: a, b, s in the layouts' units, the ridges'
+// name, f the design frequency, res and sr the conductor as given.
+template <typename L = report::InchLayouts, typename Out>
+inline void ridged_synthesis_opening(Out& out, float a, float b, float s, std::string_view ridges, float f,
+                                     float res, float sr, const HeadingNotes& notes = {}) {
+    out.statement(L::ridged_synthesis_heading, {a, res, b, sr, s, text::FixedText<6>::of(ridges), f});
+    heading_notes<L>(out, notes);
+    out.statement(
+        derates(notes.derating) ? L::ridged_synthesis_derated_column_heads : L::ridged_synthesis_column_heads,
+        {});
+}
+// Its row; one whose derated peak power is set prints it after the others.
+template <typename L = report::InchLayouts, typename Out>
+inline void ridged_synthesis_line(Out& out, const RidgedSynthesisRow& r) {
+    const RidgedAt& at = r.at;
+    if (!std::isnan(at.derated_peak_power))
+        out.template line<L::ridged_synthesis_derated_row>(
+            r.level, L::length(r.gap), r.cutoff, r.next_cutoff, L::length(at.wavelength),
+            L::length(at.guide_wavelength), at.impedance, L::loss(at.loss), at.peak_power,
+            at.derated_peak_power);
+    else
+        out.template line<L::ridged_synthesis_row>(r.level, L::length(r.gap), r.cutoff, r.next_cutoff,
+                                                   L::length(at.wavelength), L::length(at.guide_wavelength),
+                                                   at.impedance, L::loss(at.loss), at.peak_power);
 }
 
 // A round vent: d, lc in the layouts' units; fc TE11's cutoff; er, attenuation as below_cutoff_opening's.

@@ -507,8 +507,8 @@ std::string ridged_guide_named(const Lengths& lengths, const ReportInputs& in) {
 namespace {
 
 // The guide, conductor, fill and sweep each checked so that each problem is
-// named, then the cross-section solved (the solver refuses one too fine for
-// its grids, named by its smallest side's input); none when any failed.
+// named, then the cross-section solved (the solver refuses a height too
+// small beside the width for its grids); none when any failed.
 std::shared_ptr<const RidgedCutoffs> solved_ridged_guide(Problems& p, const Lengths& lengths,
                                                          const ReportInputs& in) {
     const bool guide = check_ridged_guide(p, lengths, in.ridged);
@@ -516,10 +516,7 @@ std::shared_ptr<const RidgedCutoffs> solved_ridged_guide(Problems& p, const Leng
     const bool fill = check_fill(p, in);
     if (!check_sweep(p, in.frequencies) || !guide || !fill) return nullptr;
     std::shared_ptr<const RidgedCutoffs> solved;
-    const RidgedGuide& g = in.ridged;
-    const float smallest = std::min({g.gap, g.height - g.gap, g.ridge_width, g.width - g.ridge_width});
-    const char* blamed = smallest == g.gap ? "gap" : smallest == g.ridge_width ? "ridge-width" : "height";
-    p.passes(blamed, [&] { solved = detail::solved_cross_section(g, in.fill); });
+    p.passes("height", [&] { solved = detail::solved_cross_section(in.ridged, in.fill); });
     return solved;
 }
 
@@ -570,6 +567,36 @@ void ridged_below_cutoff(Problems& p, const ReportInputs& in) {
               "the sweep must lie below the cutoff of the guide's lowest mode, TE10 at " + number(fc) +
                   " GHz in " + ridged_guide_named(lengths, in) + "; it reaches " +
                   number(in.frequencies.stop) + " GHz");
+}
+
+// The gap of each level: A, B and S as an analysis's, each level between
+// those of the gaps the synthesis searches (it refuses another, naming
+// them), and a design frequency above TE10's cutoff in the guide of the
+// highest level, whose gap and cutoff are the largest.
+void ridged_synthesis(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    RidgedGuide g = in.ridged;
+    g.gap = g.height / 2;  // any gap that makes a cross-section: the synthesis seeks it
+    bool guide = check_ridged_guide(p, lengths, g);
+    check_conductor(p, in);
+    const bool fill = check_fill(p, in);
+    const bool levels = check_levels(p, "levels", "impedance level", "ohms", in.levels, "impedance sweep");
+    const bool at = positive(p, "at", "the design frequency (GHz)", in.at);
+    if (!guide || !fill || !levels || !at) return;
+    Range z = in.levels;
+    if (z.stop < z.start) z.stop = z.start;  // one level, as the program takes it
+    const float top = sweep_value(z.start, detail::checked_step_count("impedance sweep", z), z.step);
+    for (const float level : {in.levels.start, top}) {
+        RidgedSynthesisRow row;
+        if (!p.passes("levels", [&] {
+                row = ridged_gap_synthesis(in.ridged, level, in.at, {1, 0}, in.fill);
+            }))
+            return;
+        if (level == top && !(in.at > row.cutoff))
+            p.add("at", "the design frequency " + number(in.at) + " GHz must lie above the TE10 cutoff " +
+                            number(row.cutoff) + " GHz of the guide of " + number(level) + " ohms (its gap " +
+                            lengths.of(row.gap) + ")");
+    }
 }
 
 // A mode report may start in cutoff and sweep above every cutoff; its modes
@@ -737,6 +764,26 @@ std::vector<std::string> round_synthesis(const ComputedReport& report) {
             number(float(double(in.at) / 1.3061)) +
             " GHz carry TM01 too (its cutoff 1.3061 times TE11's); the single_mode column marks each such "
             "cutoff"};
+}
+
+// The guides of the sweep's ends in which TE10 is not alone at the design frequency.
+std::vector<std::string> ridged_synthesis(const ComputedReport& report) {
+    const ReportInputs& in = report.in;
+    std::vector<std::string> out;
+    const Lengths lengths(in.units);
+    const std::int32_t l = detail::checked_step_count("impedance sweep", levels_swept(in));
+    for_sweep_ends(l, [&](detail::Part part) {
+        detail::ridged_synthesis_rows(
+            in.ridged, levels_swept(in), in.at, in.conductor, in.fill, part,
+            [&](const RidgedSynthesisRow& r) {
+                if (r.single_mode) return;
+                out.push_back("at " + number(in.at) + " GHz the guide of " + number(r.level) +
+                              " ohms (its gap " + lengths.of(r.gap) +
+                              ") carries the next mode too (its cutoff " + number(r.next_cutoff) +
+                              " GHz); the single_mode column marks each such level");
+            });
+    });
+    return out;
 }
 
 std::vector<std::string> pick(const ComputedReport& report) {

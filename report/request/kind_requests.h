@@ -52,13 +52,13 @@ Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_s
 // A round guide's.
 Check round_impedance, round_modes, round_below_cutoff, round_section, round_synthesis;
 // A ridged guide's.
-Check ridged_impedance, ridged_section, ridged_below_cutoff;
+Check ridged_impedance, ridged_section, ridged_below_cutoff, ridged_synthesis;
 }  // namespace checks
 
 struct ComputedReport;
 namespace warnings {
 using Warnings = std::vector<std::string>(const ComputedReport& report);
-Warnings none, synthesis, synthesized, pick, round_synthesis;
+Warnings none, synthesis, synthesized, pick, round_synthesis, ridged_synthesis;
 }  // namespace warnings
 
 namespace row_count {

@@ -331,7 +331,8 @@ ReportRequest report_request(std::string_view kind_name,
                         : Guide{length("width"), length("height")};
         if (in.shape == GuideShape::ridged) {
             in.ridged.width = in.guide.width, in.ridged.height = in.guide.height;
-            in.ridged.ridge_width = length("ridge-width"), in.ridged.gap = length("gap");
+            in.ridged.ridge_width = length("ridge-width");
+            if (taken("gap")) in.ridged.gap = length("gap");  // a synthesis seeks it
         }
     } else if (guide_sought) {
         in.method = static_cast<Synthesized>(r.choice("method"));
