@@ -211,8 +211,19 @@ void circular_below_cutoff_rows(CircularGuide guide, Range frequencies, float at
 // A ridged guide's cross-section solved for the reports: the lowest
 // `solved_modes` of each family to 1e-5 (morvane/ridged_guide.h), kept for
 // the cross-sections solved last, so that one request solves once.
-inline constexpr std::int32_t solved_modes = 2;
-std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& guide, const Fill& fill);
+inline constexpr std::int32_t solved_modes = 2, most_modes_solved = 20;
+std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& guide, const Fill& fill,
+                                                          std::int32_t modes = solved_modes);
+// Solved for every mode whose cutoff lies below `top` (GHz), more modes
+// solved as needed (invalid_argument beyond most_modes_solved of a family).
+std::shared_ptr<const RidgedCutoffs> solved_modes_below(const RidgedGuide& guide, const Fill& fill,
+                                                        float top);
+// Its mode table's rows, as mode_rows gives the rectangular guide's: at each
+// frequency the TE modes that propagate by rising cutoff, then the TM (with
+// `with_tm`), or one row where none does; and their number, all rows.
+void ridged_mode_rows(const RidgedCutoffs& solved, const Fill& fill, Range frequencies, Part part,
+                      bool with_tm, const EachRow<ModeRow>& each);
+std::int64_t ridged_mode_table_rows(const RidgedCutoffs& solved, Range frequencies, bool with_tm);
 // Its lowest TE mode at each frequency of the sweep.
 void ridged_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor, const Fill& fill,
                  Range frequencies, Part part, const EachRow<RidgedAt>& each);

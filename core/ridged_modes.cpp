@@ -686,12 +686,14 @@ double RidgedCutoffs::largest_error() const {
 
 namespace detail {
 
-std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& guide, const Fill& fill) {
+std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& guide, const Fill& fill,
+                                                          std::int32_t modes) {
     // The last few solved, so that a request's checks, text, table and
     // warnings share one solve (each computes its report afresh).
     struct Solved {
         RidgedGuide guide;
         float permittivity;
+        std::int32_t modes;
         std::shared_ptr<const RidgedCutoffs> cutoffs;
     };
     static std::mutex guard;
@@ -699,18 +701,92 @@ std::shared_ptr<const RidgedCutoffs> solved_cross_section(const RidgedGuide& gui
     const auto same = [&](const Solved& k) {
         return k.guide.width == guide.width && k.guide.height == guide.height &&
                k.guide.ridge_width == guide.ridge_width && k.guide.gap == guide.gap &&
-               k.guide.ridges == guide.ridges && k.permittivity == fill.permittivity;
+               k.guide.ridges == guide.ridges && k.permittivity == fill.permittivity && k.modes == modes;
     };
     {
         const std::lock_guard<std::mutex> lock(guard);
         for (const Solved& k : kept)
             if (same(k)) return k.cutoffs;
     }
-    auto cutoffs = std::make_shared<const RidgedCutoffs>(ridged_cutoffs(guide, solved_modes, 1e-5, fill));
+    auto cutoffs = std::make_shared<const RidgedCutoffs>(ridged_cutoffs(guide, modes, 1e-5, fill));
     const std::lock_guard<std::mutex> lock(guard);
-    kept.push_front({guide, fill.permittivity, cutoffs});
+    kept.push_front({guide, fill.permittivity, modes, cutoffs});
     if (kept.size() > 32) kept.pop_back();
     return cutoffs;
+}
+
+std::shared_ptr<const RidgedCutoffs> solved_modes_below(const RidgedGuide& guide, const Fill& fill,
+                                                        float top) {
+    const auto refused = [&](const char* family) {
+        return std::invalid_argument("more than " + std::to_string(most_modes_solved) + " " + family +
+                                     " modes propagate at " + number(top) +
+                                     " GHz: a ridged guide's mode report lists at most " +
+                                     std::to_string(most_modes_solved) + " of each family");
+    };
+    // Weyl's law counts the TE modes below k, about area k^2 / 4 pi + perimeter
+    // k / 4 pi, without solving: far more than can be solved is refused at once.
+    const CrossSection s = cross_section(guide);
+    double area = s.y_lines.back(), perimeter = 2 * (1 + s.y_lines.back());
+    for (const auto& m : s.metal) {
+        area -= (m[1] - m[0]) * (m[3] - m[2]);
+        perimeter += 2 * (m[3] - m[2]);
+    }
+    const double k = 2 * M_PI * double(top) * 1e9 * std::sqrt(double(fill.permittivity)) / speed_of_light *
+                     (double(guide.width) * metres_per_inch);  // in units of 1/A
+    if (area * k * k / (4 * M_PI) + perimeter * k / (4 * M_PI) > 2.0 * most_modes_solved) throw refused("TE");
+    for (std::int32_t modes = solved_modes;; modes = std::min(2 * modes, most_modes_solved)) {
+        std::shared_ptr<const RidgedCutoffs> solved = solved_cross_section(guide, fill, modes);
+        if (!(solved->te.back().frequency < top) && !(solved->tm.back().frequency < top)) return solved;
+        if (modes == most_modes_solved) throw refused(solved->te.back().frequency < top ? "TE" : "TM");
+    }
+}
+
+void ridged_mode_rows(const RidgedCutoffs& solved, const Fill& fill, Range frequencies, Part part,
+                      bool with_tm, const EachRow<ModeRow>& each) {
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    const double root_er = std::sqrt(double(fill.permittivity));
+    sweep_values(frequencies.start, frequencies.step, l, part, [&](float f) {
+        const double wavelength = speed_of_light / (double(f) * 1e9 * root_er);  // metres, in the fill
+        const float wl = float(wavelength / metres_per_inch);
+        // The solved modes by rising cutoff within each family, as the rectangular guide's.
+        const auto mode_at = [&](const SolvedCutoff& mode) {
+            const double x = mode.frequency / double(f);
+            return Mode{mode.m, mode.n, float(mode.frequency),
+                        float(wavelength / std::sqrt(1.0 - x * x) / metres_per_inch),
+                        mode.transverse_magnetic};
+        };
+        if (!(solved.lowest().frequency < f)) {
+            const float none = std::numeric_limits<float>::quiet_NaN();
+            each({f, wl, false, {0, 0, float(solved.lowest().frequency), none, false}});
+            return;
+        }
+        for (const SolvedCutoff& mode : solved.te)
+            if (mode.frequency < f) each({f, wl, true, mode_at(mode)});
+        if (with_tm)
+            for (const SolvedCutoff& mode : solved.tm)
+                if (mode.frequency < f) each({f, wl, true, mode_at(mode)});
+    });
+}
+
+std::int64_t ridged_mode_table_rows(const RidgedCutoffs& solved, Range frequencies, bool with_tm) {
+    const std::int32_t l = checked_step_count("frequency sweep", frequencies);
+    // The frequencies of the sweep above a cutoff: the sweep rises, so the first above it by halving.
+    const auto above = [&](double cutoff) {
+        std::int64_t low = 0, high = std::int64_t(l) + 1;
+        while (low < high) {
+            const std::int64_t middle = (low + high) / 2;
+            if (double(sweep_value(frequencies.start, std::int32_t(middle), frequencies.step)) > cutoff)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return std::int64_t(l) + 1 - low;
+    };
+    std::int64_t rows = std::int64_t(l) + 1 - above(solved.lowest().frequency);  // none propagates: a row
+    for (const auto* family : {&solved.te, &solved.tm})
+        if (family == &solved.te || with_tm)
+            for (const SolvedCutoff& mode : *family) rows += above(mode.frequency);
+    return rows;
 }
 
 void ridged_section_rows(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,

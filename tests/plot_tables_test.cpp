@@ -280,9 +280,10 @@ namespace {
 class PlotRidgedGuides : public support::InTempDir {};
 
 // The table lines of a stored report (between the rule under the column
-// heads and the closing rule, the header's rule the first of the three),
+// heads and the closing rule, the header's rule the first, a mode table's
+// rule under its title the second),
 // each cell as printed: a row's blank-separated fields.
-std::vector<std::string> printed_cells(const std::string& text) {
+std::vector<std::string> printed_cells(const std::string& text, int rules_before = 2) {
     std::vector<std::string> rows;
     int rules = 0;
     for (const std::string& line : support::lines_of(text)) {
@@ -290,7 +291,7 @@ std::vector<std::string> printed_cells(const std::string& text) {
             ++rules;
             continue;
         }
-        if (rules != 2) continue;
+        if (rules != rules_before) continue;
         std::istringstream words(line);
         std::vector<std::string> cells;
         for (std::string word; words >> word;) cells.push_back(word);
@@ -349,6 +350,30 @@ TEST_F(PlotRidgedGuides, TablesAreReadBackAsPrinted) {
         EXPECT_EQ(csv_lines(dir + "/ridged-1.csv"), expected);
         EXPECT_TRUE(std::filesystem::exists(dir + "/ridged-1.svg"));
     }
+    // A mode table's further lines carry their frequency's cells, the TM lines their type.
+    ASSERT_EQ(support::run_report(dir,
+                                  "modes --width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --gap "
+                                  "0.067 --from 5 --to 25 --step 10 --tm -o modes.txt")
+                  .status,
+              0);
+    const support::Outcome plotted = support::run_plot(dir, "--csv modes.txt");
+    ASSERT_EQ(plotted.status, 0) << plotted.err;
+    std::vector<std::string> expected = {"f_GHz,wl_in,m,n,fc_GHz,wg_in,mode"};
+    std::string frequency_cells;
+    for (const std::string& row : printed_cells(read_file(dir + "/modes.txt"), 3)) {
+        const std::size_t fields = std::size_t(std::count(row.begin(), row.end(), ',')) + 1;
+        if (row.find("--All,Modes") != std::string::npos) {
+            expected.push_back(row.substr(0, row.find(',')) + ",,,,,,");
+        } else if (fields == 6) {  // a frequency's first line: TE10
+            frequency_cells = row.substr(0, row.find(',', row.find(',') + 1));
+            expected.push_back(row + ",TE");
+        } else if (row.starts_with("TM,")) {
+            expected.push_back(frequency_cells + "," + row.substr(3) + ",TM");
+        } else {
+            expected.push_back(frequency_cells + "," + row + ",TE");
+        }
+    }
+    EXPECT_EQ(csv_lines(dir + "/modes-1.csv"), expected);
 }
 
 }  // namespace

@@ -299,6 +299,62 @@ TEST(RidgedGuideReports, GapSynthesis) {
     EXPECT_EQ(lines_from(text, "               A ="), expected) << text;
 }
 
+// The mode table lists the solved modes below each frequency, TE by rising
+// cutoff then TM, each guide wavelength lambda / sqrt(1 - (fc/f)^2); a
+// frequency below TE10's cutoff has its line; more than 20 modes of a
+// family are refused (where Weyl's law counts far more, before solving).
+TEST(RidgedGuideReports, ModeTable) {
+    Named named = {{"width", "1"},   {"height", "0.5"}, {"ridge", "double"}, {"ridge-width", "0.25"},
+                   {"gap", "0.125"}, {"from", "3"},     {"to", "15"},        {"step", "6"},
+                   {"tm", ""}};
+    const std::string text = report_text(named, "modes");
+    // Solved for 8 modes of each family: the fourth TE mode lies below 15 GHz.
+    const morvane::RidgedCutoffs solved = morvane::ridged_cutoffs(double_ridge_guide, 8);
+    double largest = 0;  // of the modes below the stop
+    for (const auto* family : {&solved.te, &solved.tm})
+        for (const morvane::SolvedCutoff& mode : *family)
+            if (mode.frequency < 15) largest = std::max(largest, mode.error / mode.frequency);
+    std::vector<std::string> expected = {
+        "               A =  1.0000\"     TE/TM(m,n) Mode Analysis",
+        "               B =  0.5000\"    ==========================",
+        "               S =  0.2500\"     Double Ridge",
+        printed("               D =  0.1250\"     Solved within%7.3f ppm", largest * 1e6),
+        "",
+        "                                     Properties of TE/TM(m,n) Mode:",
+        "                                    --------------------------------",
+        "                 Analysis  Free-Space  Mode    Cutoff      Guide",
+        "                 Frequency Wavelength  Index  Frequency  Wavelength",
+        "                   (GHz)      (In.)    m   n    (GHz)      (In.)",
+        "                 --------------------------------------------------",
+        printed("                   3.0000 --All Modes in Cutoff(FC10=%7.3f GHz)--",
+                solved.lowest().frequency),
+    };
+    const double c = 299792458.0 / 0.0254 / 1e9;  // inches per ns
+    for (const double f : {9.0, 15.0}) {
+        bool first = true;
+        for (const auto* family : {&solved.te, &solved.tm})
+            for (const morvane::SolvedCutoff& m : *family) {
+                if (!(m.frequency < f)) continue;
+                const double wg = c / f / std::sqrt(1 - (m.frequency / f) * (m.frequency / f));
+                if (first)
+                    expected.push_back(printed("                  %7.4f    %6.4f  %3d %3d %9.4f %10.4f", f,
+                                               c / f, m.m, m.n, m.frequency, wg));
+                else
+                    expected.push_back(printed("                                   %s%3d %3d %9.4f %10.4f",
+                                               m.transverse_magnetic ? "TM" : "  ", m.m, m.n, m.frequency,
+                                               wg));
+                first = false;
+            }
+    }
+    EXPECT_EQ(lines_from(text, "               A ="), expected) << text;
+    for (auto& [name, value] : named)
+        if (name == "to") value = "300";
+    EXPECT_EQ(
+        report_text(named, "modes"),
+        "refused: to: more than 20 TE modes propagate at 300 GHz: a ridged guide's mode report lists at most "
+        "20 of each family");
+}
+
 // Each input that makes no ridged cross-section, or a sweep outside its
 // single-mode band, is refused by name.
 TEST(RidgedGuideReports, RefusalsNameTheirInput) {

@@ -382,6 +382,9 @@ constexpr std::string_view ridged_section_inputs[] = {
 constexpr std::string_view ridged_below_cutoff_inputs[] = {"units", "stored-name", "width", "height",
                                                            "ridge", "ridge-width", "gap",   "permittivity",
                                                            "from",  "to",          "step",  "attenuation"};
+constexpr std::string_view ridged_mode_inputs[] = {"units", "stored-name", "width", "height",
+                                                   "ridge", "ridge-width", "gap",   "from",
+                                                   "to",    "step",        "tm",    "permittivity"};
 constexpr std::string_view ridged_synthesis_inputs[] = {
     "units",     "stored-name", "width",     "height",    "ridge",          "ridge-width",
     "levels",    "at",          "conductor", "roughness", "permittivity",   "loss-tangent",
@@ -501,6 +504,8 @@ constexpr HeadingValueDescription ridged_section_heading[] = {
     a, b, ridge_s, ridge_gap, ridges, section_length, res, sr, fc10, solver_error, fill_er, fill_tand, model};
 constexpr HeadingValueDescription ridged_below_cutoff_heading[] = {
     a, b, ridge_s, ridge_gap, ridges, fill_er, lowest_fc, lowest_lc, solver_error, attenuation};
+constexpr HeadingValueDescription ridged_mode_heading[] = {
+    a, b, ridge_s, ridge_gap, ridges, solver_error, fill_er};
 constexpr HeadingValueDescription ridged_synthesis_heading[] = {
     a,       b,         ridge_s,        ridges, design,         res,      sr,
     fill_er, fill_tand, fill_breakdown, vswr,   pressure_ratio, derating, model};
@@ -850,6 +855,10 @@ constexpr SeriesDescription modes_drawn[] = {
 constexpr PanelDescription mode_panels[] = {{"Guide wavelength ({length})", "", true, modes_drawn, A}};
 constexpr SeriesDescription round_modes_drawn[] = {
     {.column = "wg_in", .per_mode = true, .variant = A, .mode_columns = {"m", "n", "fc_GHz", "mode", false}}};
+constexpr SeriesDescription ridged_modes_drawn[] = {
+    {.column = "wg_in", .per_mode = true, .variant = A, .mode_columns = {"m", "n", "fc_GHz", "mode", false}}};
+constexpr PanelDescription ridged_mode_panels[] = {
+    {"Guide wavelength ({length})", "", true, ridged_modes_drawn, A}};
 constexpr PanelDescription round_mode_panels[] = {
     {"Guide wavelength ({length})", "", true, round_modes_drawn, A}};
 
@@ -959,6 +968,10 @@ constexpr std::string_view ridged_section_caption[] = {
 constexpr std::string_view ridged_below_cutoff_caption[] = {
     "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
     "Cutoff of TE10 = {fc} GHz, cutoff wavelength {lc} {length} (the mode solver's, within {error_ppm} ppm)"};
+constexpr std::string_view ridged_mode_caption[] = {
+    "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
+    "Each mode named by its field's half-waves along the walls (the mode solver's, within {error_ppm} ppm)",
+    fill_part};
 constexpr std::string_view ridged_synthesis_caption[] = {
     "{ridges} ridge: A = {a}, B = {b}, S = {s} {length}",
     fill_part,
@@ -1132,6 +1145,26 @@ constexpr ReportDescription ridged_below_cutoff{
         "--step 1 --attenuation 60",
     .shape = GuideShape::ridged};
 
+constexpr ReportDescription ridged_modes{
+    .kind = ReportKind::modes,
+    .name = "modes",
+    .title = "TE(m,n) mode analysis, ridged guide",
+    .tm_title = "TE/TM(m,n) mode analysis, ridged guide",
+    .summary = "a ridged guide's TE(m,n) modes that propagate, from the mode solver (--tm: the TM modes too)",
+    .inputs = ridged_mode_inputs,
+    .cutoff_note = "All modes in cutoff",
+    .cutoff_cells = 1,
+    .heading = ridged_mode_heading,
+    .columns = mode_columns,
+    .text_columns = mode_columns_printed,
+    .x_column = "f_GHz",
+    .x_title = by_frequency,
+    .panels = ridged_mode_panels,
+    .caption = ridged_mode_caption,
+    .example =
+        "--width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --gap 0.067 --from 5 --to 30 --step 5 "
+        "--tm",
+    .shape = GuideShape::ridged};
 constexpr ReportDescription ridged_synthesis{
     .kind = ReportKind::synthesis,
     .name = "synthesis",
@@ -1159,8 +1192,6 @@ constexpr std::string_view ridged_not_built = "this build has no ridged guides";
 constexpr const ReportDescription* ridged_where_built(const ReportDescription& ridged) { return &ridged; }
 constexpr std::string_view ridged_not_built = {};
 #endif
-constexpr std::string_view ridged_not_yet =
-    "so far a ridged guide has its impedance, section, below-cutoff and gap synthesis reports only";
 
 // A kind's round guide, where the build has them. The page's engine has none
 // yet: Boost's Bessel functions would take its files past 400 kB.
@@ -1245,7 +1276,8 @@ constexpr ReportDescription reports[] = {
      .caption = mode_caption,
      .circular = where_built(round_modes),
      .no_circular = round_not_built,
-     .no_ridged = ridged_not_yet},
+     .ridged = ridged_where_built(ridged_modes),
+     .no_ridged = ridged_not_built},
     {.kind = ReportKind::synthesis,
      .name = "synthesis",
      .title = "Synthesis versus impedances",

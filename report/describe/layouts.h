@@ -45,7 +45,8 @@
 //                                  ridged_below_cutoff_heading (then the rectangular tables);
 //                                  ridged_synthesis_heading, ridged_synthesis_column_heads,
 //                                  ridged_synthesis_row, derated ridged_synthesis_derated_column_heads,
-//                                  ridged_synthesis_derated_row
+//                                  ridged_synthesis_derated_row; ridged_mode_heading,
+//                                  ridged_te_tm_mode_heading (then the rectangular mode table)
 //   Header of every report ....... header (its date and time from the first pass),
 //                                  round_header of a round guide's, ridged_header of a ridged one's
 //   Closing lines ................ closing_rule, output_stored
@@ -331,6 +332,13 @@ inline constexpr text::Layout ridged_synthesis_derated_column_heads = text::layo
 inline constexpr text::Layout ridged_synthesis_derated_row =
     text::layout<"(4X,F8.2,F9.4,F9.4,F9.4,F8.4,F9.4,F10.2,F10.4,F10.2,F10.2)">;
 
+// a, b, s, the ridges, d, the solver's largest error of the modes listed: a
+// ridged guide's modes (then the rectangular mode table)
+inline constexpr text::Layout ridged_mode_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"     TE(m,n) Mode Analysis',/,15X,'B =',F8.4,'"    =======================',/,15X,'S =',F8.4,'"',5X,A6,' Ridge',/,15X,'D =',F8.4,'"',5X,'Solved within',F7.3,' ppm'))L">;
+inline constexpr text::Layout ridged_te_tm_mode_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"     TE/TM(m,n) Mode Analysis',/,15X,'B =',F8.4,'"    ==========================',/,15X,'S =',F8.4,'"',5X,A6,' Ridge',/,15X,'D =',F8.4,'"',5X,'Solved within',F7.3,' ppm'))L">;
+
 // ---- Closing lines of every report
 inline constexpr text::Layout closing_rule = text::layout<"(6X,72(1H-))">;
 // fn
@@ -474,6 +482,11 @@ inline constexpr text::Layout ridged_synthesis_derated_column_heads = text::layo
     R"L((/,'          Z0      Gap     TE10     Next    Wavelength           Z0     Total      Peak   Derated',/,'     at Inf.        D   Cutoff   Cutoff ----------------     (P,V)      Loss     Power     Power',/,'      (Ohms)     (mm)    (GHz)    (GHz) Free-Sp    Guide    (Ohms)    (dB/m)      (kW)      (kW)',/,4X,92(1H-)))L">;
 inline constexpr text::Layout ridged_synthesis_derated_row =
     text::layout<"(4X,F8.2,F9.3,F9.4,F9.4,F8.3,F9.3,F10.2,F10.4,F10.2,F10.2)">;
+
+inline constexpr text::Layout ridged_mode_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm   TE(m,n) Mode Analysis',/,15X,'B =',F8.3,' mm  =======================',/,15X,'S =',F8.3,' mm',3X,A6,' Ridge',/,15X,'D =',F8.3,' mm',3X,'Solved within',F7.3,' ppm'))L">;
+inline constexpr text::Layout ridged_te_tm_mode_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm   TE/TM(m,n) Mode Analysis',/,15X,'B =',F8.3,' mm  ==========================',/,15X,'S =',F8.3,' mm',3X,A6,' Ridge',/,15X,'D =',F8.3,' mm',3X,'Solved within',F7.3,' ppm'))L">;
 
 }  // namespace metric
 

@@ -63,6 +63,8 @@ constexpr HeadingLine heading_lines[] = {
      {"a", "res", "b", "sr", "s", "ridges", "fc10", "gap", "error_ppm", "l", "er", "tand"}},
     {&L::ridged_below_cutoff_heading, {"a", "fc", "b", "lc", "s", "ridges", "er", "gap", "error_ppm"}},
     {&L::ridged_synthesis_heading, {"a", "res", "b", "sr", "s", "ridges", "design"}},
+    {&L::ridged_mode_heading, {"a", "b", "s", "ridges", "gap", "error_ppm"}},
+    {&L::ridged_te_tm_mode_heading, {"a", "b", "s", "ridges", "gap", "error_ppm"}},
 #endif
     // The lines under a heading
     {&L::pick_recommended, {}, "held_to", "the recommended (EIA) bands"},

@@ -89,6 +89,9 @@ constexpr HeadingReading heading_readings[] = {
     {ReportKind::below_cutoff, morvane::GuideShape::ridged, {&L::ridged_below_cutoff_heading}},
     {ReportKind::section, morvane::GuideShape::ridged, {&L::ridged_section_heading}},
     {ReportKind::synthesis, morvane::GuideShape::ridged, {&L::ridged_synthesis_heading}},
+    {ReportKind::modes,
+     morvane::GuideShape::ridged,
+     {&L::ridged_mode_heading, &L::ridged_te_tm_mode_heading}},
 #endif
 };
 

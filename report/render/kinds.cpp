@@ -638,6 +638,39 @@ struct RidgedBelowCutoffKind : RidgedSolved, Closes {
     }
 };
 
+// Its modes, solved for every mode below the sweep's stop.
+struct RidgedModesKind : RidgedSolved, Closes {
+    static void compute(ComputedReport& c) {
+        c.ridged = solved_modes_below(c.in.ridged, c.in.fill, c.in.frequencies.stop);
+        c.steps = checked_step_count("frequency sweep", c.in.frequencies);
+    }
+    // The largest relative error of the modes the table may list: TE10 and
+    // those below the stop.
+    static float error_ppm(const ComputedReport& c) {
+        const RidgedCutoffs& solved = *c.ridged;
+        double largest = solved.lowest().error / solved.lowest().frequency;
+        for (const auto* family : {&solved.te, &solved.tm})
+            if (family == &solved.te || c.request.tm_modes)
+                for (const SolvedCutoff& mode : *family)
+                    if (mode.frequency < c.in.frequencies.stop)
+                        largest = std::max(largest, mode.error / mode.frequency);
+        return float(largest * 1e6);
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        ridged_mode_opening<L>(out, heading<L>(c), error_ppm(c), c.request.tm_modes, c.in.fill);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        ridged_mode_rows(*c.ridged, c.in.fill, c.in.frequencies, part, c.request.tm_modes,
+                         [&](const ModeRow& r) { mode_line<L>(out, r); });
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        ridged_mode_rows(*c.ridged, c.in.fill, c.in.frequencies, all_rows, c.request.tm_modes,
+                         [&](ModeRow r) { out.row(&r, r.propagates ? Kind::data : Kind::cutoff); });
+    }
+};
+
 struct RidgedSynthesisKind : Closes {
     static constexpr const text::Layout* header = &report::ridged_header;
     static void compute(ComputedReport& c) {
@@ -757,7 +790,7 @@ constexpr KindOperations ridged_operations[] = {
     operations_of<RidgedImpedanceKind>(checks::ridged_impedance, warnings::none, row_count::frequencies,
                                        nullptr),
     {},
-    {},
+    operations_of<RidgedModesKind>(checks::ridged_modes, warnings::none, row_count::ridged_modes, nullptr),
     operations_of<RidgedSynthesisKind>(checks::ridged_synthesis, warnings::ridged_synthesis,
                                        row_count::levels, nullptr),
     {},

@@ -31,8 +31,8 @@
 //                      a round guide's TE11 analysis, vent, modes, section and diameter synthesis (the
 //                      library's own reports)
 //   ridged_impedance_opening, ridged_impedance_line, ridged_section_opening,
-//   ridged_below_cutoff_opening, ridged_synthesis_opening, ridged_synthesis_line
-//                      a ridged guide's TE10 analysis, section, vent and gap synthesis (the library's
+//   ridged_below_cutoff_opening, ridged_mode_opening, ridged_synthesis_opening, ridged_synthesis_line
+//                      a ridged guide's TE10 analysis, section, vent, modes and gap synthesis (the library's
 //                      own reports)
 //   infinity_line .... the Infinity row of the impedance table
 //   central_power_line the share of the power in the central region
@@ -244,6 +244,17 @@ inline void ridged_below_cutoff_opening(Out& out, const RidgedHeading& g, float 
         out.statement(L::below_cutoff_depth_column_heads, {attenuation});
     else
         out.statement(L::below_cutoff_column_heads, {});
+}
+
+// A ridged guide's modes: its heading's lengths and ridges, the solver's
+// largest error of the modes listed (ppm); with_tm: TM modes too.
+template <typename L = report::InchLayouts, typename Out>
+inline void ridged_mode_opening(Out& out, const RidgedHeading& g, float error_ppm, bool with_tm,
+                                const Fill& fill = {}) {
+    out.statement(with_tm ? L::ridged_te_tm_mode_heading : L::ridged_mode_heading,
+                  {g.a, g.b, g.s, text::FixedText<6>::of(g.ridges), g.d, error_ppm});
+    permittivity_line<L>(out, fill);
+    out.statement(with_tm ? L::te_tm_mode_column_heads : L::mode_column_heads, {});
 }
 
 // A ridged guide's gap synthesis: a, b, s in the layouts' units, the ridges'

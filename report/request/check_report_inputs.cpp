@@ -540,6 +540,23 @@ void ridged_impedance(Problems& p, const ReportInputs& in) {
     check("to", "stop", in.frequencies.stop);
 }
 
+// A mode report may start in cutoff; every mode below its stop is solved,
+// at most so many of each family.
+void ridged_modes(Problems& p, const ReportInputs& in) {
+    const Lengths lengths(in.units);
+    if (!solved_ridged_guide(p, lengths, in)) return;
+    std::shared_ptr<const RidgedCutoffs> solved;
+    if (!p.passes("to",
+                  [&] { solved = detail::solved_modes_below(in.ridged, in.fill, in.frequencies.stop); }))
+        return;
+    if (detail::ridged_mode_table_rows(*solved, in.frequencies, true) > detail::most_rows)
+        p.add("step",
+              "the mode report has more than 100 million rows (a line for each mode that propagates at "
+              "each of its " +
+                  std::to_string(sweep_rows(in.frequencies)) + " frequencies, up to " +
+                  number(in.frequencies.stop) + " GHz in " + ridged_guide_named(lengths, in) + ")");
+}
+
 // A section's sweep lies above TE10's cutoff.
 void ridged_section(Problems& p, const ReportInputs& in) {
     const Lengths lengths(in.units);
@@ -806,6 +823,12 @@ std::int64_t modes(const ReportRequest& request, std::int64_t most) {
 }
 std::int64_t pick(const ReportRequest& request, std::int64_t) {
     return std::int64_t(pick_sizes(pick_ask(request.inputs)).rows.size());
+}
+std::int64_t ridged_modes(const ReportRequest& request, std::int64_t) {
+    const ReportInputs& in = request.inputs;
+    return detail::ridged_mode_table_rows(
+        *detail::solved_modes_below(in.ridged, in.fill, in.frequencies.stop), in.frequencies,
+        request.tm_modes);
 }
 std::int64_t round_modes(const ReportRequest& request, std::int64_t most) {
     const ReportInputs& in = request.inputs;

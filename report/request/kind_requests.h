@@ -52,7 +52,7 @@ Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_s
 // A round guide's.
 Check round_impedance, round_modes, round_below_cutoff, round_section, round_synthesis;
 // A ridged guide's.
-Check ridged_impedance, ridged_section, ridged_below_cutoff, ridged_synthesis;
+Check ridged_impedance, ridged_section, ridged_below_cutoff, ridged_synthesis, ridged_modes;
 }  // namespace checks
 
 struct ComputedReport;
@@ -63,7 +63,7 @@ Warnings none, synthesis, synthesized, pick, round_synthesis, ridged_synthesis;
 
 namespace row_count {
 using RowCount = std::int64_t(const ReportRequest& request, std::int64_t most);
-RowCount frequencies, levels, modes, pick, round_modes;
+RowCount frequencies, levels, modes, pick, round_modes, ridged_modes;
 }  // namespace row_count
 
 class DialogAnswers;

@@ -501,6 +501,8 @@ def test_without_numpy_the_import_names_it():
                       "0.067", "--from", "1", "--to", "5", "--step", "2", "--attenuation", "60"]),
     ("synthesis", ["--width", "0.56", "--height", "0.26", "--ridge", "double", "--ridge-width", "0.15", "--levels",
                    "80:140:30", "--at", "12", "--permittivity", "1.05", "--vswr", "2"]),
+    ("modes", ["--width", "0.56", "--height", "0.26", "--ridge", "double", "--ridge-width", "0.15", "--gap", "0.067",
+               "--from", "10", "--to", "25", "--step", "7.5", "--tm"]),
 ])
 def test_a_kinds_function_is_the_commands_csv(kind, options):
     command = os.environ.get("MORVANE_REPORT")
