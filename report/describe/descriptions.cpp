@@ -1426,37 +1426,42 @@ consteval bool printed_as(const ColumnDescription (&columns)[N], const std::size
 template <typename Layouts>
 consteval bool printed_in() {
     constexpr LengthUnits units = Layouts::metric ? LengthUnits::millimetres : LengthUnits::inches;
-    return printed_as<Layouts::impedance_row>(impedance_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
-           printed_as<Layouts::cutoff_row>(impedance_columns, {0, 1, 0}, units) &&
-           printed_as<Layouts::sensitivity_row>(sensitivity_columns, {0, 1, 2, 3, 4, 5, 6}, units) &&
-           printed_as<Layouts::first_mode>(mode_columns, {0, 1, 2, 3, 4, 5}, units) &&
-           printed_as<Layouts::further_mode>(mode_columns, {2, 3, 4, 5}, units) &&
-           printed_as<Layouts::tm_mode>(mode_columns, {2, 3, 4, 5}, units) &&
-           printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 3, 5, 6, 7, 8, 9}, units) &&
-           printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}, units) &&
-           printed_as<Layouts::below_cutoff_row>(below_cutoff_columns, {0, 1}, units) &&
-           printed_as<Layouts::below_cutoff_depth_row>(below_cutoff_columns, {0, 1, 2}, units) &&
-           printed_as<Layouts::section_row>(section_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
-           printed_as<Layouts::pick_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
-           printed_as<Layouts::round_impedance_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
-           printed_as<Layouts::round_impedance_derated_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5, 8},
-                                                            units) &&
-           printed_as<Layouts::round_cutoff_row>(round_impedance_columns, {0, 1, 0}, units) &&
-           printed_as<Layouts::round_first_mode>(round_mode_columns, {0, 1, 2, 3, 4, 5, 6}, units) &&
-           printed_as<Layouts::round_further_mode>(round_mode_columns, {2, 3, 4, 5, 6}, units) &&
-           printed_as<Layouts::round_tm_mode>(round_mode_columns, {2, 3, 4, 5, 6}, units) &&
-           printed_as<Layouts::round_synthesis_row>(round_synthesis_columns, {0, 1, 2, 3, 4, 5, 6, 7},
-                                                    units) &&
-           printed_as<Layouts::round_synthesis_derated_row>(round_synthesis_columns,
-                                                            {0, 1, 2, 3, 4, 5, 6, 7, 11}, units) &&
-           printed_as<Layouts::round_impedance_row>(ridged_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
-           printed_as<Layouts::round_impedance_derated_row>(ridged_impedance_columns, {0, 1, 2, 3, 4, 5, 8},
-                                                            units) &&
-           printed_as<Layouts::ridged_synthesis_row>(ridged_synthesis_columns, {0, 1, 2, 3, 4, 5, 6, 7, 8},
-                                                     units) &&
-           printed_as<Layouts::ridged_synthesis_derated_row>(ridged_synthesis_columns,
-                                                             {0, 1, 2, 3, 4, 5, 6, 7, 8, 13}, units);
+    bool ok =
+        printed_as<Layouts::impedance_row>(impedance_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
+        printed_as<Layouts::cutoff_row>(impedance_columns, {0, 1, 0}, units) &&
+        printed_as<Layouts::sensitivity_row>(sensitivity_columns, {0, 1, 2, 3, 4, 5, 6}, units) &&
+        printed_as<Layouts::first_mode>(mode_columns, {0, 1, 2, 3, 4, 5}, units) &&
+        printed_as<Layouts::further_mode>(mode_columns, {2, 3, 4, 5}, units) &&
+        printed_as<Layouts::tm_mode>(mode_columns, {2, 3, 4, 5}, units) &&
+        printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 3, 5, 6, 7, 8, 9}, units) &&
+        printed_as<Layouts::synthesis_row>(synthesis_columns, {0, 1, 2, 4, 5, 6, 7, 8, 9}, units) &&
+        printed_as<Layouts::below_cutoff_row>(below_cutoff_columns, {0, 1}, units) &&
+        printed_as<Layouts::below_cutoff_depth_row>(below_cutoff_columns, {0, 1, 2}, units) &&
+        printed_as<Layouts::section_row>(section_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
+        printed_as<Layouts::pick_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
+        printed_as<Layouts::round_impedance_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
+        printed_as<Layouts::round_impedance_derated_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5, 8},
+                                                         units) &&
+        printed_as<Layouts::round_cutoff_row>(round_impedance_columns, {0, 1, 0}, units) &&
+        printed_as<Layouts::round_first_mode>(round_mode_columns, {0, 1, 2, 3, 4, 5, 6}, units) &&
+        printed_as<Layouts::round_further_mode>(round_mode_columns, {2, 3, 4, 5, 6}, units) &&
+        printed_as<Layouts::round_tm_mode>(round_mode_columns, {2, 3, 4, 5, 6}, units) &&
+        printed_as<Layouts::round_synthesis_row>(round_synthesis_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
+        printed_as<Layouts::round_synthesis_derated_row>(round_synthesis_columns,
+                                                         {0, 1, 2, 3, 4, 5, 6, 7, 11}, units);
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // nor a ridged guide's layouts
+    ok = ok &&
+         printed_as<Layouts::round_impedance_row>(ridged_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
+         printed_as<Layouts::round_impedance_derated_row>(ridged_impedance_columns, {0, 1, 2, 3, 4, 5, 8},
+                                                          units) &&
+         printed_as<Layouts::ridged_synthesis_row>(ridged_synthesis_columns, {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                                                   units) &&
+         printed_as<Layouts::ridged_synthesis_derated_row>(ridged_synthesis_columns,
+                                                           {0, 1, 2, 3, 4, 5, 6, 7, 8, 13}, units);
+#endif
+    return ok;
 }
+
 static_assert(printed_in<report::InchLayouts>() && printed_in<report::MetricLayouts>());
 static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7 &&
               mode_columns_printed == 7 && mode_columns[6].variant == Variant::with_tm &&

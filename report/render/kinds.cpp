@@ -513,6 +513,7 @@ struct RoundBelowCutoffKind : RoundSwept {
     }
 };
 
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // the page's engine has none yet
 // ---- A ridged guide's kinds ------------------------------------------------------
 
 // A ridged guide's cross-section solved, and its heading's values in the layouts' units.
@@ -702,6 +703,8 @@ struct RidgedSynthesisKind : Closes {
         });
     }
 };
+
+#endif
 
 template <typename K>
 constexpr KindOperations operations_of(checks::Check* check, warnings::Warnings* warned,

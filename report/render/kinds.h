@@ -44,8 +44,10 @@ struct ComputedReport {
     // A round guide's TE11 and TM01, and the mode its table sweeps.
     CircularBand round_band;
     std::optional<CircularLine> round_line;
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // the page's engine has none yet
     // A ridged guide's cross-section as solved.
     std::shared_ptr<const RidgedCutoffs> ridged;
+#endif
     // A peak power derated as the request asks.
     float derated(float peak_power) const { return float(double(peak_power) * double(derating)); }
 };

@@ -471,6 +471,7 @@ void round_impedance(Problems& p, const ReportInputs& in) {
     check("to", "stop", in.frequencies.stop);
 }
 
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // the page's engine has none yet
 // ---- A ridged guide's
 
 namespace {
@@ -615,6 +616,8 @@ void ridged_synthesis(Problems& p, const ReportInputs& in) {
                             lengths.of(row.gap) + ")");
     }
 }
+
+#endif
 
 // A mode report may start in cutoff and sweep above every cutoff; its modes
 // at the stop, the most of any frequency, are held in memory.
@@ -783,6 +786,7 @@ std::vector<std::string> round_synthesis(const ComputedReport& report) {
             "cutoff"};
 }
 
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES
 // The guides of the sweep's ends in which TE10 is not alone at the design frequency.
 std::vector<std::string> ridged_synthesis(const ComputedReport& report) {
     const ReportInputs& in = report.in;
@@ -802,6 +806,8 @@ std::vector<std::string> ridged_synthesis(const ComputedReport& report) {
     });
     return out;
 }
+
+#endif
 
 std::vector<std::string> pick(const ComputedReport& report) {
     return pick_notes(report.pick, report.pick_ask, report.request.units);
@@ -824,12 +830,14 @@ std::int64_t modes(const ReportRequest& request, std::int64_t most) {
 std::int64_t pick(const ReportRequest& request, std::int64_t) {
     return std::int64_t(pick_sizes(pick_ask(request.inputs)).rows.size());
 }
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES
 std::int64_t ridged_modes(const ReportRequest& request, std::int64_t) {
     const ReportInputs& in = request.inputs;
     return detail::ridged_mode_table_rows(
         *detail::solved_modes_below(in.ridged, in.fill, in.frequencies.stop), in.frequencies,
         request.tm_modes);
 }
+#endif
 std::int64_t round_modes(const ReportRequest& request, std::int64_t most) {
     const ReportInputs& in = request.inputs;
     return detail::circular_mode_table_rows(in.round, in.frequencies, request.tm_modes, most, in.fill);

@@ -329,11 +329,13 @@ ReportRequest report_request(std::string_view kind_name,
                                  " together");
         in.guide = size ? Guide{size_gives(*size, "width", {}), size_gives(*size, "height", {})}
                         : Guide{length("width"), length("height")};
+#ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // else no guide is ridged
         if (in.shape == GuideShape::ridged) {
             in.ridged.width = in.guide.width, in.ridged.height = in.guide.height;
             in.ridged.ridge_width = length("ridge-width");
             if (taken("gap")) in.ridged.gap = length("gap");  // a synthesis seeks it
         }
+#endif
     } else if (guide_sought) {
         in.method = static_cast<Synthesized>(r.choice("method"));
         if (size && r.has("given"))
