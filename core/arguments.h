@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/walls_in_double.h"
 #include "morvane/ridged_guide.h"
 #include "morvane/waveguide.h"
 
@@ -175,12 +176,8 @@ public:
     float peak_power_at_infinity() const;
 
 private:
-    // At a frequency, SI: the fill's wavelength, sqrt(1 - (fc/f)^2), the wave
-    // impedance, and the walls' and fill's attenuations in nepers per metre.
-    struct InDouble {
-        bool propagates = false;
-        double wavelength = 0, beta_ratio = 0, impedance = 0, walls = 0, fill = 0;
-    };
+    // At a frequency, in double.
+    using InDouble = si::ModeInDouble;
     InDouble in_double(float frequency) const;
     double radius_ = 0, root_er_ = 1, eta_ = 0, share_m_ = 0, peak_factor_ = 0;  // SI
     CircularGuide guide_;

@@ -203,33 +203,7 @@ CircularAt CircularLine::at(float frequency) const {
 }
 
 SectionAt CircularLine::section_at(float frequency, float length) const {
-    const InDouble d = in_double(frequency);
-    SectionAt s;
-    s.frequency = frequency;
-    s.propagates = d.propagates;
-    if (!d.propagates) {
-        s.phase_constant = s.electrical_length = s.phase_velocity = s.group_velocity = s.group_delay =
-            s.conductor_loss = s.dielectric_loss = s.loss = s.s21_db = s.s21_degrees = s.wave_impedance =
-                s.zpi = s.zvi = s.zpv = none;
-        return s;
-    }
-    const double l = double(length) * metres_per_inch;
-    const double beta = 2.0 * M_PI / d.wavelength * d.beta_ratio;  // radians per metre
-    s.phase_constant = float(beta * metres_per_inch);
-    const double degrees = beta * l * 180.0 / M_PI;
-    s.electrical_length = float(degrees);
-    s.phase_velocity = float(1.0 / (root_er_ * d.beta_ratio));
-    s.group_velocity = float(d.beta_ratio / root_er_);
-    s.group_delay = float(l * root_er_ / (speed_of_light * d.beta_ratio) * 1e9);
-    const double walls = d.walls * l * db_per_neper, fill = d.fill * l * db_per_neper;
-    s.conductor_loss = float(walls);
-    s.dielectric_loss = float(fill);
-    s.loss = float(walls + fill);
-    s.s21_db = float(-(walls + fill));
-    s.s21_degrees = float(std::remainder(-degrees, 360.0));
-    s.wave_impedance = float(d.impedance);
-    s.zpi = s.zvi = s.zpv = none;  // the rectangular guide's line impedances
-    return s;
+    return si::section_of(frequency, in_double(frequency), root_er_, length);
 }
 
 float CircularLine::wave_impedance_at_infinity() const {

@@ -555,25 +555,22 @@ double peak_power_watts(const RidgedGuide& guide, const RidgedCutoffs& solved, c
 
 namespace {
 
-// The lowest TE mode at a frequency, SI: the fill's wavelength, sqrt(1 - x)
-// (x = (fc/f)^2) and the walls' and fill's attenuations in nepers per metre.
-struct InDouble {
-    bool propagates = false;
-    double wavelength = 0, beta_ratio = 0, walls = 0, fill = 0;
-};
-InDouble in_double(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
-                   float frequency, const Fill& fill) {
+// The lowest TE mode at a frequency, in double (its impedance the wave impedance).
+using si::ModeInDouble;
+ModeInDouble in_double(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
+                       float frequency, const Fill& fill) {
     detail::require_frequency(frequency);
     detail::require_conductor(conductor);
     detail::require_fill(fill);
     if (solved.te.empty()) throw std::invalid_argument("the solution holds no TE mode");
-    InDouble d;
+    ModeInDouble d;
     const double f = double(frequency) * 1e9, root_er = std::sqrt(double(fill.permittivity));
     d.wavelength = speed_of_light / (f * root_er);  // metres, in the fill
     const double fc = solved.te.front().frequency * 1e9, x = (fc / f) * (fc / f);
     if (!(x < 1.0)) return d;
     d.propagates = true;
     d.beta_ratio = std::sqrt(1.0 - x);
+    d.impedance = speed_of_light * vacuum_permeability / root_er / d.beta_ratio;
     const double a = double(guide.width) * metres_per_inch, k = 2 * M_PI / d.wavelength, kc = k * (fc / f);
     const double beta = k * d.beta_ratio, omega_mu = 2 * M_PI * f * vacuum_permeability;
     // The walls: Hz and the transverse H's part along them, -j beta / kc^2
@@ -593,7 +590,7 @@ InDouble in_double(const RidgedGuide& guide, const RidgedCutoffs& solved, Conduc
 
 RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
                    float frequency, const Fill& fill) {
-    const InDouble d = in_double(guide, solved, conductor, frequency, fill);
+    const ModeInDouble d = in_double(guide, solved, conductor, frequency, fill);
     RidgedAt at;
     at.frequency = frequency;
     at.wavelength = float(d.wavelength / metres_per_inch);
@@ -616,34 +613,9 @@ RidgedAt ridged_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conduc
 SectionAt ridged_section_at(const RidgedGuide& guide, const RidgedCutoffs& solved, Conductor conductor,
                             float length, float frequency, const Fill& fill) {
     detail::require_positive("the length of the section (inches)", length);
-    const InDouble d = in_double(guide, solved, conductor, frequency, fill);
-    SectionAt s;
-    s.frequency = frequency;
-    s.propagates = d.propagates;
-    const float none = std::numeric_limits<float>::quiet_NaN();
-    s.zpi = s.zvi = none;  // the rectangular guide's impedances by current
-    if (!d.propagates) {
-        s.phase_constant = s.electrical_length = s.phase_velocity = s.group_velocity = s.group_delay =
-            s.conductor_loss = s.dielectric_loss = s.loss = s.s21_db = s.s21_degrees = s.wave_impedance =
-                s.zpv = none;
-        return s;
-    }
-    const double root_er = std::sqrt(double(fill.permittivity)), l = double(length) * metres_per_inch;
-    const double beta = 2.0 * M_PI / d.wavelength * d.beta_ratio;  // radians per metre
-    s.phase_constant = float(beta * metres_per_inch);
-    const double degrees = beta * l * 180.0 / M_PI;
-    s.electrical_length = float(degrees);
-    s.phase_velocity = float(1.0 / (root_er * d.beta_ratio));
-    s.group_velocity = float(d.beta_ratio / root_er);
-    s.group_delay = float(l * root_er / (speed_of_light * d.beta_ratio) * 1e9);
-    const double walls = d.walls * l * si::db_per_neper, fill_loss = d.fill * l * si::db_per_neper;
-    s.conductor_loss = float(walls);
-    s.dielectric_loss = float(fill_loss);
-    s.loss = float(walls + fill_loss);
-    s.s21_db = float(-(walls + fill_loss));
-    s.s21_degrees = float(std::remainder(-degrees, 360.0));
-    s.wave_impedance = float(speed_of_light * vacuum_permeability / root_er / d.beta_ratio);
-    s.zpv = float(solved.impedance_at_infinity.value / d.beta_ratio);
+    const ModeInDouble d = in_double(guide, solved, conductor, frequency, fill);
+    SectionAt s = si::section_of(frequency, d, std::sqrt(double(fill.permittivity)), length);
+    if (d.propagates) s.zpv = float(solved.impedance_at_infinity.value / d.beta_ratio);
     return s;
 }
 
