@@ -11,10 +11,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "morvane/dialog_answers.h"
 #include "morvane/reports.h"
 #include "morvane/ridged_guide.h"
 
@@ -353,6 +355,15 @@ TEST(RidgedGuideReports, ModeTable) {
         report_text(named, "modes"),
         "refused: to: more than 20 TE modes propagate at 300 GHz: a ridged guide's mode report lists at most "
         "20 of each family");
+}
+
+// The dialog has no ridged guide: no answers store its report.
+TEST(RidgedGuideReports, NoDialogAnswers) {
+    std::string why;
+    EXPECT_EQ(
+        morvane::dialog_answers(morvane::report_request("impedance", double_ridge, "--"), std::nullopt, why),
+        "");
+    EXPECT_EQ(why, "the dialog's guides are rectangular, without ridges");
 }
 
 // Each input that makes no ridged cross-section, or a sweep outside its

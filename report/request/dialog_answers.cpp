@@ -132,7 +132,8 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
     const ReportInputs& in = request.inputs;
     detail::DialogAnswers a(why);
     if (in.shape != GuideShape::rectangular) {
-        a.fail("the dialog's guides are rectangular");
+        a.fail(in.shape == GuideShape::ridged ? "the dialog's guides are rectangular, without ridges"
+                                              : "the dialog's guides are rectangular");
         return a.take();
     }
     const auto kind_answers = detail::kind_operations(in).answers;
