@@ -430,6 +430,10 @@ TEST(RidgedGuideReports, RefusalsNameTheirInput) {
     EXPECT_EQ(report_text(with(with(synthesis, "levels", "80:140:20"), "at", "5"), "synthesis")
                   .substr(0, at_refused.size()),
               at_refused);
+    EXPECT_EQ(
+        report_text(with(synthesis, "levels", "80:140:0.25"), "synthesis"),
+        "refused: levels: a gap synthesis solves the cross-section a few times for each level: 241 levels "
+        "asked, at most 200");
     const struct {
         std::string kind;
         Named named;

@@ -603,7 +603,16 @@ void ridged_synthesis(Problems& p, const ReportInputs& in) {
     if (!guide || !fill || !levels || !at) return;
     Range z = in.levels;
     if (z.stop < z.start) z.stop = z.start;  // one level, as the program takes it
-    const float top = sweep_value(z.start, detail::checked_step_count("impedance sweep", z), z.step);
+    const std::int32_t last = detail::checked_step_count("impedance sweep", z);
+    // Each level solves the cross-section a few times (some 50 ms each).
+    constexpr std::int32_t most_levels = 200;
+    if (last >= most_levels) {
+        p.add("levels", "a gap synthesis solves the cross-section a few times for each level: " +
+                            std::to_string(last + 1) + " levels asked, at most " +
+                            std::to_string(most_levels));
+        return;
+    }
+    const float top = sweep_value(z.start, last, z.step);
     for (const float level : {in.levels.start, top}) {
         RidgedSynthesisRow row;
         if (!p.passes("levels", [&] {
