@@ -330,7 +330,7 @@ MORVANE_API const ReportDescription& report_description(ReportKind kind);
 MORVANE_API const ReportDescription* report_description(ReportKind kind, GuideShape shape);
 struct ReportInputs;
 // The description of the inputs' kind for their cross-section
-// (invalid_argument, with the reason, for a kind that has no round guide).
+// (invalid_argument, with the reason, for a kind that has no round or ridged guide).
 MORVANE_API const ReportDescription& report_description(const ReportInputs& inputs);
 // Every named input of any kind, each once, in the order of morvane-report's options.
 MORVANE_API std::span<const InputDescription> report_inputs();
@@ -483,7 +483,8 @@ MORVANE_API std::vector<std::string> report_warnings(const ReportInputs& inputs)
 
 // A report asked for by named inputs, as morvane-report's options and the
 // browser page's address name them (without their dashes): size, width,
-// height (or diameter, of a round guide), method, given, units, conductor, roughness, from, to, step,
+// height (or diameter, of a round guide; with ridge, ridge-width and gap, of
+// a ridged one), method, given, units, conductor, roughness, from, to, step,
 // central, impedance, level, levels, at, tm, stored-name.
 struct ReportRequest {
     ReportInputs inputs;    // every length in inches
@@ -511,8 +512,9 @@ struct NamedInputError : std::invalid_argument {
 // length is converted once to inches. The request's values are not checked
 // here: check_report_inputs(request.inputs) says what the computations
 // cannot take.
-// The inputs a kind takes, by name, in the order above, then those its form
-// for a round guide takes besides (diameter) (NamedInputError for an unknown kind).
+// The inputs a kind takes, by name, in the order above, then those its forms
+// for a round and a ridged guide take besides (diameter; ridge, ridge-width,
+// gap) (NamedInputError for an unknown kind).
 MORVANE_API std::vector<std::string_view> report_input_names(std::string_view kind);
 // What the request's messages call an input: its name after `prefix`
 // ("--height"), or the label its description gives it ("height B"), as a
