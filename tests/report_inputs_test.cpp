@@ -109,7 +109,8 @@ TEST(ReportInputs, LeftOutIsTheFallbackAndAnotherValueShows) {
         ASSERT_FALSE(as_given.starts_with("refused")) << kind.name << ": " << as_given;
         for (std::string_view name : kind.inputs) {
             const morvane::InputDescription& input = *morvane::report_input(name);
-            if (input.fallback.empty() || name == "shape") continue;  // the shape chooses the form itself
+            // The shape and the ridges choose the form itself.
+            if (input.fallback.empty() || name == "shape" || name == "ridge") continue;
             SCOPED_TRACE(std::string(kind.name) + " --" + std::string(name));
             const Named left_out = without(base, name);
             EXPECT_EQ(shown(kind, left_out),

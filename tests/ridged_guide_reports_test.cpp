@@ -357,6 +357,19 @@ TEST(RidgedGuideReports, ModeTable) {
         "20 of each family");
 }
 
+// --ridge none is the rectangular guide, as without it.
+TEST(RidgedGuideReports, NoRidgeIsTheRectangularGuide) {
+    const Named wr90 = {
+        {"size", "WR-90"}, {"from", "8.2"}, {"to", "12.4"}, {"step", "2.1"}, {"central", "0.5"}};
+    Named none = wr90;
+    none.emplace_back("ridge", "none");
+    EXPECT_EQ(report_text(none), report_text(wr90));
+    std::erase_if(none, [](const auto& n) { return n.first == "central"; });
+    Named plain = wr90;
+    std::erase_if(plain, [](const auto& n) { return n.first == "central"; });
+    EXPECT_EQ(report_text(none, "sensitivity"), report_text(plain, "sensitivity"));
+}
+
 // The dialog has no ridged guide: no answers store its report.
 TEST(RidgedGuideReports, NoDialogAnswers) {
     std::string why;
@@ -440,7 +453,7 @@ TEST(RidgedGuideReports, RefusalsNameTheirInput) {
         std::string message;
     } misused[] = {
         {"impedance", with(double_ridge, "ridge", "triple"),
-         "--ridge: \"triple\" is neither single nor double, the impedance report's ridged guides"},
+         "--ridge: \"triple\" is none of none, single and double, the impedance report's ridges"},
         {"impedance", with(double_ridge, "central", "0.5"),
          "--central is not an input of the impedance report of a ridged guide"},
         {"sensitivity",

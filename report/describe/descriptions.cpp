@@ -37,8 +37,8 @@ constexpr std::string_view units[] = {"in", "mm"};
 constexpr std::string_view range_parts[] = {"from", "to", "step"};
 constexpr std::string_view unit_labels[] = {"inches", "millimetres"};
 constexpr std::string_view shapes[] = {"rectangular", "circular"};
-constexpr std::string_view ridge_choices[] = {"single", "double"};
-constexpr std::string_view ridge_labels[] = {"one ridge", "two ridges"};
+constexpr std::string_view ridge_choices[] = {"none", "single", "double"};
+constexpr std::string_view ridge_labels[] = {"none (rectangular)", "one ridge", "two ridges"};
 // A request takes a choice's place among them as the enumeration's value.
 static_assert(methods[int(Synthesized::width)] == "width" && units[int(LengthUnits::millimetres)] == "mm" &&
               shapes[int(GuideShape::circular)] == "circular");
@@ -79,6 +79,7 @@ constexpr InputDescription inputs[] = {
      .label = "Ridges",
      .help = "makes the guide A by B a ridged one: a single ridge from the middle of the bottom wall, or a "
              "double ridge, one from the middle of each broad wall",
+     .fallback = "none",
      .choices = ridge_choices,
      .choice_labels = ridge_labels,
      .group = "guide"},

@@ -260,10 +260,13 @@ ReportRequest report_request(std::string_view kind_name,
 #endif
 #ifndef MORVANE_WITHOUT_RIDGED_GUIDES  // else no input names a ridged guide
     // Ridges make the guide A by B a ridged one: the kind's form for it, if it has one.
-    if (const std::string* ridge = r.find("ridge")) {
+    // (none, as left out: no ridge)
+    const std::string* ridge = r.find("ridge");
+    if (ridge != nullptr && *ridge != "none") {
         if (rectangular.ridged != nullptr && *ridge != "single" && *ridge != "double")
-            r.misuse("ridge", r.called("ridge") + ": \"" + *ridge + "\" is neither single nor double, the " +
-                                  r.kind_name_ + " report's ridged guides");
+            r.misuse("ridge", r.called("ridge") + ": \"" + *ridge +
+                                  "\" is none of none, single and double, the " + r.kind_name_ +
+                                  " report's ridges");
         if (in.shape == GuideShape::circular)
             r.misuse("ridge",
                      r.called("ridge") + " with " + r.called("diameter") + ": a round guide has no ridges");
@@ -271,7 +274,7 @@ ReportRequest report_request(std::string_view kind_name,
             r.misuse("ridge", r.called("ridge") + ": the " + r.kind_name_ + " report has no ridged guide (" +
                                   std::string(rectangular.no_ridged) + ")");
         in.shape = GuideShape::ridged;
-        in.ridged.ridges = r.choice("ridge") == 0 ? Ridges::single : Ridges::twin;
+        in.ridged.ridges = *ridge == "single" ? Ridges::single : Ridges::twin;
     }
 #endif
     const ReportDescription& kind = report_description(in);
@@ -281,6 +284,7 @@ ReportRequest report_request(std::string_view kind_name,
     const bool guide_given = taken("width"), guide_sought = taken("method");
     for (const auto& [name, value] : r.given()) {
         if (taken(name) || (name == "shape" && shape != nullptr && value == "rectangular")) continue;
+        if (name == "ridge" && value == "none") continue;  // no ridge, as left out
         r.misuse(name, r.called(name) + " is not an input of the " + r.kind_name_ + " report" +
                            (in.shape == GuideShape::circular ? " of a round guide"
                             : in.shape == GuideShape::ridged ? " of a ridged guide"
