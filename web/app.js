@@ -106,9 +106,21 @@ function fillLists() {
 }
 
 
+// The inputs `kind` takes for the cross-section the form asks for: its
+// ridged guide's where the choice that makes one (the choice its ridged form
+// takes with a fallback, the plain guide, that its rectangular form does not)
+// is off its fallback, else its rectangular guide's and that choice.
+function inputsOf(kind) {
+  const k = described.kinds.find((d) => d.name === kind);
+  if (!k) return engine.inputs(kind);
+  const chooser = k.ridged_inputs.find((n) => inputs[n].choice && inputs[n].fallback && !k.inputs.includes(n));
+  if (!chooser) return k.inputs;
+  return $(chooser).value !== inputs[chooser].fallback ? k.ridged_inputs : [...k.inputs, chooser];
+}
+
 // The form's inputs for `kind`, as [name, value] in the engine's words.
 function named(kind) {
-  const takes = engine.inputs(kind);
+  const takes = inputsOf(kind);
   const out = [];
   const put = (name, value) => { if (takes.includes(name) && value !== '') out.push([name, value]); };
   // A choice at its fallback is left out of the address, as of a command line.
@@ -199,7 +211,7 @@ function load(search) {
 
 function showFields() {
   const kind = $('kind').value;
-  const takes = engine.inputs(kind);
+  const takes = inputsOf(kind);
   const bySize = $('size').value !== '';
   for (const el of document.querySelectorAll('[data-input]')) {
     const name = el.dataset.input;

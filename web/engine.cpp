@@ -130,7 +130,7 @@ bool requested(const char* kind, const char* lines, morvane::ReportRequest& requ
     // The page holds a report's rows in the browser's memory: it takes fewer than the library.
     // Its rows are counted before any is computed: a mode report far above
     // the TE10 band has many rows to a frequency.
-    const morvane::ReportDescription& described_kind = morvane::report_description(request.inputs.kind);
+    const morvane::ReportDescription& described_kind = morvane::report_description(request.inputs);
     const bool levels = morvane::takes(described_kind, "levels");  // what its rows are counted over
     const bool per_mode = morvane::takes(described_kind, "tm");    // the mode report: a line for each mode
     const std::int64_t rows = found.empty() ? morvane::report_rows(request, page_most_rows) : 0;
@@ -185,7 +185,7 @@ int column_at(const std::vector<const morvane::ColumnDescription*>& columns, std
 void described(const morvane::ReportRequest& request, const morvane::ReportHeading& h,
                const morvane::TableExtras& extras) {
     const morvane::ReportInputs& in = request.inputs;
-    const morvane::ReportDescription& kind = morvane::report_description(in.kind);
+    const morvane::ReportDescription& kind = morvane::report_description(in);  // of its cross-section
     const morvane::ReportForm form = morvane::report_form(request);
     answer += "{";
     json_member(answer, "csv_columns", h.columns);
@@ -403,6 +403,9 @@ const char* engine_descriptions() {
         json_value(answer, "function", std::to_string(d.function).c_str());
         json_member(answer, "function_name", d.function_name);
         json_strings(answer, "inputs", d.inputs);
+        // The inputs of its ridged guide, where it has one.
+        json_strings(answer, "ridged_inputs",
+                     d.ridged != nullptr ? d.ridged->inputs : std::span<const std::string_view>());
         json_value(answer, "touchstone", d.touchstone ? "true" : "false");
         json_member(answer, "example", d.example);
         answer += '}';

@@ -62,7 +62,7 @@ export async function loadEngine(options = {}) {
     lists() {
       return JSON.parse(answered(m._engine_lists()));
     },
-    // What every kind is: {kinds: [{name, title, tm_title, function, inputs, touchstone}],
+    // What every kind is: {kinds: [{name, title, tm_title, function, inputs, ridged_inputs, touchstone}],
     // inputs: [{name, length, flag, label, unit, fallback, delivered, choices, choice_labels}]}.
     descriptions() {
       return JSON.parse(answered(m._engine_descriptions()));

@@ -93,6 +93,31 @@ test('the WR-90 example shows the report\'s row and percent, with no error and n
   await page.context().close();
 });
 
+// A ridged guide: its ridges, S and D in the form, the kind's ridged form's
+// heading, columns and figures, and no field of the rectangular form's
+// (the central region) sent with it; none chosen, the rectangular report.
+test('a double ridge guide\'s impedance report, its ridges chosen in the form', async () => {
+  const ridged = '?kind=impedance&width=0.56&height=0.26&ridge=double&ridge-width=0.15&gap=0.067&conductor=copper&from=7.5&to=18&step=3.5';
+  const page = await open(ridged);
+  assert.equal(await page.innerText('#title'), 'Impedance analysis, ridged guide');
+  assert.match(await page.innerText('#heading'), /Next mode\s+TE01/);
+  const heads = await page.$$eval('#table thead th', (ths) => ths.map((th) => th.innerText.replace(/\s+/g, ' ')));
+  assert.ok(heads.includes('Z0 (P,V) (ohms)'), heads.join(' | '));
+  assert.equal(await page.isHidden('[data-input="central"]'), true);
+  assert.equal(await page.isVisible('[data-input="gap"]'), true);
+  assert.equal(await page.$$eval('#figures figure', (f) => f.length), 3);
+  // Without ridges the rectangular report, which takes a central region
+  // narrower than A and a sweep above its TE10 cutoff (10.54 GHz).
+  await page.selectOption('#ridge', 'none');
+  assert.equal(await page.isVisible('[data-input="central"]'), true);
+  await page.fill('#central', '0.25');
+  await page.fill('#from', '11');
+  await page.waitForFunction(() => document.querySelector('#title').innerText === 'Impedance analysis');
+  assert.equal(await page.isHidden('[data-input="gap"]'), true);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 // Each report kind: the page's CSV, morvane-plot's CSV of what morvane stores
 // from the page's answers, and morvane-report's CSV of the same query.
 const kinds = [
