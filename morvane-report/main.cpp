@@ -52,9 +52,9 @@ std::string kinds_and_examples() {
         for (const morvane::ColumnDescription& c : kind.columns) columns.emplace_back(c.key);
         listed("takes", options);
         listed("table", columns);
-        for (const auto& [shape, named] :
-             {std::pair{kind.circular, "round guide"}, {kind.ridged, "ridged guide"}}) {
+        for (const morvane::ReportDescription* shape : {kind.circular, kind.ridged}) {
             if (shape == nullptr) continue;
+            const std::string_view named = morvane::guide_shape_name(shape->shape);
             options.clear(), columns.clear();
             for (const std::string_view name : shape->inputs) options.push_back("--" + std::string(name));
             for (const morvane::ColumnDescription& c : shape->columns) columns.emplace_back(c.key);

@@ -16,35 +16,13 @@
 #include <vector>
 
 #include "morvane/reports.h"
+#include "named_report_text.h"
 
 namespace {
 
-using Named = std::vector<std::pair<std::string, std::string>>;
-
-std::string report_text(const std::string& kind, const Named& named) {
-    const morvane::ReportRequest request = morvane::report_request(kind, named, "--");
-    const auto problems = morvane::check_report_inputs(request.inputs);
-    if (!problems.empty()) return "refused: " + problems.front().input + ": " + problems.front().message;
-    std::string text;
-    morvane::write_report(request, {12, 18, 2026, 9, 30, 0},
-                          [&](std::string_view piece) { text.append(piece); });
-    return text;
-}
-
-// The lines from the one starting with `first` to the one before the closing rule, CR LF taken off.
-std::vector<std::string> lines_from(const std::string& text, const std::string& first) {
-    std::vector<std::string> lines;
-    bool in = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        std::string line = text.substr(at, end - at);
-        at = end == std::string::npos ? text.size() : end + 2;
-        in = in || line.rfind(first, 0) == 0;
-        if (line.rfind("      -----", 0) == 0 && in) break;
-        if (in) lines.push_back(line);
-    }
-    return lines;
-}
+using named_report::lines_from;
+using named_report::Named;
+using named_report::report_text;
 
 // 20 mm of copper (5.8e7 S/m), smooth, in a metric report.
 const Named twenty_millimetres = {{"units", "mm"},    {"diameter", "20"}, {"conductor", "1.724138"},

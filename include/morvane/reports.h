@@ -328,6 +328,8 @@ MORVANE_API const ReportDescription* report_description(std::string_view name);
 MORVANE_API const ReportDescription& report_description(ReportKind kind);
 // The kind's form for the cross-section; nullptr when it has none.
 MORVANE_API const ReportDescription* report_description(ReportKind kind, GuideShape shape);
+// A guide of the cross-section as the texts name it: "rectangular guide", "round guide", "ridged guide".
+MORVANE_API std::string_view guide_shape_name(GuideShape shape);
 struct ReportInputs;
 // The description of the inputs' kind for their cross-section
 // (invalid_argument, with the reason, for a kind that has no round or ridged guide).

@@ -1501,12 +1501,17 @@ const ReportDescription& report_description(const ReportInputs& in) {
     const ReportDescription* described = report_description(in.kind, in.shape);
     if (described == nullptr) {
         const ReportDescription& kind = report_description(in.kind);
-        const bool round = in.shape == GuideShape::circular;
-        throw std::invalid_argument("the " + std::string(kind.name) + " report has no " +
-                                    (round ? "round" : "ridged") +
-                                    " guide: " + std::string(round ? kind.no_circular : kind.no_ridged));
+        throw std::invalid_argument(
+            "the " + std::string(kind.name) + " report has no " + std::string(guide_shape_name(in.shape)) +
+            ": " + std::string(in.shape == GuideShape::circular ? kind.no_circular : kind.no_ridged));
     }
     return *described;
+}
+
+std::string_view guide_shape_name(GuideShape shape) {
+    constexpr std::string_view names[] = {"rectangular guide", "round guide", "ridged guide"};
+    static_assert(std::size(names) == std::size_t(GuideShape::ridged) + 1, "a name per cross-section");
+    return names[std::size_t(shape)];
 }
 
 std::span<const InputDescription> report_inputs() { return inputs; }

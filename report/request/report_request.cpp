@@ -286,9 +286,9 @@ ReportRequest report_request(std::string_view kind_name,
         if (taken(name) || (name == "shape" && shape != nullptr && value == "rectangular")) continue;
         if (name == "ridge" && value == "none") continue;  // no ridge, as left out
         r.misuse(name, r.called(name) + " is not an input of the " + r.kind_name_ + " report" +
-                           (in.shape == GuideShape::circular ? " of a round guide"
-                            : in.shape == GuideShape::ridged ? " of a ridged guide"
-                                                             : ""));
+                           (in.shape == GuideShape::rectangular
+                                ? std::string()
+                                : " of a " + std::string(guide_shape_name(in.shape))));
     }
     if (const std::string* tm = r.find("tm")) {
         if (!tm->empty() && *tm != "1" && *tm != "true")
