@@ -174,6 +174,7 @@ struct GridModes {
     std::vector<double> eigenvalues;
     std::vector<std::array<std::int32_t, 2>> indices;  // each mode's m and n, as mode_indices gives
     double voltage_ratio = 0, walls_u2 = 0, walls_slope2 = 0, centre = 0;
+    FieldPicture picture;
 };
 // The sign changes of the values along a path, a value within a millionth
 // of the largest taken as none (a node on a nodal line).
@@ -369,28 +370,65 @@ GridModes grid_modes(const CrossSection& s, const std::vector<double>& x, const 
         }
     out.walls_u2 /= u2;
     out.walls_slope2 /= u2;
-    // grad u at the middle of the gap, from each cell that holds it (the
-    // point may lie on grid lines).
-    const double centre_x = 0.5, centre_y = (s.gap_bottom + s.gap_top) / 2;
+    // grad u at a point, the mean over the fluid cells that hold it (the
+    // slopes jump across the elements' sides, and a point may lie on grid
+    // lines); false in the metal.
+    const auto cells_holding = [](const std::vector<double>& lines, double t) {
+        const auto first = std::lower_bound(lines.begin(), lines.end(), t),
+                   last = std::upper_bound(lines.begin(), lines.end(), t);
+        const std::int32_t cells = std::int32_t(lines.size()) - 1;
+        return std::array<std::int32_t, 2>{std::max<std::int32_t>(0, std::int32_t(first - lines.begin()) - 1),
+                                           std::min(cells - 1, std::int32_t(last - lines.begin()) - 1)};
+    };
+    const auto gradient_at = [&](double px, double py, double& gradient_x, double& gradient_y) {
+        const std::array<std::int32_t, 2> across = cells_holding(x, px), up = cells_holding(y, py);
+        gradient_x = gradient_y = 0;
+        std::int32_t cells_at = 0;
+        for (std::int32_t j = up[0]; j <= up[1]; ++j)
+            for (std::int32_t i = across[0]; i <= across[1]; ++i) {
+                if (!cell_is_fluid(i, j)) continue;
+                const double hx = x[i + 1] - x[i], hy = y[j + 1] - y[j];
+                const double tx = (px - x[i]) / hx, ty = (py - y[j]) / hy;
+                const std::array<double, 3> lx = shapes(tx), dlx = slopes(tx), ly = shapes(ty),
+                                            dly = slopes(ty);
+                for (int a = 0; a < 3; ++a)
+                    for (int b = 0; b < 3; ++b) {
+                        gradient_x += value(i, j, a, b) * dlx[std::size_t(a)] / hx * ly[std::size_t(b)];
+                        gradient_y += value(i, j, a, b) * lx[std::size_t(a)] * dly[std::size_t(b)] / hy;
+                    }
+                ++cells_at;
+            }
+        if (cells_at == 0) return false;
+        gradient_x /= cells_at;
+        gradient_y /= cells_at;
+        return true;
+    };
+    // At the middle of the gap.
     double gradient_x = 0, gradient_y = 0;
-    std::int32_t cells_at = 0;
-    for (std::int32_t j = 0; j < ny; ++j)
-        for (std::int32_t i = 0; i < nx; ++i) {
-            if (!(x[i] <= centre_x && centre_x <= x[i + 1] && y[j] <= centre_y && centre_y <= y[j + 1]))
-                continue;
-            const double hx = x[i + 1] - x[i], hy = y[j + 1] - y[j];
-            const double tx = (centre_x - x[i]) / hx, ty = (centre_y - y[j]) / hy;
-            const std::array<double, 3> lx = shapes(tx), dlx = slopes(tx), ly = shapes(ty), dly = slopes(ty);
-            for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b) {
-                    gradient_x += value(i, j, a, b) * dlx[std::size_t(a)] / hx * ly[std::size_t(b)];
-                    gradient_y += value(i, j, a, b) * lx[std::size_t(a)] * dly[std::size_t(b)] / hy;
-                }
-            ++cells_at;
-        }
-    gradient_x /= cells_at;
-    gradient_y /= cells_at;
+    gradient_at(0.5, (s.gap_bottom + s.gap_top) / 2, gradient_x, gradient_y);
     out.centre = kc2 * u2 / (gradient_x * gradient_x + gradient_y * gradient_y);
+
+    // The picture: E = z x grad u = (-du/dy, du/dx) at the middle of each of
+    // its cells.
+    const double height = y.back(), longer = std::max(1.0, height);
+    FieldPicture& picture = out.picture;
+    picture.columns = std::max(1, std::int32_t(std::lround(160 / longer)));
+    picture.rows = std::max(1, std::int32_t(std::lround(160 * height / longer)));
+    picture.height = float(height);
+    for (const auto& m : s.metal)
+        picture.ridges.push_back({float(m[0]), float(m[1]), float(m[2]), float(m[3])});
+    const double at_centre = std::hypot(gradient_x, gradient_y);
+    for (std::int32_t r = 0; r < picture.rows; ++r)
+        for (std::int32_t c = 0; c < picture.columns; ++c) {
+            double du_dx = 0, du_dy = 0;
+            float ex = std::numeric_limits<float>::quiet_NaN(), ey = ex;
+            if (gradient_at((c + 0.5) / picture.columns, (r + 0.5) * height / picture.rows, du_dx, du_dy)) {
+                ex = float(-du_dy / at_centre);
+                ey = float(du_dx / at_centre);
+            }
+            picture.ex.push_back(ex);
+            picture.ey.push_back(ey);
+        }
     return out;
 }
 
@@ -425,6 +463,7 @@ SolvedValue extrapolated(const std::vector<double>& on_grids) {
 struct FamilySolution {
     std::vector<SolvedCutoff> modes;
     SolvedValue impedance, walls_u2, walls_slope2, centre;
+    FieldPicture picture;  // of the finest grid
     std::int64_t cells = 0;
 };
 FamilySolution solved_family(const CrossSection& s, const std::vector<std::int32_t>& x_cells,
@@ -462,6 +501,7 @@ FamilySolution solved_family(const CrossSection& s, const std::vector<std::int32
             out.walls_u2 = extrapolated(walls_u2);
             out.walls_slope2 = extrapolated(walls_slope2);
             out.centre = extrapolated(centre);
+            out.picture = grid.picture;
             within =
                 within && impedances.size() >= 3 && out.impedance.error <= tolerance * out.impedance.value;
         }
@@ -535,6 +575,7 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
     out.walls_field = std::move(te.walls_u2);
     out.walls_slope = std::move(te.walls_slope2);
     out.gap_field = std::move(te.centre);
+    out.lowest_field = std::move(te.picture);
     out.cells = std::max(te.cells, tm.cells);
     return out;
 }
@@ -638,6 +679,10 @@ RidgedSynthesisRow ridged_gap_synthesis(const RidgedGuide& guide, float level, f
                                         Conductor conductor, const Fill& fill) {
     detail::GapHint hint;
     return detail::gap_synthesis(guide, level, frequency, conductor, fill, hint);
+}
+
+FieldPicture ridged_field_picture(const RidgedGuide& guide, const Fill& fill) {
+    return detail::solved_cross_section(guide, fill)->lowest_field;
 }
 
 float ridged_peak_power_at_infinity(const RidgedGuide& guide, const RidgedCutoffs& solved, const Fill& fill) {

@@ -6,6 +6,7 @@
 // solver's error estimate as its grids are refined.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -162,6 +163,49 @@ TEST(RidgedModes, ErrorShrinksAsTheGridsAreRefined) {
         EXPECT_LT(z.error, std::abs(z.on_grids.back() - z.on_grids[z.on_grids.size() - 2]));
         EXPECT_LE(z.error, 1e-5 * z.value);
     }
+}
+
+// The lowest mode's field as a picture. Of WR-90's TE10, E = Ey, its shape
+// sin(pi x / A) across the width, the same at every height (its value at
+// the middle 1); of a double ridge, nothing in the ridges, the field
+// mirrored about the guide's middle lines (|E| the same), and at the
+// middle of the gap, as between plates, the field that divides the rest.
+// A picture's accuracy: the elements' slopes, a part in a thousand.
+TEST(RidgedModes, TheLowestFieldAsAPicture) {
+    const morvane::FieldPicture wr90 =
+        morvane::ridged_cutoffs({0.9f, 0.4f, 0, 0, Ridges::none}, 1).lowest_field;
+    ASSERT_EQ(wr90.columns, 160);
+    ASSERT_EQ(wr90.rows, 71);  // 160 times B/A, rounded
+    const float sign = wr90.ey[std::size_t(35 * 160 + 80)] > 0 ? 1.0f : -1.0f;
+    for (int r = 0; r < wr90.rows; r += 7)
+        for (int c = 0; c < wr90.columns; ++c) {
+            const std::size_t k = std::size_t(r * wr90.columns + c);
+            EXPECT_NEAR(sign * wr90.ey[k], std::sin(M_PI * (c + 0.5) / 160), 1e-3) << r << ", " << c;
+            EXPECT_NEAR(wr90.ex[k], 0, 1e-3) << r << ", " << c;
+        }
+
+    const morvane::FieldPicture twin =
+        morvane::ridged_cutoffs({1.0f, 0.5f, 0.25f, 0.125f, Ridges::twin}, 1).lowest_field;
+    ASSERT_EQ(twin.columns, 160);
+    ASSERT_EQ(twin.rows, 80);
+    EXPECT_EQ(twin.height, 0.5f);
+    ASSERT_EQ(twin.ridges.size(), 2u);
+    EXPECT_EQ(twin.ridges[0], (std::array<float, 4>{0.375f, 0.625f, 0, 0.1875f}));
+    EXPECT_EQ(twin.ridges[1], (std::array<float, 4>{0.375f, 0.625f, 0.3125f, 0.5f}));
+    const auto magnitude = [&](int c, int r) {
+        const std::size_t k = std::size_t(r * twin.columns + c);
+        return std::hypot(twin.ex[k], twin.ey[k]);
+    };
+    for (int r = 0; r < twin.rows; ++r)
+        for (int c = 0; c < twin.columns; ++c) {
+            const double x = (c + 0.5) / 160, y = (r + 0.5) / 160;
+            const bool in_ridge = std::abs(x - 0.5) < 0.125 && std::abs(y - 0.25) > 0.0625;
+            EXPECT_EQ(std::isnan(magnitude(c, r)), in_ridge) << r << ", " << c;
+            if (in_ridge) continue;
+            EXPECT_NEAR(magnitude(159 - c, r), magnitude(c, r), 1e-4) << r << ", " << c;
+            EXPECT_NEAR(magnitude(c, 79 - r), magnitude(c, r), 1e-4) << r << ", " << c;
+        }
+    EXPECT_NEAR(magnitude(79, 39), 1, 1e-3);
 }
 
 TEST(RidgedModes, CrossSectionsThatAreNoneAreRefused) {

@@ -7,6 +7,7 @@
 // its checks: no name table of the engine is repeated here.
 import { loadEngine, InputError } from './engine.js';
 import { drawFigures } from './figures.js';
+import { drawCrossSection } from './cross_section.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -26,6 +27,7 @@ let unknownKind = null;  // a kind the address names that the engine does not kn
 let committed = '';
 let shown = null;  // the table on show
 let good = null;   // the kind and inputs of the results on show: the downloads are theirs
+let field = null;   // the field of the cross-section on show, where the solver gives one
 let typing = 0;    // the timer that puts what is typed into the address
 
 // ---- Form and address ---------------------------------------------------------
@@ -388,6 +390,8 @@ function update() {
   showHeading(t);
   showTable(t);
   drawFigures($('figures'), t, $('figure-caption'));
+  field = t.field;
+  drawCrossSection($('cross-section'), field);
   offerDownloads(kind, params);
   performance.mark('morvane-shown');  // for the page's timing (bench/web_page.mjs)
 }
@@ -451,7 +455,10 @@ async function start() {
     update();
   });
   $('rows').addEventListener('scroll', () => requestAnimationFrame(renderRows));
-  window.addEventListener('resize', () => requestAnimationFrame(showScrollCue));
+  window.addEventListener('resize', () => requestAnimationFrame(() => {
+    showScrollCue();
+    drawCrossSection($('cross-section'), field);
+  }));
   $('table').addEventListener('scroll', () => $('table').style.setProperty('--pinned', `${$('table').scrollLeft}px`));
   // On a narrow screen the summary bar takes the user to the form's first field.
   $('to-inputs').addEventListener('click', (e) => {

@@ -24,7 +24,8 @@
 
 namespace {
 
-std::string answer;  // the last call's answer
+std::string answer;               // the last call's answer
+std::vector<float> field_values;  // the last table's field, where it has one
 
 // The page's answers assume morvane starts beside the delivered defaults
 // file: the dialog tests a width synthesis's stop frequency against its width.
@@ -176,6 +177,33 @@ int column_at(const std::vector<const morvane::ColumnDescription*>& columns, std
     for (std::size_t k = 0; k < columns.size(); ++k)
         if (columns[k]->key == key) return int(k);
     return -1;
+}
+
+// The lowest mode's field of the request's cross-section, where the solver
+// gives it one (a ridged guide of a given gap): "field" {columns, rows,
+// height, ridges} (the cross-section in units of A), its Ex then its Ey at
+// engine_field_values.
+void field_of(const morvane::ReportInputs& in) {
+    field_values.clear();
+    if (in.shape != morvane::GuideShape::ridged || !morvane::takes(morvane::report_description(in), "gap"))
+        return;
+    const morvane::FieldPicture picture = morvane::ridged_field_picture(in.ridged, in.fill);
+    field_values = picture.ex;
+    field_values.insert(field_values.end(), picture.ey.begin(), picture.ey.end());
+    answer += ",\"field\":{\"columns\":" + std::to_string(picture.columns) +
+              ",\"rows\":" + std::to_string(picture.rows);
+    json_number(answer, "height", picture.height);
+    answer += ",\"ridges\":[";
+    for (const auto& r : picture.ridges) {
+        answer += answer.back() == '[' ? "[" : ",[";
+        for (std::size_t k = 0; k < r.size(); ++k) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%s%.9g", k ? "," : "", double(r[k]));
+            answer += number;
+        }
+        answer += ']';
+    }
+    answer += "]}";
 }
 
 // The table's description for this request, after its heading, as JSON: the
@@ -339,7 +367,9 @@ void described(const morvane::ReportRequest& request, const morvane::ReportHeadi
         }
         answer += "]}";
     }
-    answer += "]}}";
+    answer += "]}";
+    field_of(request.inputs);
+    answer += "}";
 }
 
 }  // namespace
@@ -474,6 +504,9 @@ const char* engine_table(const char* kind, const char* lines) {
         described(request, h, extras);
     });
 }
+
+// The values of the last table's field: its Ex, then its Ey.
+const float* engine_field_values() { return field_values.data(); }
 
 // The table as morvane-report --csv writes it: each value in full, in the request's units.
 const char* engine_csv(const char* kind, const char* lines) {

@@ -54,6 +54,18 @@ export async function loadEngine(options = {}) {
     throw new Error(rest);
   }
 
+  // The lowest mode's field of a ridged guide as the solver gives it, or
+  // null: {columns, rows, height, ridges, ex, ey} (row by row from the bottom
+  // wall, each over |E| at the middle of the gap, NaN in the metal; the
+  // cross-section in units of its width: its height, each ridge's
+  // [x0, x1, y0, y1]).
+  function fieldOf(described) {
+    if (!described) return null;
+    const cells = described.columns * described.rows;
+    const at = m._engine_field_values() >> 2;
+    return { ...described, ex: m.HEAPF32.slice(at, at + cells), ey: m.HEAPF32.slice(at + cells, at + 2 * cells) };
+  }
+
   function ask(fn, kind, named, ...numbers) {
     return withStrings([kind, lines(named)], (k, n) => answered(fn(k, n, ...numbers)));
   }
@@ -73,8 +85,8 @@ export async function loadEngine(options = {}) {
     // The table as described for these inputs (heading: its title, heading
     // values, columns, row notes, figure), each row's kind (rowKind(k):
     // "data", "cutoff" or "infinity"), each column's values read back, a
-    // mode report's curve of each row, and cells(k), row k's cells as
-    // printed (decoded when asked for).
+    // mode report's curve of each row, cells(k), row k's cells as printed
+    // (decoded when asked for), and a ridged guide's field (fieldOf).
     table(kind, named) {
       const heading = JSON.parse(ask(m._engine_table, kind, named));
       const rows = m._engine_rows();
@@ -94,6 +106,7 @@ export async function loadEngine(options = {}) {
       const text = m.HEAPU8.slice(m._engine_cells(), m._engine_cells() + starts[rows]);
       const decoder = new TextDecoder();
       return {
+        field: fieldOf(heading.field),
         heading,
         names,
         rows,

@@ -23,6 +23,7 @@
 // Dimensions in inches, cutoffs in GHz (in the fill, over sqrt(er)), as in
 // morvane/waveguide.h; invalid_argument for a cross-section that is none.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -69,6 +70,19 @@ struct SolvedCutoff {
 };
 // Its name: TE10, TE20, TM11, TE(12,3).
 MORVANE_API std::string ridged_mode_name(const SolvedCutoff& mode);
+// A mode's transverse electric field over the cross-section, to be looked
+// at: Ex and Ey at the middles of `columns` by `rows` equal cells (row by
+// row from the bottom wall; 160 cells along the longer side), each over
+// |E| at the middle of the gap; NaN in the metal. The field's sign is the
+// solver's (a mode's field and its negative are the same mode). The
+// cross-section in units of A, x across and y up: its height B/A and its
+// ridges, each {x0, x1, y0, y1}.
+struct FieldPicture {
+    std::int32_t columns = 0, rows = 0;
+    std::vector<float> ex, ey;
+    float height = 0;
+    std::vector<std::array<float, 4>> ridges;
+};
 // The lowest `count` TE modes and `count` TM modes, each family by rising
 // cutoff, to a relative error `tolerance` (where the grids allowed: the
 // error each reached is given beside it), and of the lowest TE mode the
@@ -86,6 +100,8 @@ struct RidgedCutoffs {
     // and kc^2 integral u^2 / |grad u|^2 at the middle of the gap, where
     // ridged_at takes E for the peak power.
     SolvedValue walls_field, walls_slope, gap_field;
+    // That field's E = z x grad u on the finest grid solved.
+    FieldPicture lowest_field;
     std::int64_t cells = 0;
     // The lowest TE mode, and the next mode of either family: the single-mode band.
     const SolvedCutoff& lowest() const { return te.front(); }
@@ -148,6 +164,10 @@ struct RidgedSynthesisRow {
 };
 MORVANE_API RidgedSynthesisRow ridged_gap_synthesis(const RidgedGuide& guide, float level, float frequency,
                                                     Conductor conductor, const Fill& fill = {});
+
+// The lowest TE mode's field of the cross-section as the reports solve it
+// (the last few solved are kept: after a report, no new solve).
+MORVANE_API FieldPicture ridged_field_picture(const RidgedGuide& guide, const Fill& fill = {});
 
 // The peak power at infinite frequency (kW), at the fill's breakdown field
 // at the middle of the gap.

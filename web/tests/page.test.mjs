@@ -106,6 +106,21 @@ test('a double ridge guide\'s impedance report, its ridges chosen in the form', 
   assert.equal(await page.isHidden('[data-input="central"]'), true);
   assert.equal(await page.isVisible('[data-input="gap"]'), true);
   assert.equal(await page.$$eval('#figures figure', (f) => f.length), 3);
+  // TE10's field drawn to scale: the canvas as wide as 0.56 by 0.26 in over
+  // its colour bar, the field in the gap (the middle) the brightest, the
+  // troughs' corners dark, the ridges grey (#9aa3ad).
+  assert.equal(await page.isVisible('#cross-section'), true);
+  const picture = await page.$eval('#cross-section canvas', (c) => {
+    const ratio = c.width / parseFloat(c.style.width);
+    const guideHeight = c.height / ratio - 34;
+    const at = (x, y) => [...c.getContext('2d').getImageData(Math.round(x * c.width), Math.round(y * guideHeight * ratio), 1, 1).data];
+    return { aspect: guideHeight / parseFloat(c.style.width), gap: at(0.5, 0.5), corner: at(0.03, 0.05),
+             ridge: at(0.5, 0.15) };
+  });
+  assert.ok(Math.abs(picture.aspect - 0.26 / 0.56) < 0.01, String(picture.aspect));
+  const brightness = ([r, g, b]) => r + g + b;
+  assert.ok(brightness(picture.gap) > 3 * brightness(picture.corner), JSON.stringify(picture));
+  assert.deepEqual(picture.ridge.slice(0, 3), [0x9a, 0xa3, 0xad]);
   // Without ridges the rectangular report, which takes a central region
   // narrower than A and a sweep above its TE10 cutoff (10.54 GHz).
   await page.selectOption('#ridge', 'none');
@@ -114,6 +129,7 @@ test('a double ridge guide\'s impedance report, its ridges chosen in the form', 
   await page.fill('#from', '11');
   await page.waitForFunction(() => document.querySelector('#title').innerText === 'Impedance analysis');
   assert.equal(await page.isHidden('[data-input="gap"]'), true);
+  assert.equal(await page.isHidden('#cross-section'), true);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
