@@ -58,6 +58,21 @@ inline void require_conductor(Conductor conductor) {
     if (conductor.model != RoughnessModel::fit && conductor.model != RoughnessModel::hammerstad &&
         conductor.model != RoughnessModel::groiss)
         throw std::invalid_argument("the roughness model must be fit, hammerstad or groiss");
+    const Plating& plating = conductor.plating;
+    if (!(plating.thickness >= 0.0f) || std::isinf(plating.thickness))
+        throw std::invalid_argument(
+            "the plating's thickness (micrometres) must be zero or positive and finite, not " +
+            number(plating.thickness));
+    if (plating.thickness > 0.0f) {
+        if (!(plating.resistivity > 0.0f) || std::isinf(plating.resistivity))
+            throw std::invalid_argument(
+                "the plating's resistivity (micro-ohm-cm) must be positive and finite, not " +
+                number(plating.resistivity));
+        if (!(conductor.resistivity > 0.0f))
+            throw std::invalid_argument(
+                "a plating needs a conductor under it of a positive resistivity, not " +
+                number(conductor.resistivity));
+    }
 }
 
 inline void require_impedance(Impedance type) {
@@ -156,8 +171,9 @@ private:
     float length_;
     Fill fill_;
     float root_er_ = 1, fc_ = 0, zpi_infinity_ = 0, zvi_infinity_ = 0, zpv_infinity_ = 0, eta_ = 0;
-    float res_ = 0, sr_ = 0;  // ohm-inches and inches, as the walls' loss takes them
-    std::int32_t model_ = 0;  // the roughness model, as the walls' loss takes it
+    float res_ = 0, sr_ = 0;               // ohm-inches and inches, as the walls' loss takes them
+    float plated_res_ = 0, plated_t_ = 0;  // a plating's, the same
+    std::int32_t model_ = 0;               // the roughness model, as the walls' loss takes it
 };
 void section_rows(const SectionLine& line, Range frequencies, Part part, const EachRow<SectionAt>& each);
 // A round guide's mode at any frequency: what does not change with the

@@ -66,5 +66,7 @@ inline constexpr std::string_view roughness_models[] = {"fit", "hammerstad", "gr
 inline float resistivity_in_ohm_inches(float micro_ohm_cm) {
     return float((double(micro_ohm_cm) * double(1e-6f)) / double(2.54f));
 }
+// A plating's thickness in micrometres as inches.
+inline float thickness_in_inches(float micrometres) { return float(double(micrometres) * 1e-6 / 0.0254); }
 // A roughness in micro-inches as inches.
 inline float roughness_in_inches(float micro_inches) { return float(double(micro_inches) * double(1e-6f)); }

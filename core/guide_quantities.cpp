@@ -88,13 +88,15 @@ void conductor_loss(Guide guide, std::span<const float> frequencies, Conductor c
         out[k] = detail::none;
         float qu = 0;
         if (!detail::te10_at(guide, f, c, ptot).propagates) continue;
-        if (conductor.model == RoughnessModel::fit)
+        if (conductor.model == RoughnessModel::fit && !(conductor.plating.thickness > 0))
             wglos(guide.width, out[k], guide.height, f, qu, res, sr);
         else
             out[k] = res == 0.0f ? 0.0f
                                  : wgcalc::wall_loss(guide.width, guide.height, f,
                                                      float(double(wgconst::c) / double(f)), qu, res, sr,
-                                                     static_cast<std::int32_t>(conductor.model));
+                                                     static_cast<std::int32_t>(conductor.model),
+                                                     resistivity_in_ohm_inches(conductor.plating.resistivity),
+                                                     thickness_in_inches(conductor.plating.thickness));
     }
 }
 

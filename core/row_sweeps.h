@@ -80,7 +80,8 @@ struct ImpedanceTableInputs {
     // fill's loss beside it.
     bool filled = false;
     float root_er = 1, tand = 0;
-    std::int32_t model = 0;  // the roughness model (wgcalc::wall_loss); wglos's own fit is 0
+    std::int32_t model = 0;              // the roughness model (wgcalc::wall_loss); wglos's own fit is 0
+    float plated_res = 0, plated_t = 0;  // a plating's (wgcalc::wall_loss; 0 thick: none)
     bool synthesis = false;
     float fp = 0, zo = 0;
     std::int32_t iz = 0;
@@ -101,16 +102,17 @@ inline void impedance_table_rows(const ImpedanceTableInputs& in, Part part, Each
         if (row.propagates) {
             float qu = 0;
             if (in.filled) {
-                row.walls_loss = wgcalc::wall_loss(in.a, in.b, f, g.wl, qu, in.res, in.sr, in.model);
+                row.walls_loss = wgcalc::wall_loss(in.a, in.b, f, g.wl, qu, in.res, in.sr, in.model,
+                                                   in.plated_res, in.plated_t);
                 row.fill_loss = fill_loss(g.wl, g.wg, in.tand);
                 row.loss = float(double(row.walls_loss) + double(row.fill_loss));
             } else {
-                if (in.model == 0)
+                if (in.model == 0 && in.plated_t == 0.0f)
                     wglos(in.a, row.loss, in.b, row.frequency, qu, in.res, in.sr);
                 else
-                    row.loss = in.res == 0.0f
-                                   ? 0.0f
-                                   : wgcalc::wall_loss(in.a, in.b, f, g.wl, qu, in.res, in.sr, in.model);
+                    row.loss = in.res == 0.0f ? 0.0f
+                                              : wgcalc::wall_loss(in.a, in.b, f, g.wl, qu, in.res, in.sr,
+                                                                  in.model, in.plated_res, in.plated_t);
                 row.walls_loss = row.loss, row.fill_loss = 0;
             }
             if (in.synthesis && row.frequency == in.fp) show_level(g, in.iz, in.zo);
@@ -184,9 +186,10 @@ struct SynthesisTableInputs {
     float res = 0, sr = 0;
     float s = 0;
     std::int32_t ifunc = 2, iop = 1;
-    Fill fill = {};          // filled_synthesis_table_rows only
-    float root_er = 1;       // of the fill
-    std::int32_t model = 0;  // the roughness model (wgcalc::wall_loss); wglos's own fit is 0
+    Fill fill = {};                      // filled_synthesis_table_rows only
+    float root_er = 1;                   // of the fill
+    std::int32_t model = 0;              // the roughness model (wgcalc::wall_loss); wglos's own fit is 0
+    float plated_res = 0, plated_t = 0;  // a plating's (wgcalc::wall_loss; 0 thick: none)
 };
 
 // Each row: its level into zo, then wgab, wgzo, wgpwr, wglos and wgfa, and
@@ -204,13 +207,13 @@ inline void synthesis_table_rows(const SynthesisTableInputs& in, Part part, Each
         wgab(in.a, in.b, in.f, row.fc10, in.iab, in.iz, in.zo);
         wgzo(in.a, in.b, row.fc10, lc10, zpioo, zpvoo, zvioo);
         wgpwr(in.a, in.b, pcpc, row.peak_power_infinity, in.s, in.ifunc, in.iop);
-        if (in.model == 0)
+        if (in.model == 0 && in.plated_t == 0.0f)
             wglos(in.a, row.loss, in.b, in.f, qu, in.res, in.sr);
         else
             row.loss = in.res == 0.0f
                            ? 0.0f
                            : wgcalc::wall_loss(in.a, in.b, in.f, float(double(wgconst::c) / double(in.f)), qu,
-                                               in.res, in.sr, in.model);
+                                               in.res, in.sr, in.model, in.plated_res, in.plated_t);
         wgfa(in.a, in.f, ifa, row.peak_power_infinity, zpioo, zpvoo, zvioo);
         show_level(g, in.iz, in.zo);
         row.dimension = in.iab == 1 ? in.b : in.a;
@@ -242,7 +245,8 @@ inline void filled_synthesis_table_rows(const SynthesisTableInputs& in, Part par
         for (float* z : {&zpioo, &zpvoo, &zvioo}) *z = in_fill(*z, root_er);
         row.peak_power_infinity = peak_power_in_fill(row.peak_power_infinity, in.fill);
         wgfa(in.a, at, ifa, row.peak_power_infinity, zpioo, zpvoo, zvioo);
-        row.walls_loss = wgcalc::wall_loss(in.a, in.b, in.f, g.wl, qu, in.res, in.sr, in.model);
+        row.walls_loss = wgcalc::wall_loss(in.a, in.b, in.f, g.wl, qu, in.res, in.sr, in.model, in.plated_res,
+                                           in.plated_t);
         row.fill_loss = ifa == 0 ? fill_loss(g.wl, g.wg, in.fill.loss_tangent) : none;
         row.loss = float(double(row.walls_loss) + double(row.fill_loss));
         show_level(g, in.iz, in.zo);

@@ -28,6 +28,8 @@ SectionLine::SectionLine(Guide guide, Conductor conductor, float length, Fill fi
     model_ = static_cast<std::int32_t>(conductor.model);
     res_ = resistivity_in_ohm_inches(conductor.resistivity);
     sr_ = roughness_in_inches(conductor.roughness);
+    plated_res_ = resistivity_in_ohm_inches(conductor.plating.resistivity);
+    plated_t_ = thickness_in_inches(conductor.plating.thickness);
 }
 
 SectionAt SectionLine::at(float frequency) const {
@@ -53,8 +55,8 @@ SectionAt SectionLine::at(float frequency) const {
     // The walls' loss in the fill's wavelength (in air the impedance report's), dB per foot.
     const float wavelength = float(c / (double(frequency) * double(root_er_)));
     float qu = 0;
-    const float per_foot =
-        wgcalc::wall_loss(guide_.width, guide_.height, frequency, wavelength, qu, res_, sr_, model_);
+    const float per_foot = wgcalc::wall_loss(guide_.width, guide_.height, frequency, wavelength, qu, res_,
+                                             sr_, model_, plated_res_, plated_t_);
     s.conductor_loss = float(double(per_foot) * double(length_) / 12.0);
     const float nepers =
         float(double(k) * double(k) * double(fill_.loss_tangent) / (2.0 * double(s.phase_constant)));

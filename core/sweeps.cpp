@@ -82,6 +82,8 @@ ImpedanceTable impedance_rows(Guide guide, Conductor conductor, Range frequencie
     in.filled = filled(fill);
     in.root_er = root_permittivity(fill), in.tand = fill.loss_tangent;
     in.model = static_cast<std::int32_t>(conductor.model);
+    in.plated_res = resistivity_in_ohm_inches(conductor.plating.resistivity);
+    in.plated_t = thickness_in_inches(conductor.plating.thickness);
     in.zpioo = c.zpi_infinity, in.zpvoo = c.zpv_infinity, in.zvioo = c.zvi_infinity;
     if (design != nullptr) {
         in.synthesis = true, in.fp = design->frequency, in.zo = design->level;
@@ -182,6 +184,8 @@ void synthesis_rows(Synthesized dimension, float given, Impedance type, Range le
     require_fill(fill);
     in.fill = fill, in.root_er = root_permittivity(fill);
     in.model = static_cast<std::int32_t>(conductor.model);
+    in.plated_res = resistivity_in_ohm_inches(conductor.plating.resistivity);
+    in.plated_t = thickness_in_inches(conductor.plating.thickness);
     const auto row_of = [&](SynthesisRow row, bool propagates) {
         require_synthesized(guide, row.fc10, dimension, row.level, frequency);
         row.single_mode = single_mode_at(guide, air_frequency(frequency, in.root_er));

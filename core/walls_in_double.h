@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/plated_walls.h"
 #include "morvane/waveguide.h"
 
 namespace morvane::si {
@@ -16,8 +17,19 @@ inline constexpr double metres_per_inch = 0.0254, metres_per_foot = 0.3048;
 inline constexpr double db_per_neper = 8.685889638065036;  // 20 / ln 10
 
 // Rs = sqrt(pi f mu0 rho) (ohms, f in Hz) times the finish's roughness
-// factor at the skin depth sqrt(rho / (pi f mu0)).
+// factor at the skin depth sqrt(rho / (pi f mu0)); of plated walls the real
+// part of their surface impedance, the factor at the plating's skin depth.
 inline double surface_resistance(Conductor conductor, double frequency) {
+    if (conductor.plating.thickness > 0) {
+        const double rho1 = double(conductor.plating.resistivity) * 1e-8;
+        const double skin_depth = std::sqrt(rho1 / (M_PI * frequency * vacuum_permeability));
+        const double ratio = double(conductor.roughness) * 1e-6 * metres_per_inch / skin_depth;
+        return detail::plated_surface_impedance(2 * M_PI * frequency, vacuum_permeability, rho1,
+                                                double(conductor.resistivity) * 1e-8,
+                                                double(conductor.plating.thickness) * 1e-6)
+                   .real() *
+               double(roughness_factor(conductor.model, float(ratio)));
+    }
     const double rho = double(conductor.resistivity) * 1e-8;  // ohm metres
     const double skin_depth = std::sqrt(rho / (M_PI * frequency * vacuum_permeability));
     const double ratio = double(conductor.roughness) * 1e-6 * metres_per_inch / skin_depth;

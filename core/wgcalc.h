@@ -56,8 +56,12 @@ namespace wgcalc {
 // wglos's steps for the wavelength wl in the guide's medium (c/f in air, the
 // fill's c/(f sqrt(er)) in a filled guide): dB per foot. model: the
 // roughness factor's (0 wglos's own fit, 1 Hammerstad and Jensen's, 2
-// Groiss's; morvane/waveguide.h's RoughnessModel).
-float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr, std::int32_t model = 0);
+// Groiss's; morvane/waveguide.h's RoughnessModel). Walls plated with a
+// layer of resistivity plated_res (ohm-inches) plated_t inches thick (0:
+// none) take its surface resistance, worked in double, in place of the
+// conductor's, the roughness factor at the layer's skin depth.
+float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr, std::int32_t model = 0,
+                float plated_res = 0, float plated_t = 0);
 // The roughness factor of the model for an RMS roughness sr and a skin depth sd (inches).
 float roughness_factor(std::int32_t model, float sr, float sd);
 }  // namespace wgcalc

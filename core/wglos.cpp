@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/elementary_functions.h"
+#include "core/plated_walls.h"
 #include "core/wgcalc.h"
 
 namespace wgcalc {
@@ -27,7 +28,8 @@ float roughness_factor(std::int32_t model, float sr, float sd) {
     return float(((double(angle) + double(angle)) / double(pi)) + 1.0);
 }
 
-float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr, std::int32_t model) {
+float wall_loss(float a, float b, float f, float wl, float& qu, float res, float sr, std::int32_t model,
+                float plated_res, float plated_t) {
     using namespace wgconst;
     float ac = 0;
     if (res == 0.0f) return ac;  // lossless conductor
@@ -35,7 +37,13 @@ float wall_loss(float a, float b, float f, float wl, float& qu, float res, float
     const float om = float((double(pi) + double(pi)) * double(f));
     const float sd = float(std::sqrt(((double(res) + double(res)) / double(om)) / double(uo)));
     float rs = float(std::sqrt(((double(om) * double(uo)) * double(res)) / 2.0));
-    if (model == 0) {
+    if (plated_t > 0.0f) {
+        const double zs = morvane::detail::plated_surface_impedance(
+                              double(om), double(uo), double(plated_res), double(res), double(plated_t))
+                              .real();
+        const float plated_sd = float(std::sqrt(2.0 * double(plated_res) / (double(om) * double(uo))));
+        rs = float(double(roughness_factor(model, sr, plated_sd)) * zs);
+    } else if (model == 0) {
         // The roughness ratio is rounded before the single-precision arctangent.
         const float ratio = float((double(sr) * double(roughness_coefficient)) / double(sd));
         const float angle = wgmath::arctangent(ratio);

@@ -40,22 +40,23 @@ function fieldOf(i) {
   const n = i.name;
   const problem = (name) => `<p class="problem" id="problem-${name}" role="alert"></p>`;
   const unit = `<span class="unit" data-unit-of="${n}"></span>`;
-  const typedIn = (id, named = true) => `<input id="${id}"${named ? ` name="${id}"` : ''} inputmode="decimal" autocomplete="off">`;
+  // A number's keyboard on a phone; a text's (a plating's metal) its own.
+  const typedIn = (id, named = true) => `<input id="${id}"${named ? ` name="${id}"` : ''} inputmode="${i.text ? 'text' : 'decimal'}" autocomplete="off">`;
   if (i.flag)
     return `<label for="${n}" data-input="${n}" class="check"><input type="checkbox" id="${n}" name="${n}"> <span data-label="${n}"></span></label>`;
   const list = (first = '') => `<label for="${n}" data-label="${n}"></label><select id="${n}" name="${n}">${first}</select>`;
   if (i.choice) return `<div class="field" data-input="${n}">${list()}</div>`;
-  if (i.text) return `<div class="field" data-input="${n}">${list('<option value="">typed dimensions</option>')}${problem(n)}</div>`;
-  if (i.named) {
-    return `<div class="field" data-input="${n}">${list()}<div class="field" data-choice="${n}">`
-      + `<label for="${n}-value">${i.value_label} ${unit}</label>${typedIn(`${n}-value`, false)}</div>${problem(n)}</div>`;
-  }
   if (i.parts.length) {
     const [first, ...rest] = i.parts;
     return `<div class="field" data-input="${n}"><label for="${n}-${first}"><span data-label="${n}"></span> ${first} ${unit}</label>`
       + typedIn(`${n}-${first}`, false)
       + rest.map((p) => `<label for="${n}-${p}">${p}</label>${typedIn(`${n}-${p}`, false)}`).join('')
       + `${problem(n)}</div>`;
+  }
+  if (i.text) return `<div class="field" data-input="${n}">${list('<option value="">typed dimensions</option>')}${problem(n)}</div>`;
+  if (i.named) {
+    return `<div class="field" data-input="${n}">${list()}<div class="field" data-choice="${n}">`
+      + `<label for="${n}-value">${i.value_label} ${unit}</label>${typedIn(`${n}-value`, false)}</div>${problem(n)}</div>`;
   }
   return `<div class="field" data-input="${n}"><label for="${n}"><span data-label="${n}"></span> ${unit}</label>${typedIn(n)}${problem(n)}</div>`;
 }

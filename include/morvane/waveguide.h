@@ -61,6 +61,7 @@
 
 #include <array>
 #include <cmath>
+#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -100,11 +101,28 @@ struct Guide {
 //                 resonators calculated by the finite element method", IEEE
 //                 Trans. Magnetics 32(3), 1996, pp. 894-897
 enum class RoughnessModel : std::int32_t { fit, hammerstad, groiss };
+// A layer plated over the walls' conductor: its resistivity (micro-ohm-cm)
+// and thickness (micrometres; 0: none, the conductor bare). The walls'
+// surface impedance is then the layer's over the conductor's,
+//   Zs = Z1 (Z2 + Z1 tanh(g1 t)) / (Z1 + Z2 tanh(g1 t)),
+//   Zi = (1 + j) / (sigma_i delta_i),  g1 = (1 + j) / delta1,
+// 1 the plating and 2 the conductor, delta the skin depth sqrt(2 rho /
+// (omega mu0)); its real part is the walls' Rs in every loss, the finish's
+// roughness factor taken at the plating's skin depth (the roughness is the
+// top layer's).
+struct Plating {
+    float resistivity = 0;
+    float thickness = 0;
+};
 struct Conductor {
     float resistivity = 0;
     float roughness = 0;
     RoughnessModel model = RoughnessModel::fit;
+    Plating plating = {};
 };
+// The walls' surface impedance at a frequency (Hz), ohms, the finish aside:
+// (1 + j) Rs of the conductor, or of the plated layer over it.
+MORVANE_API std::complex<double> surface_impedance(const Conductor& conductor, double frequency);
 // The model's factor for an RMS roughness of `ratio` skin depths.
 MORVANE_API float roughness_factor(RoughnessModel model, float ratio);
 // A model by name (fit, hammerstad, groiss; case does not matter);

@@ -35,6 +35,7 @@ constexpr std::string_view methods[] = {"height", "width"};
 constexpr std::string_view method_labels[] = {"height B", "width A"};
 constexpr std::string_view units[] = {"in", "mm"};
 constexpr std::string_view range_parts[] = {"from", "to", "step"};
+constexpr std::string_view plating_parts[] = {"metal", "micrometres"};
 constexpr std::string_view unit_labels[] = {"inches", "millimetres"};
 constexpr std::string_view shapes[] = {"rectangular", "circular"};
 constexpr std::string_view ridge_choices[] = {"none", "single", "double"};
@@ -147,6 +148,14 @@ constexpr InputDescription inputs[] = {
      .fallback = "fit",
      .choices = roughness_models,
      .group = "walls"},
+    {.name = "plating",
+     .measure = Measure::name,
+     .label = "Plating",
+     .help = "a layer plated over the walls' conductor, METAL:THICKNESS: a conductor's name (or its "
+             "resistivity, micro-ohm-cm) and micrometres; its surface impedance over the conductor's gives "
+             "the walls' loss, the roughness the layer's",
+     .group = "walls",
+     .parts = plating_parts},
     {.name = "from",
      .measure = Measure::frequency,
      .label = "Start",
@@ -326,60 +335,76 @@ constexpr InputDescription inputs[] = {
 };
 
 constexpr std::string_view impedance_inputs[] = {
-    "units",        "stored-name", "size", "width",    "height",   "conductor",
-    "roughness",    "from",        "to",   "step",     "central",  "permittivity",
-    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure", "roughness-model"};
+    "units", "stored-name", "size",     "width",           "height",       "conductor",    "roughness",
+    "from",  "to",          "step",     "central",         "permittivity", "loss-tangent", "breakdown",
+    "vswr",  "altitude",    "pressure", "roughness-model", "plating"};
 constexpr std::string_view sensitivity_inputs[] = {"units", "stored-name", "size", "width",       "height",
                                                    "from",  "to",          "step", "permittivity"};
 constexpr std::string_view mode_inputs[] = {"units", "stored-name", "size", "width", "height",
                                             "from",  "to",          "step", "tm",    "permittivity"};
 constexpr std::string_view synthesis_inputs[] = {
-    "units",     "stored-name", "size",      "method",   "given",          "impedance",
-    "at",        "conductor",   "roughness", "levels",   "permittivity",   "loss-tangent",
-    "breakdown", "vswr",        "altitude",  "pressure", "roughness-model"};
+    "units",     "stored-name", "size",      "method",   "given",           "impedance",
+    "at",        "conductor",   "roughness", "levels",   "permittivity",    "loss-tangent",
+    "breakdown", "vswr",        "altitude",  "pressure", "roughness-model", "plating"};
 constexpr std::string_view synthesis_frequency_inputs[] = {
-    "units",        "stored-name", "size", "method",   "given",    "impedance",      "at",
-    "conductor",    "roughness",   "from", "to",       "step",     "level",          "permittivity",
-    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure", "roughness-model"};
+    "units",        "stored-name", "size", "method",   "given",    "impedance",       "at",
+    "conductor",    "roughness",   "from", "to",       "step",     "level",           "permittivity",
+    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure", "roughness-model", "plating"};
 constexpr std::string_view synthesis_sensitivity_inputs[] = {"units", "stored-name", "size",  "method",
                                                              "given", "impedance",   "at",    "from",
                                                              "to",    "step",        "level", "permittivity"};
 constexpr std::string_view below_cutoff_inputs[] = {
     "units", "stored-name", "size", "width", "height", "permittivity", "from", "to", "step", "attenuation"};
 constexpr std::string_view section_inputs[] = {
-    "units",     "stored-name", "size", "width", "height", "permittivity", "loss-tangent", "conductor",
-    "roughness", "length",      "from", "to",    "step",   "reference",    "impedance",    "roughness-model"};
-constexpr std::string_view pick_inputs[] = {
-    "units",           "stored-name",  "from",         "to",        "step",
-    "margins",         "max-loss",     "min-power",    "conductor", "roughness",
-    "roughness-model", "permittivity", "loss-tangent", "breakdown", "vswr",
-    "altitude",        "pressure"};
+    "units",        "stored-name", "size",      "width",           "height", "permittivity",
+    "loss-tangent", "conductor",   "roughness", "length",          "from",   "to",
+    "step",         "reference",   "impedance", "roughness-model", "plating"};
+constexpr std::string_view pick_inputs[] = {"units",
+                                            "stored-name",
+                                            "from",
+                                            "to",
+                                            "step",
+                                            "margins",
+                                            "max-loss",
+                                            "min-power",
+                                            "conductor",
+                                            "roughness",
+                                            "roughness-model",
+                                            "plating",
+                                            "permittivity",
+                                            "loss-tangent",
+                                            "breakdown",
+                                            "vswr",
+                                            "altitude",
+                                            "pressure"};
 
 // A round guide's: its diameter in place of the width and height, no central region.
 constexpr std::string_view round_impedance_inputs[] = {
-    "units",     "stored-name", "diameter", "conductor",    "roughness",
-    "from",      "to",          "step",     "permittivity", "loss-tangent",
-    "breakdown", "vswr",        "altitude", "pressure",     "roughness-model"};
+    "units",    "stored-name", "diameter",        "conductor",    "roughness", "from",
+    "to",       "step",        "permittivity",    "loss-tangent", "breakdown", "vswr",
+    "altitude", "pressure",    "roughness-model", "plating"};
 constexpr std::string_view round_mode_inputs[] = {"units", "stored-name", "diameter", "from",
                                                   "to",    "step",        "tm",       "permittivity"};
 constexpr std::string_view round_section_inputs[] = {
-    "units",     "stored-name", "diameter", "mode", "permittivity", "loss-tangent",   "conductor",
-    "roughness", "length",      "from",     "to",   "step",         "roughness-model"};
+    "units",     "stored-name", "diameter", "mode", "permittivity", "loss-tangent",    "conductor",
+    "roughness", "length",      "from",     "to",   "step",         "roughness-model", "plating"};
 constexpr std::string_view round_synthesis_inputs[] = {
-    "units",     "stored-name", "shape",     "cutoffs",   "from",           "to",
-    "margins",   "at",          "conductor", "roughness", "permittivity",   "loss-tangent",
-    "breakdown", "vswr",        "altitude",  "pressure",  "roughness-model"};
+    "units",    "stored-name", "shape",           "cutoffs",      "from",         "to",        "margins",
+    "at",       "conductor",   "roughness",       "permittivity", "loss-tangent", "breakdown", "vswr",
+    "altitude", "pressure",    "roughness-model", "plating"};
 constexpr std::string_view round_below_cutoff_inputs[] = {"units", "stored-name", "diameter", "permittivity",
                                                           "from",  "to",          "step",     "attenuation"};
 
 // A ridged guide's: its ridges and their width and gap beside A and B, no central region.
 constexpr std::string_view ridged_impedance_inputs[] = {
-    "units",     "stored-name", "width",    "height",   "ridge",          "ridge-width",  "gap",
-    "conductor", "roughness",   "from",     "to",       "step",           "permittivity", "loss-tangent",
-    "breakdown", "vswr",        "altitude", "pressure", "roughness-model"};
+    "units",       "stored-name", "width",        "height",          "ridge",
+    "ridge-width", "gap",         "conductor",    "roughness",       "from",
+    "to",          "step",        "permittivity", "loss-tangent",    "breakdown",
+    "vswr",        "altitude",    "pressure",     "roughness-model", "plating"};
 constexpr std::string_view ridged_section_inputs[] = {
-    "units",        "stored-name", "width",     "height", "ridge", "ridge-width", "gap",  "permittivity",
-    "loss-tangent", "conductor",   "roughness", "length", "from",  "to",          "step", "roughness-model"};
+    "units", "stored-name",  "width",        "height",          "ridge",     "ridge-width",
+    "gap",   "permittivity", "loss-tangent", "conductor",       "roughness", "length",
+    "from",  "to",           "step",         "roughness-model", "plating"};
 constexpr std::string_view ridged_below_cutoff_inputs[] = {"units", "stored-name", "width", "height",
                                                            "ridge", "ridge-width", "gap",   "permittivity",
                                                            "from",  "to",          "step",  "attenuation"};
@@ -387,9 +412,9 @@ constexpr std::string_view ridged_mode_inputs[] = {"units", "stored-name", "widt
                                                    "ridge", "ridge-width", "gap",   "from",
                                                    "to",    "step",        "tm",    "permittivity"};
 constexpr std::string_view ridged_synthesis_inputs[] = {
-    "units",     "stored-name", "width",     "height",    "ridge",          "ridge-width",
-    "levels",    "at",          "conductor", "roughness", "permittivity",   "loss-tangent",
-    "breakdown", "vswr",        "altitude",  "pressure",  "roughness-model"};
+    "units",     "stored-name", "width",     "height",    "ridge",           "ridge-width",
+    "levels",    "at",          "conductor", "roughness", "permittivity",    "loss-tangent",
+    "breakdown", "vswr",        "altitude",  "pressure",  "roughness-model", "plating"};
 
 // ---- Heading values -------------------------------------------------------------
 
@@ -398,6 +423,8 @@ constexpr HeadingValueDescription b{"b", "B", Measure::length, "in"};
 constexpr HeadingValueDescription res{"res", "RES", Measure::resistivity, "µΩ·cm"};
 constexpr HeadingValueDescription sr{"sr", "SR", Measure::roughness, "µin"};
 constexpr HeadingValueDescription model{"roughness_model", "Roughness model", Measure::name, ""};
+constexpr HeadingValueDescription plating_thickness{"plating_thickness", "Plated", Measure::ratio, "µm"};
+constexpr HeadingValueDescription plating_res{"plating_res", "of", Measure::resistivity, "µΩ·cm"};
 constexpr HeadingValueDescription lc10{"lc10", "LC10", Measure::length, "in"};
 constexpr HeadingValueDescription fc10{"fc10", "FC10", Measure::frequency, "GHz"};
 constexpr HeadingValueDescription fc20{"fc20", "FC20", Measure::frequency, "GHz"};
@@ -417,25 +444,68 @@ constexpr HeadingValueDescription below_cutoff_heading[] = {a, b, fill_er, lowes
 
 constexpr HeadingValueDescription section_length{"l", "Length L", Measure::length, "in"};
 constexpr HeadingValueDescription fill_tand{"tand", "Fill tan δ", Measure::ratio, ""};
-constexpr HeadingValueDescription section_heading[] = {a,    b,       section_length, res,  sr,
-                                                       fc10, fill_er, fill_tand,      model};
+constexpr HeadingValueDescription section_heading[] = {
+    a, b, section_length, res, sr, fc10, fill_er, fill_tand, model, plating_thickness, plating_res};
 
 constexpr HeadingValueDescription fill_breakdown{"breakdown", "Breakdown field", Measure::ratio, "kV/cm"};
 constexpr HeadingValueDescription vswr{"vswr", "Derated for VSWR", Measure::ratio, ""};
 constexpr HeadingValueDescription pressure_ratio{"pressure_ratio", "and pressure ratio", Measure::ratio, ""};
 constexpr HeadingValueDescription derating{"derating", "Peak power times", Measure::ratio, ""};
-constexpr HeadingValueDescription impedance_heading[] = {
-    a,        b,       res,     sr,        lc10,           fc10, fc20,
-    central,  percent, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio,
-    derating, model};
+constexpr HeadingValueDescription impedance_heading[] = {a,
+                                                         b,
+                                                         res,
+                                                         sr,
+                                                         lc10,
+                                                         fc10,
+                                                         fc20,
+                                                         central,
+                                                         percent,
+                                                         fill_er,
+                                                         fill_tand,
+                                                         fill_breakdown,
+                                                         vswr,
+                                                         pressure_ratio,
+                                                         derating,
+                                                         model,
+                                                         plating_thickness,
+                                                         plating_res};
 constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20, fill_er};
 constexpr HeadingValueDescription mode_heading[] = {a, b, fill_er};
-constexpr HeadingValueDescription synthesis_heading[] = {
-    a,        b,    synthesized, design, res, sr, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio,
-    derating, model};
-constexpr HeadingValueDescription synthesis_frequency_heading[] = {
-    a,    b,       synthesized, impedance,      level, design,         res,      sr,   lc10, fc10,
-    fc20, fill_er, fill_tand,   fill_breakdown, vswr,  pressure_ratio, derating, model};
+constexpr HeadingValueDescription synthesis_heading[] = {a,
+                                                         b,
+                                                         synthesized,
+                                                         design,
+                                                         res,
+                                                         sr,
+                                                         fill_er,
+                                                         fill_tand,
+                                                         fill_breakdown,
+                                                         vswr,
+                                                         pressure_ratio,
+                                                         derating,
+                                                         model,
+                                                         plating_thickness,
+                                                         plating_res};
+constexpr HeadingValueDescription synthesis_frequency_heading[] = {a,
+                                                                   b,
+                                                                   synthesized,
+                                                                   impedance,
+                                                                   level,
+                                                                   design,
+                                                                   res,
+                                                                   sr,
+                                                                   lc10,
+                                                                   fc10,
+                                                                   fc20,
+                                                                   fill_er,
+                                                                   fill_tand,
+                                                                   fill_breakdown,
+                                                                   vswr,
+                                                                   pressure_ratio,
+                                                                   derating,
+                                                                   model,
+                                                                   plating_thickness,
+                                                                   plating_res};
 constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
     a, b, synthesized, impedance, level, design, lc10, fc10, fc20, fill_er};
 // The margins a band is held to.
@@ -457,15 +527,30 @@ constexpr HeadingValueDescription pick_heading[] = {
     vswr,
     pressure_ratio,
     derating,
-    model};
+    model,
+    plating_thickness,
+    plating_res};
 
 // A round guide's: its diameter, TE11's cutoff wavelength, the TE11 and TM01 cutoffs.
 constexpr HeadingValueDescription d{"d", "D", Measure::length, "in"};
 constexpr HeadingValueDescription lc11{"lc11", "LC TE11", Measure::length, "in"};
 constexpr HeadingValueDescription fc11{"fc11", "FC TE11", Measure::frequency, "GHz"};
 constexpr HeadingValueDescription fc01{"fc01", "FC TM01", Measure::frequency, "GHz"};
-constexpr HeadingValueDescription round_impedance_heading[] = {
-    d, res, sr, lc11, fc11, fc01, fill_er, fill_tand, fill_breakdown, vswr, pressure_ratio, derating, model};
+constexpr HeadingValueDescription round_impedance_heading[] = {d,
+                                                               res,
+                                                               sr,
+                                                               lc11,
+                                                               fc11,
+                                                               fc01,
+                                                               fill_er,
+                                                               fill_tand,
+                                                               fill_breakdown,
+                                                               vswr,
+                                                               pressure_ratio,
+                                                               derating,
+                                                               model,
+                                                               plating_thickness,
+                                                               plating_res};
 constexpr HeadingValueDescription round_mode_heading[] = {d, fill_er};
 constexpr HeadingValueDescription round_synthesis_heading[] = {
     design,
@@ -478,13 +563,16 @@ constexpr HeadingValueDescription round_synthesis_heading[] = {
     pressure_ratio,
     derating,
     model,
+    plating_thickness,
+    plating_res,
     {"band_from", "Band from", Measure::frequency, "GHz"},
     {"band_to", "Band to", Measure::frequency, "GHz"},
     margin_low,
     margin_high};
 constexpr HeadingValueDescription mode_name{"mode", "Mode", Measure::name, ""};
-constexpr HeadingValueDescription round_section_heading[] = {d,         mode_name, section_length, res,  sr,
-                                                             lowest_fc, fill_er,   fill_tand,      model};
+constexpr HeadingValueDescription round_section_heading[] = {
+    d,         mode_name, section_length,    res,        sr, lowest_fc, fill_er,
+    fill_tand, model,     plating_thickness, plating_res};
 constexpr HeadingValueDescription round_below_cutoff_heading[] = {d, fill_er, lowest_fc, lowest_lc,
                                                                   attenuation};
 
@@ -496,20 +584,38 @@ constexpr HeadingValueDescription ridge_gap{"gap", "D", Measure::length, "in"};
 constexpr HeadingValueDescription next_mode{"next_mode", "Next mode", Measure::name, ""};
 constexpr HeadingValueDescription fc_next{"fc_next", "FC next", Measure::frequency, "GHz"};
 constexpr HeadingValueDescription solver_error{"error_ppm", "Solved within", Measure::ratio, "ppm"};
-constexpr HeadingValueDescription ridged_impedance_heading[] = {
-    a,       b,         ridge_s,        ridge_gap, ridges,         res,
-    sr,      lc10,      fc10,           next_mode, fc_next,        solver_error,
-    fill_er, fill_tand, fill_breakdown, vswr,      pressure_ratio, derating,
-    model};
+constexpr HeadingValueDescription ridged_impedance_heading[] = {a,
+                                                                b,
+                                                                ridge_s,
+                                                                ridge_gap,
+                                                                ridges,
+                                                                res,
+                                                                sr,
+                                                                lc10,
+                                                                fc10,
+                                                                next_mode,
+                                                                fc_next,
+                                                                solver_error,
+                                                                fill_er,
+                                                                fill_tand,
+                                                                fill_breakdown,
+                                                                vswr,
+                                                                pressure_ratio,
+                                                                derating,
+                                                                model,
+                                                                plating_thickness,
+                                                                plating_res};
 constexpr HeadingValueDescription ridged_section_heading[] = {
-    a, b, ridge_s, ridge_gap, ridges, section_length, res, sr, fc10, solver_error, fill_er, fill_tand, model};
+    a,       b,         ridge_s, ridge_gap,         ridges,     section_length, res, sr, fc10, solver_error,
+    fill_er, fill_tand, model,   plating_thickness, plating_res};
 constexpr HeadingValueDescription ridged_below_cutoff_heading[] = {
     a, b, ridge_s, ridge_gap, ridges, fill_er, lowest_fc, lowest_lc, solver_error, attenuation};
 constexpr HeadingValueDescription ridged_mode_heading[] = {
     a, b, ridge_s, ridge_gap, ridges, solver_error, fill_er};
 constexpr HeadingValueDescription ridged_synthesis_heading[] = {
-    a,       b,         ridge_s,        ridges, design,         res,      sr,
-    fill_er, fill_tand, fill_breakdown, vswr,   pressure_ratio, derating, model};
+    a,        b,       ridge_s,           ridges,         design, res,
+    sr,       fill_er, fill_tand,         fill_breakdown, vswr,   pressure_ratio,
+    derating, model,   plating_thickness, plating_res};
 
 // ---- Columns --------------------------------------------------------------------
 
@@ -913,15 +1019,17 @@ constexpr std::string_view fc10_part = "FC10 = {fc10} GHz", fc20_part = "FC20 = 
                            derated_part =
                                "The table's derated peak power: x{derating} for VSWR {vswr} at P/P0 = "
                                "{pressure_ratio}",
-                           model_part = "Roughness model: {roughness_model}";
-constexpr std::string_view impedance_caption[] = {fc10_part, fc20_part,    fill_part, central_part,
-                                                  peak_part, derated_part, model_part};
+                           model_part = "Roughness model: {roughness_model}",
+                           plating_part = "Plated: {plating_thickness} um of {plating_res} micro-ohm-cm";
+constexpr std::string_view impedance_caption[] = {fc10_part, fc20_part,    fill_part,  central_part,
+                                                  peak_part, derated_part, model_part, plating_part};
 constexpr std::string_view sensitivity_caption[] = {fc10_part, fill_part};
 constexpr std::string_view mode_caption[] = {fill_part};
 constexpr std::string_view synthesis_caption[] = {
-    fill_part, "Each row is a guide synthesized for its impedance", peak_part, derated_part, model_part};
-constexpr std::string_view synthesis_frequency_caption[] = {fc10_part, fc20_part,    fill_part, required_part,
-                                                            peak_part, derated_part, model_part};
+    fill_part,   "Each row is a guide synthesized for its impedance", peak_part, derated_part, model_part,
+    plating_part};
+constexpr std::string_view synthesis_frequency_caption[] = {
+    fc10_part, fc20_part, fill_part, required_part, peak_part, derated_part, model_part, plating_part};
 constexpr std::string_view synthesis_sensitivity_caption[] = {fc10_part, fill_part, required_part};
 constexpr std::string_view below_cutoff_caption[] = {
     "Cutoff of the lowest mode = {fc} GHz, cutoff wavelength {lc} {length}"};
@@ -932,17 +1040,22 @@ constexpr std::string_view round_impedance_caption[] = {
     "TE11's peak power at a breakdown field of {breakdown} kV/cm at the centre, in the fill|"
     "TE11's peak power at a breakdown field of {air_breakdown} at the centre",
     derated_part,
-    model_part};
+    model_part,
+    plating_part};
 constexpr std::string_view round_below_cutoff_caption[] = {
     "Cutoff of TE11 = {fc} GHz, cutoff wavelength {lc} {length}"};
-constexpr std::string_view round_section_caption[] = {"{mode} cutoff = {fc} GHz", fill_part, model_part};
+constexpr std::string_view round_section_caption[] = {"{mode} cutoff = {fc} GHz", fill_part, model_part,
+                                                      plating_part};
 constexpr std::string_view round_synthesis_caption[] = {
-    fill_part, "Each row is a round guide synthesized for its TE11 cutoff; TM01's is 1.3061 times it",
+    fill_part,
+    "Each row is a round guide synthesized for its TE11 cutoff; TM01's is 1.3061 times it",
     "TE11's peak power at a breakdown field of {breakdown} kV/cm at the centre, in the fill|"
     "TE11's peak power at a breakdown field of {air_breakdown} at the centre",
-    derated_part, model_part};
-constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part};
-constexpr std::string_view pick_caption[] = {fill_part, derated_part, model_part};
+    derated_part,
+    model_part,
+    plating_part};
+constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part, plating_part};
+constexpr std::string_view pick_caption[] = {fill_part, derated_part, model_part, plating_part};
 
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
 constexpr MarkerDescription fc20_marker{"fc20", "FC20 = ", " GHz"};
@@ -962,10 +1075,12 @@ constexpr std::string_view ridged_impedance_caption[] = {
     "Peak power at a breakdown field of {breakdown} kV/cm in the middle of the gap, in the fill|"
     "Peak power at a breakdown field of {air_breakdown} in the middle of the gap",
     derated_part,
-    model_part};
+    model_part,
+    plating_part};
 constexpr std::string_view ridged_section_caption[] = {
     "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
-    "TE10 cutoff = {fc10} GHz (the mode solver's, within {error_ppm} ppm)", fill_part, model_part};
+    "TE10 cutoff = {fc10} GHz (the mode solver's, within {error_ppm} ppm)", fill_part, model_part,
+    plating_part};
 constexpr std::string_view ridged_below_cutoff_caption[] = {
     "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
     "Cutoff of TE10 = {fc} GHz, cutoff wavelength {lc} {length} (the mode solver's, within {error_ppm} ppm)"};

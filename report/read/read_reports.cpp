@@ -133,6 +133,7 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
     if (!follows(&L::fill_line)) follows(&L::permittivity_line);
     follows(&L::derating_line);
     follows(&L::roughness_model_line);
+    follows(&L::plating_line);
     table_follows = kind->table_needs == nullptr || follows(kind->table_needs);
     return taken;
 }

@@ -197,6 +197,10 @@ void check_conductor(Problems& p, const ReportInputs& in) {
     const Conductor& c = in.conductor;
     p.passes("conductor", [&] { detail::require_conductor({c.resistivity, 0.0f}); });
     p.passes("roughness", [&] { detail::require_conductor({0.0f, c.roughness}); });
+    if (c.resistivity >= 0.0f && !std::isinf(c.resistivity))  // else the conductor's own problem
+        p.passes("plating", [&] {
+            detail::require_conductor({c.resistivity, 0.0f, RoughnessModel::fit, c.plating});
+        });
 }
 
 // The guides of the first and last level: the synthesized dimension moves

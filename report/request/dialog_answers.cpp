@@ -149,6 +149,10 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
         a.fail("the dialog knows the reports' own roughness fit only");
         return a.take();
     }
+    if (in.conductor.plating.thickness > 0) {
+        a.fail("the dialog's walls are of one conductor, not plated");
+        return a.take();
+    }
     if (derates(in.derating)) {
         a.fail("the dialog's peak power is for a matched guide at sea level");
         return a.take();

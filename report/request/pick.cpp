@@ -128,6 +128,9 @@ std::vector<std::pair<std::string, std::string>> pick_impedance_inputs(const Rep
                        named_or_value(request.finish_choice, finish_names(), in.conductor.roughness));
     if (in.conductor.model != RoughnessModel::fit)
         named.emplace_back("roughness-model", std::string(roughness_model_name(in.conductor.model)));
+    if (in.conductor.plating.thickness > 0)
+        named.emplace_back("plating", shortest(in.conductor.plating.resistivity) + ":" +
+                                          shortest(in.conductor.plating.thickness));
     const float from = std::max(in.frequencies.start, row.band_low);
     const float to = std::max(from, std::min(in.frequencies.stop, row.band_high));
     named.emplace_back("from", shortest(from));

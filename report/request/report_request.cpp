@@ -171,6 +171,31 @@ public:
                 number(name, text.substr(second + 1), false, LengthUnits::inches)};
     }
 
+    // A plating given as METAL:THICKNESS: a conductor's name or resistivity,
+    // and micrometres.
+    Plating plating(std::string_view name) const {
+        const std::string& text = need(name);
+        const std::size_t colon = text.find(':');
+        if (colon == std::string::npos || text.find(':', colon + 1) != std::string::npos)
+            misuse(std::string(name),
+                   called(name) + ": \"" + text +
+                       "\" is not METAL:THICKNESS (a conductor and micrometres, silver:3)");
+        const std::string metal = text.substr(0, colon);
+        const char first = metal.empty() ? ' ' : metal[0];
+        Plating p;
+        if (digit(first) || first == '.' || first == '-' || first == '+') {
+            p.resistivity = number(name, metal, false, LengthUnits::inches);
+        } else {
+            try {
+                p.resistivity = resistivity_of(metal);
+            } catch (const std::invalid_argument& e) {
+                throw NamedInputError(std::string(name), false, called(name) + ": " + e.what());
+            }
+        }
+        p.thickness = number(name, text.substr(colon + 1), false, LengthUnits::inches);
+        return p;
+    }
+
     std::string kind_name_;
 
 private:
@@ -413,6 +438,7 @@ ReportRequest report_request(std::string_view kind_name,
             r.misuse("roughness-model", r.called("roughness-model") + ": " + e.what());
         }
     }
+    if (taken("plating") && r.has("plating")) in.conductor.plating = r.plating("plating");
     fallen_back("vswr", in.derating.vswr);
     fallen_back("altitude", in.derating.altitude);
     if (r.has("pressure")) in.derating.pressure = value("pressure");

@@ -483,6 +483,11 @@ def test_without_numpy_the_import_names_it():
     ("below-cutoff", ["--size", "WR-90", "--from", "1", "--to", "5", "--step", "1", "--attenuation", "60"]),
     ("section", ["--size", "WR-90", "--length", "3", "--from", "8.2", "--to", "12.4", "--step", "1.4"]),
     ("pick", ["--from", "10.5", "--to", "12", "--roughness-model", "hammerstad"]),
+    # Plated walls: a brass WR-10 with a quarter micrometre of gold, and a plated section.
+    ("impedance", ["--size", "WR-10", "--conductor", "brass", "--plating", "gold:0.25", "--central", "0.05",
+                   "--from", "75", "--to", "110", "--step", "17.5"]),
+    ("section", ["--size", "WR-90", "--conductor", "aluminum", "--plating", "silver:1", "--length", "3",
+                 "--from", "8.2", "--to", "12.4", "--step", "2.1"]),
     # A round guide: TE11 with a derated column and a fill, and a round vent.
     ("impedance", ["--diameter", "20", "--units", "mm", "--conductor", "copper", "--from", "9", "--to", "10.5",
                    "--step", "0.5", "--vswr", "2", "--permittivity", "1.05", "--loss-tangent", "0.0003"]),
