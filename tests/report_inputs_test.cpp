@@ -96,6 +96,7 @@ const std::pair<std::string_view, Named> off_fallback[] = {
     {"breakdown", {{"breakdown", "20"}}},
     {"vswr", {{"vswr", "2"}}},
     {"altitude", {{"altitude", "3000"}}},
+    {"temperature", {{"temperature", "70"}}},
     {"mode", {{"mode", "TE21"}}},
 };
 

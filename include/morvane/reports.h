@@ -415,11 +415,15 @@ struct ReportInputs {
     Synthesized method = Synthesized::height;    // the synthesis kinds: the dimension sought,
     float given = 0;                             // and the other one (inches)
     Conductor conductor;                         // impedance, synthesis, synthesis_frequency
-    Range frequencies;                           // all kinds but synthesis (GHz)
-    float central = 0;                           // impedance: the central region S (inches)
-    Impedance type = Impedance::power_current;   // the synthesis kinds
-    float level = 0;                             // synthesis_frequency, synthesis_sensitivity (ohms)
-    Range levels;                                // synthesis (ohms; a round guide's: TE11 cutoffs, GHz)
+    // impedance and section: the walls' temperature, and the factors it has
+    // set the conductor's resistivity and the dimensions by (the values
+    // above are those at the temperature)
+    WallsAtTemperature walls_temperature;
+    Range frequencies;                          // all kinds but synthesis (GHz)
+    float central = 0;                          // impedance: the central region S (inches)
+    Impedance type = Impedance::power_current;  // the synthesis kinds
+    float level = 0;                            // synthesis_frequency, synthesis_sensitivity (ohms)
+    Range levels;                               // synthesis (ohms; a round guide's: TE11 cutoffs, GHz)
     // a round guide's synthesis: its cutoffs those of the guides that hold the
     // band `frequencies` with the margins (1:1 where none are given)
     bool band_held = false;

@@ -136,6 +136,28 @@ MORVANE_API std::string_view roughness_model_name(RoughnessModel model);
 // with 2.44), "aluminum" (or "6061 aluminum") 4.0, "brass" 7.0, "steel" 11.8.
 // An unknown name throws std::invalid_argument naming the nearest names.
 MORVANE_API float resistivity_of(std::string_view conductor);
+// Walls at a temperature, degrees C (the menu's resistivities are at 20):
+// the factors from 20 C of the resistivity, 1 + alpha (T - 20), and of the
+// guide's dimensions, 1 + alpha_L (T - 20), of the menu's conductor of that
+// resistivity (micro-ohm-cm), from -60 to 200 C. alpha at 20 C: copper
+// 0.00393 (the international annealed copper standard); silver 0.0038 and
+// gold 0.0034 (Serway, Physics for Scientists and Engineers, the table of
+// resistivities and temperature coefficients at 20 C); brass 0.002
+// (Giancoli, Physics, the same table); steel 0.003 (Kuphaldt, Lessons in
+// Electric Circuits I, the table of temperature coefficients, carbon steel);
+// 6061 aluminium the slope of pure aluminium's resistivity (Serway: 2.82 and
+// 0.0039), its alloying's share independent of temperature (Matthiessen's
+// rule), over its 4.0. alpha_L (per K): copper 17, aluminium 24, brass 19
+// and steel 11 (Serway, the table of average expansion coefficients near
+// room temperature); silver 18.9 and gold 14.2 (CRC Handbook of Chemistry
+// and Physics, thermal expansion of the metals), all times 1e-6.
+// invalid_argument outside that range or for a resistivity of no conductor
+// of the menu.
+struct WallsAtTemperature {
+    float celsius = 20;
+    double resistivity = 1, length = 1;  // the factors
+};
+MORVANE_API WallsAtTemperature walls_at_temperature(float resistivity, float celsius);
 // The roughness of a finish of the program's menu, by name: "milling" 250,
 // "extrusion" 125, "grinding" 63, "polished" 32, "smooth" 1.
 MORVANE_API float roughness_of(std::string_view finish);

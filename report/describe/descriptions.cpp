@@ -148,6 +148,14 @@ constexpr InputDescription inputs[] = {
      .fallback = "fit",
      .choices = roughness_models,
      .group = "walls"},
+    {.name = "temperature",
+     .measure = Measure::ratio,
+     .label = "Walls' temperature",
+     .unit = "°C",
+     .help = "the walls' temperature, -60 to 200 C: the named conductor's resistivity at it, and every "
+             "dimension (a section's length too) grown by its expansion from 20 C, as given",
+     .fallback = "20",
+     .group = "walls"},
     {.name = "plating",
      .measure = Measure::name,
      .label = "Plating",
@@ -337,7 +345,7 @@ constexpr InputDescription inputs[] = {
 constexpr std::string_view impedance_inputs[] = {
     "units", "stored-name", "size",     "width",           "height",       "conductor",    "roughness",
     "from",  "to",          "step",     "central",         "permittivity", "loss-tangent", "breakdown",
-    "vswr",  "altitude",    "pressure", "roughness-model", "plating"};
+    "vswr",  "altitude",    "pressure", "roughness-model", "plating",      "temperature"};
 constexpr std::string_view sensitivity_inputs[] = {"units", "stored-name", "size", "width",       "height",
                                                    "from",  "to",          "step", "permittivity"};
 constexpr std::string_view mode_inputs[] = {"units", "stored-name", "size", "width", "height",
@@ -356,9 +364,9 @@ constexpr std::string_view synthesis_sensitivity_inputs[] = {"units", "stored-na
 constexpr std::string_view below_cutoff_inputs[] = {
     "units", "stored-name", "size", "width", "height", "permittivity", "from", "to", "step", "attenuation"};
 constexpr std::string_view section_inputs[] = {
-    "units",        "stored-name", "size",      "width",           "height", "permittivity",
-    "loss-tangent", "conductor",   "roughness", "length",          "from",   "to",
-    "step",         "reference",   "impedance", "roughness-model", "plating"};
+    "units",        "stored-name", "size",      "width",           "height",  "permittivity",
+    "loss-tangent", "conductor",   "roughness", "length",          "from",    "to",
+    "step",         "reference",   "impedance", "roughness-model", "plating", "temperature"};
 constexpr std::string_view pick_inputs[] = {"units",
                                             "stored-name",
                                             "from",
@@ -380,14 +388,14 @@ constexpr std::string_view pick_inputs[] = {"units",
 
 // A round guide's: its diameter in place of the width and height, no central region.
 constexpr std::string_view round_impedance_inputs[] = {
-    "units",    "stored-name", "diameter",        "conductor",    "roughness", "from",
-    "to",       "step",        "permittivity",    "loss-tangent", "breakdown", "vswr",
-    "altitude", "pressure",    "roughness-model", "plating"};
+    "units",    "stored-name", "diameter",        "conductor",    "roughness",  "from",
+    "to",       "step",        "permittivity",    "loss-tangent", "breakdown",  "vswr",
+    "altitude", "pressure",    "roughness-model", "plating",      "temperature"};
 constexpr std::string_view round_mode_inputs[] = {"units", "stored-name", "diameter", "from",
                                                   "to",    "step",        "tm",       "permittivity"};
 constexpr std::string_view round_section_inputs[] = {
-    "units",     "stored-name", "diameter", "mode", "permittivity", "loss-tangent",    "conductor",
-    "roughness", "length",      "from",     "to",   "step",         "roughness-model", "plating"};
+    "units",  "stored-name", "diameter", "mode", "permittivity",    "loss-tangent", "conductor",  "roughness",
+    "length", "from",        "to",       "step", "roughness-model", "plating",      "temperature"};
 constexpr std::string_view round_synthesis_inputs[] = {
     "units",    "stored-name", "shape",           "cutoffs",      "from",         "to",        "margins",
     "at",       "conductor",   "roughness",       "permittivity", "loss-tangent", "breakdown", "vswr",
@@ -400,11 +408,12 @@ constexpr std::string_view ridged_impedance_inputs[] = {
     "units",       "stored-name", "width",        "height",          "ridge",
     "ridge-width", "gap",         "conductor",    "roughness",       "from",
     "to",          "step",        "permittivity", "loss-tangent",    "breakdown",
-    "vswr",        "altitude",    "pressure",     "roughness-model", "plating"};
+    "vswr",        "altitude",    "pressure",     "roughness-model", "plating",
+    "temperature"};
 constexpr std::string_view ridged_section_inputs[] = {
     "units", "stored-name",  "width",        "height",          "ridge",     "ridge-width",
     "gap",   "permittivity", "loss-tangent", "conductor",       "roughness", "length",
-    "from",  "to",           "step",         "roughness-model", "plating"};
+    "from",  "to",           "step",         "roughness-model", "plating",   "temperature"};
 constexpr std::string_view ridged_below_cutoff_inputs[] = {"units", "stored-name", "width", "height",
                                                            "ridge", "ridge-width", "gap",   "permittivity",
                                                            "from",  "to",          "step",  "attenuation"};
@@ -425,6 +434,10 @@ constexpr HeadingValueDescription sr{"sr", "SR", Measure::roughness, "µin"};
 constexpr HeadingValueDescription model{"roughness_model", "Roughness model", Measure::name, ""};
 constexpr HeadingValueDescription plating_thickness{"plating_thickness", "Plated", Measure::ratio, "µm"};
 constexpr HeadingValueDescription plating_res{"plating_res", "of", Measure::resistivity, "µΩ·cm"};
+constexpr HeadingValueDescription walls_temperature{"walls_temperature", "Walls at", Measure::ratio, "°C"};
+constexpr HeadingValueDescription resistivity_factor{"resistivity_factor", "Resistivity x", Measure::ratio,
+                                                     ""};
+constexpr HeadingValueDescription length_factor{"length_factor", "Dimensions x", Measure::ratio, ""};
 constexpr HeadingValueDescription lc10{"lc10", "LC10", Measure::length, "in"};
 constexpr HeadingValueDescription fc10{"fc10", "FC10", Measure::frequency, "GHz"};
 constexpr HeadingValueDescription fc20{"fc20", "FC20", Measure::frequency, "GHz"};
@@ -444,8 +457,20 @@ constexpr HeadingValueDescription below_cutoff_heading[] = {a, b, fill_er, lowes
 
 constexpr HeadingValueDescription section_length{"l", "Length L", Measure::length, "in"};
 constexpr HeadingValueDescription fill_tand{"tand", "Fill tan δ", Measure::ratio, ""};
-constexpr HeadingValueDescription section_heading[] = {
-    a, b, section_length, res, sr, fc10, fill_er, fill_tand, model, plating_thickness, plating_res};
+constexpr HeadingValueDescription section_heading[] = {a,
+                                                       b,
+                                                       section_length,
+                                                       res,
+                                                       sr,
+                                                       fc10,
+                                                       fill_er,
+                                                       fill_tand,
+                                                       model,
+                                                       plating_thickness,
+                                                       plating_res,
+                                                       walls_temperature,
+                                                       resistivity_factor,
+                                                       length_factor};
 
 constexpr HeadingValueDescription fill_breakdown{"breakdown", "Breakdown field", Measure::ratio, "kV/cm"};
 constexpr HeadingValueDescription vswr{"vswr", "Derated for VSWR", Measure::ratio, ""};
@@ -571,8 +596,9 @@ constexpr HeadingValueDescription round_synthesis_heading[] = {
     margin_high};
 constexpr HeadingValueDescription mode_name{"mode", "Mode", Measure::name, ""};
 constexpr HeadingValueDescription round_section_heading[] = {
-    d,         mode_name, section_length,    res,        sr, lowest_fc, fill_er,
-    fill_tand, model,     plating_thickness, plating_res};
+    d,           mode_name,         section_length,     res,          sr,
+    lowest_fc,   fill_er,           fill_tand,          model,        plating_thickness,
+    plating_res, walls_temperature, resistivity_factor, length_factor};
 constexpr HeadingValueDescription round_below_cutoff_heading[] = {d, fill_er, lowest_fc, lowest_lc,
                                                                   attenuation};
 
@@ -605,17 +631,47 @@ constexpr HeadingValueDescription ridged_impedance_heading[] = {a,
                                                                 model,
                                                                 plating_thickness,
                                                                 plating_res};
-constexpr HeadingValueDescription ridged_section_heading[] = {
-    a,       b,         ridge_s, ridge_gap,         ridges,     section_length, res, sr, fc10, solver_error,
-    fill_er, fill_tand, model,   plating_thickness, plating_res};
+constexpr HeadingValueDescription ridged_section_heading[] = {a,
+                                                              b,
+                                                              ridge_s,
+                                                              ridge_gap,
+                                                              ridges,
+                                                              section_length,
+                                                              res,
+                                                              sr,
+                                                              fc10,
+                                                              solver_error,
+                                                              fill_er,
+                                                              fill_tand,
+                                                              model,
+                                                              plating_thickness,
+                                                              plating_res,
+                                                              walls_temperature,
+                                                              resistivity_factor,
+                                                              length_factor};
 constexpr HeadingValueDescription ridged_below_cutoff_heading[] = {
     a, b, ridge_s, ridge_gap, ridges, fill_er, lowest_fc, lowest_lc, solver_error, attenuation};
 constexpr HeadingValueDescription ridged_mode_heading[] = {
     a, b, ridge_s, ridge_gap, ridges, solver_error, fill_er};
-constexpr HeadingValueDescription ridged_synthesis_heading[] = {
-    a,        b,       ridge_s,           ridges,         design, res,
-    sr,       fill_er, fill_tand,         fill_breakdown, vswr,   pressure_ratio,
-    derating, model,   plating_thickness, plating_res};
+constexpr HeadingValueDescription ridged_synthesis_heading[] = {a,
+                                                                b,
+                                                                ridge_s,
+                                                                ridges,
+                                                                design,
+                                                                res,
+                                                                sr,
+                                                                fill_er,
+                                                                fill_tand,
+                                                                fill_breakdown,
+                                                                vswr,
+                                                                pressure_ratio,
+                                                                derating,
+                                                                model,
+                                                                plating_thickness,
+                                                                plating_res,
+                                                                walls_temperature,
+                                                                resistivity_factor,
+                                                                length_factor};
 
 // ---- Columns --------------------------------------------------------------------
 
@@ -1020,16 +1076,23 @@ constexpr std::string_view fc10_part = "FC10 = {fc10} GHz", fc20_part = "FC20 = 
                                "The table's derated peak power: x{derating} for VSWR {vswr} at P/P0 = "
                                "{pressure_ratio}",
                            model_part = "Roughness model: {roughness_model}",
-                           plating_part = "Plated: {plating_thickness} um of {plating_res} micro-ohm-cm";
-constexpr std::string_view impedance_caption[] = {fc10_part, fc20_part,    fill_part,  central_part,
-                                                  peak_part, derated_part, model_part, plating_part};
+                           plating_part = "Plated: {plating_thickness} um of {plating_res} micro-ohm-cm",
+                           temperature_part =
+                               "Walls at {walls_temperature} C: resistivity x{resistivity_factor}, "
+                               "dimensions x{length_factor}";
+constexpr std::string_view impedance_caption[] = {fc10_part,    fc20_part,    fill_part,
+                                                  central_part, peak_part,    derated_part,
+                                                  model_part,   plating_part, temperature_part};
 constexpr std::string_view sensitivity_caption[] = {fc10_part, fill_part};
 constexpr std::string_view mode_caption[] = {fill_part};
 constexpr std::string_view synthesis_caption[] = {
-    fill_part,   "Each row is a guide synthesized for its impedance", peak_part, derated_part, model_part,
-    plating_part};
-constexpr std::string_view synthesis_frequency_caption[] = {
-    fc10_part, fc20_part, fill_part, required_part, peak_part, derated_part, model_part, plating_part};
+    fill_part,       "Each row is a guide synthesized for its impedance",
+    peak_part,       derated_part,
+    model_part,      plating_part,
+    temperature_part};
+constexpr std::string_view synthesis_frequency_caption[] = {fc10_part,     fc20_part,    fill_part,
+                                                            required_part, peak_part,    derated_part,
+                                                            model_part,    plating_part, temperature_part};
 constexpr std::string_view synthesis_sensitivity_caption[] = {fc10_part, fill_part, required_part};
 constexpr std::string_view below_cutoff_caption[] = {
     "Cutoff of the lowest mode = {fc} GHz, cutoff wavelength {lc} {length}"};
@@ -1041,11 +1104,12 @@ constexpr std::string_view round_impedance_caption[] = {
     "TE11's peak power at a breakdown field of {air_breakdown} at the centre",
     derated_part,
     model_part,
-    plating_part};
+    plating_part,
+    temperature_part};
 constexpr std::string_view round_below_cutoff_caption[] = {
     "Cutoff of TE11 = {fc} GHz, cutoff wavelength {lc} {length}"};
 constexpr std::string_view round_section_caption[] = {"{mode} cutoff = {fc} GHz", fill_part, model_part,
-                                                      plating_part};
+                                                      plating_part, temperature_part};
 constexpr std::string_view round_synthesis_caption[] = {
     fill_part,
     "Each row is a round guide synthesized for its TE11 cutoff; TM01's is 1.3061 times it",
@@ -1053,9 +1117,12 @@ constexpr std::string_view round_synthesis_caption[] = {
     "TE11's peak power at a breakdown field of {air_breakdown} at the centre",
     derated_part,
     model_part,
-    plating_part};
-constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part, plating_part};
-constexpr std::string_view pick_caption[] = {fill_part, derated_part, model_part, plating_part};
+    plating_part,
+    temperature_part};
+constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part, plating_part,
+                                                temperature_part};
+constexpr std::string_view pick_caption[] = {fill_part, derated_part, model_part, plating_part,
+                                             temperature_part};
 
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
 constexpr MarkerDescription fc20_marker{"fc20", "FC20 = ", " GHz"};
@@ -1076,11 +1143,15 @@ constexpr std::string_view ridged_impedance_caption[] = {
     "Peak power at a breakdown field of {air_breakdown} in the middle of the gap",
     derated_part,
     model_part,
-    plating_part};
+    plating_part,
+    temperature_part};
 constexpr std::string_view ridged_section_caption[] = {
     "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
-    "TE10 cutoff = {fc10} GHz (the mode solver's, within {error_ppm} ppm)", fill_part, model_part,
-    plating_part};
+    "TE10 cutoff = {fc10} GHz (the mode solver's, within {error_ppm} ppm)",
+    fill_part,
+    model_part,
+    plating_part,
+    temperature_part};
 constexpr std::string_view ridged_below_cutoff_caption[] = {
     "{ridges} ridge: A = {a}, B = {b}, S = {s}, D = {gap} {length}",
     "Cutoff of TE10 = {fc} GHz, cutoff wavelength {lc} {length} (the mode solver's, within {error_ppm} ppm)"};

@@ -118,6 +118,9 @@ inline constexpr text::Layout derating_line =
     text::layout<"(15X,'Derated: VSWR =',F7.3,3X,'P/P0 =',F7.4,3X,'Peak power x',F7.4)">;
 // the walls' roughness model, where it is not the reports' own fit
 inline constexpr text::Layout roughness_model_line = text::layout<"(15X,'Roughness model: ',A10)">;
+// the walls' temperature (C) and the factors it sets the resistivity and the dimensions by, where not 20 C
+inline constexpr text::Layout temperature_line =
+    text::layout<"(15X,'Walls at',F7.1,' C: resistivity x',F7.4,', dimensions x',F9.6)">;
 // a plating's thickness (micrometres) and resistivity, where the walls are plated
 inline constexpr text::Layout plating_line =
     text::layout<"(15X,'Plated:',F9.3,' um of',F8.4,' micro-ohm-cm over the conductor')">;

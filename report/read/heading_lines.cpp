@@ -76,6 +76,7 @@ constexpr HeadingLine heading_lines[] = {
     {&L::derating_line, {"vswr", "pressure_ratio", "derating"}},
     {&L::roughness_model_line, {"roughness_model"}},
     {&L::plating_line, {"plating_thickness", "plating_res"}},
+    {&L::temperature_line, {"walls_temperature", "resistivity_factor", "length_factor"}},
     {&L::synthesis_level, {"impedance", "level", "design"}},
     // Column heads that show the vent's attenuation, and the impedance
     // analysis' last line: its central region and percent power

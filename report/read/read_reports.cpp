@@ -134,6 +134,7 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
     follows(&L::derating_line);
     follows(&L::roughness_model_line);
     follows(&L::plating_line);
+    follows(&L::temperature_line);
     table_follows = kind->table_needs == nullptr || follows(kind->table_needs);
     return taken;
 }

@@ -59,7 +59,7 @@ HeadingGuide heading_guide(const ComputedReport& c) {
             report_description(c.in.kind).option};
 }
 HeadingNotes heading_notes_of(const ReportInputs& in) {
-    return {in.fill, in.derating, in.conductor.model, in.conductor.plating};
+    return {in.fill, in.derating, in.conductor.model, in.conductor.plating, in.walls_temperature};
 }
 text::FixedText<6> synthesized_name(const ReportInputs& in) {
     return text::FixedText<6>::of(in.method == Synthesized::height ? "Height" : "Width ");
@@ -297,7 +297,7 @@ struct SectionKind : Closes {
         const HeadingGuide g = heading_guide<L>(c);
         section_opening<L>(out, g.a, g.b, L::length(c.in.length), c.in.conductor.resistivity,
                            c.in.conductor.roughness, line_of(c).cutoff(), c.in.fill, c.in.conductor.model,
-                           c.in.conductor.plating);
+                           c.in.conductor.plating, c.in.walls_temperature);
     }
     template <typename L>
     static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
@@ -445,7 +445,7 @@ struct RoundSectionKind : Closes {
         round_section_opening<L>(out, L::length(c.in.round.diameter), c.in.conductor.resistivity,
                                  mode_name(c), c.in.conductor.roughness, L::length(c.in.length),
                                  c.round_line->mode().cutoff_frequency, c.in.fill, c.in.conductor.model,
-                                 c.in.conductor.plating);
+                                 c.in.conductor.plating, c.in.walls_temperature);
     }
     static void section(const ComputedReport& c, const EachRow<SectionAt>& each, Part part = all_rows) {
         circular_section_rows(*c.round_line, c.in.length, c.in.frequencies, part, each);
@@ -603,7 +603,7 @@ struct RidgedSectionKind : RidgedSolved, Closes {
         const RidgedHeading h = heading<L>(c);
         ridged_section_opening<L>(out, h, L::length(c.in.length), c.in.conductor.resistivity,
                                   c.in.conductor.roughness, c.in.fill, c.in.conductor.model,
-                                  c.in.conductor.plating);
+                                  c.in.conductor.plating, c.in.walls_temperature);
     }
     static void section(const ComputedReport& c, const EachRow<SectionAt>& each, Part part = all_rows) {
         ridged_section_rows(c.in.ridged, *c.ridged, c.in.conductor, c.in.fill, c.in.length, c.in.frequencies,

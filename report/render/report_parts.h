@@ -65,9 +65,10 @@ struct HeadingNotes {
     Derating derating;
     RoughnessModel model = RoughnessModel::fit;
     Plating plating;
+    WallsAtTemperature walls;
     bool any() const {
         return states_fill(fill) || derates(derating) || model != RoughnessModel::fit ||
-               plating.thickness > 0;
+               plating.thickness > 0 || walls.celsius != 20.0f;
     }
 };
 template <typename L = report::InchLayouts, typename Out>
@@ -82,6 +83,9 @@ inline void heading_notes(Out& out, const HeadingNotes& notes) {
         out.statement(L::roughness_model_line, {text::FixedText<10>::of(roughness_model_name(notes.model))});
     if (notes.plating.thickness > 0)
         out.statement(L::plating_line, {notes.plating.thickness, notes.plating.resistivity});
+    if (notes.walls.celsius != 20.0f)
+        out.statement(L::temperature_line,
+                      {notes.walls.celsius, float(notes.walls.resistivity), float(notes.walls.length)});
 }
 
 // res1, sr1: the conductor as typed (micro-ohm-cm, micro-inches).
@@ -173,9 +177,10 @@ inline void below_cutoff_opening(Out& out, float a, float b, float fc, float lc,
 // er, tand: its fill's TE10 cutoff, relative permittivity and loss tangent.
 template <typename L = report::InchLayouts, typename Out>
 inline void section_opening(Out& out, float a, float b, float l, float res, float sr, float fc10, Fill fill,
-                            RoughnessModel model = RoughnessModel::fit, Plating plating = {}) {
+                            RoughnessModel model = RoughnessModel::fit, Plating plating = {},
+                            WallsAtTemperature walls = {}) {
     out.statement(L::section_heading, {a, res, b, sr, l, fc10, fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, model, plating});
+    heading_notes<L>(out, {{}, {}, model, plating, walls});
     out.statement(L::section_column_heads, {});
 }
 
@@ -190,7 +195,7 @@ inline void pick_opening(Out& out, const PickAsk& ask) {
         out.statement(L::pick_margins, {ask.margin_low, ask.margin_high});
     if (!std::isnan(ask.max_loss)) out.statement(L::pick_max_loss, {L::loss(ask.max_loss)});
     if (!std::isnan(ask.min_power)) out.statement(L::pick_min_power, {ask.min_power});
-    heading_notes<L>(out, {ask.fill, ask.derating, ask.conductor.model, ask.conductor.plating});
+    heading_notes<L>(out, {ask.fill, ask.derating, ask.conductor.model, ask.conductor.plating, {}});
     out.statement(derates(ask.derating) ? L::pick_derated_column_heads : L::pick_column_heads, {});
 }
 
@@ -232,11 +237,12 @@ inline void ridged_impedance_opening(Out& out, const RidgedHeading& g, float res
 // layouts' units, the conductor and fill.
 template <typename L = report::InchLayouts, typename Out>
 inline void ridged_section_opening(Out& out, const RidgedHeading& g, float l, float res, float sr, Fill fill,
-                                   RoughnessModel model = RoughnessModel::fit, Plating plating = {}) {
+                                   RoughnessModel model = RoughnessModel::fit, Plating plating = {},
+                                   WallsAtTemperature walls = {}) {
     out.statement(L::ridged_section_heading,
                   {g.a, res, g.b, sr, g.s, text::FixedText<6>::of(g.ridges), g.fc10, g.d, g.error_ppm, l,
                    fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, model, plating});
+    heading_notes<L>(out, {{}, {}, model, plating, walls});
     out.statement(L::section_column_heads, {});
 }
 
@@ -312,14 +318,14 @@ inline void round_mode_opening(Out& out, float d, bool with_tm, const Fill& fill
 template <typename L = report::InchLayouts, typename Out>
 inline void round_section_opening(Out& out, float d, float res, std::string_view mode, float sr, float l,
                                   float fc, Fill fill, RoughnessModel model = RoughnessModel::fit,
-                                  Plating plating = {}) {
+                                  Plating plating = {}, WallsAtTemperature walls = {}) {
     std::string label = "FC ";
     label.append(mode);
     if (label.size() < 11) label.insert(0, 11 - label.size(), ' ');
     out.statement(L::round_section_heading,
                   {d, res, text::FixedText<8>::of(mode), sr, l, text::FixedText<11>::of(label), fc,
                    fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, model, plating});
+    heading_notes<L>(out, {{}, {}, model, plating, walls});
     out.statement(L::section_column_heads, {});
 }
 

@@ -149,6 +149,10 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
         a.fail("the dialog knows the reports' own roughness fit only");
         return a.take();
     }
+    if (in.walls_temperature.celsius != 20.0f) {
+        a.fail("the dialog's walls are at 20 C");
+        return a.take();
+    }
     if (in.conductor.plating.thickness > 0) {
         a.fail("the dialog's walls are of one conductor, not plated");
         return a.take();

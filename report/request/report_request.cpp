@@ -225,6 +225,30 @@ const ReportDescription& kind_called(std::string_view name) {
     return *kind;
 }
 
+// The walls at a temperature: the conductor's resistivity (and a plating's)
+// and every dimension of the guide, a section's length too, as at 20 C
+// given, grown by the conductor's expansion.
+void at_temperature(const Reader& r, ReportInputs& in, float celsius) {
+    if (celsius == 20.0f) return;
+    const auto at = [&](float resistivity) {
+        try {
+            return walls_at_temperature(resistivity, celsius);
+        } catch (const std::invalid_argument& e) {
+            throw NamedInputError("temperature", false, r.called("temperature") + ": " + e.what());
+        }
+    };
+    const WallsAtTemperature walls = at(in.conductor.resistivity);
+    in.walls_temperature = walls;
+    const auto grown = [&](float& length) { length = float(double(length) * walls.length); };
+    in.conductor.resistivity = float(double(in.conductor.resistivity) * walls.resistivity);
+    if (in.conductor.plating.thickness > 0)
+        in.conductor.plating.resistivity = float(double(in.conductor.plating.resistivity) *
+                                                 at(in.conductor.plating.resistivity).resistivity);
+    for (float* length : {&in.guide.width, &in.guide.height, &in.round.diameter, &in.ridged.width,
+                          &in.ridged.height, &in.ridged.ridge_width, &in.ridged.gap, &in.central, &in.length})
+        grown(*length);
+}
+
 }  // namespace
 
 std::vector<std::string_view> report_input_names(std::string_view kind_name) {
@@ -454,6 +478,7 @@ ReportRequest report_request(std::string_view kind_name,
     }
 #endif
     if (guide_given && taken("impedance")) impedance_type();  // a section's ports' line impedance
+    if (taken("temperature")) at_temperature(r, in, *r.number_or_fallback("temperature", request.units));
     return request;
 }
 

@@ -487,7 +487,12 @@ def test_without_numpy_the_import_names_it():
     ("impedance", ["--size", "WR-10", "--conductor", "brass", "--plating", "gold:0.25", "--central", "0.05",
                    "--from", "75", "--to", "110", "--step", "17.5"]),
     ("section", ["--size", "WR-90", "--conductor", "aluminum", "--plating", "silver:1", "--length", "3",
-                 "--from", "8.2", "--to", "12.4", "--step", "2.1"]),
+                 "--from", "8.2", "--to", "12.4", "--step", "2.1", "--temperature", "70"]),
+    # Walls at a temperature: a warm copper run, and a cold round guide.
+    ("impedance", ["--size", "WR-90", "--conductor", "copper", "--temperature", "70", "--central", "0.5",
+                   "--from", "8.2", "--to", "12.4", "--step", "2.1"]),
+    ("impedance", ["--diameter", "0.8", "--conductor", "copper", "--temperature", "-40", "--from", "9",
+                   "--to", "11", "--step", "1"]),
     # A round guide: TE11 with a derated column and a fill, and a round vent.
     ("impedance", ["--diameter", "20", "--units", "mm", "--conductor", "copper", "--from", "9", "--to", "10.5",
                    "--step", "0.5", "--vswr", "2", "--permittivity", "1.05", "--loss-tangent", "0.0003"]),
