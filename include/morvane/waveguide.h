@@ -421,6 +421,37 @@ MORVANE_API std::vector<SynthesisRow> synthesis_sweep(Synthesized dimension, flo
                                                       Range levels, float frequency, Conductor conductor,
                                                       const EachRow<SynthesisRow>& each = {}, Fill fill = {});
 
+// ---- Average power from the walls' heating ---------------------------------
+// The average power (kW) at which a guide's losses raise its outer wall by
+// `rise` kelvin above still air at `ambient` C: the heat of 2 alpha P a unit
+// length (alpha the loss, nepers per metre) leaves the outside perimeter p
+// (the guide A by B with walls `wall` inches thick) by natural convection and
+// radiation, P = (h_c + h_r) p rise / (2 alpha), the wall at one temperature
+// around the guide (thin metal walls conduct far better than air carries
+// heat away). h_c: the horizontal cylinder of the same perimeter (diameter
+// p / pi) by Churchill and Chu, "Correlating equations for laminar and
+// turbulent free convection from a horizontal cylinder", Int. J. Heat Mass
+// Transfer 18 (1975) 1049-1053, Nu = (0.60 + 0.387 Ra^(1/6) / (1 + (0.559 /
+// Pr)^(9/16))^(8/27))^2, air's properties at the film temperature from
+// Incropera and DeWitt, Fundamentals of Heat and Mass Transfer, table A.4
+// (air at 1 atm, 250 to 500 K, interpolated), beta = 1 / T_film, g = 9.80665
+// m/s^2; h_r = eps sigma (Ts^2 + Ta^2)(Ts + Ta), sigma = 5.670374419e-8 W/(m^2
+// K^4) (CODATA 2018). invalid_argument for a rise not positive, an
+// emissivity outside 0 to 1, a wall not positive, a loss not positive, or a
+// film temperature outside the table.
+struct Heating {
+    float ambient = 20;    // C
+    float rise = 0;        // K, of the outer wall over the ambient
+    float emissivity = 0;  // of the outer wall, 0 to 1
+    float wall = 0;        // the walls' thickness, inches
+};
+MORVANE_API float average_power(Guide guide, float loss_db_per_foot, const Heating& heating);
+// Its heat-transfer coefficients, W/(m^2 K): natural convection's and radiation's.
+struct HeatTransfer {
+    double convection = 0, radiation = 0;
+};
+MORVANE_API HeatTransfer outer_heat_transfer(Guide guide, const Heating& heating);
+
 // ---- Derated peak power ------------------------------------------------------
 // The share of the matched, sea-level peak power that a guide carries with a
 // standing wave and at an altitude: the forward power limit 1 / (1 + |Gamma|)^2
