@@ -317,6 +317,10 @@ TEST_F(PlotRidgedGuides, TablesAreReadBackAsPrinted) {
     } cases[] = {
         {"--width 0.9 --height 0.4 --ridge single --ridge-width 0.3 --gap 0.2 --from 5 --to 11 --step 1.5",
          "f_GHz,wl_in,wg_in,z0_ohm,loss_dB_per_ft,power_kW"},
+        // Walls as built: their plating and temperature stated under the heading, read past.
+        {"--width 0.9 --height 0.4 --ridge single --ridge-width 0.3 --gap 0.2 --conductor aluminum --plating "
+         "silver:1 --temperature 70 --from 5 --to 11 --step 1.5",
+         "f_GHz,wl_in,wg_in,z0_ohm,loss_dB_per_ft,power_kW"},
         {"--units mm --width 16 --height 7 --ridge double --ridge-width 4 --gap 2 --from 8 --to 20 --step 4 "
          "--vswr 2",
          "f_GHz,wl_mm,wg_mm,z0_ohm,loss_dB_per_m,power_kW,power_derated_kW"},
