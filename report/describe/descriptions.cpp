@@ -493,7 +493,10 @@ constexpr HeadingValueDescription impedance_heading[] = {a,
                                                          derating,
                                                          model,
                                                          plating_thickness,
-                                                         plating_res};
+                                                         plating_res,
+                                                         walls_temperature,
+                                                         resistivity_factor,
+                                                         length_factor};
 constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20, fill_er};
 constexpr HeadingValueDescription mode_heading[] = {a, b, fill_er};
 constexpr HeadingValueDescription synthesis_heading[] = {a,
@@ -510,7 +513,10 @@ constexpr HeadingValueDescription synthesis_heading[] = {a,
                                                          derating,
                                                          model,
                                                          plating_thickness,
-                                                         plating_res};
+                                                         plating_res,
+                                                         walls_temperature,
+                                                         resistivity_factor,
+                                                         length_factor};
 constexpr HeadingValueDescription synthesis_frequency_heading[] = {a,
                                                                    b,
                                                                    synthesized,
@@ -530,7 +536,10 @@ constexpr HeadingValueDescription synthesis_frequency_heading[] = {a,
                                                                    derating,
                                                                    model,
                                                                    plating_thickness,
-                                                                   plating_res};
+                                                                   plating_res,
+                                                                   walls_temperature,
+                                                                   resistivity_factor,
+                                                                   length_factor};
 constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
     a, b, synthesized, impedance, level, design, lc10, fc10, fc20, fill_er};
 // The margins a band is held to.
@@ -554,7 +563,10 @@ constexpr HeadingValueDescription pick_heading[] = {
     derating,
     model,
     plating_thickness,
-    plating_res};
+    plating_res,
+    walls_temperature,
+    resistivity_factor,
+    length_factor};
 
 // A round guide's: its diameter, TE11's cutoff wavelength, the TE11 and TM01 cutoffs.
 constexpr HeadingValueDescription d{"d", "D", Measure::length, "in"};
@@ -575,7 +587,10 @@ constexpr HeadingValueDescription round_impedance_heading[] = {d,
                                                                derating,
                                                                model,
                                                                plating_thickness,
-                                                               plating_res};
+                                                               plating_res,
+                                                               walls_temperature,
+                                                               resistivity_factor,
+                                                               length_factor};
 constexpr HeadingValueDescription round_mode_heading[] = {d, fill_er};
 constexpr HeadingValueDescription round_synthesis_heading[] = {
     design,
@@ -590,6 +605,9 @@ constexpr HeadingValueDescription round_synthesis_heading[] = {
     model,
     plating_thickness,
     plating_res,
+    walls_temperature,
+    resistivity_factor,
+    length_factor,
     {"band_from", "Band from", Measure::frequency, "GHz"},
     {"band_to", "Band to", Measure::frequency, "GHz"},
     margin_low,
@@ -630,7 +648,10 @@ constexpr HeadingValueDescription ridged_impedance_heading[] = {a,
                                                                 derating,
                                                                 model,
                                                                 plating_thickness,
-                                                                plating_res};
+                                                                plating_res,
+                                                                walls_temperature,
+                                                                resistivity_factor,
+                                                                length_factor};
 constexpr HeadingValueDescription ridged_section_heading[] = {a,
                                                               b,
                                                               ridge_s,

@@ -239,6 +239,28 @@ test('below cutoff: the attenuation and a vent\'s depth, in inches and mm, with 
   }
 });
 
+test('walls as built: the plating\'s fields and the temperature give the command\'s CSV, and follow an edit', async () => {
+  const query = '?kind=impedance&size=WR-10&conductor=brass&roughness=smooth&plating=gold:0.25&temperature=70&central=0.05&from=75&to=110&step=5';
+  const page = await open(query, { width: 375, height: 812 });
+  assert.equal(await page.inputValue('#plating-metal'), 'gold');
+  assert.equal(await page.inputValue('#plating-micrometres'), '0.25');
+  assert.equal(await page.inputValue('#temperature'), '70');
+  assert.match(await page.innerText('#heading'), /Plated\s+0\.250 µm/);
+  assert.match(await page.innerText('#heading'), /Walls at\s+70\.0 °C/);
+  assert.match(await page.innerText('#downloads'), /the dialog's walls are at 20 C/);
+  const command = (q) => {
+    const params = [...new URLSearchParams(q)];
+    return execFileSync(join(bin, 'morvane-report'), [params[0][1], ...params.slice(1).flatMap(([k, v]) => [`--${k}`, v]), '--csv'], { encoding: 'utf8' });
+  };
+  assert.equal(await downloaded(page, 'download-csv'), command(query));
+  // A thicker plating: the address and the table follow.
+  await page.fill('#plating-micrometres', '2');
+  await page.waitForFunction(() => new URLSearchParams(location.search).get('plating') === 'gold:2');
+  assert.equal(await downloaded(page, 'download-csv'), command(query.replace('gold:0.25', 'gold:2')));
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('a section: its table and figures, its CSV and Touchstone file the command\'s, no answers for the dialog', async () => {
   // 1 m of WR-90 at 10 GHz: beta = (2 pi f / c) sqrt(1 - (fc/f)^2) = 158.2383 rad/m, group delay 4.4180 ns.
   const query = '?kind=section&units=mm&size=WR-90&conductor=copper&length=1000&from=8.2&to=12.4&step=0.6&reference=50&impedance=vi';
