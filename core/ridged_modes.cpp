@@ -576,6 +576,7 @@ RidgedCutoffs ridged_cutoffs(const RidgedGuide& guide, std::int32_t count, doubl
     out.walls_slope = std::move(te.walls_slope2);
     out.gap_field = std::move(te.centre);
     out.lowest_field = std::move(te.picture);
+    out.lowest_field.mode = ridged_mode_name(out.te.front());
     out.cells = std::max(te.cells, tm.cells);
     return out;
 }

@@ -21,7 +21,9 @@ const legendHeight = 34;  // CSS pixels under the guide: the colour bar and its 
 export function drawCrossSection(figure, picture) {
   figure.hidden = !picture;
   if (!picture) return;
-  const { columns, rows, height, ridges, ex, ey } = picture;
+  const { columns, rows, height, ridges, ex, ey, mode } = picture;
+  figure.querySelector('figcaption').textContent = `${mode}’s electric field across the guide, drawn to scale`;
+  figure.querySelector('canvas').setAttribute('aria-label', `The cross-section with the ridges in grey and the field of ${mode} in colour, brighter where it is stronger, with strokes along it`);
   const room = Math.max(240, Math.min(figure.parentElement.clientWidth || 560, 560));
   const width = Math.round(Math.min(room, 360 / height));  // a tall guide kept to a screen's height
   const guideHeight = Math.round(width * height);

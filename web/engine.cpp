@@ -179,20 +179,20 @@ int column_at(const std::vector<const morvane::ColumnDescription*>& columns, std
     return -1;
 }
 
-// The lowest mode's field of the request's cross-section, where the solver
-// gives it one (a ridged guide of a given gap): "field" {columns, rows,
-// height, ridges} (the cross-section in units of A), its Ex then its Ey at
-// engine_field_values.
+// The lowest mode's field of the request's cross-section, where its
+// description draws one: "field" {columns, rows, height, mode, ridges} (the
+// cross-section in units of A), its Ex then its Ey at engine_field_values.
 void field_of(const morvane::ReportInputs& in) {
     field_values.clear();
-    if (in.shape != morvane::GuideShape::ridged || !morvane::takes(morvane::report_description(in), "gap"))
-        return;
-    const morvane::FieldPicture picture = morvane::ridged_field_picture(in.ridged, in.fill);
+    const std::optional<morvane::FieldPicture> drawn = morvane::field_picture(in);
+    if (!drawn) return;
+    const morvane::FieldPicture& picture = *drawn;
     field_values = picture.ex;
     field_values.insert(field_values.end(), picture.ey.begin(), picture.ey.end());
     answer += ",\"field\":{\"columns\":" + std::to_string(picture.columns) +
               ",\"rows\":" + std::to_string(picture.rows);
     json_number(answer, "height", picture.height);
+    json_member(answer, "mode", picture.mode);
     answer += ",\"ridges\":[";
     for (const auto& r : picture.ridges) {
         answer += answer.back() == '[' ? "[" : ",[";

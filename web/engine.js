@@ -55,7 +55,7 @@ export async function loadEngine(options = {}) {
   }
 
   // The lowest mode's field of a ridged guide as the solver gives it, or
-  // null: {columns, rows, height, ridges, ex, ey} (row by row from the bottom
+  // null: {columns, rows, height, mode, ridges, ex, ey} (its mode's name; row by row from the bottom
   // wall, each over |E| at the middle of the gap, NaN in the metal; the
   // cross-section in units of its width: its height, each ridge's
   // [x0, x1, y0, y1]).

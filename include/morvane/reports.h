@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -301,6 +302,9 @@ struct ReportDescription {
     // The same of a ridged guide.
     const ReportDescription* ridged = nullptr;
     std::string_view no_ridged = {};
+    // The lowest mode's field of its cross-section is shown beside it (a
+    // ridged guide that the report solves once: see field_picture).
+    bool draws_field = {};
 };
 
 // Whether the kind's text prints its column k (in a form that has it): one
@@ -472,6 +476,10 @@ struct InputProblem {
 // level for which no dimension exists. A modes report is not held to the
 // band: it may start in cutoff and sweep above every cutoff.
 MORVANE_API std::vector<InputProblem> check_report_inputs(const ReportInputs& inputs);
+// The lowest mode's field of the request's cross-section, where its
+// description draws one: as the solver gave it for the report (no new
+// solve after it); none otherwise.
+MORVANE_API std::optional<FieldPicture> field_picture(const ReportInputs& inputs);
 // The last of those checks alone, for inputs a caller has checked its own
 // way (a sweep in cutoff at its start, say): whether the report of them
 // carries its values, its heading's and its first and last rows' (no NaN,

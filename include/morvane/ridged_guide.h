@@ -78,6 +78,7 @@ MORVANE_API std::string ridged_mode_name(const SolvedCutoff& mode);
 // cross-section in units of A, x across and y up: its height B/A and its
 // ridges, each {x0, x1, y0, y1}.
 struct FieldPicture {
+    std::string mode;  // its name (ridged_mode_name)
     std::int32_t columns = 0, rows = 0;
     std::vector<float> ex, ey;
     float height = 0;

@@ -1312,7 +1312,8 @@ constexpr ReportDescription ridged_impedance{
     .example =
         "--width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --gap 0.067 --conductor copper "
         "--from 7.5 --to 18 --step 1.5",
-    .shape = GuideShape::ridged};
+    .shape = GuideShape::ridged,
+    .draws_field = true};
 
 constexpr ReportDescription ridged_section{
     .kind = ReportKind::section,
@@ -1333,7 +1334,8 @@ constexpr ReportDescription ridged_section{
     .example =
         "--width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --gap 0.067 --conductor copper "
         "--length 12 --from 7.5 --to 18 --step 0.5",
-    .shape = GuideShape::ridged};
+    .shape = GuideShape::ridged,
+    .draws_field = true};
 constexpr ReportDescription ridged_below_cutoff{
     .kind = ReportKind::below_cutoff,
     .name = "below-cutoff",
@@ -1351,7 +1353,8 @@ constexpr ReportDescription ridged_below_cutoff{
     .example =
         "--width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --gap 0.067 --from 1 --to 5 "
         "--step 1 --attenuation 60",
-    .shape = GuideShape::ridged};
+    .shape = GuideShape::ridged,
+    .draws_field = true};
 
 constexpr ReportDescription ridged_modes{
     .kind = ReportKind::modes,
@@ -1372,7 +1375,8 @@ constexpr ReportDescription ridged_modes{
     .example =
         "--width 0.56 --height 0.26 --ridge double --ridge-width 0.15 --gap 0.067 --from 5 --to 30 --step 5 "
         "--tm",
-    .shape = GuideShape::ridged};
+    .shape = GuideShape::ridged,
+    .draws_field = true};
 constexpr ReportDescription ridged_synthesis{
     .kind = ReportKind::synthesis,
     .name = "synthesis",

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -199,6 +200,11 @@ void write_report_table(const ReportRequest& request, const TextOut& out) {
         }
     });
     if (!text.empty()) out(text);
+}
+
+std::optional<FieldPicture> field_picture(const ReportInputs& inputs) {
+    if (!report_description(inputs).draws_field) return std::nullopt;
+    return ridged_field_picture(inputs.ridged, inputs.fill);
 }
 
 }  // namespace morvane
