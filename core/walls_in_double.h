@@ -20,21 +20,18 @@ inline constexpr double db_per_neper = 8.685889638065036;  // 20 / ln 10
 // factor at the skin depth sqrt(rho / (pi f mu0)); of plated walls the real
 // part of their surface impedance, the factor at the plating's skin depth.
 inline double surface_resistance(Conductor conductor, double frequency) {
-    if (conductor.plating.thickness > 0) {
-        const double rho1 = double(conductor.plating.resistivity) * 1e-8;
-        const double skin_depth = std::sqrt(rho1 / (M_PI * frequency * vacuum_permeability));
-        const double ratio = double(conductor.roughness) * 1e-6 * metres_per_inch / skin_depth;
-        return detail::plated_surface_impedance(2 * M_PI * frequency, vacuum_permeability, rho1,
-                                                double(conductor.resistivity) * 1e-8,
-                                                double(conductor.plating.thickness) * 1e-6)
-                   .real() *
-               double(roughness_factor(conductor.model, float(ratio)));
-    }
+    const bool plated = conductor.plating.thickness > 0;
     const double rho = double(conductor.resistivity) * 1e-8;  // ohm metres
-    const double skin_depth = std::sqrt(rho / (M_PI * frequency * vacuum_permeability));
+    const double top =
+        plated ? double(conductor.plating.resistivity) * 1e-8 : rho;  // the layer the wave sees
+    const double skin_depth = std::sqrt(top / (M_PI * frequency * vacuum_permeability));
     const double ratio = double(conductor.roughness) * 1e-6 * metres_per_inch / skin_depth;
-    return std::sqrt(M_PI * frequency * vacuum_permeability * rho) *
-           double(roughness_factor(conductor.model, float(ratio)));
+    const double rs = plated
+                          ? detail::plated_surface_impedance(2 * M_PI * frequency, vacuum_permeability, top,
+                                                             rho, double(conductor.plating.thickness) * 1e-6)
+                                .real()
+                          : std::sqrt(M_PI * frequency * vacuum_permeability * rho);
+    return rs * double(roughness_factor(conductor.model, float(ratio)));
 }
 
 // A mode at a frequency, SI: the fill's wavelength (metres), sqrt(1 - (fc/f)^2),

@@ -296,8 +296,7 @@ struct SectionKind : Closes {
     static void opening(ReportLines& out, const ComputedReport& c) {
         const HeadingGuide g = heading_guide<L>(c);
         section_opening<L>(out, g.a, g.b, L::length(c.in.length), c.in.conductor.resistivity,
-                           c.in.conductor.roughness, line_of(c).cutoff(), c.in.fill, c.in.conductor.model,
-                           c.in.conductor.plating, c.in.walls_temperature);
+                           c.in.conductor.roughness, line_of(c).cutoff(), c.in.fill, heading_notes_of(c.in));
     }
     template <typename L>
     static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
@@ -444,8 +443,7 @@ struct RoundSectionKind : Closes {
     static void opening(ReportLines& out, const ComputedReport& c) {
         round_section_opening<L>(out, L::length(c.in.round.diameter), c.in.conductor.resistivity,
                                  mode_name(c), c.in.conductor.roughness, L::length(c.in.length),
-                                 c.round_line->mode().cutoff_frequency, c.in.fill, c.in.conductor.model,
-                                 c.in.conductor.plating, c.in.walls_temperature);
+                                 c.round_line->mode().cutoff_frequency, c.in.fill, heading_notes_of(c.in));
     }
     static void section(const ComputedReport& c, const EachRow<SectionAt>& each, Part part = all_rows) {
         circular_section_rows(*c.round_line, c.in.length, c.in.frequencies, part, each);
@@ -602,8 +600,7 @@ struct RidgedSectionKind : RidgedSolved, Closes {
     static void opening(ReportLines& out, const ComputedReport& c) {
         const RidgedHeading h = heading<L>(c);
         ridged_section_opening<L>(out, h, L::length(c.in.length), c.in.conductor.resistivity,
-                                  c.in.conductor.roughness, c.in.fill, c.in.conductor.model,
-                                  c.in.conductor.plating, c.in.walls_temperature);
+                                  c.in.conductor.roughness, c.in.fill, heading_notes_of(c.in));
     }
     static void section(const ComputedReport& c, const EachRow<SectionAt>& each, Part part = all_rows) {
         ridged_section_rows(c.in.ridged, *c.ridged, c.in.conductor, c.in.fill, c.in.length, c.in.frequencies,

@@ -177,10 +177,9 @@ inline void below_cutoff_opening(Out& out, float a, float b, float fc, float lc,
 // er, tand: its fill's TE10 cutoff, relative permittivity and loss tangent.
 template <typename L = report::InchLayouts, typename Out>
 inline void section_opening(Out& out, float a, float b, float l, float res, float sr, float fc10, Fill fill,
-                            RoughnessModel model = RoughnessModel::fit, Plating plating = {},
-                            WallsAtTemperature walls = {}) {
+                            const HeadingNotes& notes = {}) {
     out.statement(L::section_heading, {a, res, b, sr, l, fc10, fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, model, plating, walls});
+    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
     out.statement(L::section_column_heads, {});
 }
 
@@ -237,12 +236,11 @@ inline void ridged_impedance_opening(Out& out, const RidgedHeading& g, float res
 // layouts' units, the conductor and fill.
 template <typename L = report::InchLayouts, typename Out>
 inline void ridged_section_opening(Out& out, const RidgedHeading& g, float l, float res, float sr, Fill fill,
-                                   RoughnessModel model = RoughnessModel::fit, Plating plating = {},
-                                   WallsAtTemperature walls = {}) {
+                                   const HeadingNotes& notes = {}) {
     out.statement(L::ridged_section_heading,
                   {g.a, res, g.b, sr, g.s, text::FixedText<6>::of(g.ridges), g.fc10, g.d, g.error_ppm, l,
                    fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, model, plating, walls});
+    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
     out.statement(L::section_column_heads, {});
 }
 
@@ -317,15 +315,14 @@ inline void round_mode_opening(Out& out, float d, bool with_tm, const Fill& fill
 // conductor, the mode's name and its cutoff fc in the fill.
 template <typename L = report::InchLayouts, typename Out>
 inline void round_section_opening(Out& out, float d, float res, std::string_view mode, float sr, float l,
-                                  float fc, Fill fill, RoughnessModel model = RoughnessModel::fit,
-                                  Plating plating = {}, WallsAtTemperature walls = {}) {
+                                  float fc, Fill fill, const HeadingNotes& notes = {}) {
     std::string label = "FC ";
     label.append(mode);
     if (label.size() < 11) label.insert(0, 11 - label.size(), ' ');
     out.statement(L::round_section_heading,
                   {d, res, text::FixedText<8>::of(mode), sr, l, text::FixedText<11>::of(label), fc,
                    fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, model, plating, walls});
+    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
     out.statement(L::section_column_heads, {});
 }
 
