@@ -141,6 +141,28 @@ def test_a_filled_section_is_scikit_rfs_line(er, ghz):
     assert s["fill_loss_dB"] == 0
 
 
+@pytest.mark.filterwarnings("ignore")
+@pytest.mark.parametrize("plating, temperature, rho, grown", [
+    ("silver:20", 20, 1.6e-8, 1.0),    # 31 skin depths of silver: silver's walls
+    ("silver:0", 20, 4.0e-8, 1.0),     # no layer: aluminium's
+    (None, 100, 4.0e-8 * (1 + 2.82 * 0.0039 / 4.0 * 80), 1 + 24e-6 * 80),  # 6061 at 100 C, grown
+])
+def test_walls_as_built_are_scikit_rfs_walls(plating, temperature, rho, grown):
+    # scikit-rf's guide has bare walls of one resistivity (no plated layer in the installed version):
+    # the limits of a plating, and the walls at a temperature, are its guide of that resistivity and size
+    # (the section's length grown as well: a metre at 20 C).
+    import skrf
+    from skrf.media import RectangularWaveguide
+    guide = RectangularWaveguide(skrf.Frequency(10, 10, 1, "GHz"), a=0.9 * 0.0254 * grown, b=0.4 * 0.0254 * grown,
+                                 rho=rho, ep_r=1)
+    keywords = {"plating": plating} if plating else {}
+    table = morvane.reports.section(width=0.9, height=0.4, conductor="aluminum", roughness=0, length=1 / 0.0254,
+                                    from_=10, to=10, step=1, temperature=temperature, **keywords)
+    gamma = guide.gamma[0]
+    assert table["beta_rad_per_in"][0] / 0.0254 == pytest.approx(gamma.imag, rel=1e-6)
+    assert table["walls_loss_dB"][0] == pytest.approx(gamma.real * grown * 20 / np.log(10), rel=1e-4)
+
+
 def touchstone_of(*options):
     command = os.environ.get("MORVANE_REPORT")
     if not command:
