@@ -98,6 +98,14 @@ const std::pair<std::string_view, Named> off_fallback[] = {
     {"altitude", {{"altitude", "3000"}}},
     {"temperature", {{"temperature", "70"}}},
     {"mode", {{"mode", "TE21"}}},
+    {"tolerance-width", {{"tolerance-width", "0.002"}}},
+    {"tolerance-height", {{"tolerance-height", "0.002"}}},
+    {"tolerance-length", {{"tolerance-length", "0.01"}}},
+    {"tolerance-permittivity", {{"permittivity", "2.1"}, {"tolerance-permittivity", "0.02"}}},
+    {"distribution", {{"distribution", "normal"}}},
+    {"samples", {{"samples", "500"}}},
+    {"seed", {{"seed", "7"}}},
+    {"phase-limit", {{"phase-limit", "1"}}},
 };
 
 TEST(ReportInputs, LeftOutIsTheFallbackAndAnotherValueShows) {
@@ -166,6 +174,10 @@ TEST(ReportInputs, ExtremeInputsAreRefusedOrCarried) {
         {{"diameter", "1e6"}},
         {{"diameter", "1e30"}},
         {{"diameter", "1e-30"}},
+        {{"tolerance-width", "1e30"}},
+        {{"tolerance-length", "1e-30"}},
+        {{"phase-limit", "1e30"}},
+        {{"phase-limit", "1e-30"}},
     };
     for (const morvane::ReportDescription* form : every_form()) {
         const morvane::ReportDescription& kind = *form;

@@ -4,13 +4,18 @@
 // within 2 % of it, 10,000 samples), WR-10's cutoff with +-0.0005 in on A (c / 2A =
 // 59.014 GHz, moved by about +-0.30 GHz: 59.014 / (1 -+ 0.005)), the yield
 // of a normal spread against erf(limit / (sigma sqrt 2)), the same figures
-// from the same seed, and the refusals.
+// from the same seed, and the refusals; the spread's report: WR-10's
+// cutoff in its heading, the same sections drawn in millimetres, and its
+// refusals.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "morvane/reports.h"
 #include "morvane/tolerances.h"
 
 namespace {
@@ -124,6 +129,131 @@ TEST(SectionSpread, RefusedWhereThereIsNoSpread) {
             ADD_FAILURE() << c.refused;
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(std::string(e.what()), c.refused);
+        }
+    }
+}
+
+// ---- The spread's report ------------------------------------------------------
+
+using Named = std::vector<std::pair<std::string, std::string>>;
+
+morvane::ReportHeading spread_heading(const Named& named, std::vector<morvane::TableRow>* rows = nullptr,
+                                      std::vector<std::string>* cells = nullptr) {
+    const morvane::ReportRequest request = morvane::report_request("spread", named, "--");
+    EXPECT_TRUE(morvane::check_report_inputs(request.inputs).empty());
+    return morvane::read_report_table(
+        request, [](const morvane::ReportHeading&) {},
+        [&](const morvane::TableRow& row) {
+            if (rows) rows->push_back(row);
+            if (cells)  // the columns the text prints: none of them a length
+                for (std::size_t k = 0; k < 8; ++k) cells->emplace_back(row.cell[k]);
+        });
+}
+
+double heading_number(const morvane::ReportHeading& h, std::string_view key) {
+    return std::stod(std::string(h.value(key)));
+}
+
+// WR-10 with +-0.0005 in on A, in its heading: the cutoff c / 2A = 59.014 GHz,
+// its first-order deviation 59.014 x 0.005 / sqrt 3 = 0.1704 GHz, and the
+// samples' extremes within 59.014 / (1 -+ 0.005) = 59.311 and 58.720 GHz.
+TEST(SpreadReport, WR10CutoffSpreadInItsHeading) {
+    const Named wr10 = {
+        {"width", "0.1"}, {"height", "0.05"}, {"length", "1"},      {"from", "75"},
+        {"to", "110"},    {"step", "5"},      {"conductor", "1.7"}, {"tolerance-width", "0.0005"}};
+    const morvane::ReportHeading h = spread_heading(wr10);
+    const double fc = 299792458.0 / (2 * 0.1 * 0.0254) / 1e9;
+    EXPECT_EQ(h.value("fc10"), "59.014");
+    EXPECT_EQ(h.value("fc10_sigma_first"), "0.1704");
+    EXPECT_NEAR(heading_number(h, "fc10_sigma"), fc * 0.005 / std::sqrt(3.0), 0.02 * 0.1704);
+    EXPECT_NEAR(heading_number(h, "fc10_greatest"), fc / (1 - 0.005), 0.003);
+    EXPECT_NEAR(heading_number(h, "fc10_least"), fc / (1 + 0.005), 0.003);
+    EXPECT_EQ(h.value("tolerance_a"), "0.00050");
+    EXPECT_EQ(h.value("tolerance_b"), "0.00000");
+    EXPECT_EQ(h.value("distribution"), "Uniform");
+    EXPECT_EQ(h.value("samples"), "10000");
+    EXPECT_EQ(h.value("seed"), "1");
+    EXPECT_EQ(h.value("phase_limit"), "2.00");
+}
+
+// The same sections in millimetres: the tolerances converted once give the
+// same draws, so the same phases and yield (phase columns and the share
+// within the limit are in degrees and percent in either units).
+TEST(SpreadReport, MillimetresDrawTheSameSections) {
+    const Named inches = {{"size", "WR-90"},
+                          {"length", "12"},
+                          {"from", "8.2"},
+                          {"to", "12.4"},
+                          {"step", "1.4"},
+                          {"tolerance-width", "0.001"},
+                          {"tolerance-length", "0.01"},
+                          {"samples", "2000"},
+                          {"seed", "42"}};
+    Named millimetres = {
+        {"units", "mm"},     {"size", "WR-90"}, {"length", "304.8"},           {"from", "8.2"},
+        {"to", "12.4"},      {"step", "1.4"},   {"tolerance-width", "0.0254"}, {"tolerance-length", "0.254"},
+        {"samples", "2000"}, {"seed", "42"}};
+    std::vector<std::string> in_inches, in_mm;
+    const morvane::ReportHeading a = spread_heading(inches, nullptr, &in_inches);
+    const morvane::ReportHeading b = spread_heading(millimetres, nullptr, &in_mm);
+    ASSERT_EQ(in_inches.size(), 4u * 8);
+    EXPECT_EQ(in_inches, in_mm);
+    EXPECT_EQ(a.value("yield"), b.value("yield"));
+    EXPECT_EQ(a.value("tolerance_a"), "0.00100");
+    EXPECT_EQ(b.value("tolerance_a"), "0.0254");
+}
+
+TEST(SpreadReport, RefusedInputsSayWhy) {
+    const Named wr90 = {
+        {"size", "WR-90"}, {"length", "12"}, {"from", "8.2"}, {"to", "12.4"}, {"step", "0.1"}};
+    const struct {
+        Named more;
+        const char* refused;
+    } cases[] = {
+        {{{"tolerance-width", "1"}},
+         "tolerance-width: the tolerance on the width A of 1 inch must be less than it, 0.9 inches"},
+        {{{"tolerance-height", "-0.001"}},
+         "tolerance-height: the tolerance on the height B must be zero or positive, not -0.001 inches"},
+        {{{"tolerance-permittivity", "1"}},
+         "tolerance-permittivity: the tolerance on the fill's permittivity of 1 must be less than it, 1"},
+        {{{"phase-limit", "0"}}, "phase-limit: the phase limit must be a positive number of degrees, not 0"},
+        // 4,200 frequencies: 8.2 GHz and 4,199 steps of 0.001 GHz in floats
+        {{{"samples", "1000000"}, {"step", "0.001"}},
+         "samples: 1000000 samples at each frequency of the sweep are 4200000000 sections; at most 200000000 "
+         "are computed"},
+    };
+    for (const auto& c : cases) {
+        Named named = wr90;
+        for (const auto& [name, value] : c.more) {
+            std::erase_if(named, [&](const auto& n) { return n.first == name; });
+            named.emplace_back(name, value);
+        }
+        const morvane::ReportRequest request = morvane::report_request("spread", named, "--");
+        const auto problems = morvane::check_report_inputs(request.inputs);
+        ASSERT_FALSE(problems.empty()) << c.refused;
+        EXPECT_EQ(problems.front().input + ": " + problems.front().message, c.refused);
+    }
+    const struct {
+        Named more;
+        const char* misused;
+    } misuses[] = {
+        {{{"samples", "1"}}, "--samples: \"1\" is not a whole number from 2 to 1000000"},
+        {{{"samples", "2.5"}}, "--samples: \"2.5\" is not a whole number from 2 to 1000000"},
+        {{{"seed", "-1"}}, "--seed: \"-1\" is not a whole number from 0 to 2147483647"},
+        {{{"distribution", "gaussian"}}, "--distribution: \"gaussian\" is neither uniform nor normal"},
+        {{{"ridge", "double"}, {"ridge-width", "0.1"}, {"gap", "0.1"}},
+         "--ridge: the spread report has no ridged guide (its first-order spread is from the sensitivities "
+         "of a rectangular guide's TE10)"},
+        {{{"reference", "50"}}, "--reference is not an input of the spread report"},
+    };
+    for (const auto& c : misuses) {
+        Named named = wr90;
+        for (const auto& [name, value] : c.more) named.emplace_back(name, value);
+        try {
+            morvane::report_request("spread", named, "--");
+            ADD_FAILURE() << c.misused;
+        } catch (const morvane::NamedInputError& e) {
+            EXPECT_EQ(std::string(e.what()), c.misused);
         }
     }
 }

@@ -29,6 +29,7 @@ let shown = null;  // the table on show
 let good = null;   // the kind and inputs of the results on show: the downloads are theirs
 let field = null;   // the field of the cross-section on show, where the solver gives one
 let typing = 0;    // the timer that puts what is typed into the address
+let updates = 0;   // the updates asked for: a sampled report waits for a paint, and computes only if still the last
 
 // ---- Form and address ---------------------------------------------------------
 
@@ -368,10 +369,26 @@ function offerDownloads(kind, params) {
   $('download-touchstone').hidden = !described.kinds.find((k) => k.name === kind)?.touchstone;
 }
 
-// The report of the form's inputs, or the problems that stop it.
+// The report of the form's inputs, or the problems that stop it. A report
+// that draws many sections says so first: the page is painted before they
+// are drawn (the engine holds it while it computes), and of edits made
+// meanwhile the last alone is computed.
 function update() {
   showFields();
   const kind = $('kind').value;
+  const ticket = ++updates;
+  if (!described.kinds.find((k) => k.name === kind)?.sampled) return compute(kind);
+  const samples = Number($('samples')?.value || inputs.samples.fallback);
+  $('working').querySelector('span').textContent = `Drawing ${samples.toLocaleString('en')} sections as machined…`;
+  $('working').hidden = false;
+  requestAnimationFrame(() => setTimeout(() => {
+    if (ticket !== updates) return;
+    $('working').hidden = true;
+    compute(kind);
+  }));
+}
+
+function compute(kind) {
   const params = named(kind);
   let t = null;
   let problems = [];

@@ -437,6 +437,7 @@ const char* engine_descriptions() {
         json_strings(answer, "ridged_inputs",
                      d.ridged != nullptr ? d.ridged->inputs : std::span<const std::string_view>());
         json_value(answer, "touchstone", d.touchstone ? "true" : "false");
+        json_value(answer, "sampled", d.draws_samples ? "true" : "false");
         json_member(answer, "example", d.example);
         answer += '}';
     }

@@ -74,7 +74,7 @@ export async function loadEngine(options = {}) {
     lists() {
       return JSON.parse(answered(m._engine_lists()));
     },
-    // What every kind is: {kinds: [{name, title, tm_title, function, inputs, ridged_inputs, touchstone}],
+    // What every kind is: {kinds: [{name, title, tm_title, function, inputs, ridged_inputs, touchstone, sampled}],
     // inputs: [{name, length, flag, label, unit, fallback, delivered, choices, choice_labels}]}.
     descriptions() {
       return JSON.parse(answered(m._engine_descriptions()));

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "morvane/ridged_guide.h"
+#include "morvane/tolerances.h"
 #include "morvane/waveguide.h"
 
 namespace morvane {
@@ -43,6 +44,7 @@ enum class ReportKind : std::int32_t {
     below_cutoff,  // the attenuation of the lowest mode below its cutoff
     section,       // a length of guide: phase, delay, loss and S21 (and its Touchstone file)
     pick,          // the standard sizes that carry a band, by their worst loss (pick_sizes)
+    spread,        // a section as machined: its spread by tolerances, and its yield (section_spread)
 };
 
 // The cross-section of a report's guide: rectangular (A by B), circular
@@ -156,7 +158,7 @@ struct HeadingValueDescription {
 
 // A column's value in a row of its kind's sweep (ImpedanceRow for the
 // impedance kinds, SensitivityRow, PickRow, ModeRow, SynthesisRow,
-// BelowCutoffRow, SectionAt; of a round guide CircularAt and
+// BelowCutoffRow, SectionAt, SectionSpreadAt; of a round guide CircularAt and
 // CircularModeRow; of a ridged guide RidgedAt and RidgedSynthesisRow), read through the row's own type: see
 // row_field and row_value.
 template <typename Row>
@@ -165,7 +167,7 @@ template <template <typename> class Of>
 using OfEachRow =
     std::variant<std::monostate, Of<ImpedanceRow>, Of<SensitivityRow>, Of<PickRow>, Of<ModeRow>,
                  Of<SynthesisRow>, Of<BelowCutoffRow>, Of<SectionAt>, Of<CircularAt>, Of<CircularModeRow>,
-                 Of<CircularSynthesisRow>, Of<RidgedAt>, Of<RidgedSynthesisRow>>;
+                 Of<CircularSynthesisRow>, Of<RidgedAt>, Of<RidgedSynthesisRow>, Of<SectionSpreadAt>>;
 using RowField = OfEachRow<RowReader>;
 
 namespace detail {
@@ -199,7 +201,7 @@ constexpr RowField row_field() {
 }
 
 // A column of the report's table; a table has at most most_table_columns.
-inline constexpr std::size_t most_table_columns = 14;
+inline constexpr std::size_t most_table_columns = 26;
 struct ColumnDescription {
     std::string_view key = {};    // the CSV and Python name, its unit included ("f_GHz", "wl_in")
     std::string_view label = {};  // the page's column heading, without the unit
@@ -305,6 +307,9 @@ struct ReportDescription {
     // The lowest mode's field of its cross-section is shown beside it (a
     // ridged guide that the report solves once: see field_picture).
     bool draws_field = {};
+    // Its report draws many sections at random (a spread): a door says
+    // so while it computes, which may take seconds.
+    bool draws_samples = {};
 };
 
 // Whether the kind's text prints its column k (in a form that has it): one
@@ -448,6 +453,12 @@ struct ReportInputs {
     float margin_low = 0, margin_high = 0;
     float max_loss = std::numeric_limits<float>::quiet_NaN();
     float min_power = std::numeric_limits<float>::quiet_NaN();
+    // spread: the tolerances (inches; of er) and how they spread, the
+    // samples drawn from the seed, and the phase limit of the yield (degrees)
+    Tolerances tolerances;
+    std::int32_t samples = 10000;
+    std::int32_t seed = 1;
+    float phase_limit = 2;
 };
 // A pick's inputs as pick_sizes takes them (frequencies the band and its step).
 MORVANE_API PickAsk pick_ask(const ReportInputs& inputs);
@@ -521,7 +532,7 @@ struct NamedInputError : std::invalid_argument {
     bool misused;
 };
 // The kinds by name: impedance, sensitivity, modes, synthesis,
-// synthesis-frequency, synthesis-sensitivity, below-cutoff, section, pick. A flag (tm) takes the text
+// synthesis-frequency, synthesis-sensitivity, below-cutoff, section, pick, spread. A flag (tm) takes the text
 // "", "1" or "true". Numbers are decimal (as 8.2, 1e-6); in millimetres each
 // length is converted once to inches. The request's values are not checked
 // here: check_report_inputs(request.inputs) says what the computations

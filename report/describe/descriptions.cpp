@@ -38,6 +38,9 @@ constexpr std::string_view range_parts[] = {"from", "to", "step"};
 constexpr std::string_view plating_parts[] = {"metal", "micrometres"};
 constexpr std::string_view unit_labels[] = {"inches", "millimetres"};
 constexpr std::string_view shapes[] = {"rectangular", "circular"};
+constexpr std::string_view distributions[] = {"uniform", "normal"};
+constexpr std::string_view distribution_labels[] = {"uniform", "normal (3 sigma)"};
+static_assert(distributions[int(ToleranceSpread::normal)] == "normal");
 constexpr std::string_view ridge_choices[] = {"none", "single", "double"};
 constexpr std::string_view ridge_labels[] = {"none (rectangular)", "one ridge", "two ridges"};
 // A request takes a choice's place among them as the enumeration's value.
@@ -310,6 +313,60 @@ constexpr InputDescription inputs[] = {
          "a pick: drop the sizes whose least peak power over the band (derated, where asked) is below it, "
          "kW",
      .group = "sweep"},
+    {.name = "tolerance-width",
+     .measure = Measure::length,
+     .label = "Width A ±",
+     .help = "a spread: the tolerance on the width A, +- (0: none)",
+     .fallback = "0",
+     .group = "tolerances"},
+    {.name = "tolerance-height",
+     .measure = Measure::length,
+     .label = "Height B ±",
+     .help = "a spread: the tolerance on the height B, +- (0: none)",
+     .fallback = "0",
+     .group = "tolerances"},
+    {.name = "tolerance-length",
+     .measure = Measure::length,
+     .label = "Length L ±",
+     .help = "a spread: the tolerance on the section's length L, +- (0: none)",
+     .fallback = "0",
+     .group = "tolerances"},
+    {.name = "tolerance-permittivity",
+     .measure = Measure::ratio,
+     .label = "Fill's er ±",
+     .help = "a spread: the tolerance on the fill's relative permittivity, +- (0: none)",
+     .fallback = "0",
+     .group = "tolerances"},
+    {.name = "distribution",
+     .measure = Measure::choice,
+     .label = "Each within its tolerance",
+     .help = "a spread: how each dimension lies within its tolerance (normal: the tolerance is three "
+             "standard deviations)",
+     .fallback = "uniform",
+     .choices = distributions,
+     .choice_labels = distribution_labels,
+     .group = "tolerances"},
+    {.name = "samples",
+     .measure = Measure::ratio,
+     .label = "Samples",
+     .help = "a spread: the sections drawn, 2 to 1000000",
+     .fallback = "10000",
+     .group = "tolerances"},
+    {.name = "seed",
+     .measure = Measure::ratio,
+     .label = "Seed",
+     .help = "a spread: the seed the sections are drawn from, 0 to 2147483647 (the same seed, the same "
+             "figures)",
+     .fallback = "1",
+     .group = "tolerances"},
+    {.name = "phase-limit",
+     .measure = Measure::angle,
+     .label = "Phase limit ±",
+     .unit = "deg",
+     .help = "a spread: the yield is the share of the sections whose electrical length lies within this "
+             "many degrees of the nominal one, at every frequency",
+     .fallback = "2",
+     .group = "tolerances"},
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES
     {.name = "shape",
      .measure = Measure::choice,
@@ -385,6 +442,31 @@ constexpr std::string_view pick_inputs[] = {"units",
                                             "vswr",
                                             "altitude",
                                             "pressure"};
+
+constexpr std::string_view spread_inputs[] = {"units",
+                                              "stored-name",
+                                              "size",
+                                              "width",
+                                              "height",
+                                              "permittivity",
+                                              "loss-tangent",
+                                              "conductor",
+                                              "roughness",
+                                              "length",
+                                              "from",
+                                              "to",
+                                              "step",
+                                              "roughness-model",
+                                              "plating",
+                                              "temperature",
+                                              "tolerance-width",
+                                              "tolerance-height",
+                                              "tolerance-length",
+                                              "tolerance-permittivity",
+                                              "distribution",
+                                              "samples",
+                                              "seed",
+                                              "phase-limit"};
 
 // A round guide's: its diameter in place of the width and height, no central region.
 constexpr std::string_view round_impedance_inputs[] = {
@@ -471,6 +553,38 @@ constexpr HeadingValueDescription section_heading[] = {a,
                                                        walls_temperature,
                                                        resistivity_factor,
                                                        length_factor};
+
+// A section's spread: its heading's, then the tolerances, the samples, the
+// cutoff's spread and the yield.
+constexpr HeadingValueDescription spread_heading[] = {
+    a,
+    b,
+    section_length,
+    res,
+    sr,
+    fc10,
+    fill_er,
+    fill_tand,
+    model,
+    plating_thickness,
+    plating_res,
+    walls_temperature,
+    resistivity_factor,
+    length_factor,
+    {"tolerance_a", "A ±", Measure::length, "in"},
+    {"tolerance_b", "B ±", Measure::length, "in"},
+    {"tolerance_l", "L ±", Measure::length, "in"},
+    {"tolerance_er", "er ±", Measure::ratio, ""},
+    {"distribution", "Spread", Measure::name, ""},
+    {"samples", "Samples", Measure::count, ""},
+    {"seed", "Seed", Measure::count, ""},
+    {"fc10_sigma", "FC10 σ", Measure::frequency, "GHz"},
+    {"fc10_sigma_first", "FC10 σ, first order", Measure::frequency, "GHz"},
+    {"fc10_mean", "FC10 mean", Measure::frequency, "GHz"},
+    {"fc10_least", "FC10 least", Measure::frequency, "GHz"},
+    {"fc10_greatest", "FC10 greatest", Measure::frequency, "GHz"},
+    {"phase_limit", "Phase within ±", Measure::angle, "deg"},
+    {"yield", "Yield", Measure::ratio, "%"}};
 
 constexpr HeadingValueDescription fill_breakdown{"breakdown", "Breakdown field", Measure::ratio, "kV/cm"};
 constexpr HeadingValueDescription vswr{"vswr", "Derated for VSWR", Measure::ratio, ""};
@@ -833,6 +947,69 @@ constexpr ColumnDescription section_columns[] = {
      row_field<&SectionAt::wave_impedance>()},
 };
 
+// A section's spread at each frequency: of each quantity its nominal value,
+// its standard deviation to first order and sampled, and the samples' mean
+// and extremes off the nominal value; the share within the phase limit.
+template <Spread SectionSpreadAt::*quantity, double Spread::*value>
+float off_nominal(const SectionSpreadAt& at) {
+    return float((at.*quantity).*value - (at.*quantity).nominal);
+}
+template <Spread SectionSpreadAt::*quantity, double Spread::*value>
+constexpr RowField spread_value() {
+    if constexpr (value == &Spread::mean || value == &Spread::least || value == &Spread::greatest)
+        return RowReader<SectionSpreadAt>(&off_nominal<quantity, value>);
+    else
+        return row_field<quantity, value>();
+}
+float percent_within(const SectionSpreadAt& at) { return float(at.within_limit * 100); }
+constexpr auto phase = &SectionSpreadAt::phase, delay = &SectionSpreadAt::delay,
+               wavelength = &SectionSpreadAt::guide_wavelength, zpi = &SectionSpreadAt::zpi;
+constexpr auto nominal = &Spread::nominal, first_order = &Spread::first_order, deviation = &Spread::deviation,
+               mean = &Spread::mean, least = &Spread::least, greatest = &Spread::greatest;
+constexpr ColumnDescription spread_columns[] = {
+    {"f_GHz", "Frequency", Measure::frequency, "GHz", 10, 4, A, row_field<&SectionSpreadAt::frequency>()},
+    {"length_deg", "Electrical length", Measure::angle, "deg", 10, 2, A, spread_value<phase, nominal>()},
+    {"phase_sigma_first_deg", "Phase σ, first order", Measure::angle, "deg", 8, 3, A,
+     spread_value<phase, first_order>()},
+    {"phase_sigma_deg", "Phase σ", Measure::angle, "deg", 8, 3, A, spread_value<phase, deviation>()},
+    {"phase_least_deg", "Least phase − nominal", Measure::angle, "deg", 9, 3, A,
+     spread_value<phase, least>()},
+    {"phase_greatest_deg", "Greatest phase − nominal", Measure::angle, "deg", 9, 3, A,
+     spread_value<phase, greatest>()},
+    {"within_pct", "Within the phase limit", Measure::ratio, "%", 7, 1, A,
+     RowReader<SectionSpreadAt>(&percent_within)},
+    {"delay_sigma_ns", "Delay σ", Measure::delay, "ns", 9, 4, A, spread_value<delay, deviation>()},
+    // Not in the report's text:
+    {"phase_mean_deg", "Mean phase − nominal", Measure::angle, "deg", 9, 3, A, spread_value<phase, mean>()},
+    {"delay_ns", "Group delay", Measure::delay, "ns", 9, 4, A, spread_value<delay, nominal>()},
+    {"delay_sigma_first_ns", "Delay σ, first order", Measure::delay, "ns", 9, 4, A,
+     spread_value<delay, first_order>()},
+    {"delay_mean_ns", "Mean delay − nominal", Measure::delay, "ns", 9, 4, A, spread_value<delay, mean>()},
+    {"delay_least_ns", "Least delay − nominal", Measure::delay, "ns", 9, 4, A, spread_value<delay, least>()},
+    {"delay_greatest_ns", "Greatest delay − nominal", Measure::delay, "ns", 9, 4, A,
+     spread_value<delay, greatest>()},
+    {"wg_in", "Guide λ", Measure::length, "in", 9, 4, A, spread_value<wavelength, nominal>()},
+    {"wg_sigma_first_in", "Guide λ σ, first order", Measure::length, "in", 10, 6, A,
+     spread_value<wavelength, first_order>()},
+    {"wg_sigma_in", "Guide λ σ", Measure::length, "in", 10, 6, A, spread_value<wavelength, deviation>()},
+    {"wg_mean_in", "Mean guide λ − nominal", Measure::length, "in", 10, 6, A,
+     spread_value<wavelength, mean>()},
+    {"wg_least_in", "Least guide λ − nominal", Measure::length, "in", 10, 6, A,
+     spread_value<wavelength, least>()},
+    {"wg_greatest_in", "Greatest guide λ − nominal", Measure::length, "in", 10, 6, A,
+     spread_value<wavelength, greatest>()},
+    {"zpi_ohm", "Z(P,I)", Measure::impedance, "ohms", 8, 2, A, spread_value<zpi, nominal>()},
+    {"zpi_sigma_first_ohm", "Z(P,I) σ, first order", Measure::impedance, "ohms", 8, 4, A,
+     spread_value<zpi, first_order>()},
+    {"zpi_sigma_ohm", "Z(P,I) σ", Measure::impedance, "ohms", 8, 4, A, spread_value<zpi, deviation>()},
+    {"zpi_mean_ohm", "Mean Z(P,I) − nominal", Measure::impedance, "ohms", 8, 4, A, spread_value<zpi, mean>()},
+    {"zpi_least_ohm", "Least Z(P,I) − nominal", Measure::impedance, "ohms", 8, 4, A,
+     spread_value<zpi, least>()},
+    {"zpi_greatest_ohm", "Greatest Z(P,I) − nominal", Measure::impedance, "ohms", 8, 4, A,
+     spread_value<zpi, greatest>()},
+};
+static_assert(std::size(spread_columns) <= most_table_columns);
+
 // A round guide's TE11 mode.
 constexpr ColumnDescription round_impedance_columns[] = {
     {"f_GHz", "Frequency", Measure::frequency, "GHz", 8, 4, A, row_field<&CircularAt::frequency>()},
@@ -958,6 +1135,7 @@ constexpr std::size_t round_mode_columns_printed = 8;  // with the TM lines' typ
 constexpr std::size_t round_synthesis_columns_printed = 8;
 constexpr std::size_t ridged_impedance_columns_printed = 6;
 constexpr std::size_t ridged_synthesis_columns_printed = 9;
+constexpr std::size_t spread_columns_printed = 8;
 
 // ---- Figures ---------------------------------------------------------------------
 
@@ -1083,6 +1261,23 @@ constexpr PanelDescription section_panels[] = {
     {"Group delay over {l} {length} (ns)", "", false, delay_drawn, A},
 };
 
+constexpr SeriesDescription phase_spread_drawn[] = {
+    {"phase_sigma_first_deg", "σ, first order", 0, "", false, false, A},
+    {"phase_sigma_deg", "σ, sampled", 1, "", false, false, A},
+    {"phase_least_deg", "Least", 2, "", false, false, A},
+    {"phase_greatest_deg", "Greatest", 3, "", false, false, A},
+};
+constexpr SeriesDescription within_drawn[] = {{"within_pct", "Within the limit", 4, "", false, false, A}};
+constexpr SeriesDescription delay_spread_drawn[] = {
+    {"delay_sigma_first_ns", "σ, first order", 0, "", false, false, A},
+    {"delay_sigma_ns", "σ, sampled", 1, "", false, false, A},
+};
+constexpr PanelDescription spread_panels[] = {
+    {"Electrical length off nominal over {l} {length} (deg)", "", false, phase_spread_drawn, A},
+    {"Within ±{phase_limit} deg of nominal (%)", "", false, within_drawn, A},
+    {"Group delay's σ (ns)", "", false, delay_spread_drawn, A},
+};
+
 // ---- Figure captions --------------------------------------------------------------
 
 constexpr std::string_view fc10_part = "FC10 = {fc10} GHz", fc20_part = "FC20 = {fc20} GHz",
@@ -1137,6 +1332,16 @@ constexpr std::string_view round_synthesis_caption[] = {
     "TE11's peak power at a breakdown field of {breakdown} kV/cm at the centre, in the fill|"
     "TE11's peak power at a breakdown field of {air_breakdown} at the centre",
     derated_part,
+    model_part,
+    plating_part,
+    temperature_part};
+constexpr std::string_view spread_caption[] = {
+    fc10_part,
+    "{samples} sections drawn {distribution} from seed {seed}: A ±{tolerance_a}, B ±{tolerance_b}, L "
+    "±{tolerance_l} {length}, er ±{tolerance_er}",
+    "FC10 σ {fc10_sigma} GHz (first order {fc10_sigma_first}), from {fc10_least} to {fc10_greatest} GHz",
+    "Yield: {yield} % within ±{phase_limit} deg at every frequency",
+    fill_part,
     model_part,
     plating_part,
     temperature_part};
@@ -1422,6 +1627,9 @@ constexpr std::string_view synthesis_rectangular =
     "a synthesis seeks the height B or width A of a rectangular guide for an impedance Z(P,I), Z(V,I) or "
     "Z(P,V), which the literature defines for the rectangular guide's TE10 alone";
 
+constexpr std::string_view spread_rectangular =
+    "its first-order spread is from the sensitivities of a rectangular guide's TE10";
+
 // ---- The kinds: the dialog's six, then the library's own -----------------------------
 
 constexpr ReportDescription reports[] = {
@@ -1605,6 +1813,24 @@ constexpr ReportDescription reports[] = {
      .example = "--from 8.2 --to 12.4",
      .no_circular = "the standard sizes are rectangular",
      .no_ridged = "the standard sizes are rectangular"},
+    {.kind = ReportKind::spread,
+     .name = "spread",
+     .title = "Section as machined",
+     .summary = "a section's spread by its tolerances, to first order and sampled, and its phase's yield",
+     .inputs = spread_inputs,
+     .heading = spread_heading,
+     .columns = spread_columns,
+     .text_columns = spread_columns_printed,
+     .x_column = "f_GHz",
+     .x_title = by_frequency,
+     .markers = sensitivity_markers,
+     .panels = spread_panels,
+     .caption = spread_caption,
+     .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.2 --tolerance-width 0.001 "
+                "--tolerance-height 0.001 --tolerance-length 0.005",
+     .no_circular = spread_rectangular,
+     .no_ridged = spread_rectangular,
+     .draws_samples = true},
 };
 
 // A metric report prints a length and an attenuation with a decimal fewer:
@@ -1651,6 +1877,7 @@ consteval bool printed_in() {
         printed_as<Layouts::below_cutoff_depth_row>(below_cutoff_columns, {0, 1, 2}, units) &&
         printed_as<Layouts::section_row>(section_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
         printed_as<Layouts::pick_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
+        printed_as<Layouts::spread_row>(spread_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
         printed_as<Layouts::round_impedance_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
         printed_as<Layouts::round_impedance_derated_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5, 8},
                                                          units) &&
@@ -1679,10 +1906,10 @@ static_assert(impedance_columns_printed == 8 && sensitivity_columns_printed == 7
               mode_columns_printed == 7 && mode_columns[6].variant == Variant::with_tm &&
               synthesis_columns_printed == 10);
 
-static_assert(std::size(reports) == 9 && reports[0].kind == ReportKind::impedance &&
+static_assert(std::size(reports) == 10 && reports[0].kind == ReportKind::impedance &&
                   reports[5].kind == ReportKind::synthesis_sensitivity &&
                   reports[6].kind == ReportKind::below_cutoff && reports[7].kind == ReportKind::section &&
-                  reports[8].kind == ReportKind::pick,
+                  reports[8].kind == ReportKind::pick && reports[9].kind == ReportKind::spread,
               "the kinds in the order of the menus, then the library's own");
 
 }  // namespace

@@ -23,6 +23,7 @@
 //                                  below_cutoff_row, and with a vent's depth
 //                                  below_cutoff_depth_column_heads, below_cutoff_depth_row
 //   A length of guide ............ section_heading, section_column_heads, section_row
+//   A section as machined ........ spread_heading, spread_tolerances, spread_column_heads, spread_row
 //   Choice of a standard size .... pick_heading, pick_recommended or pick_margins,
 //                                  pick_max_loss, pick_min_power, pick_column_heads, pick_row,
 //                                  derated pick_derated_column_heads, pick_derated_row,
@@ -236,6 +237,24 @@ inline constexpr text::Layout pick_derated_row =
 // A size whose band covers none of the band asked for: no loss or power over it, blank.
 inline constexpr text::Layout pick_uncovered_row = text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,20X,F7.1)">;
 
+// ---- A section as machined (morvane-report and the page only)
+// a, res, b, sr, l, fc10, er, tand: the nominal section, as a section's heading
+inline constexpr text::Layout spread_heading = text::layout<
+    R"L((15X,'A =',F8.4,'"      Section as Machined',7X,'RES =',F8.4,/,15X,'B =',F8.4,'"     ===================',9X,'SR =',F7.3,' u"',/,15X,'L =',F10.4,'"',29X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
+// the tolerances on A, B, L and er; how they spread, the samples and their
+// seed; TE10's cutoff: its standard deviation sampled and to first order,
+// the samples' mean and extremes; the phase limit and the yield within it
+inline constexpr text::Layout spread_tolerances = text::layout<
+    R"L((15X,'Tolerances +- A',F8.5,'" B',F8.5,'" L',F8.4,'" ER',F7.4,/,15X,A7,' spread,',I8,' samples from seed',I11,/,15X,'FC10 sigma',F8.4,' GHz (first order',F8.4,' GHz)',/,15X,'FC10 mean',F8.3,' GHz, from',F8.3,' to',F8.3,' GHz',/,15X,'Phase within +-',F6.2,' deg at every frequency:',F6.1,'% of samples'))L">;
+inline constexpr text::Layout spread_column_heads = text::layout<
+    "(/,'     Frequency     Phase   First Sampled    Least Greatest Within    Delay',/,"
+    "'                 Nominal   Sigma   Sigma -Nominal -Nominal  Limit    Sigma',/,"
+    "'         (GHz)     (Deg)   (Deg)   (Deg)    (Deg)    (Deg)    (%)     (ns)',/,4X,70(1H-))">;
+// f, the electrical length, its standard deviation to first order and
+// sampled, its least and greatest off the nominal, the share within the
+// limit, the group delay's standard deviation
+inline constexpr text::Layout spread_row = text::layout<"(4X,F10.4,F10.2,F8.3,F8.3,F9.3,F9.3,F7.1,F9.4)">;
+
 // ---- A round guide's reports (morvane-report and the page only): its TE11
 // mode's impedance analysis and the attenuation below TE11's cutoff.
 // d, res, sr, lc11, fc11, fc01: the diameter, the conductor, TE11's cutoff
@@ -423,6 +442,10 @@ inline constexpr text::Layout section_row = text::layout<"(4X,F10.4,F10.3,F10.2,
 inline constexpr text::Layout pick_heading = text::layout<
     R"L((15X,'F1 =',F8.3,' GHz    Choice of a Standard Size',5X,'RES =',F8.4,/,15X,'F2 =',F8.3,' GHz    =========================',6X,'SR =',F7.3,' uin'))L">;
 inline constexpr text::Layout pick_max_loss = text::layout<"(15X,'Worst loss at most',F10.4,' dB/m')">;
+inline constexpr text::Layout spread_heading = text::layout<
+    R"L((15X,'A =',F8.3,' mm    Section as Machined',7X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ===================',9X,'SR =',F7.3,' uin',/,15X,'L =',F10.3,' mm',27X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
+inline constexpr text::Layout spread_tolerances = text::layout<
+    R"L((15X,'Tolerances +- A',F8.4,' mm B',F8.4,' mm L',F8.3,' mm ER',F7.4,/,15X,A7,' spread,',I8,' samples from seed',I11,/,15X,'FC10 sigma',F8.4,' GHz (first order',F8.4,' GHz)',/,15X,'FC10 mean',F8.3,' GHz, from',F8.3,' to',F8.3,' GHz',/,15X,'Phase within +-',F6.2,' deg at every frequency:',F6.1,'% of samples'))L">;
 inline constexpr text::Layout pick_column_heads = text::layout<
     R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',4X,'(dB/m)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L">;
 inline constexpr text::Layout pick_derated_column_heads = text::layout<

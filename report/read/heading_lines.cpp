@@ -27,7 +27,7 @@ struct Field {
 
 struct HeadingLine {
     const text::Layout* layout;
-    std::array<Field, 12> fields;  // the heading value of each value field in order; none: not one
+    std::array<Field, 14> fields;  // the heading value of each value field in order; none: not one
     // A value the line states by being there: what a pick's sizes are held to.
     std::string_view stated = {};
     std::string_view statement = {};
@@ -48,6 +48,7 @@ constexpr HeadingLine heading_lines[] = {
     {&L::below_cutoff_heading, {"a", "fc", "b", "lc", "er"}},
     {&L::section_heading, {"a", "res", "b", "sr", "l", "fc10", "er", "tand"}},
     {&L::pick_heading, {"from", "res", "to", "sr"}},
+    {&L::spread_heading, {"a", "res", "b", "sr", "l", "fc10", "er", "tand"}},
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES  // the page's engine has none yet
     {&L::round_impedance_heading, {"d", "res", "sr", "lc11", "fc11", "fc01"}},
     {&L::round_below_cutoff_heading, {"d", "fc", "lc", "er"}},
@@ -78,6 +79,9 @@ constexpr HeadingLine heading_lines[] = {
     {&L::plating_line, {"plating_thickness", "plating_res"}},
     {&L::temperature_line, {"walls_temperature", "resistivity_factor", "length_factor"}},
     {&L::synthesis_level, {"impedance", "level", "design"}},
+    {&L::spread_tolerances,
+     {"tolerance_a", "tolerance_b", "tolerance_l", "tolerance_er", "distribution", "samples", "seed",
+      "fc10_sigma", "fc10_sigma_first", "fc10_mean", "fc10_least", "fc10_greatest", "phase_limit", "yield"}},
     // Column heads that show the vent's attenuation, and the impedance
     // analysis' last line: its central region and percent power
     {&L::below_cutoff_depth_column_heads, {"attenuation"}},

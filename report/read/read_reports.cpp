@@ -78,6 +78,7 @@ constexpr HeadingReading heading_readings[] = {
      {&L::pick_heading},
      {&L::pick_margins, &L::pick_recommended},
      {&L::pick_max_loss, &L::pick_min_power}},
+    {ReportKind::spread, rectangular, {&L::spread_heading}, {}, {}, &L::spread_tolerances},
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES
     {ReportKind::impedance, round, {&L::round_impedance_heading}},
     {ReportKind::modes, round, {&L::round_mode_heading, &L::round_te_tm_mode_heading}},
@@ -222,8 +223,9 @@ private:
             {},
             {},
             {},
+            {},
         };
-        static_assert(std::size(round) == std::size_t(ReportKind::pick),
+        static_assert(std::size(round) == std::size_t(ReportKind::spread),
                       "an entry per kind, in the order of ReportKind");
         const TableReading& reading = round[std::size_t(h.kind) - 1];
         if (h.shape == morvane::GuideShape::circular && reading.heads[0] != nullptr) return reading;
@@ -248,8 +250,9 @@ private:
             {},
             {},
             {},
+            {},
         };
-        static_assert(std::size(ridged) == std::size_t(ReportKind::pick),
+        static_assert(std::size(ridged) == std::size_t(ReportKind::spread),
                       "an entry per kind, in the order of ReportKind");
         if (h.shape == morvane::GuideShape::ridged && ridged[std::size_t(h.kind) - 1].heads[0] != nullptr)
             return ridged[std::size_t(h.kind) - 1];
@@ -286,8 +289,10 @@ private:
              false,
              &L::pick_derated_column_heads,
              &Reader::pick_table<true>},
+            {{&L::spread_column_heads, &L::spread_column_heads},
+             {&Reader::spread_table<L>, &Reader::spread_table<L>}},
         };
-        static_assert(std::size(readings) == std::size_t(ReportKind::pick),
+        static_assert(std::size(readings) == std::size_t(ReportKind::spread),
                       "an entry per kind, in the order of ReportKind");
         return readings[std::size_t(table_of(kind)) - 1];
     }
@@ -737,6 +742,16 @@ private:
         Row row;
         for (;;) {
             if (!row_of<L::section_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>(row, RowKind::data))
+                return closing_rule<L>();
+            emit(row);
+        }
+    }
+
+    template <typename L>
+    bool spread_table(const Heading&) {
+        Row row;
+        for (;;) {
+            if (!row_of<L::spread_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>(row, RowKind::data))
                 return closing_rule<L>();
             emit(row);
         }

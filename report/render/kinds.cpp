@@ -4,6 +4,7 @@
 // (row_sweeps.h), and the one table that reaches them by kind.
 #include "report/render/kinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -343,6 +344,31 @@ struct PickKind {
     static void links(const ComputedReport& c,
                       std::vector<std::vector<std::pair<std::string, std::string>>>& out) {
         for (const PickRow& row : c.pick.rows) out.push_back(pick_impedance_inputs(c.request, row));
+    }
+};
+
+// A section as machined: every sample drawn once, before its lines.
+struct SpreadKind : Closes {
+    static void compute(ComputedReport& c) {
+        swept(c);
+        const ReportInputs& in = c.in;
+        c.spread = section_spread(c.guide, in.conductor, in.length, in.fill, in.frequencies, in.tolerances,
+                                  in.samples, std::uint64_t(in.seed), in.phase_limit);
+    }
+    template <typename L>
+    static void opening(ReportLines& out, const ComputedReport& c) {
+        const HeadingGuide g = heading_guide<L>(c);
+        spread_opening<L>(out, g.a, g.b, L::length(c.in.length), c.in.conductor.resistivity,
+                          c.in.conductor.roughness, c.in.fill, heading_notes_of(c.in), c.in.tolerances,
+                          c.in.samples, c.in.seed, *c.spread, c.in.phase_limit);
+    }
+    template <typename L>
+    static void rows(ReportLines& out, const ComputedReport& c, Part part, std::int32_t&) {
+        const std::int32_t last = std::min(part.last, std::int32_t(c.spread->at.size()) - 1);
+        for (std::int32_t k = part.first; k <= last; ++k) spread_line<L>(out, c.spread->at[std::size_t(k)]);
+    }
+    static void table(const ComputedReport& c, TableRows& out) {
+        for (const SectionSpreadAt& at : c.spread->at) out.row(&at, Kind::data);
     }
 };
 
@@ -764,8 +790,9 @@ constexpr KindOperations operations[] = {
     operations_of<BelowCutoffKind>(checks::below_cutoff, warnings::none, row_count::frequencies, nullptr),
     operations_of<SectionKind>(checks::section, warnings::none, row_count::frequencies, nullptr),
     operations_of<PickKind>(checks::pick, warnings::pick, row_count::pick, nullptr),
+    operations_of<SpreadKind>(checks::spread, warnings::none, row_count::frequencies, nullptr),
 };
-static_assert(int(ReportKind::impedance) == 1 && int(ReportKind::pick) == int(std::size(operations)),
+static_assert(int(ReportKind::impedance) == 1 && int(ReportKind::spread) == int(std::size(operations)),
               "an entry per kind, in the order of ReportKind");
 
 // A round guide's, of the kinds that have one (ReportDescription::circular),
@@ -784,6 +811,7 @@ constexpr KindOperations round_operations[] = {
     operations_of<RoundBelowCutoffKind>(checks::round_below_cutoff, warnings::none, row_count::frequencies,
                                         nullptr),
     operations_of<RoundSectionKind>(checks::round_section, warnings::none, row_count::frequencies, nullptr),
+    no_operations,
     no_operations,
 };
 static_assert(std::size(round_operations) == std::size(operations), "an entry per kind");
@@ -804,7 +832,7 @@ constexpr KindOperations ridged_operations[] = {
                                          nullptr),
     operations_of<RidgedSectionKind>(checks::ridged_section, warnings::none, row_count::frequencies, nullptr),
     {},
-
+    {},
 };
 static_assert(std::size(ridged_operations) == std::size(operations), "an entry per kind");
 #endif

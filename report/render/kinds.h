@@ -48,6 +48,8 @@ struct ComputedReport {
     // A ridged guide's cross-section as solved.
     std::shared_ptr<const RidgedCutoffs> ridged;
 #endif
+    // A section's spread as machined, computed once for its lines or its table.
+    std::optional<SectionSpread> spread;
     // A peak power derated as the request asks.
     float derated(float peak_power) const { return float(double(peak_power) * double(derating)); }
 };

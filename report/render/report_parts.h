@@ -25,6 +25,8 @@
 //                      a length of guide (the library's own report)
 //   pick_opening, pick_line
 //                      the choice of a standard size (the library's own report)
+//   spread_opening, spread_line
+//                      a section as machined (the library's own report)
 //   round_impedance_opening, round_impedance_line, round_infinity_line,
 //   round_below_cutoff_opening, round_mode_opening, round_mode_line,
 //   round_section_opening, round_synthesis_opening, round_synthesis_line
@@ -45,6 +47,7 @@
 #include "core/arguments.h"
 #include "core/fixed_text.h"
 #include "morvane/ridged_guide.h"
+#include "morvane/tolerances.h"
 #include "morvane/waveguide.h"
 #include "report/describe/layout_sets.h"
 
@@ -181,6 +184,33 @@ inline void section_opening(Out& out, float a, float b, float l, float res, floa
     out.statement(L::section_heading, {a, res, b, sr, l, fc10, fill.permittivity, fill.loss_tangent});
     heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
     out.statement(L::section_column_heads, {});
+}
+
+// A section as machined: the nominal section's heading (as section_opening's),
+// the notes, then its tolerances in the layouts' units, the samples, the
+// cutoff's spread and the yield.
+template <typename L = report::InchLayouts, typename Out>
+inline void spread_opening(Out& out, float a, float b, float l, float res, float sr, Fill fill,
+                           const HeadingNotes& notes, const Tolerances& t, std::int32_t samples,
+                           std::int32_t seed, const SectionSpread& spread, float phase_limit) {
+    const Spread& fc = spread.cutoff;
+    out.statement(L::spread_heading,
+                  {a, res, b, sr, l, float(fc.nominal), fill.permittivity, fill.loss_tangent});
+    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
+    out.statement(L::spread_tolerances,
+                  {L::length(t.width), L::length(t.height), L::length(t.length), t.permittivity,
+                   std::string_view(t.spread == ToleranceSpread::normal ? "Normal " : "Uniform"), samples,
+                   seed, float(fc.deviation), float(fc.first_order), float(fc.mean), float(fc.least),
+                   float(fc.greatest), phase_limit, float(spread.yield * 100)});
+    out.statement(L::spread_column_heads, {});
+}
+// A row of the spread: the phase's, the share within the limit, the delay's deviation.
+template <typename L = report::InchLayouts, typename Out>
+inline void spread_line(Out& out, const SectionSpreadAt& at) {
+    const Spread& p = at.phase;
+    out.template line<L::spread_row>(at.frequency, float(p.nominal), float(p.first_order), float(p.deviation),
+                                     float(p.least - p.nominal), float(p.greatest - p.nominal),
+                                     float(at.within_limit * 100), float(at.delay.deviation));
 }
 
 // The band and conductor of a pick, what each size is held to, its limits.

@@ -419,6 +419,43 @@ void section(Problems& p, const ReportInputs& in) {
     }
 }
 
+// A section's checks, then its tolerances: none negative, none that takes
+// a dimension to zero; the samples and the phase limit; and a bound on the
+// sections computed, samples times frequencies.
+void spread(Problems& p, const ReportInputs& in) {
+    section(p, in);
+    const Lengths lengths(in.units);
+    const Tolerances& t = in.tolerances;
+    const auto tolerance = [&](const char* input, const char* what, float value, float of, bool length) {
+        if (!(value >= 0.0f) || std::isinf(value))
+            return p.add(input, std::string("the tolerance on ") + what + " must be zero or positive, not " +
+                                    (length ? lengths.of(value) : number(value)));
+        if (of > 0 && !(value < of))
+            p.add(input, std::string("the tolerance on ") + what + " of " +
+                             (length ? lengths.of(value) : number(value)) + " must be less than it, " +
+                             (length ? lengths.of(of) : number(of)));
+    };
+    tolerance("tolerance-width", "the width A", t.width, in.guide.width, true);
+    tolerance("tolerance-height", "the height B", t.height, in.guide.height, true);
+    tolerance("tolerance-length", "the length L", t.length, in.length, true);
+    tolerance("tolerance-permittivity", "the fill's permittivity", t.permittivity, in.fill.permittivity,
+              false);
+    if (in.samples < 2 || in.samples > 1000000)
+        p.add("samples", "the samples must number 2 to 1000000, not " + std::to_string(in.samples));
+    if (!(in.phase_limit > 0.0f) || std::isinf(in.phase_limit))
+        p.add("phase-limit",
+              "the phase limit must be a positive number of degrees, not " + number(in.phase_limit));
+    if (p.count() > 0) return;
+    // Some 20 million sections a second natively, some 10 million in the page.
+    constexpr std::int64_t most_sections = 200'000'000;
+    const std::int64_t sections =
+        std::int64_t(in.samples) * (std::int64_t(checked_step_count("frequency sweep", in.frequencies)) + 1);
+    if (sections > most_sections)
+        p.add("samples", std::to_string(in.samples) + " samples at each frequency of the sweep are " +
+                             std::to_string(sections) + " sections; at most " +
+                             std::to_string(most_sections) + " are computed");
+}
+
 void pick(Problems& p, const ReportInputs& in) {
     const Range& f = in.frequencies;
     if (positive(p, "from", "the band's start F1 (GHz)", f.start))

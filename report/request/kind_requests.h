@@ -48,7 +48,7 @@ void check_carried(InputChecks& p, const ReportInputs& in);
 namespace checks {
 using Check = void(InputChecks& p, const ReportInputs& in);
 Check impedance, sensitivity, modes, synthesis, synthesis_frequency, synthesis_sensitivity, below_cutoff,
-    section, pick;
+    section, pick, spread;
 // A round guide's.
 Check round_impedance, round_modes, round_below_cutoff, round_section, round_synthesis;
 // A ridged guide's.

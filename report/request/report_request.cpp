@@ -159,6 +159,16 @@ public:
             if (menu[k] == value) choice = std::int32_t(k + 1);
     }
 
+    // A whole number given (or its fallback) from `least` to `most`.
+    std::int32_t whole(std::string_view name, std::int64_t least, std::int64_t most) const {
+        const std::string& text = *find_or_fallback(name);
+        const double value = decimal_form(text) ? std::strtod(text.c_str(), nullptr) : std::nan("");
+        if (!(value == std::floor(value)) || value < double(least) || value > double(most))
+            misuse(std::string(name), called(name) + ": \"" + text + "\" is not a whole number from " +
+                                          std::to_string(least) + " to " + std::to_string(most));
+        return std::int32_t(value);
+    }
+
     // A value given as FROM:TO:STEP.
     Range range(std::string_view name) const {
         const std::string& text = need(name);
@@ -478,6 +488,16 @@ ReportRequest report_request(std::string_view kind_name,
     }
 #endif
     if (guide_given && taken("impedance")) impedance_type();  // a section's ports' line impedance
+    if (taken("samples")) {                                   // a section's spread
+        fallen_back("tolerance-width", in.tolerances.width);
+        fallen_back("tolerance-height", in.tolerances.height);
+        fallen_back("tolerance-length", in.tolerances.length);
+        fallen_back("tolerance-permittivity", in.tolerances.permittivity);
+        in.tolerances.spread = static_cast<ToleranceSpread>(r.choice("distribution"));
+        in.samples = r.whole("samples", 2, 1'000'000);
+        in.seed = r.whole("seed", 0, std::numeric_limits<std::int32_t>::max());
+        fallen_back("phase-limit", in.phase_limit);
+    }
     if (taken("temperature")) at_temperature(r, in, *r.number_or_fallback("temperature", request.units));
     return request;
 }

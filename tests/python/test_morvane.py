@@ -510,6 +510,13 @@ def test_without_numpy_the_import_names_it():
                    "--from", "75", "--to", "110", "--step", "17.5"]),
     ("section", ["--size", "WR-90", "--conductor", "aluminum", "--plating", "silver:1", "--length", "3",
                  "--from", "8.2", "--to", "12.4", "--step", "2.1", "--temperature", "70"]),
+    # A section as machined: the same seed, the same figures; normal spreads in millimetres.
+    ("spread", ["--size", "WR-90", "--length", "12", "--from", "8.2", "--to", "12.4", "--step", "1.4",
+                "--tolerance-width", "0.001", "--tolerance-height", "0.001", "--tolerance-length", "0.005",
+                "--seed", "12345", "--samples", "3000"]),
+    ("spread", ["--size", "WR-28", "--units", "mm", "--length", "100", "--from", "27", "--to", "40", "--step",
+                "6.5", "--tolerance-width", "0.01", "--distribution", "normal", "--phase-limit", "5",
+                "--permittivity", "2.1", "--tolerance-permittivity", "0.02", "--temperature", "50"]),
     # Walls at a temperature: a warm copper run, and a cold round guide.
     ("impedance", ["--size", "WR-90", "--conductor", "copper", "--temperature", "70", "--central", "0.5",
                    "--from", "8.2", "--to", "12.4", "--step", "2.1"]),

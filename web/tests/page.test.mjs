@@ -286,6 +286,37 @@ test('a section: its table and figures, its CSV and Touchstone file the command\
   await impedance.context().close();
 });
 
+test('a section as machined: its tolerances\' fields, a note while the sections are drawn, the command\'s CSV from the same seed', async () => {
+  const query = '?kind=spread&size=WR-90&length=12&from=8.2&to=12.4&step=0.3&tolerance-width=0.001&tolerance-height=0.001&tolerance-length=0.005&seed=12345&samples=3000';
+  const page = await open(query);
+  await page.waitForSelector('#working', { state: 'hidden' });
+  await page.waitForSelector('#rows tbody tr');
+  assert.equal(await page.inputValue('#tolerance-width'), '0.001');
+  assert.equal(await page.isVisible('fieldset[data-group="tolerances"]'), true);
+  assert.match(await page.innerText('#heading'), /Samples\s+3000/);
+  const command = (q) => {
+    const params = [...new URLSearchParams(q)];
+    return execFileSync(join(bin, 'morvane-report'), [params[0][1], ...params.slice(1).flatMap(([k, v]) => [`--${k}`, v]), '--csv'], { encoding: 'utf8' });
+  };
+  assert.equal(await downloaded(page, 'download-csv'), command(query));
+  // More samples: the note says how many are drawn while they are, then the table follows.
+  await page.evaluate(() => {
+    const working = document.getElementById('working');
+    window.notes = [];
+    new MutationObserver(() => { if (!working.hidden) window.notes.push(working.innerText.trim()); })
+      .observe(working, { attributes: true, childList: true, subtree: true });
+  });
+  await page.fill('#samples', '20000');
+  await page.waitForFunction(() => new URLSearchParams(location.search).get('samples') === '20000');
+  await page.waitForSelector('#working', { state: 'hidden' });
+  assert.ok((await page.evaluate(() => window.notes)).includes('Drawing 20,000 sections as machined…'));
+  assert.match(await page.innerText('#heading'), /Samples\s+20000/);
+  assert.equal(await downloaded(page, 'download-csv'), command(query.replace('samples=3000', 'samples=20000')));
+  assert.equal(await page.$$eval('#figures figure', (f) => f.length), 3);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('a pick: the sizes that cover the band, each linked to its impedance report; why none does, beside the nearest', async () => {
   const query = '?kind=pick&from=10.5&to=12&step=0.05&vswr=2';
   const page = await open(query, { width: 375, height: 812 });
