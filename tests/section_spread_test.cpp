@@ -170,7 +170,7 @@ TEST(SpreadReport, WR10CutoffSpreadInItsHeading) {
     EXPECT_NEAR(heading_number(h, "fc10_least"), fc / (1 + 0.005), 0.003);
     EXPECT_EQ(h.value("tolerance_a"), "0.00050");
     EXPECT_EQ(h.value("tolerance_b"), "0.00000");
-    EXPECT_EQ(h.value("distribution"), "Uniform");
+    EXPECT_EQ(h.value("distribution"), "uniform");
     EXPECT_EQ(h.value("samples"), "10000");
     EXPECT_EQ(h.value("seed"), "1");
     EXPECT_EQ(h.value("phase_limit"), "2.00");

@@ -99,6 +99,15 @@ function fitted(label, room) {
   return measure.measureText(plain).width <= room ? plain : (/\(([^()]*)\)$/.exec(plain)?.[1] ?? plain);
 }
 
+// A linear axis's tick labels to the decimals its step needs: uPlot's own
+// may print two ticks of a small range alike (0.0015 and 0.0020 as 0.002).
+function tickLabels(u, ticks) {
+  const step = ticks.length > 1 ? Math.abs(ticks[1] - ticks[0]) : 0;
+  let decimals = 0;
+  while (decimals < 12 && step > 0 && Math.abs(step * 10 ** decimals - Math.round(step * 10 ** decimals)) > 1e-6 * step * 10 ** decimals) ++decimals;
+  return ticks.map((v) => v.toFixed(decimals));
+}
+
 // One panel; a chart of the same curves from the last drawing takes the new
 // values in place of being built again.
 function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightLabel, note = '', first = false }) {
@@ -133,9 +142,9 @@ function panel(box, { title, xLabel, x, series, lines = [], logY = false, rightL
   const plotWidth = width - 80;
   const plotHeight = height - 60;
   const axes = [{ label: fitted(xLabel, plotWidth), labelFont, space: Math.min(50, plotWidth / 7) },
-    { label: fitted(title, plotHeight), labelFont, size: 60, space: Math.min(30, plotHeight / 6) }];
+    { label: fitted(title, plotHeight), labelFont, size: 60, space: Math.min(30, plotHeight / 6), ...(logY ? {} : { values: tickLabels }) }];
   if (rightLabel) {
-    axes.push({ scale: 'right', side: 1, label: fitted(rightLabel, plotHeight), labelFont, grid: { show: false }, size: 60 });
+    axes.push({ scale: 'right', side: 1, label: fitted(rightLabel, plotHeight), labelFont, grid: { show: false }, size: 60, values: tickLabels });
   }
   const shownLines = [...lines];
   const opts = {

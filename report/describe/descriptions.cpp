@@ -962,6 +962,11 @@ constexpr RowField spread_value() {
         return row_field<quantity, value>();
 }
 float percent_within(const SectionSpreadAt& at) { return float(at.within_limit * 100); }
+// A delay's deviation in picoseconds, where a machined section's lies.
+template <double Spread::*value>
+float in_picoseconds(const SectionSpreadAt& at) {
+    return float(at.delay.*value * 1000);
+}
 constexpr auto phase = &SectionSpreadAt::phase, delay = &SectionSpreadAt::delay,
                wavelength = &SectionSpreadAt::guide_wavelength, zpi = &SectionSpreadAt::zpi;
 constexpr auto nominal = &Spread::nominal, first_order = &Spread::first_order, deviation = &Spread::deviation,
@@ -978,12 +983,13 @@ constexpr ColumnDescription spread_columns[] = {
      spread_value<phase, greatest>()},
     {"within_pct", "Within the phase limit", Measure::ratio, "%", 7, 1, A,
      RowReader<SectionSpreadAt>(&percent_within)},
-    {"delay_sigma_ns", "Delay σ", Measure::delay, "ns", 9, 4, A, spread_value<delay, deviation>()},
+    {"delay_sigma_ps", "Delay σ", Measure::delay, "ps", 9, 3, A,
+     RowReader<SectionSpreadAt>(&in_picoseconds<&Spread::deviation>)},
     // Not in the report's text:
     {"phase_mean_deg", "Mean phase − nominal", Measure::angle, "deg", 9, 3, A, spread_value<phase, mean>()},
     {"delay_ns", "Group delay", Measure::delay, "ns", 9, 4, A, spread_value<delay, nominal>()},
-    {"delay_sigma_first_ns", "Delay σ, first order", Measure::delay, "ns", 9, 4, A,
-     spread_value<delay, first_order>()},
+    {"delay_sigma_first_ps", "Delay σ, first order", Measure::delay, "ps", 9, 3, A,
+     RowReader<SectionSpreadAt>(&in_picoseconds<&Spread::first_order>)},
     {"delay_mean_ns", "Mean delay − nominal", Measure::delay, "ns", 9, 4, A, spread_value<delay, mean>()},
     {"delay_least_ns", "Least delay − nominal", Measure::delay, "ns", 9, 4, A, spread_value<delay, least>()},
     {"delay_greatest_ns", "Greatest delay − nominal", Measure::delay, "ns", 9, 4, A,
@@ -1269,13 +1275,13 @@ constexpr SeriesDescription phase_spread_drawn[] = {
 };
 constexpr SeriesDescription within_drawn[] = {{"within_pct", "Within the limit", 4, "", false, false, A}};
 constexpr SeriesDescription delay_spread_drawn[] = {
-    {"delay_sigma_first_ns", "σ, first order", 0, "", false, false, A},
-    {"delay_sigma_ns", "σ, sampled", 1, "", false, false, A},
+    {"delay_sigma_first_ps", "σ, first order", 0, "", false, false, A},
+    {"delay_sigma_ps", "σ, sampled", 1, "", false, false, A},
 };
 constexpr PanelDescription spread_panels[] = {
-    {"Electrical length off nominal over {l} {length} (deg)", "", false, phase_spread_drawn, A},
-    {"Within ±{phase_limit} deg of nominal (%)", "", false, within_drawn, A},
-    {"Group delay's σ (ns)", "", false, delay_spread_drawn, A},
+    {"Phase off nominal (deg)", "", false, phase_spread_drawn, A},
+    {"Within ±{phase_limit} deg (%)", "", false, within_drawn, A},
+    {"Group delay σ (ps)", "", false, delay_spread_drawn, A},
 };
 
 // ---- Figure captions --------------------------------------------------------------
@@ -1337,8 +1343,8 @@ constexpr std::string_view round_synthesis_caption[] = {
     temperature_part};
 constexpr std::string_view spread_caption[] = {
     fc10_part,
-    "{samples} sections drawn {distribution} from seed {seed}: A ±{tolerance_a}, B ±{tolerance_b}, L "
-    "±{tolerance_l} {length}, er ±{tolerance_er}",
+    "{samples} sections from seed {seed}, {distribution} within each tolerance",
+    "A ±{tolerance_a}, B ±{tolerance_b}, L ±{tolerance_l} {length}, er ±{tolerance_er}",
     "FC10 σ {fc10_sigma} GHz (first order {fc10_sigma_first}), from {fc10_least} to {fc10_greatest} GHz",
     "Yield: {yield} % within ±{phase_limit} deg at every frequency",
     fill_part,
@@ -1823,7 +1829,6 @@ constexpr ReportDescription reports[] = {
      .text_columns = spread_columns_printed,
      .x_column = "f_GHz",
      .x_title = by_frequency,
-     .markers = sensitivity_markers,
      .panels = spread_panels,
      .caption = spread_caption,
      .example = "--size WR-90 --length 12 --from 8.2 --to 12.4 --step 0.2 --tolerance-width 0.001 "

@@ -245,15 +245,15 @@ inline constexpr text::Layout spread_heading = text::layout<
 // seed; TE10's cutoff: its standard deviation sampled and to first order,
 // the samples' mean and extremes; the phase limit and the yield within it
 inline constexpr text::Layout spread_tolerances = text::layout<
-    R"L((15X,'Tolerances +- A',F8.5,'" B',F8.5,'" L',F8.4,'" ER',F7.4,/,15X,A7,' spread,',I8,' samples from seed',I11,/,15X,'FC10 sigma',F8.4,' GHz (first order',F8.4,' GHz)',/,15X,'FC10 mean',F8.3,' GHz, from',F8.3,' to',F8.3,' GHz',/,15X,'Phase within +-',F6.2,' deg at every frequency:',F6.1,'% of samples'))L">;
+    R"L((15X,'Tolerances +- A',F8.5,'" B',F8.5,'" L',F8.4,'" ER',F7.4,/,15X,'Spread ',A7,' within each,',I8,' samples from seed',I11,/,15X,'FC10 sigma',F8.4,' GHz (first order',F8.4,' GHz)',/,15X,'FC10 mean',F8.3,' GHz, from',F8.3,' to',F8.3,' GHz',/,15X,'Phase within +-',F6.2,' deg at every frequency:',F6.1,'% of samples'))L">;
 inline constexpr text::Layout spread_column_heads = text::layout<
     "(/,'     Frequency     Phase   First Sampled    Least Greatest Within    Delay',/,"
     "'                 Nominal   Sigma   Sigma -Nominal -Nominal  Limit    Sigma',/,"
-    "'         (GHz)     (Deg)   (Deg)   (Deg)    (Deg)    (Deg)    (%)     (ns)',/,4X,70(1H-))">;
+    "'         (GHz)     (Deg)   (Deg)   (Deg)    (Deg)    (Deg)    (%)     (ps)',/,4X,70(1H-))">;
 // f, the electrical length, its standard deviation to first order and
 // sampled, its least and greatest off the nominal, the share within the
 // limit, the group delay's standard deviation
-inline constexpr text::Layout spread_row = text::layout<"(4X,F10.4,F10.2,F8.3,F8.3,F9.3,F9.3,F7.1,F9.4)">;
+inline constexpr text::Layout spread_row = text::layout<"(4X,F10.4,F10.2,F8.3,F8.3,F9.3,F9.3,F7.1,F9.3)">;
 
 // ---- A round guide's reports (morvane-report and the page only): its TE11
 // mode's impedance analysis and the attenuation below TE11's cutoff.
@@ -445,7 +445,7 @@ inline constexpr text::Layout pick_max_loss = text::layout<"(15X,'Worst loss at 
 inline constexpr text::Layout spread_heading = text::layout<
     R"L((15X,'A =',F8.3,' mm    Section as Machined',7X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ===================',9X,'SR =',F7.3,' uin',/,15X,'L =',F10.3,' mm',27X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
 inline constexpr text::Layout spread_tolerances = text::layout<
-    R"L((15X,'Tolerances +- A',F8.4,' mm B',F8.4,' mm L',F8.3,' mm ER',F7.4,/,15X,A7,' spread,',I8,' samples from seed',I11,/,15X,'FC10 sigma',F8.4,' GHz (first order',F8.4,' GHz)',/,15X,'FC10 mean',F8.3,' GHz, from',F8.3,' to',F8.3,' GHz',/,15X,'Phase within +-',F6.2,' deg at every frequency:',F6.1,'% of samples'))L">;
+    R"L((15X,'Tolerances +- A',F8.4,' mm B',F8.4,' mm L',F8.3,' mm ER',F7.4,/,15X,'Spread ',A7,' within each,',I8,' samples from seed',I11,/,15X,'FC10 sigma',F8.4,' GHz (first order',F8.4,' GHz)',/,15X,'FC10 mean',F8.3,' GHz, from',F8.3,' to',F8.3,' GHz',/,15X,'Phase within +-',F6.2,' deg at every frequency:',F6.1,'% of samples'))L">;
 inline constexpr text::Layout pick_column_heads = text::layout<
     R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',4X,'(dB/m)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L">;
 inline constexpr text::Layout pick_derated_column_heads = text::layout<

@@ -199,18 +199,18 @@ inline void spread_opening(Out& out, float a, float b, float l, float res, float
     heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
     out.statement(L::spread_tolerances,
                   {L::length(t.width), L::length(t.height), L::length(t.length), t.permittivity,
-                   std::string_view(t.spread == ToleranceSpread::normal ? "Normal " : "Uniform"), samples,
+                   std::string_view(t.spread == ToleranceSpread::normal ? "normal" : "uniform"), samples,
                    seed, float(fc.deviation), float(fc.first_order), float(fc.mean), float(fc.least),
                    float(fc.greatest), phase_limit, float(spread.yield * 100)});
     out.statement(L::spread_column_heads, {});
 }
-// A row of the spread: the phase's, the share within the limit, the delay's deviation.
+// A row of the spread: the phase's, the share within the limit, the delay's deviation (ps).
 template <typename L = report::InchLayouts, typename Out>
 inline void spread_line(Out& out, const SectionSpreadAt& at) {
     const Spread& p = at.phase;
     out.template line<L::spread_row>(at.frequency, float(p.nominal), float(p.first_order), float(p.deviation),
                                      float(p.least - p.nominal), float(p.greatest - p.nominal),
-                                     float(at.within_limit * 100), float(at.delay.deviation));
+                                     float(at.within_limit * 100), float(at.delay.deviation * 1000));
 }
 
 // The band and conductor of a pick, what each size is held to, its limits.
