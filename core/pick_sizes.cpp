@@ -34,9 +34,12 @@ void check(const PickAsk& ask) {
     if (!std::isnan(ask.max_loss)) detail::require_positive("the worst loss allowed (dB/ft)", ask.max_loss);
     if (!std::isnan(ask.min_power))
         detail::require_positive("the least peak power allowed (kW)", ask.min_power);
+    if (!std::isnan(ask.min_average_power))
+        detail::require_positive("the least average power allowed (kW)", ask.min_average_power);
     detail::require_conductor(ask.conductor);
     detail::require_fill(ask.fill);
-    peak_power_derating(ask.derating);  // checks it
+    peak_power_derating(ask.derating);                              // checks it
+    if (ask.heating) outer_heat_transfer({1, 0.5f}, *ask.heating);  // checks it
 }
 
 // The band a size is held to, and its cutoffs, in the fill.
@@ -91,6 +94,9 @@ void swept(PickRow& row, const PickAsk& ask, float step, double derating) {
     row.worst_loss = worst;
     row.least_power = least;
     row.least_derated_power = std::isnan(least) ? none : float(double(least) * derating);
+    // The worst loss heats the walls most: the least average power.
+    if (ask.heating && !std::isnan(worst))
+        row.least_average_power = average_power(guide, worst, *ask.heating);
 }
 
 // How far a size misses a limit (positive), or 0 when it meets it.
@@ -99,10 +105,8 @@ float loss_excess(const PickRow& row, float max_loss) {
                ? 0.0f
                : float(double(row.worst_loss) - double(max_loss));
 }
-float power_shortfall(const PickRow& row, float min_power) {
-    return std::isnan(min_power) || !(row.least_derated_power < min_power)
-               ? 0.0f
-               : float(double(min_power) - double(row.least_derated_power));
+float power_shortfall(float least, float min_power) {
+    return std::isnan(min_power) || !(least < min_power) ? 0.0f : float(double(min_power) - double(least));
 }
 void note_miss(PickMiss& miss, const PickRow& row, float by) {
     if (by == 0.0f) return;
@@ -164,17 +168,20 @@ Pick pick_sizes(const PickAsk& ask) {
         }
         row.covered = 100.0f;
         swept(row, ask, step, derating);
-        const float over = loss_excess(row, ask.max_loss), under = power_shortfall(row, ask.min_power);
+        const float over = loss_excess(row, ask.max_loss),
+                    under = power_shortfall(row.least_derated_power, ask.min_power),
+                    cooler = power_shortfall(row.least_average_power, ask.min_average_power);
         note_miss(pick.loss_miss, row, over);
         note_miss(pick.power_miss, row, under);
-        if (over == 0.0f && under == 0.0f) pick.rows.push_back(row);
+        note_miss(pick.average_power_miss, row, cooler);
+        if (over == 0.0f && under == 0.0f && cooler == 0.0f) pick.rows.push_back(row);
     }
     sort_rows(pick.rows, [](const PickRow& x, const PickRow& y) {
         if (x.worst_loss != y.worst_loss) return x.worst_loss < y.worst_loss;
         return x.least_derated_power > y.least_derated_power;
     });
     if (!pick.rows.empty()) return pick;
-    if (pick.loss_miss.dropped > 0 || pick.power_miss.dropped > 0) {
+    if (pick.loss_miss.dropped > 0 || pick.power_miss.dropped > 0 || pick.average_power_miss.dropped > 0) {
         pick.reason = PickReason::limits;
         return pick;
     }

@@ -7,13 +7,17 @@
 // the simplified laminar form for air, h = 1.32 (dT / D)^(1/4) W/(m^2 K)
 // (Holman, Heat Transfer, the table of simplified free-convection equations
 // for air; a fit of its own, which lies 19 % above here), within 20 %; and
-// the refusals.
+// the refusals. In the reports: each row's average power sheds its guide's
+// heat at its loss (impedance, synthesis, pick), a pick's limit, the refusals.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "morvane/reports.h"
 #include "morvane/waveguide.h"
 
 namespace {
@@ -68,6 +72,156 @@ TEST(AveragePower, RefusedOutsideTheModel) {
             EXPECT_EQ(std::string(e.what()), c.refused);
         }
     }
+}
+
+// ---- In the reports --------------------------------------------------------------
+
+using Named = std::vector<std::pair<std::string, std::string>>;
+
+std::vector<morvane::TableRow> table_of(const std::string& kind, const Named& named,
+                                        morvane::ReportHeading* heading = nullptr) {
+    const morvane::ReportRequest request = morvane::report_request(kind, named, "--");
+    const auto problems = morvane::check_report_inputs(request.inputs);
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front().message);
+    std::vector<morvane::TableRow> rows;
+    const morvane::ReportHeading h = morvane::read_report_table(
+        request, [](const morvane::ReportHeading&) {},
+        [&](const morvane::TableRow& row) { rows.push_back(row); });
+    if (heading) *heading = h;
+    return rows;
+}
+std::size_t column(const morvane::ReportHeading& h, std::string_view key) {
+    std::size_t k = 0;
+    for (std::size_t at = 0; at < h.columns.size();) {
+        const std::size_t comma = std::min(h.columns.find(',', at), h.columns.size());
+        if (h.columns.substr(at, comma - at) == key) return k;
+        at = comma + 1, ++k;
+    }
+    ADD_FAILURE() << "no column " << key << " in " << h.columns;
+    return 0;
+}
+
+// The heat a unit length sheds, 2 alpha P, is the same at every frequency of
+// a guide (the outer wall's temperature fixed): each row's average power
+// times its loss is (h_c + h_r) p dT / 2 of the guide it is computed for,
+// WR-90 analysed, a guide synthesized for each level, and each size a pick
+// offers at its worst loss.
+TEST(AveragePower, EachReportsColumnShedsTheSameHeat) {
+    const morvane::Heating heating{20, 30, 0.1f, 0.05f};
+    const Named walls = {{"rise", "30"}, {"emissivity", "0.1"}, {"wall", "0.05"}};
+    const auto shed = [&](morvane::Guide g) {  // W per metre over (dB per foot) in nepers per metre
+        const morvane::HeatTransfer h = morvane::outer_heat_transfer(g, heating);
+        const double p = 2 * (double(g.width) + double(g.height) + 4 * 0.05) * 0.0254;
+        return (h.convection + h.radiation) * p * 30 / 2 / 1000;  // kW times nepers per metre
+    };
+    const double neper_per_m = 1 / (20 * std::log10(std::exp(1.0))) / 0.3048;  // of a dB per foot
+    morvane::ReportHeading h;
+    Named impedance = {{"size", "WR-90"}, {"conductor", "copper"}, {"from", "8.2"},
+                       {"to", "12.4"},    {"step", "0.7"},         {"central", "0.45"}};
+    impedance.insert(impedance.end(), walls.begin(), walls.end());
+    const auto rows = table_of("impedance", impedance, &h);
+    const std::size_t power = column(h, "power_average_kW"), loss = column(h, "loss_dB_per_ft");
+    ASSERT_EQ(rows.size(), 8u);  // 7 frequencies, and the Infinity row without one
+    EXPECT_TRUE(std::isnan(rows.back().value[power]));
+    for (std::size_t r = 0; r + 1 < rows.size(); ++r)
+        EXPECT_NEAR(rows[r].value[power] * rows[r].value[loss] * neper_per_m, shed({0.9f, 0.4f}), 2e-6)
+            << rows[r].cell[0];
+    Named synthesis = {{"method", "height"},
+                       {"given", "0.9"},
+                       {"at", "10"},
+                       {"levels", "300:500:100"},
+                       {"conductor", "copper"}};
+    synthesis.insert(synthesis.end(), walls.begin(), walls.end());
+    const auto synthesized = table_of("synthesis", synthesis, &h);
+    ASSERT_EQ(synthesized.size(), 3u);
+    for (const morvane::TableRow& r : synthesized)
+        EXPECT_NEAR(
+            r.value[column(h, "power_average_kW")] * r.value[column(h, "loss_dB_per_ft")] * neper_per_m,
+            shed({0.9f, r.value[column(h, "b_in")]}), 2e-6)
+            << r.cell[0];
+    Named pick = {{"from", "10"}, {"to", "12"}, {"conductor", "copper"}};
+    pick.insert(pick.end(), walls.begin(), walls.end());
+    const auto picked = table_of("pick", pick, &h);
+    ASSERT_FALSE(picked.empty());
+    for (const morvane::TableRow& r : picked) {
+        const morvane::StandardSize& size = morvane::standard_size(std::string(r.cell[0]));
+        EXPECT_NEAR(r.value[column(h, "least_average_power_kW")] *
+                        r.value[column(h, "worst_loss_dB_per_ft")] * neper_per_m,
+                    shed({size.width, size.height}), 2e-6)
+            << r.cell[0];
+    }
+    EXPECT_EQ(h.value("heat_rise"), "30.0");
+    EXPECT_EQ(h.value("wall"), "0.0500");
+    EXPECT_EQ(h.value("emissivity"), "0.10");
+}
+
+TEST(AveragePower, AReportRefusesWhatItCannotHeat) {
+    const Named wr90 = {
+        {"size", "WR-90"}, {"from", "8.2"}, {"to", "12.4"}, {"step", "1"}, {"central", "0.45"}};
+    const struct {
+        Named more;
+        const char* refused;
+    } cases[] = {
+        {{{"rise", "0"}, {"wall", "0.05"}},
+         "rise: the outer wall's rise must be a positive number of kelvin, not 0"},
+        {{{"rise", "30"}, {"wall", "0.05"}, {"emissivity", "2"}},
+         "emissivity: the emissivity must lie between 0 and 1, not 2"},
+        {{{"rise", "30"}, {"wall", "0"}},
+         "wall: the walls' thickness (inches) must be positive and finite, not 0"},
+        {{{"rise", "30"}, {"wall", "0.05"}, {"ambient", "300"}},
+         "ambient: the film temperature (ambient plus half the rise) 315 C lies outside -23.15 to 226.85 C, "
+         "the "
+         "air table's 250 to 500 K"},
+    };
+    for (const auto& c : cases) {
+        Named named = wr90;
+        named.insert(named.end(), c.more.begin(), c.more.end());
+        const auto problems =
+            morvane::check_report_inputs(morvane::report_request("impedance", named, "--").inputs);
+        ASSERT_FALSE(problems.empty()) << c.refused;
+        EXPECT_EQ(problems.front().input + ": " + problems.front().message, c.refused);
+    }
+    const struct {
+        std::string kind;
+        Named more;
+        const char* misused;
+    } misuses[] = {
+        {"impedance", {{"rise", "30"}}, "the impedance report needs --wall"},
+        {"impedance", {{"wall", "0.05"}}, "--wall is of an average power: give --rise too"},
+        {"pick", {{"min-average-power", "1"}}, "--min-average-power is of an average power: give --rise too"},
+        {"section", {{"rise", "30"}}, "--rise is not an input of the section report"},
+    };
+    for (const auto& c : misuses) {
+        Named named = c.kind == "pick" ? Named{{"from", "8.2"}, {"to", "12.4"}} : wr90;
+        if (c.kind == "section")
+            named = {{"size", "WR-90"}, {"length", "1"}, {"from", "8.2"}, {"to", "12.4"}, {"step", "1"}};
+        named.insert(named.end(), c.more.begin(), c.more.end());
+        try {
+            morvane::report_request(c.kind, named, "--");
+            ADD_FAILURE() << c.misused;
+        } catch (const morvane::NamedInputError& e) {
+            EXPECT_EQ(std::string(e.what()), c.misused);
+        }
+    }
+}
+
+// A pick's least average power drops the sizes below it, and says which came nearest.
+TEST(AveragePower, APickDropsTheSizesThatRunTooWarm) {
+    const morvane::ReportRequest request = morvane::report_request(
+        "pick",
+        {{"from", "8.2"}, {"to", "12.4"}, {"rise", "30"}, {"wall", "0.05"}, {"min-average-power", "5"}},
+        "--");
+    const morvane::Pick pick = morvane::pick_sizes(morvane::pick_ask(request.inputs));
+    EXPECT_TRUE(pick.rows.empty());
+    EXPECT_EQ(pick.reason, morvane::PickReason::limits);
+    EXPECT_EQ(pick.average_power_miss.dropped, 1);
+    const auto notes =
+        morvane::pick_notes(pick, morvane::pick_ask(request.inputs), morvane::LengthUnits::inches);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_TRUE(
+        notes.back().starts_with("The least average power allowed, 5 kW, drops 1 size covering the band; "
+                                 "the best, WR-90, falls short by "))
+        << notes.back();
 }
 
 }  // namespace

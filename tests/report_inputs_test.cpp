@@ -98,6 +98,8 @@ const std::pair<std::string_view, Named> off_fallback[] = {
     {"altitude", {{"altitude", "3000"}}},
     {"temperature", {{"temperature", "70"}}},
     {"mode", {{"mode", "TE21"}}},
+    {"ambient", {{"rise", "30"}, {"wall", "0.05"}, {"ambient", "40"}}},
+    {"emissivity", {{"rise", "30"}, {"wall", "0.05"}, {"emissivity", "0.9"}}},
     {"tolerance-width", {{"tolerance-width", "0.002"}}},
     {"tolerance-height", {{"tolerance-height", "0.002"}}},
     {"tolerance-length", {{"tolerance-length", "0.01"}}},

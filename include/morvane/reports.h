@@ -115,6 +115,7 @@ enum class Variant : std::int32_t {
     with_depth,     // a below-cutoff report with an attenuation to give the depth for
     filled,         // a guide filled with other than air
     derated,        // a peak power derated
+    heated,         // an average power from the walls' heating
 };
 struct ReportForm {
     bool width_sought = false;
@@ -122,12 +123,13 @@ struct ReportForm {
     bool with_depth = false;
     bool filled = false;   // a guide filled with other than air
     bool derated = false;  // a peak power derated for a VSWR, an altitude or a pressure
+    bool heated = false;   // an average power from the walls' heating asked for
 };
 constexpr bool part_of(Variant v, ReportForm form) {
     return v == Variant::always || (v == Variant::height_sought && !form.width_sought) ||
            (v == Variant::width_sought && form.width_sought) || (v == Variant::with_tm && form.with_tm) ||
            (v == Variant::with_depth && form.with_depth) || (v == Variant::filled && form.filled) ||
-           (v == Variant::derated && form.derated);
+           (v == Variant::derated && form.derated) || (v == Variant::heated && form.heated);
 }
 
 // A named input, as morvane-report's option --NAME and the page's NAME= call it.
@@ -453,6 +455,10 @@ struct ReportInputs {
     float margin_low = 0, margin_high = 0;
     float max_loss = std::numeric_limits<float>::quiet_NaN();
     float min_power = std::numeric_limits<float>::quiet_NaN();
+    // impedance, the rectangular syntheses and pick: an average power from
+    // the walls' heating (none: not asked), and a pick's least (kW; NaN: none)
+    std::optional<Heating> heating;
+    float min_average_power = std::numeric_limits<float>::quiet_NaN();
     // spread: the tolerances (inches; of er) and how they spread, the
     // samples drawn from the seed, and the phase limit of the yield (degrees)
     Tolerances tolerances;

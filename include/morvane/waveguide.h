@@ -353,6 +353,8 @@ struct ImpedanceRow {
     float walls_loss = 0, fill_loss = 0;
     // The peak power derated (kW): a report's table sets it (see Derating); the sweep leaves NaN.
     float derated_peak_power = std::numeric_limits<float>::quiet_NaN();
+    // The average power the walls' heating allows (kW): set as the derated one (see Heating).
+    float average_power = std::numeric_limits<float>::quiet_NaN();
 };
 struct ImpedanceTable {
     Cutoff cutoff;  // fc10, and the impedances of the Infinity row
@@ -412,6 +414,8 @@ struct SynthesisRow {
     float walls_loss = 0, fill_loss = 0;  // the loss's two parts, dB per foot (the fill's 0 in air)
     // The peak power at infinite frequency derated (kW): set as in ImpedanceRow.
     float derated_peak_power_infinity = std::numeric_limits<float>::quiet_NaN();
+    // The average power at the design frequency (kW): set as in ImpedanceRow.
+    float average_power = std::numeric_limits<float>::quiet_NaN();
 };
 enum class Synthesized { height, width };
 // Levels swept at one design frequency; `given` is the width when the height
@@ -521,6 +525,11 @@ struct PickAsk {
     // (kW), is dropped; NaN: no such limit.
     float max_loss = std::numeric_limits<float>::quiet_NaN();
     float min_power = std::numeric_limits<float>::quiet_NaN();
+    // Each size's least average power over the band from the walls' heating
+    // (its worst loss, the walls this thick around each size), and a size whose
+    // least is below min_average_power (kW) is dropped; none, NaN: no such.
+    std::optional<Heating> heating;
+    float min_average_power = std::numeric_limits<float>::quiet_NaN();
 };
 struct PickRow {
     std::int32_t size = 0;                     // its place in standard_sizes()
@@ -531,6 +540,7 @@ struct PickRow {
     float least_power = 0,
           least_derated_power = 0;  // kW, matched at sea level and derated (the same without a derating)
     float covered = 0;              // percent of F1 to F2 within its band
+    float least_average_power = std::numeric_limits<float>::quiet_NaN();  // kW, where a heating is asked
 };
 // Why no size is offered.
 enum class PickReason : std::int32_t {
@@ -553,7 +563,7 @@ struct Pick {
     std::vector<PickRow> rows;
     bool covering = true;  // the rows cover the band (else they are the nearest)
     PickReason reason = PickReason::none;
-    PickMiss loss_miss, power_miss;
+    PickMiss loss_miss, power_miss, average_power_miss;
     // too_wide: the widest ratio a size's band has (with margins, 2 HIGH / LOW
     // for a guide at least twice as wide as high), and the size (-1: with margins);
     // below and above: the size at that end of the table, and its band's end there (GHz).

@@ -313,6 +313,40 @@ constexpr InputDescription inputs[] = {
          "a pick: drop the sizes whose least peak power over the band (derated, where asked) is below it, "
          "kW",
      .group = "sweep"},
+    {.name = "rise",
+     .measure = Measure::ratio,
+     .label = "Outer wall's rise",
+     .unit = "K",
+     .help = "an average power from the walls' heating: the rise of the outer wall over the still air "
+             "around it that the power may cause, K (its own column beside the peak power)",
+     .group = "heating"},
+    {.name = "ambient",
+     .measure = Measure::ratio,
+     .label = "Still air at",
+     .unit = "°C",
+     .help = "an average power: the temperature of the still air around the guide, C",
+     .fallback = "20",
+     .group = "heating"},
+    {.name = "emissivity",
+     .measure = Measure::ratio,
+     .label = "Outer wall's emissivity",
+     .help = "an average power: the outer wall's emissivity, 0 to 1, for the heat it radiates (0: convection "
+             "alone)",
+     .fallback = "0",
+     .group = "heating"},
+    {.name = "wall",
+     .measure = Measure::length,
+     .label = "Wall thickness",
+     .help = "an average power: the walls' thickness, which makes the outside perimeter the heat leaves by "
+             "(a pick takes it for every size)",
+     .group = "heating"},
+    {.name = "min-average-power",
+     .measure = Measure::power,
+     .label = "Least average power",
+     .unit = "kW",
+     .help = "a pick: drop the sizes whose least average power over the band (at their worst loss) is "
+             "below it, kW",
+     .group = "heating"},
     {.name = "tolerance-width",
      .measure = Measure::length,
      .label = "Width A ±",
@@ -400,21 +434,24 @@ constexpr InputDescription inputs[] = {
 };
 
 constexpr std::string_view impedance_inputs[] = {
-    "units", "stored-name", "size",     "width",           "height",       "conductor",    "roughness",
-    "from",  "to",          "step",     "central",         "permittivity", "loss-tangent", "breakdown",
-    "vswr",  "altitude",    "pressure", "roughness-model", "plating",      "temperature"};
+    "units",        "stored-name", "size", "width",    "height",     "conductor",
+    "roughness",    "from",        "to",   "step",     "central",    "permittivity",
+    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure",   "roughness-model",
+    "plating",      "temperature", "rise", "ambient",  "emissivity", "wall"};
 constexpr std::string_view sensitivity_inputs[] = {"units", "stored-name", "size", "width",       "height",
                                                    "from",  "to",          "step", "permittivity"};
 constexpr std::string_view mode_inputs[] = {"units", "stored-name", "size", "width", "height",
                                             "from",  "to",          "step", "tm",    "permittivity"};
 constexpr std::string_view synthesis_inputs[] = {
-    "units",     "stored-name", "size",      "method",   "given",           "impedance",
-    "at",        "conductor",   "roughness", "levels",   "permittivity",    "loss-tangent",
-    "breakdown", "vswr",        "altitude",  "pressure", "roughness-model", "plating"};
+    "units",     "stored-name", "size",       "method",   "given",           "impedance",
+    "at",        "conductor",   "roughness",  "levels",   "permittivity",    "loss-tangent",
+    "breakdown", "vswr",        "altitude",   "pressure", "roughness-model", "plating",
+    "rise",      "ambient",     "emissivity", "wall"};
 constexpr std::string_view synthesis_frequency_inputs[] = {
-    "units",        "stored-name", "size", "method",   "given",    "impedance",       "at",
-    "conductor",    "roughness",   "from", "to",       "step",     "level",           "permittivity",
-    "loss-tangent", "breakdown",   "vswr", "altitude", "pressure", "roughness-model", "plating"};
+    "units",        "stored-name", "size",       "method",   "given",    "impedance",       "at",
+    "conductor",    "roughness",   "from",       "to",       "step",     "level",           "permittivity",
+    "loss-tangent", "breakdown",   "vswr",       "altitude", "pressure", "roughness-model", "plating",
+    "rise",         "ambient",     "emissivity", "wall"};
 constexpr std::string_view synthesis_sensitivity_inputs[] = {"units", "stored-name", "size",  "method",
                                                              "given", "impedance",   "at",    "from",
                                                              "to",    "step",        "level", "permittivity"};
@@ -441,7 +478,12 @@ constexpr std::string_view pick_inputs[] = {"units",
                                             "breakdown",
                                             "vswr",
                                             "altitude",
-                                            "pressure"};
+                                            "pressure",
+                                            "rise",
+                                            "ambient",
+                                            "emissivity",
+                                            "wall",
+                                            "min-average-power"};
 
 constexpr std::string_view spread_inputs[] = {"units",
                                               "stored-name",
@@ -520,6 +562,11 @@ constexpr HeadingValueDescription walls_temperature{"walls_temperature", "Walls 
 constexpr HeadingValueDescription resistivity_factor{"resistivity_factor", "Resistivity x", Measure::ratio,
                                                      ""};
 constexpr HeadingValueDescription length_factor{"length_factor", "Dimensions x", Measure::ratio, ""};
+constexpr HeadingValueDescription heat_rise{"heat_rise", "Average power: outer wall's rise", Measure::ratio,
+                                            "K"};
+constexpr HeadingValueDescription heat_ambient{"heat_ambient", "over still air at", Measure::ratio, "°C"};
+constexpr HeadingValueDescription wall{"wall", "Walls", Measure::length, "in"};
+constexpr HeadingValueDescription emissivity{"emissivity", "Emissivity", Measure::ratio, ""};
 constexpr HeadingValueDescription lc10{"lc10", "LC10", Measure::length, "in"};
 constexpr HeadingValueDescription fc10{"fc10", "FC10", Measure::frequency, "GHz"};
 constexpr HeadingValueDescription fc20{"fc20", "FC20", Measure::frequency, "GHz"};
@@ -610,7 +657,11 @@ constexpr HeadingValueDescription impedance_heading[] = {a,
                                                          plating_res,
                                                          walls_temperature,
                                                          resistivity_factor,
-                                                         length_factor};
+                                                         length_factor,
+                                                         heat_rise,
+                                                         heat_ambient,
+                                                         wall,
+                                                         emissivity};
 constexpr HeadingValueDescription sensitivity_heading[] = {a, b, lc10, fc10, fc20, fill_er};
 constexpr HeadingValueDescription mode_heading[] = {a, b, fill_er};
 constexpr HeadingValueDescription synthesis_heading[] = {a,
@@ -630,7 +681,11 @@ constexpr HeadingValueDescription synthesis_heading[] = {a,
                                                          plating_res,
                                                          walls_temperature,
                                                          resistivity_factor,
-                                                         length_factor};
+                                                         length_factor,
+                                                         heat_rise,
+                                                         heat_ambient,
+                                                         wall,
+                                                         emissivity};
 constexpr HeadingValueDescription synthesis_frequency_heading[] = {a,
                                                                    b,
                                                                    synthesized,
@@ -653,7 +708,11 @@ constexpr HeadingValueDescription synthesis_frequency_heading[] = {a,
                                                                    plating_res,
                                                                    walls_temperature,
                                                                    resistivity_factor,
-                                                                   length_factor};
+                                                                   length_factor,
+                                                                   heat_rise,
+                                                                   heat_ambient,
+                                                                   wall,
+                                                                   emissivity};
 constexpr HeadingValueDescription synthesis_sensitivity_heading[] = {
     a, b, synthesized, impedance, level, design, lc10, fc10, fc20, fill_er};
 // The margins a band is held to.
@@ -680,7 +739,12 @@ constexpr HeadingValueDescription pick_heading[] = {
     plating_res,
     walls_temperature,
     resistivity_factor,
-    length_factor};
+    length_factor,
+    heat_rise,
+    heat_ambient,
+    wall,
+    emissivity,
+    {"min_average_power", "Least average power", Measure::power, "kW"}};
 
 // A round guide's: its diameter, TE11's cutoff wavelength, the TE11 and TM01 cutoffs.
 constexpr HeadingValueDescription d{"d", "D", Measure::length, "in"};
@@ -828,6 +892,8 @@ constexpr ColumnDescription impedance_columns[] = {
      row_field<&ImpedanceRow::fill_loss>()},
     {"power_derated_kW", "Derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
      row_field<&ImpedanceRow::derated_peak_power>()},
+    {"power_average_kW", "Average power", Measure::power, "kW", 10, 2, Variant::heated,
+     row_field<&ImpedanceRow::average_power>()},
 };
 
 constexpr ColumnDescription sensitivity_columns[] = {
@@ -863,6 +929,9 @@ constexpr ColumnDescription pick_columns[] = {
     // Not in the report's text: the least peak power derated.
     {"least_power_derated_kW", "Least derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
      row_field<&PickRow::least_derated_power>()},
+    // and the least average power (at the worst loss).
+    {"least_average_power_kW", "Least average power", Measure::power, "kW", 10, 2, Variant::heated,
+     row_field<&PickRow::least_average_power>()},
 };
 
 constexpr std::string_view mode_types[] = {"TE", "TM"};
@@ -904,6 +973,8 @@ constexpr ColumnDescription synthesis_columns[] = {
      row_field<&SynthesisRow::fill_loss>()},
     {"power_inf_derated_kW", "Derated peak power at ∞", Measure::power, "kW", 10, 2, Variant::derated,
      row_field<&SynthesisRow::derated_peak_power_infinity>()},
+    {"power_average_kW", "Average power", Measure::power, "kW", 10, 2, Variant::heated,
+     row_field<&SynthesisRow::average_power>()},
 };
 
 // The column of each impedance type, in the order of impedance_table: a
@@ -1155,7 +1226,8 @@ constexpr SeriesDescription loss_drawn[] = {{"loss_dB_per_ft", "Total loss", 3, 
 // in the report's text: morvane-plot's caption gives its factor instead).
 constexpr SeriesDescription power_drawn[] = {
     {"power_kW", "Peak power", 4, "Peak power at infinite f", false, false, A},
-    {"power_derated_kW", "Derated peak power", 5, "", false, false, Variant::derated}};
+    {"power_derated_kW", "Derated peak power", 5, "", false, false, Variant::derated},
+    {"power_average_kW", "Average power", 6, "", false, false, Variant::heated}};
 constexpr PanelDescription impedance_panels[] = {
     {"Impedance (ohms)", "", false, impedances_drawn, A},
     {"Total loss ({loss})", "", false, loss_drawn, A},
@@ -1238,6 +1310,7 @@ constexpr SeriesDescription loss_and_power_drawn[] = {
     {"loss_dB_per_ft", "Total loss", 3, "", false, false, A},
     {"power_inf_kW", "Peak power", 4, "", true, false, A},
     {"power_inf_derated_kW", "Derated power", 5, "", true, false, Variant::derated},
+    {"power_average_kW", "Average power at {design} GHz", 6, "", true, false, Variant::heated},
 };
 constexpr PanelDescription synthesis_panels[] = {
     {"Synthesized B ({length})", "", false, height_drawn, Variant::height_sought},
@@ -1301,20 +1374,23 @@ constexpr std::string_view fc10_part = "FC10 = {fc10} GHz", fc20_part = "FC20 = 
                            plating_part = "Plated: {plating_thickness} um of {plating_res} micro-ohm-cm",
                            temperature_part =
                                "Walls at {walls_temperature} C: resistivity x{resistivity_factor}, "
-                               "dimensions x{length_factor}";
-constexpr std::string_view impedance_caption[] = {fc10_part,    fc20_part,    fill_part,
-                                                  central_part, peak_part,    derated_part,
-                                                  model_part,   plating_part, temperature_part};
+                               "dimensions x{length_factor}",
+                           heating_part =
+                               "Average power for a {heat_rise} K rise of the outer wall over still air at "
+                               "{heat_ambient} C, walls {wall} {length} thick, emissivity {emissivity}";
+constexpr std::string_view impedance_caption[] = {fc10_part,        fc20_part,    fill_part,  central_part,
+                                                  peak_part,        derated_part, model_part, plating_part,
+                                                  temperature_part, heating_part};
 constexpr std::string_view sensitivity_caption[] = {fc10_part, fill_part};
 constexpr std::string_view mode_caption[] = {fill_part};
 constexpr std::string_view synthesis_caption[] = {
-    fill_part,       "Each row is a guide synthesized for its impedance",
-    peak_part,       derated_part,
-    model_part,      plating_part,
-    temperature_part};
-constexpr std::string_view synthesis_frequency_caption[] = {fc10_part,     fc20_part,    fill_part,
-                                                            required_part, peak_part,    derated_part,
-                                                            model_part,    plating_part, temperature_part};
+    fill_part,        "Each row is a guide synthesized for its impedance",
+    peak_part,        derated_part,
+    model_part,       plating_part,
+    temperature_part, heating_part};
+constexpr std::string_view synthesis_frequency_caption[] = {
+    fc10_part,    fc20_part,  fill_part,    required_part,    peak_part,
+    derated_part, model_part, plating_part, temperature_part, heating_part};
 constexpr std::string_view synthesis_sensitivity_caption[] = {fc10_part, fill_part, required_part};
 constexpr std::string_view below_cutoff_caption[] = {
     "Cutoff of the lowest mode = {fc} GHz, cutoff wavelength {lc} {length}"};
@@ -1353,8 +1429,8 @@ constexpr std::string_view spread_caption[] = {
     temperature_part};
 constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part, plating_part,
                                                 temperature_part};
-constexpr std::string_view pick_caption[] = {fill_part, derated_part, model_part, plating_part,
-                                             temperature_part};
+constexpr std::string_view pick_caption[] = {fill_part,    derated_part,     model_part,
+                                             plating_part, temperature_part, heating_part};
 
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
 constexpr MarkerDescription fc20_marker{"fc20", "FC20 = ", " GHz"};
@@ -2009,8 +2085,12 @@ std::string_view figure_x_column(const ReportRequest& request) {
 
 ReportForm report_form(const ReportRequest& request) {
     const ReportInputs& in = request.inputs;
-    return {in.method == Synthesized::width, request.tm_modes, in.attenuation > 0, filled(in.fill),
-            derates(in.derating)};
+    return {in.method == Synthesized::width,
+            request.tm_modes,
+            in.attenuation > 0,
+            filled(in.fill),
+            derates(in.derating),
+            in.heating.has_value()};
 }
 
 std::string_view unit_in(std::string_view unit, LengthUnits units) {

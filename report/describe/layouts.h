@@ -7,7 +7,8 @@
 //                                  impedance_row, cutoff_row, infinity_row, percent_power,
 //                                  and with a derated peak power impedance_derated_column_heads,
 //                                  impedance_derated_row, infinity_derated_row
-//                                  and under the heading of a filled guide fill_line
+//                                  and under the heading of a filled guide fill_line,
+//                                  of an average power heating_line
 //                                  (permittivity_line in the reports without loss or power)
 //   Sensitivity analysis ......... sensitivity_heading, sensitivity_column_heads,
 //                                  sensitivity_row, cutoff_row
@@ -25,7 +26,8 @@
 //   A length of guide ............ section_heading, section_column_heads, section_row
 //   A section as machined ........ spread_heading, spread_tolerances, spread_column_heads, spread_row
 //   Choice of a standard size .... pick_heading, pick_recommended or pick_margins,
-//                                  pick_max_loss, pick_min_power, pick_column_heads, pick_row,
+//                                  pick_max_loss, pick_min_power, pick_min_average_power,
+//                                  pick_column_heads, pick_row,
 //                                  derated pick_derated_column_heads, pick_derated_row,
 //                                  pick_uncovered_row
 //   A round guide's reports ...... round_impedance_heading, round_impedance_column_heads,
@@ -122,6 +124,10 @@ inline constexpr text::Layout roughness_model_line = text::layout<"(15X,'Roughne
 // the walls' temperature (C) and the factors it sets the resistivity and the dimensions by, where not 20 C
 inline constexpr text::Layout temperature_line =
     text::layout<"(15X,'Walls at',F7.1,' C: resistivity x',F7.4,', dimensions x',F9.6)">;
+// the rise (K) over the ambient (C) of an average power from the walls'
+// heating, the walls' thickness and their emissivity, where one is asked for
+inline constexpr text::Layout heating_line = text::layout<
+    R"L((15X,'Average power: outer wall',F6.1,' K over still air at',F6.1,' C',/,15X,'Walls',F7.4,'" thick, emissivity',F5.2))L">;
 // a plating's thickness (micrometres) and resistivity, where the walls are plated
 inline constexpr text::Layout plating_line =
     text::layout<"(15X,'Plated:',F9.3,' um of',F8.4,' micro-ohm-cm over the conductor')">;
@@ -224,6 +230,8 @@ inline constexpr text::Layout pick_margins =
 // the limits asked for, each where asked
 inline constexpr text::Layout pick_max_loss = text::layout<"(15X,'Worst loss at most',F10.4,' dB/Ft')">;
 inline constexpr text::Layout pick_min_power = text::layout<"(15X,'Least peak power at least',F10.2,' kW')">;
+inline constexpr text::Layout pick_min_average_power =
+    text::layout<"(15X,'Least average power at least',F10.2,' kW')">;
 inline constexpr text::Layout pick_column_heads = text::layout<
     R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(dB/Ft)',6X,'(kW)',4X,'(%)',/,6X,67(1H-)))L">;
 // the size's name, its band's ends, its lowest and next cutoffs, its worst
@@ -442,6 +450,9 @@ inline constexpr text::Layout section_row = text::layout<"(4X,F10.4,F10.3,F10.2,
 inline constexpr text::Layout pick_heading = text::layout<
     R"L((15X,'F1 =',F8.3,' GHz    Choice of a Standard Size',5X,'RES =',F8.4,/,15X,'F2 =',F8.3,' GHz    =========================',6X,'SR =',F7.3,' uin'))L">;
 inline constexpr text::Layout pick_max_loss = text::layout<"(15X,'Worst loss at most',F10.4,' dB/m')">;
+inline constexpr text::Layout heating_line = text::layout<
+    "(15X,'Average power: outer wall',F6.1,' K over still air at',F6.1,' C',/,15X,'Walls',F7.3,' mm thick, "
+    "emissivity',F5.2)">;
 inline constexpr text::Layout spread_heading = text::layout<
     R"L((15X,'A =',F8.3,' mm    Section as Machined',7X,'RES =',F8.4,/,15X,'B =',F8.3,' mm   ===================',9X,'SR =',F7.3,' uin',/,15X,'L =',F10.3,' mm',27X,'FC10 =',F7.3,' GHz',/,14X,'ER =',F8.4,4X,'TAN D =',F9.6))L">;
 inline constexpr text::Layout spread_tolerances = text::layout<

@@ -53,7 +53,7 @@ struct HeadingReading {
     morvane::GuideShape shape = {};
     const text::Layout* first[2] = {};
     const text::Layout* either[2] = {};
-    const text::Layout* further[2] = {};
+    const text::Layout* further[3] = {};
     const text::Layout* table_needs = nullptr;
 };
 constexpr auto rectangular = morvane::GuideShape::rectangular, round = morvane::GuideShape::circular;
@@ -77,7 +77,7 @@ constexpr HeadingReading heading_readings[] = {
      rectangular,
      {&L::pick_heading},
      {&L::pick_margins, &L::pick_recommended},
-     {&L::pick_max_loss, &L::pick_min_power}},
+     {&L::pick_max_loss, &L::pick_min_power, &L::pick_min_average_power}},
     {ReportKind::spread, rectangular, {&L::spread_heading}, {}, {}, &L::spread_tolerances},
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES
     {ReportKind::impedance, round, {&L::round_impedance_heading}},
@@ -136,6 +136,7 @@ std::size_t read_heading_in(std::span<const std::string_view> lines, Heading& h,
     follows(&L::roughness_model_line);
     follows(&L::plating_line);
     follows(&L::temperature_line);
+    follows(&L::heating_line);
     table_follows = kind->table_needs == nullptr || follows(kind->table_needs);
     return taken;
 }

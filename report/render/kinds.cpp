@@ -60,7 +60,12 @@ HeadingGuide heading_guide(const ComputedReport& c) {
             report_description(c.in.kind).option};
 }
 HeadingNotes heading_notes_of(const ReportInputs& in) {
-    return {in.fill, in.derating, in.conductor.model, in.conductor.plating, in.walls_temperature};
+    return {in.fill, in.derating, in.conductor.model, in.conductor.plating, in.walls_temperature, in.heating};
+}
+// The average power a guide of this loss (dB per foot) carries, where the request asks it.
+float heated(const ReportInputs& in, Guide guide, float loss) {
+    return in.heating && loss > 0 ? average_power(guide, loss, *in.heating)
+                                  : std::numeric_limits<float>::quiet_NaN();
 }
 text::FixedText<6> synthesized_name(const ReportInputs& in) {
     return text::FixedText<6>::of(in.method == Synthesized::height ? "Height" : "Width ");
@@ -128,6 +133,7 @@ struct ImpedanceTableRows : Closes {
             c.guide, c.in.conductor, c.in.frequencies, design(c), all_rows,
             [&](ImpedanceRow r) {
                 r.derated_peak_power = c.derated(r.peak_power);
+                if (r.propagates) r.average_power = heated(c.in, c.guide, r.loss);
                 out.row(&r, r.propagates ? Kind::data : Kind::cutoff);
             },
             c.in.fill);
@@ -234,6 +240,9 @@ struct SynthesisKind : Closes {
             in.method, in.given, in.type, levels_swept(in), in.at, in.conductor, all_rows,
             [&](SynthesisRow r) {
                 r.derated_peak_power_infinity = c.derated(r.peak_power_infinity);
+                const Guide guide = in.method == Synthesized::height ? Guide{in.given, r.dimension}
+                                                                     : Guide{r.dimension, in.given};
+                r.average_power = heated(in, guide, r.loss);
                 out.row(&r, Kind::data);
             },
             in.fill);

@@ -41,6 +41,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,9 +70,10 @@ struct HeadingNotes {
     RoughnessModel model = RoughnessModel::fit;
     Plating plating;
     WallsAtTemperature walls;
+    std::optional<Heating> heating;
     bool any() const {
         return states_fill(fill) || derates(derating) || model != RoughnessModel::fit ||
-               plating.thickness > 0 || walls.celsius != 20.0f;
+               plating.thickness > 0 || walls.celsius != 20.0f || heating.has_value();
     }
 };
 template <typename L = report::InchLayouts, typename Out>
@@ -89,6 +91,9 @@ inline void heading_notes(Out& out, const HeadingNotes& notes) {
     if (notes.walls.celsius != 20.0f)
         out.statement(L::temperature_line,
                       {notes.walls.celsius, float(notes.walls.resistivity), float(notes.walls.length)});
+    if (notes.heating)
+        out.statement(L::heating_line, {notes.heating->rise, notes.heating->ambient,
+                                        L::length(notes.heating->wall), notes.heating->emissivity});
 }
 
 // res1, sr1: the conductor as typed (micro-ohm-cm, micro-inches).
@@ -182,7 +187,7 @@ template <typename L = report::InchLayouts, typename Out>
 inline void section_opening(Out& out, float a, float b, float l, float res, float sr, float fc10, Fill fill,
                             const HeadingNotes& notes = {}) {
     out.statement(L::section_heading, {a, res, b, sr, l, fc10, fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
+    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls, {}});  // the fill in the heading
     out.statement(L::section_column_heads, {});
 }
 
@@ -196,7 +201,7 @@ inline void spread_opening(Out& out, float a, float b, float l, float res, float
     const Spread& fc = spread.cutoff;
     out.statement(L::spread_heading,
                   {a, res, b, sr, l, float(fc.nominal), fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
+    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls, {}});  // the fill in the heading
     out.statement(L::spread_tolerances,
                   {L::length(t.width), L::length(t.height), L::length(t.length), t.permittivity,
                    std::string_view(t.spread == ToleranceSpread::normal ? "normal" : "uniform"), samples,
@@ -224,7 +229,9 @@ inline void pick_opening(Out& out, const PickAsk& ask) {
         out.statement(L::pick_margins, {ask.margin_low, ask.margin_high});
     if (!std::isnan(ask.max_loss)) out.statement(L::pick_max_loss, {L::loss(ask.max_loss)});
     if (!std::isnan(ask.min_power)) out.statement(L::pick_min_power, {ask.min_power});
-    heading_notes<L>(out, {ask.fill, ask.derating, ask.conductor.model, ask.conductor.plating, {}});
+    if (!std::isnan(ask.min_average_power)) out.statement(L::pick_min_average_power, {ask.min_average_power});
+    heading_notes<L>(out,
+                     {ask.fill, ask.derating, ask.conductor.model, ask.conductor.plating, {}, ask.heating});
     out.statement(derates(ask.derating) ? L::pick_derated_column_heads : L::pick_column_heads, {});
 }
 
@@ -270,7 +277,7 @@ inline void ridged_section_opening(Out& out, const RidgedHeading& g, float l, fl
     out.statement(L::ridged_section_heading,
                   {g.a, res, g.b, sr, g.s, text::FixedText<6>::of(g.ridges), g.fc10, g.d, g.error_ppm, l,
                    fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
+    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls, {}});  // the fill in the heading
     out.statement(L::section_column_heads, {});
 }
 
@@ -352,7 +359,7 @@ inline void round_section_opening(Out& out, float d, float res, std::string_view
     out.statement(L::round_section_heading,
                   {d, res, text::FixedText<8>::of(mode), sr, l, text::FixedText<11>::of(label), fc,
                    fill.permittivity, fill.loss_tangent});
-    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls});  // the fill in the heading
+    heading_notes<L>(out, {{}, {}, notes.model, notes.plating, notes.walls, {}});  // the fill in the heading
     out.statement(L::section_column_heads, {});
 }
 

@@ -319,6 +319,23 @@ void check_synthesized_sweep(Problems& p, const ReportInputs& in, bool sensitivi
 
 }  // namespace
 
+// An average power's heating: each value, then the air's table at the film temperature.
+void check_heating(Problems& p, const ReportInputs& in) {
+    if (!in.heating) return;
+    const Heating& h = *in.heating;
+    const std::size_t before = p.count();
+    if (!(h.rise > 0) || std::isinf(h.rise))
+        p.add("rise", "the outer wall's rise must be a positive number of kelvin, not " + number(h.rise));
+    if (!(h.emissivity >= 0 && h.emissivity <= 1))
+        p.add("emissivity", "the emissivity must lie between 0 and 1, not " + number(h.emissivity));
+    const Lengths lengths(in.units);
+    positive_length(p, lengths, "wall", "the walls' thickness", h.wall);
+    if (!std::isnan(in.min_average_power) && !(in.min_average_power > 0))
+        p.add("min-average-power",
+              "the least average power must be a positive number of kW, not " + number(in.min_average_power));
+    if (p.count() == before) p.passes("ambient", [&] { outer_heat_transfer({1, 0.5f}, h); });
+}
+
 namespace checks {
 
 void impedance(Problems& p, const ReportInputs& in) {
@@ -902,6 +919,7 @@ namespace morvane {
 std::vector<InputProblem> check_report_inputs(const ReportInputs& in) {
     detail::InputChecks p;
     detail::check_derating(p, in.derating);
+    detail::check_heating(p, in);
     detail::kind_operations(in).check(p, in);
     if (p.count() == 0) detail::check_carried(p, in);
     return p.take();

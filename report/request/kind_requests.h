@@ -44,6 +44,8 @@ private:
 
 // Whether the report can carry the values its inputs make, after its own checks passed.
 void check_carried(InputChecks& p, const ReportInputs& in);
+// Whether an average power's heating, where one is asked, can be computed.
+void check_heating(InputChecks& p, const ReportInputs& in);
 
 namespace checks {
 using Check = void(InputChecks& p, const ReportInputs& in);

@@ -14,8 +14,8 @@
 namespace morvane {
 
 PickAsk pick_ask(const ReportInputs& in) {
-    return {in.frequencies, in.margin_low, in.margin_high, in.conductor,
-            in.fill,        in.derating,   in.max_loss,    in.min_power};
+    return {in.frequencies, in.margin_low, in.margin_high, in.conductor, in.fill,
+            in.derating,    in.max_loss,   in.min_power,   in.heating,   in.min_average_power};
 }
 
 namespace {
@@ -98,6 +98,12 @@ std::vector<std::string> pick_notes(const Pick& pick, const PickAsk& ask, Length
             (derates(ask.derating) ? " derated" : "") + ", drops " + std::to_string(pick.power_miss.dropped) +
             (pick.power_miss.dropped == 1 ? " size" : " sizes") + " covering the band; the best, " +
             name(pick.power_miss.best) + ", falls short by " + figure(pick.power_miss.by) + " kW.");
+    if (pick.average_power_miss.dropped > 0)
+        notes.push_back("The least average power allowed, " + number(ask.min_average_power) + " kW, drops " +
+                        std::to_string(pick.average_power_miss.dropped) +
+                        (pick.average_power_miss.dropped == 1 ? " size" : " sizes") +
+                        " covering the band; the best, " + name(pick.average_power_miss.best) +
+                        ", falls short by " + figure(pick.average_power_miss.by) + " kW.");
     if (recommended && filled(ask.fill))
         notes.push_back(
             "In the fill each recommended band is the air guide's over sqrt(ER), as its cutoffs are.");

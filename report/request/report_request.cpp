@@ -488,7 +488,24 @@ ReportRequest report_request(std::string_view kind_name,
     }
 #endif
     if (guide_given && taken("impedance")) impedance_type();  // a section's ports' line impedance
-    if (taken("samples")) {                                   // a section's spread
+    if (taken("rise")) {                                      // an average power from the walls' heating
+        if (r.has("rise")) {
+            Heating h;
+            h.rise = value("rise");
+            h.ambient = *r.number_or_fallback("ambient", request.units);
+            h.emissivity = *r.number_or_fallback("emissivity", request.units);
+            h.wall = length("wall");
+            in.heating = h;
+        } else {
+            // (the ambient and emissivity have fallbacks: as given, as left out)
+            for (const std::string_view name : {"wall", "min-average-power"})
+                if (r.has(name))
+                    r.misuse(std::string(name),
+                             r.called(name) + " is of an average power: give " + r.called("rise") + " too");
+        }
+        if (r.has("min-average-power")) in.min_average_power = value("min-average-power");
+    }
+    if (taken("samples")) {  // a section's spread
         fallen_back("tolerance-width", in.tolerances.width);
         fallen_back("tolerance-height", in.tolerances.height);
         fallen_back("tolerance-length", in.tolerances.length);

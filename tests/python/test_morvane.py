@@ -510,6 +510,12 @@ def test_without_numpy_the_import_names_it():
                    "--from", "75", "--to", "110", "--step", "17.5"]),
     ("section", ["--size", "WR-90", "--conductor", "aluminum", "--plating", "silver:1", "--length", "3",
                  "--from", "8.2", "--to", "12.4", "--step", "2.1", "--temperature", "70"]),
+    # An average power from the walls' heating: an impedance report, a synthesis, and a pick's limit.
+    ("impedance", ["--size", "WR-90", "--conductor", "copper", "--from", "8.2", "--to", "12.4", "--step", "1.4",
+                   "--central", "0.45", "--rise", "30", "--wall", "0.05", "--emissivity", "0.1"]),
+    ("synthesis", ["--method", "height", "--given", "22.86", "--at", "10", "--levels", "300:500:100", "--rise",
+                   "40", "--wall", "1.27", "--ambient", "35", "--units", "mm"]),
+    ("pick", ["--from", "10", "--to", "12", "--rise", "30", "--wall", "0.05", "--min-average-power", "0.4"]),
     # A section as machined: the same seed, the same figures; normal spreads in millimetres.
     ("spread", ["--size", "WR-90", "--length", "12", "--from", "8.2", "--to", "12.4", "--step", "1.4",
                 "--tolerance-width", "0.001", "--tolerance-height", "0.001", "--tolerance-length", "0.005",

@@ -286,6 +286,21 @@ test('a section: its table and figures, its CSV and Touchstone file the command\
   await impedance.context().close();
 });
 
+test('an average power from the walls\' heating: its fields, its column and curve, the command\'s CSV', async () => {
+  const query = '?kind=impedance&size=WR-90&conductor=copper&central=0.45&from=8.2&to=12.4&step=0.7&rise=30&wall=0.05&emissivity=0.1';
+  const page = await open(query);
+  assert.equal(await page.isVisible('fieldset[data-group="heating"]'), true);
+  assert.equal(await page.inputValue('#rise'), '30');
+  assert.match(await page.innerText('#table thead'), /Average power \(kW\)/);
+  assert.match(await page.innerText('#figures'), /Average power/);
+  assert.match(await page.innerText('#figure-caption'), /Average power for a 30\.0 K rise of the outer wall over still air at 20\.0 C/);
+  const params = [...new URLSearchParams(query)];
+  const csv = execFileSync(join(bin, 'morvane-report'), [params[0][1], ...params.slice(1).flatMap(([k, v]) => [`--${k}`, v]), '--csv'], { encoding: 'utf8' });
+  assert.equal(await downloaded(page, 'download-csv'), csv);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('a section as machined: its tolerances\' fields, a note while the sections are drawn, the command\'s CSV from the same seed', async () => {
   const query = '?kind=spread&size=WR-90&length=12&from=8.2&to=12.4&step=0.3&tolerance-width=0.001&tolerance-height=0.001&tolerance-length=0.005&seed=12345&samples=3000';
   const page = await open(query);
