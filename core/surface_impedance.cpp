@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The walls' surface impedance, bare or plated (morvane/waveguide.h).
+#include <cmath>
 #include <complex>
 
 #include "core/arguments.h"
@@ -19,6 +20,14 @@ std::complex<double> surface_impedance(const Conductor& conductor, double freque
                                                 double(conductor.plating.thickness) * 1e-6);
     const double rs = std::sqrt(omega * si::vacuum_permeability * rho2 / 2);
     return {rs, rs};
+}
+
+void section_walls_phase(SectionAt& row, const Conductor& conductor) {
+    if (!row.propagates || !(conductor.plating.thickness > 0)) return;
+    const std::complex<double> zs = surface_impedance(conductor, double(row.frequency) * 1e9);
+    row.walls_reactance = float(zs.imag());
+    const double nepers = double(row.conductor_loss) * std::log(10.0) / 20;  // of the dB
+    row.walls_phase = float(nepers * zs.imag() / zs.real() * 180 / M_PI);
 }
 
 }  // namespace morvane

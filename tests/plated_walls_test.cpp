@@ -9,6 +9,7 @@
 // is none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <sstream>
@@ -76,6 +77,7 @@ std::vector<std::vector<std::string>> csv_rows(const std::string& kind, const na
     std::vector<std::vector<std::string>> rows;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF lines
         std::vector<std::string> cells;
         std::istringstream fields(line);
         for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
@@ -144,6 +146,51 @@ TEST(PlatedWalls, EveryCrossSectionsLossTakesThePlating) {
         zero.emplace_back("plating", "gold:0");
         EXPECT_EQ(named_report::report_text(c.kind, zero), named_report::report_text(c.kind, none)) << c.kind;
     }
+}
+
+// A plated section's walls' reactance and the phase it adds, of each
+// cross-section: Xs = Im(Zs) of the formula above, and the walls' loss in
+// nepers times Xs / Rs, in degrees (1 um of silver on aluminium, smooth).
+TEST(PlatedWalls, ASectionsPhaseTakesTheWallsReactance) {
+    const named_report::Named guides[] = {
+        {{"size", "WR-90"}},
+        {{"diameter", "0.8"}},
+        {{"width", "0.56"},
+         {"height", "0.26"},
+         {"ridge", "double"},
+         {"ridge-width", "0.15"},
+         {"gap", "0.067"}},
+    };
+    for (const auto& guide : guides) {
+        named_report::Named named = guide;
+        named.insert(named.end(), {{"conductor", "aluminum"},
+                                   {"roughness", "0"},
+                                   {"plating", "silver:1"},
+                                   {"length", "10"},
+                                   {"from", "10"},
+                                   {"to", "12"},
+                                   {"step", "1"}});
+        const auto rows = csv_rows("section", named);
+        ASSERT_EQ(rows.size(), 4u);
+        const auto at = [&](const char* key) {
+            const auto k = std::find(rows[0].begin(), rows[0].end(), key) - rows[0].begin();
+            EXPECT_LT(std::size_t(k), rows[0].size()) << key;
+            return std::size_t(k);
+        };
+        const std::size_t x = at("walls_reactance_ohm"), phase = at("walls_phase_deg"),
+                          loss = at("walls_loss_dB");
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            const std::complex<double> zs = layered(double(1.6f), 4.0, 1.0, 1e9 * std::stod(rows[r][0]));
+            EXPECT_NEAR(std::stod(rows[r][x]), zs.imag(), 1e-6 * zs.imag()) << guide.front().second << r;
+            const double nepers = std::stod(rows[r][loss]) * std::log(10.0) / 20;
+            EXPECT_NEAR(std::stod(rows[r][phase]), nepers * zs.imag() / zs.real() * 180 / M_PI, 1e-6)
+                << guide.front().second << r;
+        }
+    }
+    // Bare walls have no such columns: a section's CSV as before.
+    const auto bare_rows = csv_rows(
+        "section", {{"size", "WR-90"}, {"length", "10"}, {"from", "10"}, {"to", "12"}, {"step", "1"}});
+    EXPECT_EQ(std::find(bare_rows[0].begin(), bare_rows[0].end(), "walls_phase_deg"), bare_rows[0].end());
 }
 
 // Under the heading, the plating as given; the dialog, whose walls are of

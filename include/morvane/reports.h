@@ -116,6 +116,7 @@ enum class Variant : std::int32_t {
     filled,         // a guide filled with other than air
     derated,        // a peak power derated
     heated,         // an average power from the walls' heating
+    plated,         // walls plated
 };
 struct ReportForm {
     bool width_sought = false;
@@ -124,12 +125,14 @@ struct ReportForm {
     bool filled = false;   // a guide filled with other than air
     bool derated = false;  // a peak power derated for a VSWR, an altitude or a pressure
     bool heated = false;   // an average power from the walls' heating asked for
+    bool plated = false;   // walls plated
 };
 constexpr bool part_of(Variant v, ReportForm form) {
     return v == Variant::always || (v == Variant::height_sought && !form.width_sought) ||
            (v == Variant::width_sought && form.width_sought) || (v == Variant::with_tm && form.with_tm) ||
            (v == Variant::with_depth && form.with_depth) || (v == Variant::filled && form.filled) ||
-           (v == Variant::derated && form.derated) || (v == Variant::heated && form.heated);
+           (v == Variant::derated && form.derated) || (v == Variant::heated && form.heated) ||
+           (v == Variant::plated && form.plated);
 }
 
 // A named input, as morvane-report's option --NAME and the page's NAME= call it.

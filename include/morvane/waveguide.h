@@ -600,7 +600,16 @@ struct SectionAt {
     // the ports' impedance; and the line's three impedances in the fill
     // (the air guide's over sqrt(er), at the fill's cutoff), ohms.
     float wave_impedance = 0, zpi = 0, zvi = 0, zpv = 0;
+    // Plated walls: their surface reactance Xs (ohms, the finish aside), and
+    // the phase it adds over the length (degrees), the walls' loss in nepers
+    // times Xs / Rs (the perturbation of the propagation constant by Zs: its
+    // real part the attenuation, its imaginary part the phase). A report's
+    // table sets them (see section_walls_phase); NaN otherwise.
+    float walls_reactance = std::numeric_limits<float>::quiet_NaN();
+    float walls_phase = std::numeric_limits<float>::quiet_NaN();
 };
+// The two of a row of plated walls, from its walls' loss.
+MORVANE_API void section_walls_phase(SectionAt& row, const Conductor& conductor);
 MORVANE_API SectionAt section_at(Guide guide, Conductor conductor, float length, float frequency,
                                  Fill fill = {});
 // The section over a sweep of frequencies, to `each` or gathered.

@@ -1016,6 +1016,11 @@ constexpr ColumnDescription section_columns[] = {
     {"vg_c", "Group velocity", Measure::ratio, "c", 8, 4, A, row_field<&SectionAt::group_velocity>()},
     {"z_te_ohm", "Wave impedance", Measure::impedance, "ohms", 8, 2, A,
      row_field<&SectionAt::wave_impedance>()},
+    // and of plated walls their surface reactance and the phase it adds.
+    {"walls_reactance_ohm", "Walls' surface reactance", Measure::impedance, "ohms", 9, 5, Variant::plated,
+     row_field<&SectionAt::walls_reactance>()},
+    {"walls_phase_deg", "Walls' phase", Measure::angle, "deg", 9, 4, Variant::plated,
+     row_field<&SectionAt::walls_phase>()},
 };
 
 // A section's spread at each frequency: of each quantity its nominal value,
@@ -2090,7 +2095,8 @@ ReportForm report_form(const ReportRequest& request) {
             in.attenuation > 0,
             filled(in.fill),
             derates(in.derating),
-            in.heating.has_value()};
+            in.heating.has_value(),
+            in.conductor.plating.thickness > 0};
 }
 
 std::string_view unit_in(std::string_view unit, LengthUnits units) {

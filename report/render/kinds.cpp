@@ -97,6 +97,12 @@ void pick_notes_lines(ReportLines& out, const ComputedReport& c) {
     }
 }
 
+// A section's row in its table, with its plated walls' reactance and phase.
+void walls_phased(const ComputedReport& c, SectionAt& r, TableRows& out) {
+    section_walls_phase(r, c.in.conductor);
+    out.row(&r, TableRow::Kind::data);
+}
+
 // ---- The kinds ---------------------------------------------------------------
 // Each has compute, opening<L>, rows<L>, closing<L> and table; a kind that
 // closes with nothing but the closing rule takes Closes's.
@@ -314,7 +320,7 @@ struct SectionKind : Closes {
                      [&](const SectionAt& r) { section_line<L>(out, r); });
     }
     static void table(const ComputedReport& c, TableRows& out) {
-        section_rows(line_of(c), c.in.frequencies, all_rows, [&](SectionAt r) { out.row(&r, Kind::data); });
+        section_rows(line_of(c), c.in.frequencies, all_rows, [&](SectionAt r) { walls_phased(c, r, out); });
     }
     static void section(const ComputedReport& c, const EachRow<SectionAt>& each) {
         section_rows(line_of(c), c.in.frequencies, all_rows, each);
@@ -489,7 +495,7 @@ struct RoundSectionKind : Closes {
             c, [&](const SectionAt& r) { section_line<L>(out, r); }, part);
     }
     static void table(const ComputedReport& c, TableRows& out) {
-        section(c, [&](SectionAt r) { out.row(&r, Kind::data); });
+        section(c, [&](SectionAt r) { walls_phased(c, r, out); });
     }
     static SectionGuide section_guide(const ComputedReport& c) {
         return {"round waveguide",
@@ -647,7 +653,7 @@ struct RidgedSectionKind : RidgedSolved, Closes {
             c, [&](const SectionAt& r) { section_line<L>(out, r); }, part);
     }
     static void table(const ComputedReport& c, TableRows& out) {
-        section(c, [&](SectionAt r) { out.row(&r, Kind::data); });
+        section(c, [&](SectionAt r) { walls_phased(c, r, out); });
     }
     static SectionGuide section_guide(const ComputedReport& c) {
         const RidgedGuide& g = c.in.ridged;
