@@ -11,6 +11,7 @@
 // heat at its loss (impedance, synthesis, pick), a pick's limit, the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -150,6 +151,22 @@ TEST(AveragePower, EachReportsColumnShedsTheSameHeat) {
                     shed({size.width, size.height}), 2e-6)
             << r.cell[0];
     }
+    // Each size's impedance report, as the pick links it, has the same walls and the same least average
+    // power.
+    const morvane::ReportRequest pick_request = morvane::report_request("pick", pick, "--");
+    morvane::TableExtras extras;
+    std::vector<morvane::TableRow> linked_rows;
+    morvane::read_report_table(
+        pick_request, [](const morvane::ReportHeading&) {},
+        [&](const morvane::TableRow& row) { linked_rows.push_back(row); }, extras);
+    ASSERT_EQ(extras.links.size(), picked.size());
+    morvane::ReportHeading linked;
+    const auto impedance_rows = table_of("impedance", extras.links.front(), &linked);
+    float least = INFINITY;
+    for (const morvane::TableRow& r : impedance_rows)
+        if (!std::isnan(r.value[column(linked, "power_average_kW")]))
+            least = std::min(least, r.value[column(linked, "power_average_kW")]);
+    EXPECT_NEAR(least, picked.front().value[column(h, "least_average_power_kW")], 1e-6 * least);
     EXPECT_EQ(h.value("heat_rise"), "30.0");
     EXPECT_EQ(h.value("wall"), "0.0500");
     EXPECT_EQ(h.value("emissivity"), "0.10");

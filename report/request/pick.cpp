@@ -156,6 +156,12 @@ std::vector<std::pair<std::string, std::string>> pick_impedance_inputs(const Rep
     if (d.vswr != 1.0f) named.emplace_back("vswr", shortest(d.vswr));
     if (d.altitude != 0.0f) named.emplace_back("altitude", shortest(d.altitude));
     if (!std::isnan(d.pressure)) named.emplace_back("pressure", shortest(d.pressure));
+    if (in.heating) {  // the same average power, the same walls
+        named.emplace_back("rise", shortest(in.heating->rise));
+        named.emplace_back("ambient", shortest(in.heating->ambient));
+        named.emplace_back("emissivity", shortest(in.heating->emissivity));
+        named.emplace_back("wall", shortest(in_units(in.heating->wall, Measure::length, units)));
+    }
     return named;
 }
 
