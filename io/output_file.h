@@ -27,7 +27,7 @@ public:
     void write(std::string_view bytes);
     // Room for at most most_at_once bytes at the end of the file, written in
     // place and then kept by wrote().
-    static constexpr std::size_t most_at_once = 256;
+    static constexpr std::size_t most_at_once = 512;
     char* room() {
         if (pending_.size() < buffer_size + most_at_once) pending_.resize(buffer_size + most_at_once);
         return pending_.data() + used_;

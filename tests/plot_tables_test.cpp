@@ -380,4 +380,52 @@ TEST_F(PlotRidgedGuides, TablesAreReadBackAsPrinted) {
     EXPECT_EQ(csv_lines(dir + "/modes-1.csv"), expected);
 }
 
+// Guides as built, stored by morvane-report and read back to the cells they
+// print: an average power after the peak power (after a derated one where
+// both are asked) and a section's spread, in either units.
+class PlotGuidesAsBuilt : public support::InTempDir {};
+TEST_F(PlotGuidesAsBuilt, TablesAreReadBackAsPrinted) {
+    const struct {
+        const char* options;
+        const char* columns;
+    } cases[] = {
+        {"synthesis --method height --given 0.9 --at 10 --levels 300:500:100 --rise 30 --wall 0.05",
+         "fc10_GHz,wl_in,wg_in,b_in,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_ft,power_inf_kW,power_average_kW"},
+        {"synthesis --units mm --method width --given 10.16 --at 10 --levels 300:500:100 --rise 30 --wall "
+         "1.27 "
+         "--vswr 2",
+         "fc10_GHz,wl_mm,wg_mm,a_mm,zpi_ohm,zvi_ohm,zpv_ohm,loss_dB_per_m,power_inf_kW,power_inf_derated_kW,"
+         "power_average_kW"},
+        {"pick --from 8.2 --to 12.4 --rise 30 --wall 0.05 --emissivity 0.9",
+         "size,band_from_GHz,band_to_GHz,fc_GHz,fc_next_GHz,worst_loss_dB_per_ft,least_power_kW,covered_"
+         "percent,"
+         "least_average_power_kW"},
+        {"pick --from 8.2 --to 12.4 --rise 30 --wall 0.05 --vswr 2",
+         "size,band_from_GHz,band_to_GHz,fc_GHz,fc_next_GHz,worst_loss_dB_per_ft,least_power_kW,covered_"
+         "percent,"
+         "least_power_derated_kW,least_average_power_kW"},
+        {"spread --size WR-90 --length 12 --from 8.2 --to 12.4 --step 1.4 --tolerance-width 0.001 --samples "
+         "500",
+         "f_GHz,length_deg,phase_sigma_first_deg,phase_sigma_deg,phase_least_deg,phase_greatest_deg,within_"
+         "pct,"
+         "delay_sigma_ps"},
+        {"spread --units mm --size WR-28 --length 100 --from 27 --to 40 --step 6.5 --tolerance-width 0.01 "
+         "--distribution normal --samples 500",
+         "f_GHz,length_deg,phase_sigma_first_deg,phase_sigma_deg,phase_least_deg,phase_greatest_deg,within_"
+         "pct,"
+         "delay_sigma_ps"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        ASSERT_EQ(support::run_report(dir, std::string(c.options) + " -o built.txt").status, 0);
+        const support::Outcome plotted = support::run_plot(dir, "--csv built.txt");
+        ASSERT_EQ(plotted.status, 0) << plotted.err;
+        EXPECT_EQ(plotted.err, "");
+        std::vector<std::string> expected = printed_cells(read_file(dir + "/built.txt"));
+        ASSERT_GE(expected.size(), 1u);
+        expected.insert(expected.begin(), c.columns);
+        EXPECT_EQ(csv_lines(dir + "/built-1.csv"), expected);
+    }
+}
+
 }  // namespace

@@ -318,9 +318,10 @@ struct ReportDescription {
 };
 
 // Whether the kind's text prints its column k (in a form that has it): one
-// of its leading text_columns, or a derated peak power after them.
+// of its leading text_columns, or a derated peak power or an average power after them.
 constexpr bool in_text(const ReportDescription& kind, std::size_t k) {
-    return k < kind.text_columns || kind.columns[k].variant == Variant::derated;
+    return k < kind.text_columns || kind.columns[k].variant == Variant::derated ||
+           kind.columns[k].variant == Variant::heated;
 }
 
 // The kind whose table the kind's report prints: its own, or an analysis'.

@@ -1963,6 +1963,11 @@ consteval bool printed_in() {
         printed_as<Layouts::below_cutoff_depth_row>(below_cutoff_columns, {0, 1, 2}, units) &&
         printed_as<Layouts::section_row>(section_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
         printed_as<Layouts::pick_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
+        printed_as<Layouts::impedance_derated_heated_row>(impedance_columns, {0, 1, 2, 3, 4, 5, 6, 7, 10, 11},
+                                                          units) &&
+        printed_as<Layouts::synthesis_derated_heated_row>(synthesis_columns,
+                                                          {0, 1, 2, 3, 5, 6, 7, 8, 9, 13, 14}, units) &&
+        printed_as<Layouts::pick_derated_heated_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, units) &&
         printed_as<Layouts::spread_row>(spread_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
         printed_as<Layouts::round_impedance_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
         printed_as<Layouts::round_impedance_derated_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5, 8},

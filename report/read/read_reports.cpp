@@ -193,12 +193,17 @@ private:
     // its form without and with TM modes or a vent's depth, and whether the
     // heads show which (a vent's depth) or the heading does (TM modes); and
     // its form with a derated peak power, which its heading states.
+    // An average power's table has its column where a derated one has it
+    // (the derated rows), and with a derated one after it (the rows of both).
     struct TableReading {
         const text::Layout* heads[2];
         bool (Reader::*rows[2])(const Heading&);
         bool heads_show_form = false;
         const text::Layout* derated_heads = nullptr;
         bool (Reader::*derated_rows)(const Heading&) = nullptr;
+        const text::Layout* heated_heads = nullptr;
+        const text::Layout* both_heads = nullptr;
+        bool (Reader::*both_rows)(const Heading&) = nullptr;
     };
     template <typename L>
     static const TableReading& table_reading(const Heading& h) {
@@ -264,20 +269,26 @@ private:
     static const TableReading& table_reading(ReportKind kind) {
         static constexpr TableReading readings[] = {
             {{&L::impedance_column_heads, &L::impedance_column_heads},
-             {&Reader::impedance_table<L, false>, &Reader::impedance_table<L, false>},
+             {&Reader::impedance_table<L, 0>, &Reader::impedance_table<L, 0>},
              false,
              &L::impedance_derated_column_heads,
-             &Reader::impedance_table<L, true>},
+             &Reader::impedance_table<L, 1>,
+             &L::impedance_heated_column_heads,
+             &L::impedance_derated_heated_column_heads,
+             &Reader::impedance_table<L, 2>},
             {{&L::sensitivity_column_heads, &L::sensitivity_column_heads},
              {&Reader::sensitivity_table<L>, &Reader::sensitivity_table<L>}},
             {{&L::mode_column_heads, &L::te_tm_mode_column_heads},
              {&Reader::mode_table<L, false, RectangularModes<L>>,
               &Reader::mode_table<L, true, RectangularModes<L>>}},
             {{&L::synthesis_column_heads, &L::synthesis_column_heads},
-             {&Reader::synthesis_table<L, false>, &Reader::synthesis_table<L, false>},
+             {&Reader::synthesis_table<L, 0>, &Reader::synthesis_table<L, 0>},
              false,
              &L::synthesis_derated_column_heads,
-             &Reader::synthesis_table<L, true>},
+             &Reader::synthesis_table<L, 1>,
+             &L::synthesis_heated_column_heads,
+             &L::synthesis_derated_heated_column_heads,
+             &Reader::synthesis_table<L, 2>},
             {},
             {},
             {{&L::below_cutoff_column_heads, &L::below_cutoff_depth_column_heads},
@@ -286,10 +297,13 @@ private:
             {{&L::section_column_heads, &L::section_column_heads},
              {&Reader::section_table<L>, &Reader::section_table<L>}},
             {{&L::pick_column_heads, &L::pick_column_heads},
-             {&Reader::pick_table<false>, &Reader::pick_table<false>},
+             {&Reader::pick_table<0>, &Reader::pick_table<0>},
              false,
              &L::pick_derated_column_heads,
-             &Reader::pick_table<true>},
+             &Reader::pick_table<1>,
+             &L::pick_heated_column_heads,
+             &L::pick_derated_heated_column_heads,
+             &Reader::pick_table<2>},
             {{&L::spread_column_heads, &L::spread_column_heads},
              {&Reader::spread_table<L>, &Reader::spread_table<L>}},
         };
@@ -302,7 +316,12 @@ private:
     bool column_heads(Heading& h) {
         const TableReading& table = table_reading<L>(h);
         bool found = false;
-        if (h.form().derated && table.derated_heads != nullptr) {
+        const morvane::ReportForm form = h.form();
+        if (form.derated && form.heated && table.both_heads != nullptr) {
+            found = matches(*table.both_heads);
+        } else if (form.heated && table.heated_heads != nullptr) {
+            found = matches(*table.heated_heads);
+        } else if (form.derated && table.derated_heads != nullptr) {
             found = matches(*table.derated_heads);
         } else if (table.heads_show_form) {
             found = matches(*table.heads[1]);
@@ -323,10 +342,14 @@ private:
         kind_ = h.kind, last_x_ = no_value, step_ = 0, resolved_ = false, row_warnings_ = 0;
         sink_.begin(h);
         const TableReading& table = table_reading<L>(h);
-        const bool derated = h.form().derated && table.derated_rows != nullptr;
+        const morvane::ReportForm form = h.form();
+        const bool both = form.derated && form.heated && table.both_rows != nullptr;
+        const bool derated =
+            (form.derated || (form.heated && table.heated_heads != nullptr)) && table.derated_rows != nullptr;
         const bool complete =
-            table_follows &&
-            (this->*(derated ? table.derated_rows : table.rows[h.tm_modes || h.with_depth]))(h);
+            table_follows && (this->*(both      ? table.both_rows
+                                      : derated ? table.derated_rows
+                                                : table.rows[h.tm_modes || h.with_depth]))(h);
         if (stars_ > star_warnings_shown)
             warn_(h.line, "report " + std::to_string(reports_) + ": " +
                               std::to_string(stars_ - star_warnings_shown) +
@@ -504,18 +527,24 @@ private:
     }
 
     // The impedance analysis' table has its central region's percent power after it.
-    template <typename L, bool derated>
+    // `extra` power columns after the peak power: a derated one or an average one, or both.
+    template <typename L, int extra>
     bool impedance_table(const Heading& h) {
+        constexpr bool derated = extra > 0;
         const bool percent_power_follows = morvane::takes(morvane::report_description(h.kind), "central");
         Row row;
         for (;;) {
             // A data row is tried first, being the most common; the Infinity
             // and cutoff rows also fit its blanks and field widths, but not
             // its fields' contents.
-            // A derated table has the derated peak power as its ninth column.
-            constexpr std::size_t columns = derated ? 9 : 8;
+            // A derated or average power is the ninth column, an average one after a derated one the tenth.
+            constexpr std::size_t columns = 8 + extra;
             const auto data = [&] {
-                if constexpr (derated)
+                if constexpr (extra == 2)
+                    return row_of<L::impedance_derated_heated_row,
+                                  CellPlan{columns, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, ~0b110u}>(
+                        row, RowKind::data);
+                else if constexpr (derated)
                     return row_of<L::impedance_derated_row,
                                   CellPlan{columns, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(row,
                                                                                               RowKind::data);
@@ -523,13 +552,13 @@ private:
                     return row_of<L::impedance_row, CellPlan{columns, {0, 1, 2, 3, 4, 5, 6, 7}, 8, ~0b110u}>(
                         row, RowKind::data);
             };
+            // The Infinity row has a derated power where the table has one, and no average power.
             const auto infinity = [&] {
                 if constexpr (derated)
-                    return row_of<L::infinity_derated_row, CellPlan{columns, {3, 4, 5, 7, 8}, 5}>(
-                        row, RowKind::infinity);
-                else
-                    return row_of<L::infinity_row, CellPlan{columns, {3, 4, 5, 7}, 4}>(row,
-                                                                                       RowKind::infinity);
+                    if (row_of<L::infinity_derated_row, CellPlan{columns, {3, 4, 5, 7, 8}, 5}>(
+                            row, RowKind::infinity))
+                        return true;
+                return row_of<L::infinity_row, CellPlan{columns, {3, 4, 5, 7}, 4}>(row, RowKind::infinity);
             };
             if (data() || row_of<L::cutoff_row, CellPlan{columns, {0, 1}, 2}>(row, RowKind::cutoff)) {
                 emit(row);
@@ -708,12 +737,16 @@ private:
         }
     }
 
-    template <typename L, bool derated>
+    template <typename L, int extra>
     bool synthesis_table(const Heading&) {
         Row row;
         for (;;) {
             bool read = false;
-            if constexpr (derated)
+            if constexpr (extra == 2)
+                read =
+                    row_of<L::synthesis_derated_heated_row,
+                           CellPlan{11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11, ~0b110u}>(row, RowKind::data);
+            else if constexpr (extra == 1)
                 read = row_of<L::synthesis_derated_row,
                               CellPlan{10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, ~0b110u}>(row, RowKind::data);
             else
@@ -760,21 +793,24 @@ private:
 
     // A pick's rows: a size's name, then its numbers (blank where it has none
     // over the band); then its notes, up to the closing rule.
-    template <bool derated>
+    template <int extra>
     bool pick_table(const Heading&) {
-        constexpr std::size_t columns = derated ? 9 : 8;  // the least peak power derated last
+        // the least peak power derated, or the least average power, or both, last
+        constexpr std::size_t columns = 8 + extra;
         Row row;
         for (;;) {
             const auto lines = in_.window();
             text::StatementFields fields;
             if (lines.empty()) break;
             // A size covering none of the band has no loss or power: blank.
-            const bool uncovered = !(derated ? text::read_line<pick_derated_row>(lines.front(), fields)
-                                             : text::read_line<pick_row>(lines.front(), fields));
+            const bool uncovered =
+                !(extra == 2   ? text::read_line<pick_derated_heated_row>(lines.front(), fields)
+                  : extra == 1 ? text::read_line<pick_derated_row>(lines.front(), fields)
+                               : text::read_line<pick_row>(lines.front(), fields));
             if (uncovered) {
                 if (!text::read_line<pick_uncovered_row>(lines.front(), fields)) break;
                 fields.text[7] = fields.text[5];
-                fields.text[5] = fields.text[6] = fields.text[8] = {};
+                fields.text[5] = fields.text[6] = fields.text[8] = fields.text[9] = {};
             }
             row.kind = RowKind::data;
             row.line = in_.line_number();
@@ -811,6 +847,7 @@ private:
     static constexpr std::size_t max_pick_note_lines = 40;
     static constexpr const text::Layout& pick_row = report::pick_row;
     static constexpr const text::Layout& pick_derated_row = report::pick_derated_row;
+    static constexpr const text::Layout& pick_derated_heated_row = report::pick_derated_heated_row;
     static constexpr const text::Layout& pick_uncovered_row = report::pick_uncovered_row;
     static constexpr const text::Layout& closing_rule_line = report::closing_rule;
 

@@ -89,7 +89,8 @@ struct Heading : morvane::ReportHeading {
         return {.width_sought = fixed_letter == "B",
                 .with_tm = tm_modes,
                 .with_depth = with_depth,
-                .derated = !value("derating").empty()};
+                .derated = !value("derating").empty(),
+                .heated = !value("heat_rise").empty()};
     }
 };
 
@@ -97,7 +98,7 @@ struct Heading : morvane::ReportHeading {
 // (blanks trimmed, empty for a cell the row does not print or printed as
 // asterisks) and as read back (NaN where empty).
 enum class RowKind : std::uint8_t { data, cutoff, infinity };
-inline constexpr std::size_t max_columns = 10;
+inline constexpr std::size_t max_columns = 12;
 struct Row {
     RowKind kind = RowKind::data;
     std::size_t line = 0;

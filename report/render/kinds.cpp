@@ -62,6 +62,10 @@ HeadingGuide heading_guide(const ComputedReport& c) {
 HeadingNotes heading_notes_of(const ReportInputs& in) {
     return {in.fill, in.derating, in.conductor.model, in.conductor.plating, in.walls_temperature, in.heating};
 }
+// The guide of a synthesis's row.
+Guide synthesized_guide(const ReportInputs& in, const SynthesisRow& r) {
+    return in.method == Synthesized::height ? Guide{in.given, r.dimension} : Guide{r.dimension, in.given};
+}
 // The average power a guide of this loss (dB per foot) carries, where the request asks it.
 float heated(const ReportInputs& in, Guide guide, float loss) {
     return in.heating && loss > 0 ? average_power(guide, loss, *in.heating)
@@ -124,6 +128,7 @@ struct ImpedanceTableRows : Closes {
             c.guide, c.in.conductor, c.in.frequencies, design(c), part,
             [&](ImpedanceRow r) {
                 if (derates(c.in.derating)) r.derated_peak_power = c.derated(r.peak_power);
+                if (r.propagates) r.average_power = heated(c.in, c.guide, r.loss);
                 impedance_line<L>(out, r, fc10);
             },
             c.in.fill);
@@ -236,6 +241,7 @@ struct SynthesisKind : Closes {
             in.method, in.given, in.type, in.levels, in.at, in.conductor, part,
             [&](SynthesisRow r) {
                 if (derates(in.derating)) r.derated_peak_power_infinity = c.derated(r.peak_power_infinity);
+                r.average_power = heated(in, synthesized_guide(in, r), r.loss);
                 synthesis_line<L>(out, r);
             },
             in.fill);
@@ -246,9 +252,7 @@ struct SynthesisKind : Closes {
             in.method, in.given, in.type, levels_swept(in), in.at, in.conductor, all_rows,
             [&](SynthesisRow r) {
                 r.derated_peak_power_infinity = c.derated(r.peak_power_infinity);
-                const Guide guide = in.method == Synthesized::height ? Guide{in.given, r.dimension}
-                                                                     : Guide{r.dimension, in.given};
-                r.average_power = heated(in, guide, r.loss);
+                r.average_power = heated(in, synthesized_guide(in, r), r.loss);
                 out.row(&r, Kind::data);
             },
             in.fill);

@@ -76,6 +76,14 @@ struct HeadingNotes {
                plating.thickness > 0 || walls.celsius != 20.0f || heating.has_value();
     }
 };
+// The column heads of a table with a derated peak power after the matched
+// one, an average power, both (derated first) or neither.
+template <const text::Layout& plain, const text::Layout& derated, const text::Layout& heated,
+          const text::Layout& both>
+constexpr const text::Layout& heads(bool derates, bool heats) {
+    return derates && heats ? both : derates ? derated : heats ? heated : plain;
+}
+
 template <typename L = report::InchLayouts, typename Out>
 inline void heading_notes(Out& out, const HeadingNotes& notes) {
     const Fill& fill = notes.fill;
@@ -102,8 +110,10 @@ inline void impedance_opening(Out& out, const HeadingGuide& g, float res1, float
                               const HeadingNotes& notes = {}) {
     out.statement(L::impedance_heading, {g.a, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
     heading_notes<L>(out, notes);
-    out.statement(derates(notes.derating) ? L::impedance_derated_column_heads : L::impedance_column_heads,
-                  {});
+    out.statement(
+        heads<L::impedance_column_heads, L::impedance_derated_column_heads, L::impedance_heated_column_heads,
+              L::impedance_derated_heated_column_heads>(derates(notes.derating), notes.heating.has_value()),
+        {});
 }
 
 // A fill's relative permittivity under a heading, where it is not air's.
@@ -142,8 +152,10 @@ inline void synthesis_opening(Out& out, const text::FixedText<2>& fixed, float g
     }
     out.statement(L::synthesis_heading, {fixed, given, syn, res1, f, sr1, iop});
     heading_notes<L>(out, notes);
-    out.statement(derates(notes.derating) ? L::synthesis_derated_column_heads : L::synthesis_column_heads,
-                  {syn, sought});
+    out.statement(
+        heads<L::synthesis_column_heads, L::synthesis_derated_column_heads, L::synthesis_heated_column_heads,
+              L::synthesis_derated_heated_column_heads>(derates(notes.derating), notes.heating.has_value()),
+        {syn, sought});
 }
 
 // label: the name of the impedance synthesized (Z(P,I), ...), zo its level.
@@ -154,8 +166,10 @@ inline void frequency_synthesis_opening(Out& out, const HeadingGuide& g, const t
     out.statement(L::frequency_synthesis_heading, {g.a, syn, res1, g.b, sr1, g.lc10, g.iop, g.fc10, g.fc20});
     heading_notes<L>(out, notes);
     out.statement(L::synthesis_level, {label, zo, f});
-    out.statement(derates(notes.derating) ? L::impedance_derated_column_heads : L::impedance_column_heads,
-                  {});
+    out.statement(
+        heads<L::impedance_column_heads, L::impedance_derated_column_heads, L::impedance_heated_column_heads,
+              L::impedance_derated_heated_column_heads>(derates(notes.derating), notes.heating.has_value()),
+        {});
 }
 
 template <typename L = report::InchLayouts, typename Out>
@@ -232,7 +246,9 @@ inline void pick_opening(Out& out, const PickAsk& ask) {
     if (!std::isnan(ask.min_average_power)) out.statement(L::pick_min_average_power, {ask.min_average_power});
     heading_notes<L>(out,
                      {ask.fill, ask.derating, ask.conductor.model, ask.conductor.plating, {}, ask.heating});
-    out.statement(derates(ask.derating) ? L::pick_derated_column_heads : L::pick_column_heads, {});
+    out.statement(heads<L::pick_column_heads, L::pick_derated_column_heads, L::pick_heated_column_heads,
+                        L::pick_derated_heated_column_heads>(derates(ask.derating), ask.heating.has_value()),
+                  {});
 }
 
 // A round guide's TE11 analysis: d, lc11 (in the layouts' units), fc11, fc01
@@ -391,10 +407,14 @@ inline void pick_line(Out& out, const PickRow& r, bool derated) {
     if (std::isnan(r.worst_loss))
         out.template line<L::pick_uncovered_row>(name, r.band_low, r.band_high, r.lowest_cutoff,
                                                  r.next_cutoff, r.covered);
-    else if (derated)
+    else if (derated && !std::isnan(r.least_average_power))
+        out.template line<L::pick_derated_heated_row>(
+            name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff, L::loss(r.worst_loss),
+            r.least_power, r.covered, r.least_derated_power, r.least_average_power);
+    else if (derated || !std::isnan(r.least_average_power))  // either after the share covered
         out.template line<L::pick_derated_row>(name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
                                                L::loss(r.worst_loss), r.least_power, r.covered,
-                                               r.least_derated_power);
+                                               derated ? r.least_derated_power : r.least_average_power);
     else
         out.template line<L::pick_row>(name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
                                        L::loss(r.worst_loss), r.least_power, r.covered);
@@ -403,10 +423,15 @@ inline void pick_line(Out& out, const PickRow& r, bool derated) {
 // A row whose derated peak power is set prints it after the others.
 template <typename L = report::InchLayouts, typename Out>
 inline void impedance_line(Out& out, const ImpedanceRow& r, float fc10) {
-    if (r.propagates && !std::isnan(r.derated_peak_power))
-        out.template line<L::impedance_derated_row>(r.frequency, L::length(r.wavelength),
-                                                    L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
-                                                    L::loss(r.loss), r.peak_power, r.derated_peak_power);
+    const bool derated = !std::isnan(r.derated_peak_power), heated = !std::isnan(r.average_power);
+    if (r.propagates && derated && heated)
+        out.template line<L::impedance_derated_heated_row>(
+            r.frequency, L::length(r.wavelength), L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
+            L::loss(r.loss), r.peak_power, r.derated_peak_power, r.average_power);
+    else if (r.propagates && (derated || heated))  // either after the peak power, in the same field
+        out.template line<L::impedance_derated_row>(
+            r.frequency, L::length(r.wavelength), L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
+            L::loss(r.loss), r.peak_power, derated ? r.derated_peak_power : r.average_power);
     else if (r.propagates)
         out.template line<L::impedance_row>(r.frequency, L::length(r.wavelength),
                                             L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
@@ -529,10 +554,17 @@ inline void mode_line(Out& out, const ModeRow& r) {
 // A row whose derated peak power is set prints it after the others.
 template <typename L = report::InchLayouts, typename Out>
 inline void synthesis_line(Out& out, const SynthesisRow& r) {
-    if (!std::isnan(r.derated_peak_power_infinity))
+    const bool derated = !std::isnan(r.derated_peak_power_infinity), heated = !std::isnan(r.average_power);
+    if (derated && heated)
+        out.template line<L::synthesis_derated_heated_row>(
+            r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength), L::length(r.dimension), r.zpi,
+            r.zvi, r.zpv, L::loss(r.loss), r.peak_power_infinity, r.derated_peak_power_infinity,
+            r.average_power);
+    else if (derated || heated)  // either after the peak power, in the same field
         out.template line<L::synthesis_derated_row>(
             r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength), L::length(r.dimension), r.zpi,
-            r.zvi, r.zpv, L::loss(r.loss), r.peak_power_infinity, r.derated_peak_power_infinity);
+            r.zvi, r.zpv, L::loss(r.loss), r.peak_power_infinity,
+            derated ? r.derated_peak_power_infinity : r.average_power);
     else
         out.template line<L::synthesis_row>(r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength),
                                             L::length(r.dimension), r.zpi, r.zvi, r.zpv, L::loss(r.loss),
