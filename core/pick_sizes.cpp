@@ -42,11 +42,16 @@ void check(const PickAsk& ask) {
     if (ask.heating) outer_heat_transfer({1, 0.5f}, *ask.heating);  // checks it
 }
 
+// A size at the walls' temperature.
+Guide grown(const StandardSize& size, const PickAsk& ask) {
+    return {float(double(size.width) * ask.walls.length), float(double(size.height) * ask.walls.length)};
+}
+
 // The band a size is held to, and its cutoffs, in the fill.
 PickRow held_to(std::int32_t place, const PickAsk& ask) {
     const StandardSize& size = standard_sizes()[std::size_t(place)];
     const float root_er = detail::root_permittivity(ask.fill);
-    const SingleModeBand modes = single_mode_band({size.width, size.height});
+    const SingleModeBand modes = single_mode_band(grown(size, ask));
     PickRow row;
     row.size = place;
     row.lowest_cutoff = detail::in_fill(modes.lowest.cutoff, root_er);
@@ -86,7 +91,7 @@ void swept(PickRow& row, const PickAsk& ask, float step, double derating) {
         if (std::isnan(worst) || r.loss > worst) worst = r.loss;
         if (std::isnan(least) || r.peak_power < least) least = r.peak_power;
     };
-    const Guide guide{size.width, size.height};
+    const Guide guide = grown(size, ask);
     detail::impedance_rows(guide, ask.conductor, {from, to, step}, nullptr, detail::all_rows, each, ask.fill);
     if (last != to)
         detail::impedance_rows(guide, ask.conductor, {to, to, step}, nullptr, detail::all_rows, each,

@@ -8,6 +8,7 @@
 // Rs = sqrt(pi f mu0 rho)), and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -97,6 +98,32 @@ TEST(WallsTemperature, CutoffAndLossMoveAsTheClosedForms) {
     // The heading's FC10 to 3 decimals: 6.557 GHz moves by 7.9 MHz, printed 6.549.
     EXPECT_NEAR(cutoff("70"), 6.557142 * (1 - 24e-6 * 50), 0.0006);
     EXPECT_EQ(cutoff("20"), 6.557);
+}
+
+// A pick at a temperature: each size grown (aluminium's WR-90 cutoff c / 2A
+// moved by -24e-6 x 50), its worst loss that of its impedance report at the
+// same temperature, which the pick's link asks for (a plating as given).
+TEST(WallsTemperature, APickTakesItsSizesWarm) {
+    const named_report::Named pick = {{"from", "8.2"},
+                                      {"to", "12.4"},
+                                      {"conductor", "aluminum"},
+                                      {"plating", "silver:1"},
+                                      {"temperature", "70"}};
+    EXPECT_NEAR(column_value("pick", pick, "fc_GHz"),
+                299792458.0 / (2 * 0.9 * 0.0254) / 1e9 / (1 + 24e-6 * 50), 2e-5);
+    const morvane::ReportRequest request = morvane::report_request("pick", pick, "--");
+    morvane::TableExtras extras;
+    morvane::read_report_table(
+        request, [](const morvane::ReportHeading&) {}, [](const morvane::TableRow&) {}, extras);
+    ASSERT_EQ(extras.links.size(), 1u);
+    const auto& link = extras.links.front();
+    EXPECT_NE(std::find(link.begin(), link.end(), std::pair<std::string, std::string>{"temperature", "70"}),
+              link.end());
+    EXPECT_NE(std::find(link.begin(), link.end(), std::pair<std::string, std::string>{"plating", "1.6:1"}),
+              link.end());
+    // The worst loss over 8.2 to 12.4 GHz is at its start, the linked report's first row.
+    EXPECT_EQ(column_value("pick", pick, "worst_loss_dB_per_ft"),
+              column_value("impedance", link, "loss_dB_per_ft"));
 }
 
 // The text states the walls' temperature under the heading; at 20 C the

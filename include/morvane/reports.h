@@ -527,6 +527,8 @@ struct ReportRequest {
     // The menu entry that names the conductor (1 to 6) and the finish (1 to
     // 5), or 0 for a value that no menu entry has.
     std::int32_t conductor_choice = 4, finish_choice = 5;
+    // The plating as given, at 20 C (inputs' is at the walls' temperature).
+    Plating plating_given;
     LengthUnits units = LengthUnits::inches;  // of the lengths given, and of the CSV
     std::string stored_name = "report.txt";   // the file name the report's last line shows
 };

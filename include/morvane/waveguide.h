@@ -530,6 +530,9 @@ struct PickAsk {
     // least is below min_average_power (kW) is dropped; none, NaN: no such.
     std::optional<Heating> heating;
     float min_average_power = std::numeric_limits<float>::quiet_NaN();
+    // The walls' temperature: each size's dimensions grown by its factor (the
+    // conductor's resistivity is at it already); the recommended bands stay.
+    WallsAtTemperature walls;
 };
 struct PickRow {
     std::int32_t size = 0;                     // its place in standard_sizes()

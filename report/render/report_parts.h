@@ -244,8 +244,8 @@ inline void pick_opening(Out& out, const PickAsk& ask) {
     if (!std::isnan(ask.max_loss)) out.statement(L::pick_max_loss, {L::loss(ask.max_loss)});
     if (!std::isnan(ask.min_power)) out.statement(L::pick_min_power, {ask.min_power});
     if (!std::isnan(ask.min_average_power)) out.statement(L::pick_min_average_power, {ask.min_average_power});
-    heading_notes<L>(out,
-                     {ask.fill, ask.derating, ask.conductor.model, ask.conductor.plating, {}, ask.heating});
+    heading_notes<L>(
+        out, {ask.fill, ask.derating, ask.conductor.model, ask.conductor.plating, ask.walls, ask.heating});
     out.statement(heads<L::pick_column_heads, L::pick_derated_column_heads, L::pick_heated_column_heads,
                         L::pick_derated_heated_column_heads>(derates(ask.derating), ask.heating.has_value()),
                   {});

@@ -14,8 +14,9 @@
 namespace morvane {
 
 PickAsk pick_ask(const ReportInputs& in) {
-    return {in.frequencies, in.margin_low, in.margin_high, in.conductor, in.fill,
-            in.derating,    in.max_loss,   in.min_power,   in.heating,   in.min_average_power};
+    return {in.frequencies, in.margin_low,        in.margin_high,      in.conductor,
+            in.fill,        in.derating,          in.max_loss,         in.min_power,
+            in.heating,     in.min_average_power, in.walls_temperature};
 }
 
 namespace {
@@ -134,9 +135,11 @@ std::vector<std::pair<std::string, std::string>> pick_impedance_inputs(const Rep
                        named_or_value(request.finish_choice, finish_names(), in.conductor.roughness));
     if (in.conductor.model != RoughnessModel::fit)
         named.emplace_back("roughness-model", std::string(roughness_model_name(in.conductor.model)));
-    if (in.conductor.plating.thickness > 0)
-        named.emplace_back("plating", shortest(in.conductor.plating.resistivity) + ":" +
-                                          shortest(in.conductor.plating.thickness));
+    if (in.conductor.plating.thickness > 0)  // as given: the report puts it at the temperature
+        named.emplace_back("plating", shortest(request.plating_given.resistivity) + ":" +
+                                          shortest(request.plating_given.thickness));
+    if (in.walls_temperature.celsius != 20.0f)
+        named.emplace_back("temperature", shortest(in.walls_temperature.celsius));
     const float from = std::max(in.frequencies.start, row.band_low);
     const float to = std::max(from, std::min(in.frequencies.stop, row.band_high));
     named.emplace_back("from", shortest(from));

@@ -472,7 +472,8 @@ ReportRequest report_request(std::string_view kind_name,
             r.misuse("roughness-model", r.called("roughness-model") + ": " + e.what());
         }
     }
-    if (taken("plating") && r.has("plating")) in.conductor.plating = r.plating("plating");
+    if (taken("plating") && r.has("plating"))
+        request.plating_given = in.conductor.plating = r.plating("plating");
     fallen_back("vswr", in.derating.vswr);
     fallen_back("altitude", in.derating.altitude);
     if (r.has("pressure")) in.derating.pressure = value("pressure");
