@@ -277,13 +277,13 @@ inline constexpr text::Layout spread_heading = text::layout<
 inline constexpr text::Layout spread_tolerances = text::layout<
     R"L((15X,'Tolerances +- A',F8.5,'" B',F8.5,'" L',F8.4,'" ER',F7.4,/,15X,'Spread ',A7,' within each,',I8,' samples from seed',I11,/,15X,'FC10 sigma',F8.4,' GHz (first order',F8.4,' GHz)',/,15X,'FC10 mean',F8.3,' GHz, from',F8.3,' to',F8.3,' GHz',/,15X,'Phase within +-',F6.2,' deg at every frequency:',F6.1,'% of samples'))L">;
 inline constexpr text::Layout spread_column_heads = text::layout<
-    "(/,'     Frequency     Phase   First Sampled    Least Greatest Within    Delay',/,"
-    "'                 Nominal   Sigma   Sigma -Nominal -Nominal  Limit    Sigma',/,"
-    "'         (GHz)     (Deg)   (Deg)   (Deg)    (Deg)    (Deg)    (%)     (ps)',/,4X,70(1H-))">;
+    "(/,'     Frequency     Phase    First  Sampled     Least  Greatest Within    Delay',/,"
+    "'                 Nominal    Sigma    Sigma  -Nominal  -Nominal  Limit    Sigma',/,"
+    "'         (GHz)     (Deg)    (Deg)    (Deg)     (Deg)     (Deg)    (%)     (ps)',/,4X,74(1H-))">;
 // f, the electrical length, its standard deviation to first order and
 // sampled, its least and greatest off the nominal, the share within the
 // limit, the group delay's standard deviation
-inline constexpr text::Layout spread_row = text::layout<"(4X,F10.4,F10.2,F8.3,F8.3,F9.3,F9.3,F7.1,F9.3)">;
+inline constexpr text::Layout spread_row = text::layout<"(4X,F10.4,F10.2,F9.3,F9.3,F10.3,F10.3,F7.1,F9.3)">;
 
 // ---- A round guide's reports (morvane-report and the page only): its TE11
 // mode's impedance analysis and the attenuation below TE11's cutoff.
