@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "morvane/dialog_answers.h"
 #include "morvane/reports.h"
 #include "morvane/waveguide.h"
 
@@ -220,6 +221,22 @@ TEST(AveragePower, AReportRefusesWhatItCannotHeat) {
             EXPECT_EQ(std::string(e.what()), c.misused);
         }
     }
+}
+
+// The dialog has no average power: no answers for a report that asks one.
+TEST(AveragePower, TheDialogHasNoAnswersForIt) {
+    const morvane::ReportRequest request = morvane::report_request("impedance",
+                                                                   {{"size", "WR-90"},
+                                                                    {"from", "8.2"},
+                                                                    {"to", "12.4"},
+                                                                    {"step", "1"},
+                                                                    {"central", "0.45"},
+                                                                    {"rise", "30"},
+                                                                    {"wall", "0.05"}},
+                                                                   "--");
+    std::string why;
+    EXPECT_EQ(morvane::dialog_answers(request, std::nullopt, why), "");
+    EXPECT_EQ(why, "the dialog gives no average power");
 }
 
 // A pick's least average power drops the sizes below it, and says which came nearest.

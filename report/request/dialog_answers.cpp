@@ -161,6 +161,10 @@ std::string dialog_answers(const ReportRequest& request, std::optional<float> de
         a.fail("the dialog's peak power is for a matched guide at sea level");
         return a.take();
     }
+    if (in.heating) {
+        a.fail("the dialog gives no average power");
+        return a.take();
+    }
     kind_answers(a, request, defaults_width);
     a.choice(1);  // storage on
     if (request.stored_name.empty() || request.stored_name.size() > 20 ||
