@@ -126,6 +126,25 @@ TEST(WallsTemperature, APickTakesItsSizesWarm) {
               column_value("impedance", link, "loss_dB_per_ft"));
 }
 
+// A height synthesized at a temperature: the kept width grown by g (aluminium,
+// 1 + 24e-6 x 50), the height sought for Z(P,I) ~ (B / A) / sqrt(1 - (fc/f)^2)
+// in the warm guide: B warm / B at 20 C = g sqrt(1 - (fc / g f)^2) / sqrt(1 - (fc/f)^2).
+TEST(WallsTemperature, ASynthesisSeeksTheWarmGuide) {
+    const auto synthesized = [](const char* celsius) {
+        return column_value("synthesis",
+                            {{"method", "height"},
+                             {"given", "0.9"},
+                             {"at", "10"},
+                             {"levels", "400:400:1"},
+                             {"conductor", "aluminum"},
+                             {"temperature", celsius}},
+                            "b_in");
+    };
+    const double g = 1 + 24e-6 * 50, fc = 299792458.0 / (2 * double(0.9f) * 0.0254) / 1e9, f = 10;
+    const double ratio = g * std::sqrt(1 - std::pow(fc / (g * f), 2)) / std::sqrt(1 - std::pow(fc / f, 2));
+    EXPECT_NEAR(synthesized("70") / synthesized("20"), ratio, 2e-6);
+}
+
 // The text states the walls' temperature under the heading; at 20 C the
 // report is as without it; the dialog, its walls at 20 C, has no answers.
 TEST(WallsTemperature, HeadingStatesItAndTwentyIsAsWithout) {

@@ -156,7 +156,9 @@ constexpr InputDescription inputs[] = {
      .label = "Walls' temperature",
      .unit = "°C",
      .help = "the walls' temperature, -60 to 200 C: the named conductor's resistivity at it, and every "
-             "dimension (a section's length too, a pick's sizes) grown by its expansion from 20 C, as given",
+             "dimension (a section's length too, a pick's sizes, a synthesis's given and sought ones) grown "
+             "by its "
+             "expansion from 20 C, as given",
      .fallback = "20",
      .group = "walls"},
     {.name = "plating",
@@ -443,15 +445,17 @@ constexpr std::string_view sensitivity_inputs[] = {"units", "stored-name", "size
 constexpr std::string_view mode_inputs[] = {"units", "stored-name", "size", "width", "height",
                                             "from",  "to",          "step", "tm",    "permittivity"};
 constexpr std::string_view synthesis_inputs[] = {
-    "units",     "stored-name", "size",       "method",   "given",           "impedance",
-    "at",        "conductor",   "roughness",  "levels",   "permittivity",    "loss-tangent",
-    "breakdown", "vswr",        "altitude",   "pressure", "roughness-model", "plating",
-    "rise",      "ambient",     "emissivity", "wall"};
+    "units",           "stored-name", "size",         "method",
+    "given",           "impedance",   "at",           "conductor",
+    "roughness",       "levels",      "permittivity", "loss-tangent",
+    "breakdown",       "vswr",        "altitude",     "pressure",
+    "roughness-model", "plating",     "temperature",  "rise",
+    "ambient",         "emissivity",  "wall"};
 constexpr std::string_view synthesis_frequency_inputs[] = {
-    "units",        "stored-name", "size",       "method",   "given",    "impedance",       "at",
-    "conductor",    "roughness",   "from",       "to",       "step",     "level",           "permittivity",
-    "loss-tangent", "breakdown",   "vswr",       "altitude", "pressure", "roughness-model", "plating",
-    "rise",         "ambient",     "emissivity", "wall"};
+    "units",        "stored-name", "size",    "method",     "given",    "impedance",       "at",
+    "conductor",    "roughness",   "from",    "to",         "step",     "level",           "permittivity",
+    "loss-tangent", "breakdown",   "vswr",    "altitude",   "pressure", "roughness-model", "plating",
+    "temperature",  "rise",        "ambient", "emissivity", "wall"};
 constexpr std::string_view synthesis_sensitivity_inputs[] = {"units", "stored-name", "size",  "method",
                                                              "given", "impedance",   "at",    "from",
                                                              "to",    "step",        "level", "permittivity"};
@@ -524,7 +528,7 @@ constexpr std::string_view round_section_inputs[] = {
 constexpr std::string_view round_synthesis_inputs[] = {
     "units",    "stored-name", "shape",           "cutoffs",      "from",         "to",        "margins",
     "at",       "conductor",   "roughness",       "permittivity", "loss-tangent", "breakdown", "vswr",
-    "altitude", "pressure",    "roughness-model", "plating"};
+    "altitude", "pressure",    "roughness-model", "plating",      "temperature"};
 constexpr std::string_view round_below_cutoff_inputs[] = {"units", "stored-name", "diameter", "permittivity",
                                                           "from",  "to",          "step",     "attenuation"};
 
@@ -546,9 +550,9 @@ constexpr std::string_view ridged_mode_inputs[] = {"units", "stored-name", "widt
                                                    "ridge", "ridge-width", "gap",   "from",
                                                    "to",    "step",        "tm",    "permittivity"};
 constexpr std::string_view ridged_synthesis_inputs[] = {
-    "units",     "stored-name", "width",     "height",    "ridge",           "ridge-width",
-    "levels",    "at",          "conductor", "roughness", "permittivity",    "loss-tangent",
-    "breakdown", "vswr",        "altitude",  "pressure",  "roughness-model", "plating"};
+    "units",    "stored-name", "width",           "height",       "ridge",        "ridge-width", "levels",
+    "at",       "conductor",   "roughness",       "permittivity", "loss-tangent", "breakdown",   "vswr",
+    "altitude", "pressure",    "roughness-model", "plating",      "temperature"};
 
 // ---- Heading values -------------------------------------------------------------
 

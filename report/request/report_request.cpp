@@ -254,8 +254,10 @@ void at_temperature(const Reader& r, ReportInputs& in, float celsius) {
     if (in.conductor.plating.thickness > 0)
         in.conductor.plating.resistivity = float(double(in.conductor.plating.resistivity) *
                                                  at(in.conductor.plating.resistivity).resistivity);
-    for (float* length : {&in.guide.width, &in.guide.height, &in.round.diameter, &in.ridged.width,
-                          &in.ridged.height, &in.ridged.ridge_width, &in.ridged.gap, &in.central, &in.length})
+    // (a synthesis's kept dimension too: it seeks the other at the temperature)
+    for (float* length :
+         {&in.guide.width, &in.guide.height, &in.round.diameter, &in.ridged.width, &in.ridged.height,
+          &in.ridged.ridge_width, &in.ridged.gap, &in.central, &in.length, &in.given})
         grown(*length);
 }
 
