@@ -1236,12 +1236,15 @@ constexpr SeriesDescription loss_drawn[] = {{"loss_dB_per_ft", "Total loss", 3, 
 // in the report's text: morvane-plot's caption gives its factor instead).
 constexpr SeriesDescription power_drawn[] = {
     {"power_kW", "Peak power", 4, "Peak power at infinite f", false, false, A},
-    {"power_derated_kW", "Derated peak power", 5, "", false, false, Variant::derated},
+    {"power_derated_kW", "Derated peak power", 5, "", false, false, Variant::derated}};
+// An average power is a thousandth of a peak power or less: a panel of its own.
+constexpr SeriesDescription average_power_drawn[] = {
     {"power_average_kW", "Average power", 6, "", false, false, Variant::heated}};
 constexpr PanelDescription impedance_panels[] = {
     {"Impedance (ohms)", "", false, impedances_drawn, A},
     {"Total loss ({loss})", "", false, loss_drawn, A},
     {"Peak power (kW)", "", false, power_drawn, A},
+    {"Average power for a {heat_rise} K rise (kW)", "", false, average_power_drawn, Variant::heated},
 };
 
 constexpr SeriesDescription wave_impedance_drawn[] = {
@@ -1320,14 +1323,17 @@ constexpr SeriesDescription loss_and_power_drawn[] = {
     {"loss_dB_per_ft", "Total loss", 3, "", false, false, A},
     {"power_inf_kW", "Peak power", 4, "", true, false, A},
     {"power_inf_derated_kW", "Derated power", 5, "", true, false, Variant::derated},
-    {"power_average_kW", "Average power at {design} GHz", 6, "", true, false, Variant::heated},
 };
+constexpr SeriesDescription synthesis_average_drawn[] = {
+    {"power_average_kW", "Average power", 6, "", false, false, Variant::heated}};
 constexpr PanelDescription synthesis_panels[] = {
     {"Synthesized B ({length})", "", false, height_drawn, Variant::height_sought},
     {"Synthesized A ({length})", "", false, width_drawn, Variant::width_sought},
     // FC10 moves with the width alone: a flat line when the height is synthesized.
     {"TE10 cutoff (GHz)", "", false, cutoff_drawn, Variant::width_sought},
     {"Total loss ({loss})", "Peak power at infinite frequency (kW)", false, loss_and_power_drawn, A},
+    {"Average power at {design} GHz for a {heat_rise} K rise (kW)", "", false, synthesis_average_drawn,
+     Variant::heated},
 };
 
 constexpr SeriesDescription attenuation_drawn[] = {
