@@ -897,7 +897,7 @@ constexpr ColumnDescription impedance_columns[] = {
      row_field<&ImpedanceRow::fill_loss>()},
     {"power_derated_kW", "Derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
      row_field<&ImpedanceRow::derated_peak_power>()},
-    {"power_average_kW", "Average power", Measure::power, "kW", 10, 2, Variant::heated,
+    {"power_average_kW", "Average power", Measure::power, "kW", 10, 3, Variant::heated,
      row_field<&ImpedanceRow::average_power>()},
 };
 
@@ -935,7 +935,7 @@ constexpr ColumnDescription pick_columns[] = {
     {"least_power_derated_kW", "Least derated peak power", Measure::power, "kW", 10, 2, Variant::derated,
      row_field<&PickRow::least_derated_power>()},
     // and the least average power (at the worst loss).
-    {"least_average_power_kW", "Least average power", Measure::power, "kW", 10, 2, Variant::heated,
+    {"least_average_power_kW", "Least average power", Measure::power, "kW", 10, 3, Variant::heated,
      row_field<&PickRow::least_average_power>()},
 };
 
@@ -978,7 +978,7 @@ constexpr ColumnDescription synthesis_columns[] = {
      row_field<&SynthesisRow::fill_loss>()},
     {"power_inf_derated_kW", "Derated peak power at ∞", Measure::power, "kW", 10, 2, Variant::derated,
      row_field<&SynthesisRow::derated_peak_power_infinity>()},
-    {"power_average_kW", "Average power", Measure::power, "kW", 10, 2, Variant::heated,
+    {"power_average_kW", "Average power", Measure::power, "kW", 10, 3, Variant::heated,
      row_field<&SynthesisRow::average_power>()},
 };
 
@@ -1244,7 +1244,7 @@ constexpr PanelDescription impedance_panels[] = {
     {"Impedance (ohms)", "", false, impedances_drawn, A},
     {"Total loss ({loss})", "", false, loss_drawn, A},
     {"Peak power (kW)", "", false, power_drawn, A},
-    {"Average power for a {heat_rise} K rise (kW)", "", false, average_power_drawn, Variant::heated},
+    {"Average power (kW)", "", false, average_power_drawn, Variant::heated},
 };
 
 constexpr SeriesDescription wave_impedance_drawn[] = {
@@ -1332,8 +1332,7 @@ constexpr PanelDescription synthesis_panels[] = {
     // FC10 moves with the width alone: a flat line when the height is synthesized.
     {"TE10 cutoff (GHz)", "", false, cutoff_drawn, Variant::width_sought},
     {"Total loss ({loss})", "Peak power at infinite frequency (kW)", false, loss_and_power_drawn, A},
-    {"Average power at {design} GHz for a {heat_rise} K rise (kW)", "", false, synthesis_average_drawn,
-     Variant::heated},
+    {"Average power (kW)", "", false, synthesis_average_drawn, Variant::heated},
 };
 
 constexpr SeriesDescription attenuation_drawn[] = {
@@ -1393,20 +1392,22 @@ constexpr std::string_view fc10_part = "FC10 = {fc10} GHz", fc20_part = "FC20 = 
                                "dimensions x{length_factor}",
                            heating_part =
                                "Average power for a {heat_rise} K rise of the outer wall over still air at "
-                               "{heat_ambient} C, walls {wall} {length} thick, emissivity {emissivity}";
+                               "{heat_ambient} C",
+                           walls_part = "Walls {wall} {length} thick, emissivity {emissivity}";
 constexpr std::string_view impedance_caption[] = {fc10_part,        fc20_part,    fill_part,  central_part,
                                                   peak_part,        derated_part, model_part, plating_part,
-                                                  temperature_part, heating_part};
+                                                  temperature_part, heating_part, walls_part};
 constexpr std::string_view sensitivity_caption[] = {fc10_part, fill_part};
 constexpr std::string_view mode_caption[] = {fill_part};
 constexpr std::string_view synthesis_caption[] = {
     fill_part,        "Each row is a guide synthesized for its impedance",
     peak_part,        derated_part,
     model_part,       plating_part,
-    temperature_part, heating_part};
+    temperature_part, heating_part,
+    walls_part};
 constexpr std::string_view synthesis_frequency_caption[] = {
-    fc10_part,    fc20_part,  fill_part,    required_part,    peak_part,
-    derated_part, model_part, plating_part, temperature_part, heating_part};
+    fc10_part,  fc20_part,    fill_part,        required_part, peak_part, derated_part,
+    model_part, plating_part, temperature_part, heating_part,  walls_part};
 constexpr std::string_view synthesis_sensitivity_caption[] = {fc10_part, fill_part, required_part};
 constexpr std::string_view below_cutoff_caption[] = {
     "Cutoff of the lowest mode = {fc} GHz, cutoff wavelength {lc} {length}"};
@@ -1445,8 +1446,8 @@ constexpr std::string_view spread_caption[] = {
     temperature_part};
 constexpr std::string_view section_caption[] = {fc10_part, fill_part, model_part, plating_part,
                                                 temperature_part};
-constexpr std::string_view pick_caption[] = {fill_part,    derated_part,     model_part,
-                                             plating_part, temperature_part, heating_part};
+constexpr std::string_view pick_caption[] = {fill_part,        derated_part, model_part, plating_part,
+                                             temperature_part, heating_part, walls_part};
 
 constexpr MarkerDescription fc10_marker{"fc10", "FC10 = ", " GHz"};
 constexpr MarkerDescription fc20_marker{"fc20", "FC20 = ", " GHz"};
@@ -1979,6 +1980,10 @@ consteval bool printed_in() {
         printed_as<Layouts::synthesis_derated_heated_row>(synthesis_columns,
                                                           {0, 1, 2, 3, 5, 6, 7, 8, 9, 13, 14}, units) &&
         printed_as<Layouts::pick_derated_heated_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, units) &&
+        printed_as<Layouts::impedance_heated_row>(impedance_columns, {0, 1, 2, 3, 4, 5, 6, 7, 11}, units) &&
+        printed_as<Layouts::synthesis_heated_row>(synthesis_columns, {0, 1, 2, 3, 5, 6, 7, 8, 9, 14},
+                                                  units) &&
+        printed_as<Layouts::pick_heated_row>(pick_columns, {0, 1, 2, 3, 4, 5, 6, 7, 9}, units) &&
         printed_as<Layouts::spread_row>(spread_columns, {0, 1, 2, 3, 4, 5, 6, 7}, units) &&
         printed_as<Layouts::round_impedance_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5}, units) &&
         printed_as<Layouts::round_impedance_derated_row>(round_impedance_columns, {0, 1, 2, 3, 4, 5, 8},

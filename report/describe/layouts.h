@@ -7,7 +7,7 @@
 //                                  impedance_row, cutoff_row, infinity_row, percent_power,
 //                                  and with a derated peak power impedance_derated_column_heads,
 //                                  impedance_derated_row, infinity_derated_row; with an average
-//                                  power impedance_heated_column_heads (the derated rows), and
+//                                  power impedance_heated_column_heads and _row, and
 //                                  with both impedance_derated_heated_column_heads and _row
 //                                  and under the heading of a filled guide fill_line,
 //                                  of an average power heating_line
@@ -107,8 +107,10 @@ inline constexpr text::Layout impedance_derated_heated_column_heads = text::layo
     R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',4X,'Derated',3X,'Average',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',5X,'Power',5X,'Power',/,10X,'(GHz)   (In.)     (In.)  (Ohms)  (Ohms)  (Ohms)  (dB/Ft)',4X,'(kW)',7X,'(kW)',6X,'(kW)',/,8X,87(1H-)))L">;
 inline constexpr text::Layout impedance_derated_row =
     text::layout<R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2,F10.2))L">;
+inline constexpr text::Layout impedance_heated_row =
+    text::layout<R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2,F10.3))L">;
 inline constexpr text::Layout impedance_derated_heated_row =
-    text::layout<R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2,F10.2,F10.2))L">;
+    text::layout<R"L((8X,F8.4,F8.4,F9.4,3F8.2,F8.4,F10.2,F10.2,F10.3))L">;
 // f, wl, fc10: a row of the impedance or the sensitivity table in cutoff
 inline constexpr text::Layout cutoff_row =
     text::layout<R"L((8X,F8.4,F8.4,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L">;
@@ -194,8 +196,10 @@ inline constexpr text::Layout synthesis_derated_heated_column_heads = text::layo
     R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',4X,'Derated',3X,'Average',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',5X,'Power',5X,'Power',/,6X,'(GHz)   (In.)    (In.)   (In.)   (Ohms)  (Ohms)  (Ohms)',2X,'(dB/Ft)    (kW)',7X,'(kW)',6X,'(kW)',/,5X,94(1H-)))L">;
 inline constexpr text::Layout synthesis_derated_row =
     text::layout<R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2,F10.2))L">;
+inline constexpr text::Layout synthesis_heated_row =
+    text::layout<R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2,F10.3))L">;
 inline constexpr text::Layout synthesis_derated_heated_row =
-    text::layout<R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2,F10.2,F10.2))L">;
+    text::layout<R"L((4X,F8.4,F8.4,F9.4,F8.4,3F8.2,F8.4,F10.2,F10.2,F10.3))L">;
 
 // ---- Synthesis with frequency analysis (synthesis option 2)
 // a, syn, res1, b, sr1, lc10, iop, fc10, fc20
@@ -262,8 +266,10 @@ inline constexpr text::Layout pick_derated_heated_column_heads = text::layout<
     R"L((/,16X,'Band Held To',6X,'Cutoffs',10X,'Worst',2X,'Least',5X,'Band',4X,'Derated',3X,'Average',/,6X,'Size',8X,'From',6X,'To',2X,'Lowest',4X,'Next',6X,'Loss',1X,'Peak Power',1X,'Covered',3X,'Power',5X,'Power',/,17X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(GHz)',3X,'(dB/Ft)',6X,'(kW)',4X,'(%)',6X,'(kW)',6X,'(kW)',/,6X,87(1H-)))L">;
 inline constexpr text::Layout pick_derated_row =
     text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1,F10.2)">;
+inline constexpr text::Layout pick_heated_row =
+    text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1,F10.3)">;
 inline constexpr text::Layout pick_derated_heated_row =
-    text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1,F10.2,F10.2)">;
+    text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,F10.4,F10.2,F7.1,F10.2,F10.3)">;
 // A size whose band covers none of the band asked for: no loss or power over it, blank.
 inline constexpr text::Layout pick_uncovered_row = text::layout<"(6X,A8,F8.3,F8.3,F8.3,F8.3,20X,F7.1)">;
 
@@ -419,8 +425,10 @@ inline constexpr text::Layout impedance_derated_heated_column_heads = text::layo
     R"L((/,19X,' Wavelength        Guide Impedances',/,10X,'Fre-   ----------------  ----------------------   Total',5X,'Peak',4X,'Derated',3X,'Average',/,9X,'quency  Free-Sp    Guide  Z(P,I)  Z(V,I)  Z(P,V)   Loss',6X,'Power',5X,'Power',5X,'Power',/,10X,'(GHz)   (mm)      (mm)   (Ohms)  (Ohms)  (Ohms)  (dB/m)',5X,'(kW)',7X,'(kW)',6X,'(kW)',/,8X,87(1H-)))L">;
 inline constexpr text::Layout impedance_derated_row =
     text::layout<R"L((8X,F8.4,F8.3,F9.3,3F8.2,F8.4,F10.2,F10.2))L">;
+inline constexpr text::Layout impedance_heated_row =
+    text::layout<R"L((8X,F8.4,F8.3,F9.3,3F8.2,F8.4,F10.2,F10.3))L">;
 inline constexpr text::Layout impedance_derated_heated_row =
-    text::layout<R"L((8X,F8.4,F8.3,F9.3,3F8.2,F8.4,F10.2,F10.2,F10.2))L">;
+    text::layout<R"L((8X,F8.4,F8.3,F9.3,3F8.2,F8.4,F10.2,F10.2,F10.3))L">;
 inline constexpr text::Layout cutoff_row =
     text::layout<R"L((8X,F8.4,F8.3,1X,5(1H-),'Guide in Cutoff (FC10 = ',F8.4,' GHz)',5(1H-)))L">;
 inline constexpr text::Layout percent_power =
@@ -458,8 +466,10 @@ inline constexpr text::Layout synthesis_derated_heated_column_heads = text::layo
     R"L((/,6X,'Cutoff   Wavelength       W/G      Guide Impedances',/,6X,'Fre-   ---------------   ',A6,' -----------------------   ','Total',5X,'Peak',4X,'Derated',3X,'Average',/,6X,'quency Free-Sp   Guide     ',A1,'     Z(P,I)  Z(V,I)  Z(P,V)',3X,'Loss ',5X,'Power',5X,'Power',5X,'Power',/,6X,'(GHz)   (mm)     (mm)    (mm)    (Ohms)  (Ohms)  (Ohms)',2X,'(dB/m)     (kW)',7X,'(kW)',6X,'(kW)',/,5X,94(1H-)))L">;
 inline constexpr text::Layout synthesis_derated_row =
     text::layout<R"L((4X,F8.4,F8.3,F9.3,F8.3,3F8.2,F8.4,F10.2,F10.2))L">;
+inline constexpr text::Layout synthesis_heated_row =
+    text::layout<R"L((4X,F8.4,F8.3,F9.3,F8.3,3F8.2,F8.4,F10.2,F10.3))L">;
 inline constexpr text::Layout synthesis_derated_heated_row =
-    text::layout<R"L((4X,F8.4,F8.3,F9.3,F8.3,3F8.2,F8.4,F10.2,F10.2,F10.2))L">;
+    text::layout<R"L((4X,F8.4,F8.3,F9.3,F8.3,3F8.2,F8.4,F10.2,F10.2,F10.3))L">;
 
 inline constexpr text::Layout frequency_synthesis_heading = text::layout<
     R"L((15X,'A =',F8.3,' mm   W/G ',A6,' Synthesis',7X,'RES =',F8.4,/,15X,'B =',F8.3,' mm  ======================',7X,'SR =',F7.3,' uin',/,12X,'LC10 =',F8.3,' mm',8X,'(OPTION ',I1,')',11X,'FC10 =',F7.3,' GHz',/,58X,'FC20 =',F7.3,' GHz'))L">;

@@ -193,8 +193,8 @@ private:
     // its form without and with TM modes or a vent's depth, and whether the
     // heads show which (a vent's depth) or the heading does (TM modes); and
     // its form with a derated peak power, which its heading states.
-    // An average power's table has its column where a derated one has it
-    // (the derated rows), and with a derated one after it (the rows of both).
+    // An average power's table has its column where a derated one has it,
+    // and with a derated one after it (the rows of both).
     struct TableReading {
         const text::Layout* heads[2];
         bool (Reader::*rows[2])(const Heading&);
@@ -202,9 +202,15 @@ private:
         const text::Layout* derated_heads = nullptr;
         bool (Reader::*derated_rows)(const Heading&) = nullptr;
         const text::Layout* heated_heads = nullptr;
+        bool (Reader::*heated_rows)(const Heading&) = nullptr;
         const text::Layout* both_heads = nullptr;
         bool (Reader::*both_rows)(const Heading&) = nullptr;
     };
+    // The power columns after the peak power: none, a derated one, an average one, or both.
+    enum Powers { matched, derated_power, average_power, both_powers };
+    static constexpr std::size_t power_columns(Powers p) {
+        return p == matched ? 0 : p == both_powers ? 2 : 1;
+    }
     template <typename L>
     static const TableReading& table_reading(const Heading& h) {
 #ifndef MORVANE_WITHOUT_ROUND_GUIDES
@@ -269,26 +275,28 @@ private:
     static const TableReading& table_reading(ReportKind kind) {
         static constexpr TableReading readings[] = {
             {{&L::impedance_column_heads, &L::impedance_column_heads},
-             {&Reader::impedance_table<L, 0>, &Reader::impedance_table<L, 0>},
+             {&Reader::impedance_table<L, matched>, &Reader::impedance_table<L, matched>},
              false,
              &L::impedance_derated_column_heads,
-             &Reader::impedance_table<L, 1>,
+             &Reader::impedance_table<L, derated_power>,
              &L::impedance_heated_column_heads,
+             &Reader::impedance_table<L, average_power>,
              &L::impedance_derated_heated_column_heads,
-             &Reader::impedance_table<L, 2>},
+             &Reader::impedance_table<L, both_powers>},
             {{&L::sensitivity_column_heads, &L::sensitivity_column_heads},
              {&Reader::sensitivity_table<L>, &Reader::sensitivity_table<L>}},
             {{&L::mode_column_heads, &L::te_tm_mode_column_heads},
              {&Reader::mode_table<L, false, RectangularModes<L>>,
               &Reader::mode_table<L, true, RectangularModes<L>>}},
             {{&L::synthesis_column_heads, &L::synthesis_column_heads},
-             {&Reader::synthesis_table<L, 0>, &Reader::synthesis_table<L, 0>},
+             {&Reader::synthesis_table<L, matched>, &Reader::synthesis_table<L, matched>},
              false,
              &L::synthesis_derated_column_heads,
-             &Reader::synthesis_table<L, 1>,
+             &Reader::synthesis_table<L, derated_power>,
              &L::synthesis_heated_column_heads,
+             &Reader::synthesis_table<L, average_power>,
              &L::synthesis_derated_heated_column_heads,
-             &Reader::synthesis_table<L, 2>},
+             &Reader::synthesis_table<L, both_powers>},
             {},
             {},
             {{&L::below_cutoff_column_heads, &L::below_cutoff_depth_column_heads},
@@ -297,13 +305,14 @@ private:
             {{&L::section_column_heads, &L::section_column_heads},
              {&Reader::section_table<L>, &Reader::section_table<L>}},
             {{&L::pick_column_heads, &L::pick_column_heads},
-             {&Reader::pick_table<0>, &Reader::pick_table<0>},
+             {&Reader::pick_table<matched>, &Reader::pick_table<matched>},
              false,
              &L::pick_derated_column_heads,
-             &Reader::pick_table<1>,
+             &Reader::pick_table<derated_power>,
              &L::pick_heated_column_heads,
+             &Reader::pick_table<average_power>,
              &L::pick_derated_heated_column_heads,
-             &Reader::pick_table<2>},
+             &Reader::pick_table<both_powers>},
             {{&L::spread_column_heads, &L::spread_column_heads},
              {&Reader::spread_table<L>, &Reader::spread_table<L>}},
         };
@@ -343,13 +352,12 @@ private:
         sink_.begin(h);
         const TableReading& table = table_reading<L>(h);
         const morvane::ReportForm form = h.form();
-        const bool both = form.derated && form.heated && table.both_rows != nullptr;
-        const bool derated =
-            (form.derated || (form.heated && table.heated_heads != nullptr)) && table.derated_rows != nullptr;
-        const bool complete =
-            table_follows && (this->*(both      ? table.both_rows
-                                      : derated ? table.derated_rows
-                                                : table.rows[h.tm_modes || h.with_depth]))(h);
+        const auto rows = form.derated && form.heated && table.both_rows != nullptr ? table.both_rows
+                          : form.heated && table.heated_rows != nullptr             ? table.heated_rows
+                          : form.derated && table.derated_rows != nullptr
+                              ? table.derated_rows
+                              : table.rows[h.tm_modes || h.with_depth];
+        const bool complete = table_follows && (this->*rows)(h);
         if (stars_ > star_warnings_shown)
             warn_(h.line, "report " + std::to_string(reports_) + ": " +
                               std::to_string(stars_ - star_warnings_shown) +
@@ -527,10 +535,9 @@ private:
     }
 
     // The impedance analysis' table has its central region's percent power after it.
-    // `extra` power columns after the peak power: a derated one or an average one, or both.
-    template <typename L, int extra>
+    template <typename L, Powers powers>
     bool impedance_table(const Heading& h) {
-        constexpr bool derated = extra > 0;
+        constexpr bool derated = powers == derated_power || powers == both_powers;
         const bool percent_power_follows = morvane::takes(morvane::report_description(h.kind), "central");
         Row row;
         for (;;) {
@@ -538,14 +545,18 @@ private:
             // and cutoff rows also fit its blanks and field widths, but not
             // its fields' contents.
             // A derated or average power is the ninth column, an average one after a derated one the tenth.
-            constexpr std::size_t columns = 8 + extra;
+            constexpr std::size_t columns = 8 + power_columns(powers);
             const auto data = [&] {
-                if constexpr (extra == 2)
+                if constexpr (powers == both_powers)
                     return row_of<L::impedance_derated_heated_row,
                                   CellPlan{columns, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, ~0b110u}>(
                         row, RowKind::data);
                 else if constexpr (derated)
                     return row_of<L::impedance_derated_row,
+                                  CellPlan{columns, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(row,
+                                                                                              RowKind::data);
+                else if constexpr (powers == average_power)
+                    return row_of<L::impedance_heated_row,
                                   CellPlan{columns, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(row,
                                                                                               RowKind::data);
                 else
@@ -737,17 +748,20 @@ private:
         }
     }
 
-    template <typename L, int extra>
+    template <typename L, Powers powers>
     bool synthesis_table(const Heading&) {
         Row row;
         for (;;) {
             bool read = false;
-            if constexpr (extra == 2)
+            if constexpr (powers == both_powers)
                 read =
                     row_of<L::synthesis_derated_heated_row,
                            CellPlan{11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11, ~0b110u}>(row, RowKind::data);
-            else if constexpr (extra == 1)
+            else if constexpr (powers == derated_power)
                 read = row_of<L::synthesis_derated_row,
+                              CellPlan{10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, ~0b110u}>(row, RowKind::data);
+            else if constexpr (powers == average_power)
+                read = row_of<L::synthesis_heated_row,
                               CellPlan{10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, ~0b110u}>(row, RowKind::data);
             else
                 read = row_of<L::synthesis_row, CellPlan{9, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 9, ~0b110u}>(
@@ -793,10 +807,10 @@ private:
 
     // A pick's rows: a size's name, then its numbers (blank where it has none
     // over the band); then its notes, up to the closing rule.
-    template <int extra>
+    template <Powers powers>
     bool pick_table(const Heading&) {
         // the least peak power derated, or the least average power, or both, last
-        constexpr std::size_t columns = 8 + extra;
+        constexpr std::size_t columns = 8 + power_columns(powers);
         Row row;
         for (;;) {
             const auto lines = in_.window();
@@ -804,9 +818,10 @@ private:
             if (lines.empty()) break;
             // A size covering none of the band has no loss or power: blank.
             const bool uncovered =
-                !(extra == 2   ? text::read_line<pick_derated_heated_row>(lines.front(), fields)
-                  : extra == 1 ? text::read_line<pick_derated_row>(lines.front(), fields)
-                               : text::read_line<pick_row>(lines.front(), fields));
+                !(powers == both_powers     ? text::read_line<pick_derated_heated_row>(lines.front(), fields)
+                  : powers == derated_power ? text::read_line<pick_derated_row>(lines.front(), fields)
+                  : powers == average_power ? text::read_line<pick_heated_row>(lines.front(), fields)
+                                            : text::read_line<pick_row>(lines.front(), fields));
             if (uncovered) {
                 if (!text::read_line<pick_uncovered_row>(lines.front(), fields)) break;
                 fields.text[7] = fields.text[5];
@@ -848,6 +863,7 @@ private:
     static constexpr const text::Layout& pick_row = report::pick_row;
     static constexpr const text::Layout& pick_derated_row = report::pick_derated_row;
     static constexpr const text::Layout& pick_derated_heated_row = report::pick_derated_heated_row;
+    static constexpr const text::Layout& pick_heated_row = report::pick_heated_row;
     static constexpr const text::Layout& pick_uncovered_row = report::pick_uncovered_row;
     static constexpr const text::Layout& closing_rule_line = report::closing_rule;
 

@@ -411,10 +411,14 @@ inline void pick_line(Out& out, const PickRow& r, bool derated) {
         out.template line<L::pick_derated_heated_row>(
             name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff, L::loss(r.worst_loss),
             r.least_power, r.covered, r.least_derated_power, r.least_average_power);
-    else if (derated || !std::isnan(r.least_average_power))  // either after the share covered
+    else if (derated)
         out.template line<L::pick_derated_row>(name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
                                                L::loss(r.worst_loss), r.least_power, r.covered,
-                                               derated ? r.least_derated_power : r.least_average_power);
+                                               r.least_derated_power);
+    else if (!std::isnan(r.least_average_power))
+        out.template line<L::pick_heated_row>(name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
+                                              L::loss(r.worst_loss), r.least_power, r.covered,
+                                              r.least_average_power);
     else
         out.template line<L::pick_row>(name, r.band_low, r.band_high, r.lowest_cutoff, r.next_cutoff,
                                        L::loss(r.worst_loss), r.least_power, r.covered);
@@ -428,10 +432,14 @@ inline void impedance_line(Out& out, const ImpedanceRow& r, float fc10) {
         out.template line<L::impedance_derated_heated_row>(
             r.frequency, L::length(r.wavelength), L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
             L::loss(r.loss), r.peak_power, r.derated_peak_power, r.average_power);
-    else if (r.propagates && (derated || heated))  // either after the peak power, in the same field
-        out.template line<L::impedance_derated_row>(
-            r.frequency, L::length(r.wavelength), L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
-            L::loss(r.loss), r.peak_power, derated ? r.derated_peak_power : r.average_power);
+    else if (r.propagates && derated)
+        out.template line<L::impedance_derated_row>(r.frequency, L::length(r.wavelength),
+                                                    L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
+                                                    L::loss(r.loss), r.peak_power, r.derated_peak_power);
+    else if (r.propagates && heated)
+        out.template line<L::impedance_heated_row>(r.frequency, L::length(r.wavelength),
+                                                   L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
+                                                   L::loss(r.loss), r.peak_power, r.average_power);
     else if (r.propagates)
         out.template line<L::impedance_row>(r.frequency, L::length(r.wavelength),
                                             L::length(r.guide_wavelength), r.zpi, r.zvi, r.zpv,
@@ -560,11 +568,14 @@ inline void synthesis_line(Out& out, const SynthesisRow& r) {
             r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength), L::length(r.dimension), r.zpi,
             r.zvi, r.zpv, L::loss(r.loss), r.peak_power_infinity, r.derated_peak_power_infinity,
             r.average_power);
-    else if (derated || heated)  // either after the peak power, in the same field
+    else if (derated)
         out.template line<L::synthesis_derated_row>(
             r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength), L::length(r.dimension), r.zpi,
-            r.zvi, r.zpv, L::loss(r.loss), r.peak_power_infinity,
-            derated ? r.derated_peak_power_infinity : r.average_power);
+            r.zvi, r.zpv, L::loss(r.loss), r.peak_power_infinity, r.derated_peak_power_infinity);
+    else if (heated)
+        out.template line<L::synthesis_heated_row>(
+            r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength), L::length(r.dimension), r.zpi,
+            r.zvi, r.zpv, L::loss(r.loss), r.peak_power_infinity, r.average_power);
     else
         out.template line<L::synthesis_row>(r.fc10, L::length(r.wavelength), L::length(r.guide_wavelength),
                                             L::length(r.dimension), r.zpi, r.zvi, r.zpv, L::loss(r.loss),
