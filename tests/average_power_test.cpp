@@ -21,6 +21,7 @@
 #include "morvane/dialog_answers.h"
 #include "morvane/reports.h"
 #include "morvane/waveguide.h"
+#include "named_report_text.h"
 
 namespace {
 
@@ -78,30 +79,7 @@ TEST(AveragePower, RefusedOutsideTheModel) {
 
 // ---- In the reports --------------------------------------------------------------
 
-using Named = std::vector<std::pair<std::string, std::string>>;
-
-std::vector<morvane::TableRow> table_of(const std::string& kind, const Named& named,
-                                        morvane::ReportHeading* heading = nullptr) {
-    const morvane::ReportRequest request = morvane::report_request(kind, named, "--");
-    const auto problems = morvane::check_report_inputs(request.inputs);
-    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front().message);
-    std::vector<morvane::TableRow> rows;
-    const morvane::ReportHeading h = morvane::read_report_table(
-        request, [](const morvane::ReportHeading&) {},
-        [&](const morvane::TableRow& row) { rows.push_back(row); });
-    if (heading) *heading = h;
-    return rows;
-}
-std::size_t column(const morvane::ReportHeading& h, std::string_view key) {
-    std::size_t k = 0;
-    for (std::size_t at = 0; at < h.columns.size();) {
-        const std::size_t comma = std::min(h.columns.find(',', at), h.columns.size());
-        if (h.columns.substr(at, comma - at) == key) return k;
-        at = comma + 1, ++k;
-    }
-    ADD_FAILURE() << "no column " << key << " in " << h.columns;
-    return 0;
-}
+using Named = named_report::Named;
 
 // The heat a unit length sheds, 2 alpha P, is the same at every frequency of
 // a guide (the outer wall's temperature fixed): each row's average power
@@ -117,60 +95,53 @@ TEST(AveragePower, EachReportsColumnShedsTheSameHeat) {
         return (h.convection + h.radiation) * p * 30 / 2 / 1000;  // kW times nepers per metre
     };
     const double neper_per_m = 1 / (20 * std::log10(std::exp(1.0))) / 0.3048;  // of a dB per foot
-    morvane::ReportHeading h;
     Named impedance = {{"size", "WR-90"}, {"conductor", "copper"}, {"from", "8.2"},
                        {"to", "12.4"},    {"step", "0.7"},         {"central", "0.45"}};
     impedance.insert(impedance.end(), walls.begin(), walls.end());
-    const auto rows = table_of("impedance", impedance, &h);
-    const std::size_t power = column(h, "power_average_kW"), loss = column(h, "loss_dB_per_ft");
-    ASSERT_EQ(rows.size(), 8u);  // 7 frequencies, and the Infinity row without one
-    EXPECT_TRUE(std::isnan(rows.back().value[power]));
-    for (std::size_t r = 0; r + 1 < rows.size(); ++r)
-        EXPECT_NEAR(rows[r].value[power] * rows[r].value[loss] * neper_per_m, shed({0.9f, 0.4f}), 2e-6)
-            << rows[r].cell[0];
+    const named_report::Table analysed = named_report::table("impedance", impedance);
+    const std::size_t power = analysed.column("power_average_kW"), loss = analysed.column("loss_dB_per_ft");
+    ASSERT_EQ(analysed.rows.size(), 8u);  // 7 frequencies, and the Infinity row without one
+    EXPECT_TRUE(std::isnan(analysed.rows.back().value[power]));
+    for (std::size_t r = 0; r + 1 < analysed.rows.size(); ++r)
+        EXPECT_NEAR(analysed.rows[r].value[power] * analysed.rows[r].value[loss] * neper_per_m,
+                    shed({0.9f, 0.4f}), 2e-6)
+            << analysed.rows[r].cell[0];
     Named synthesis = {{"method", "height"},
                        {"given", "0.9"},
                        {"at", "10"},
                        {"levels", "300:500:100"},
                        {"conductor", "copper"}};
     synthesis.insert(synthesis.end(), walls.begin(), walls.end());
-    const auto synthesized = table_of("synthesis", synthesis, &h);
-    ASSERT_EQ(synthesized.size(), 3u);
-    for (const morvane::TableRow& r : synthesized)
-        EXPECT_NEAR(
-            r.value[column(h, "power_average_kW")] * r.value[column(h, "loss_dB_per_ft")] * neper_per_m,
-            shed({0.9f, r.value[column(h, "b_in")]}), 2e-6)
+    const named_report::Table synthesized = named_report::table("synthesis", synthesis);
+    ASSERT_EQ(synthesized.rows.size(), 3u);
+    for (const named_report::TableRow& r : synthesized.rows)
+        EXPECT_NEAR(r.value[synthesized.column("power_average_kW")] *
+                        r.value[synthesized.column("loss_dB_per_ft")] * neper_per_m,
+                    shed({0.9f, r.value[synthesized.column("b_in")]}), 2e-6)
             << r.cell[0];
     Named pick = {{"from", "10"}, {"to", "12"}, {"conductor", "copper"}};
     pick.insert(pick.end(), walls.begin(), walls.end());
-    const auto picked = table_of("pick", pick, &h);
-    ASSERT_FALSE(picked.empty());
-    for (const morvane::TableRow& r : picked) {
-        const morvane::StandardSize& size = morvane::standard_size(std::string(r.cell[0]));
-        EXPECT_NEAR(r.value[column(h, "least_average_power_kW")] *
-                        r.value[column(h, "worst_loss_dB_per_ft")] * neper_per_m,
+    const named_report::Table picked = named_report::table("pick", pick);
+    const std::size_t least_power = picked.column("least_average_power_kW");
+    ASSERT_FALSE(picked.rows.empty());
+    for (const named_report::TableRow& r : picked.rows) {
+        const morvane::StandardSize& size = morvane::standard_size(r.cell[0]);
+        EXPECT_NEAR(r.value[least_power] * r.value[picked.column("worst_loss_dB_per_ft")] * neper_per_m,
                     shed({size.width, size.height}), 2e-6)
             << r.cell[0];
     }
     // Each size's impedance report, as the pick links it, has the same walls and the same least average
     // power.
-    const morvane::ReportRequest pick_request = morvane::report_request("pick", pick, "--");
-    morvane::TableExtras extras;
-    std::vector<morvane::TableRow> linked_rows;
-    morvane::read_report_table(
-        pick_request, [](const morvane::ReportHeading&) {},
-        [&](const morvane::TableRow& row) { linked_rows.push_back(row); }, extras);
-    ASSERT_EQ(extras.links.size(), picked.size());
-    morvane::ReportHeading linked;
-    const auto impedance_rows = table_of("impedance", extras.links.front(), &linked);
+    ASSERT_EQ(picked.extras.links.size(), picked.rows.size());
+    const named_report::Table linked = named_report::table("impedance", picked.extras.links.front());
     float least = INFINITY;
-    for (const morvane::TableRow& r : impedance_rows)
-        if (!std::isnan(r.value[column(linked, "power_average_kW")]))
-            least = std::min(least, r.value[column(linked, "power_average_kW")]);
-    EXPECT_NEAR(least, picked.front().value[column(h, "least_average_power_kW")], 1e-6 * least);
-    EXPECT_EQ(h.value("heat_rise"), "30.0");
-    EXPECT_EQ(h.value("wall"), "0.0500");
-    EXPECT_EQ(h.value("emissivity"), "0.10");
+    for (const named_report::TableRow& r : linked.rows)
+        if (!std::isnan(r.value[linked.column("power_average_kW")]))
+            least = std::min(least, r.value[linked.column("power_average_kW")]);
+    EXPECT_NEAR(least, picked.rows.front().value[least_power], 1e-6 * least);
+    EXPECT_EQ(picked.heading.value("heat_rise"), "30.0");
+    EXPECT_EQ(picked.heading.value("wall"), "0.0500");
+    EXPECT_EQ(picked.heading.value("emissivity"), "0.10");
 }
 
 TEST(AveragePower, AReportRefusesWhatItCannotHeat) {

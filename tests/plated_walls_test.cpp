@@ -69,22 +69,7 @@ TEST(PlatedWalls, SurfaceImpedanceAndItsLimits) {
     EXPECT_LT(thin, bare(4.0, f).real());
 }
 
-// A request's table as CSV: each row's cells.
-std::vector<std::vector<std::string>> csv_rows(const std::string& kind, const named_report::Named& named) {
-    const morvane::ReportRequest request = morvane::report_request(kind, named, "--");
-    std::string text;
-    morvane::write_report_table(request, [&](std::string_view piece) { text.append(piece); });
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF lines
-        std::vector<std::string> cells;
-        std::istringstream fields(line);
-        for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
-        rows.push_back(cells);
-    }
-    return rows;
-}
+using named_report::csv_rows;
 
 // The loss column of each cross-section's reports: aluminium plated with
 // 20 micrometres of silver is silver's within 1e-6, with 1 micrometre

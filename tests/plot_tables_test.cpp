@@ -308,6 +308,21 @@ std::vector<std::string> printed_cells(const std::string& text, int rules_before
     return rows;
 }
 
+// A report morvane-report stores as NAME.txt, read back by morvane-plot --csv:
+// its header the columns given, then at least `rows` rows, each the cells
+// the stored text prints.
+void read_back_as_printed(const std::string& dir, const std::string& command, const std::string& name,
+                          const char* columns, std::size_t rows) {
+    ASSERT_EQ(support::run_report(dir, command + " -o " + name + ".txt").status, 0);
+    const support::Outcome plotted = support::run_plot(dir, "--csv " + name + ".txt");
+    ASSERT_EQ(plotted.status, 0) << plotted.err;
+    EXPECT_EQ(plotted.err, "");
+    std::vector<std::string> expected = printed_cells(read_file(dir + "/" + name + ".txt"));
+    ASSERT_GE(expected.size(), rows);
+    expected.insert(expected.begin(), columns);
+    EXPECT_EQ(csv_lines(dir + "/" + name + "-1.csv"), expected);
+}
+
 // A ridged guide's reports as morvane-report stores them, in either units
 // and with a derated column, read back to the cells they print.
 TEST_F(PlotRidgedGuides, TablesAreReadBackAsPrinted) {
@@ -344,14 +359,7 @@ TEST_F(PlotRidgedGuides, TablesAreReadBackAsPrinted) {
             kind = options.substr(7, options.find(' ', 7) - 7);
             options.erase(0, 8 + kind.size());
         }
-        ASSERT_EQ(support::run_report(dir, kind + " " + options + " -o ridged.txt").status, 0);
-        const support::Outcome plotted = support::run_plot(dir, "--csv ridged.txt");
-        ASSERT_EQ(plotted.status, 0) << plotted.err;
-        EXPECT_EQ(plotted.err, "");
-        std::vector<std::string> expected = printed_cells(read_file(dir + "/ridged.txt"));
-        ASSERT_GE(expected.size(), 3u);
-        expected.insert(expected.begin(), c.columns);
-        EXPECT_EQ(csv_lines(dir + "/ridged-1.csv"), expected);
+        read_back_as_printed(dir, kind + " " + options, "ridged", c.columns, 3);
         EXPECT_TRUE(std::filesystem::exists(dir + "/ridged-1.svg"));
     }
     // A mode table's further lines carry their frequency's cells, the TM lines their type.
@@ -417,14 +425,7 @@ TEST_F(PlotGuidesAsBuilt, TablesAreReadBackAsPrinted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
-        ASSERT_EQ(support::run_report(dir, std::string(c.options) + " -o built.txt").status, 0);
-        const support::Outcome plotted = support::run_plot(dir, "--csv built.txt");
-        ASSERT_EQ(plotted.status, 0) << plotted.err;
-        EXPECT_EQ(plotted.err, "");
-        std::vector<std::string> expected = printed_cells(read_file(dir + "/built.txt"));
-        ASSERT_GE(expected.size(), 1u);
-        expected.insert(expected.begin(), c.columns);
-        EXPECT_EQ(csv_lines(dir + "/built-1.csv"), expected);
+        read_back_as_printed(dir, c.options, "built", c.columns, 1);
     }
 }
 

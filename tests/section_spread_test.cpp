@@ -17,6 +17,7 @@
 
 #include "morvane/reports.h"
 #include "morvane/tolerances.h"
+#include "named_report_text.h"
 
 namespace {
 
@@ -135,19 +136,16 @@ TEST(SectionSpread, RefusedWhereThereIsNoSpread) {
 
 // ---- The spread's report ------------------------------------------------------
 
-using Named = std::vector<std::pair<std::string, std::string>>;
+using Named = named_report::Named;
 
-morvane::ReportHeading spread_heading(const Named& named, std::vector<morvane::TableRow>* rows = nullptr,
-                                      std::vector<std::string>* cells = nullptr) {
-    const morvane::ReportRequest request = morvane::report_request("spread", named, "--");
-    EXPECT_TRUE(morvane::check_report_inputs(request.inputs).empty());
-    return morvane::read_report_table(
-        request, [](const morvane::ReportHeading&) {},
-        [&](const morvane::TableRow& row) {
-            if (rows) rows->push_back(row);
-            if (cells)  // the columns the text prints: none of them a length
-                for (std::size_t k = 0; k < 8; ++k) cells->emplace_back(row.cell[k]);
-        });
+// The spread's heading, and the cells of the columns its text prints (none of them a length).
+morvane::ReportHeading spread_heading(const Named& named, std::vector<std::string>* cells = nullptr) {
+    EXPECT_TRUE(morvane::check_report_inputs(morvane::report_request("spread", named, "--").inputs).empty());
+    const named_report::Table t = named_report::table("spread", named);
+    if (cells)
+        for (const named_report::TableRow& row : t.rows)
+            cells->insert(cells->end(), row.cell.begin(), row.cell.begin() + 8);
+    return t.heading;
 }
 
 double heading_number(const morvane::ReportHeading& h, std::string_view key) {
@@ -194,8 +192,8 @@ TEST(SpreadReport, MillimetresDrawTheSameSections) {
         {"to", "12.4"},      {"step", "1.4"},   {"tolerance-width", "0.0254"}, {"tolerance-length", "0.254"},
         {"samples", "2000"}, {"seed", "42"}};
     std::vector<std::string> in_inches, in_mm;
-    const morvane::ReportHeading a = spread_heading(inches, nullptr, &in_inches);
-    const morvane::ReportHeading b = spread_heading(millimetres, nullptr, &in_mm);
+    const morvane::ReportHeading a = spread_heading(inches, &in_inches);
+    const morvane::ReportHeading b = spread_heading(millimetres, &in_mm);
     ASSERT_EQ(in_inches.size(), 4u * 8);
     EXPECT_EQ(in_inches, in_mm);
     EXPECT_EQ(a.value("yield"), b.value("yield"));

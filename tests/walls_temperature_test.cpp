@@ -43,16 +43,9 @@ TEST(WallsTemperature, FactorsOfEachConductor) {
 }
 
 double column_value(const std::string& kind, const named_report::Named& named, const std::string& column) {
-    const morvane::ReportRequest request = morvane::report_request(kind, named, "--");
-    std::string text;
-    morvane::write_report_table(request, [&](std::string_view piece) { text.append(piece); });
-    std::istringstream lines(text);
-    std::string heads, first;
-    std::getline(lines, heads);
-    std::getline(lines, first);
-    std::istringstream h(heads), v(first);
-    for (std::string head, value; std::getline(h, head, ',') && std::getline(v, value, ',');)
-        if (head == column) return std::stod(value);
+    const auto rows = named_report::csv_rows(kind, named);
+    for (std::size_t k = 0; rows.size() > 1 && k < rows[0].size() && k < rows[1].size(); ++k)
+        if (rows[0][k] == column) return std::stod(rows[1][k]);
     ADD_FAILURE() << column;
     return 0;
 }

@@ -303,7 +303,8 @@ private:
              {&Reader::below_cutoff_table<L, false>, &Reader::below_cutoff_table<L, true>},
              true},
             {{&L::section_column_heads, &L::section_column_heads},
-             {&Reader::section_table<L>, &Reader::section_table<L>}},
+             {&Reader::rows_of<L, L::section_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>,
+              &Reader::rows_of<L, L::section_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>}},
             {{&L::pick_column_heads, &L::pick_column_heads},
              {&Reader::pick_table<matched>, &Reader::pick_table<matched>},
              false,
@@ -314,7 +315,8 @@ private:
              &L::pick_derated_heated_column_heads,
              &Reader::pick_table<both_powers>},
             {{&L::spread_column_heads, &L::spread_column_heads},
-             {&Reader::spread_table<L>, &Reader::spread_table<L>}},
+             {&Reader::rows_of<L, L::spread_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>,
+              &Reader::rows_of<L, L::spread_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>}},
         };
         static_assert(std::size(readings) == std::size_t(ReportKind::spread),
                       "an entry per kind, in the order of ReportKind");
@@ -785,24 +787,12 @@ private:
         }
     }
 
-    template <typename L>
-    bool section_table(const Heading&) {
+    // A table of rows of one layout R (a section's, a spread's), up to the closing rule.
+    template <typename L, const text::Layout& R, CellPlan P>
+    bool rows_of(const Heading&) {
         Row row;
-        for (;;) {
-            if (!row_of<L::section_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>(row, RowKind::data))
-                return closing_rule<L>();
-            emit(row);
-        }
-    }
-
-    template <typename L>
-    bool spread_table(const Heading&) {
-        Row row;
-        for (;;) {
-            if (!row_of<L::spread_row, CellPlan{8, {0, 1, 2, 3, 4, 5, 6, 7}, 8}>(row, RowKind::data))
-                return closing_rule<L>();
-            emit(row);
-        }
+        while (row_of<R, P>(row, RowKind::data)) emit(row);
+        return closing_rule<L>();
     }
 
     // A pick's rows: a size's name, then its numbers (blank where it has none
