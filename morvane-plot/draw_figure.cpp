@@ -62,7 +62,11 @@ public:
             return false;
         }
         const std::size_t panels = d_.panels.size();
-        const PLINT height = panels <= 1 ? 700 : PLINT(850 + 250 * (panels - 2));
+        // The caption's lines beyond two (a filled guide's, a derating's, the
+        // walls' as built) make the page taller, the panels keeping their height.
+        const std::size_t more_lines = std::max<std::size_t>(captioned().lines.size(), 2) - 2;
+        const PLINT height =
+            (panels <= 1 ? 700 : PLINT(850 + 250 * (panels - 2))) + PLINT(caption_line * double(more_lines));
         plstream pls;
         pls.sdev(device);
         pls.sfnam(path.c_str());
@@ -82,19 +86,21 @@ public:
         for (const Marker& m : d_.markers) x.take(m.x);
         x.pad(0.03);
 
-        // Room below the panels for the caption's lines beyond two (a filled guide's, a derating's).
-        const double caption_room = 0.025 * double(std::max<std::size_t>(captioned().lines.size(), 2) - 2);
+        // Room below the panels for those lines.
+        const double caption_room = caption_line * double(more_lines) / double(height);
         const double top = panels == 1 ? 0.86 : 0.90, gap = 0.035;
         const double bottom = (panels == 1 ? 0.16 : 0.12) + caption_room;
         const double each = (top - bottom - gap * double(panels - 1)) / double(panels);
         for (std::size_t p = 0; p < panels; ++p) {
             const double high = top - double(p) * (each + gap);
-            panel(pls, p, x, 0.09, 0.66, high - each, high, p + 1 == panels);
+            panel(pls, p, x, 0.12, 0.66, high - each, high, p + 1 == panels);
         }
         return true;
     }
 
 private:
+    static constexpr double caption_line = 30;  // the height of a caption's line (pixels)
+
     static bool has_device(const char* name) {
         // PLplot fills arrays that the caller provides, up to the count given.
         std::vector<const char*> menu_storage(128), name_storage(128);
